@@ -1,0 +1,2 @@
+// The SDL backend. (Window, drawing, input and audio come with the SDL layer.)
+#include <SDL.h>

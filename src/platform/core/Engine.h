@@ -16,6 +16,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/ColliderWorld.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/EventSystem.h"
 
@@ -76,6 +77,7 @@ public:
     const Time& time() const { return time_; }
     Random& random() { return random_; }
     Input& input() { return input_; }
+    Camera& camera() { return camera_; }
     ColliderWorld& colliders() { return colliders_; }
     EventSystem& eventSystem() { return eventSystem_; }
     TweenSystem& tweens() { return tweens_; }
@@ -123,6 +125,7 @@ private:
     Time time_;
     Random random_;
     Input input_;
+    Camera camera_;
     ColliderWorld colliders_;
     EventSystem eventSystem_;
     TweenSystem tweens_;

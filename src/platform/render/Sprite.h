@@ -1,0 +1,48 @@
+// A sprite: a procedural shape (drawn anti-aliased by the backend) or a named texture,
+// laid over the unit square −0.5..0.5 of its renderer's local space.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Math.h"
+
+enum class ShapeKind {
+    Rect,
+    RoundedRect,  // cornerRadius in local units of the unit square
+    Disc,
+    Ring,         // thickness as a fraction of the radius
+    Bar,          // a rectangle with round ends (segment bodies, progress bars)
+    ArrowHead,
+    Hand,
+    Lock,
+    Coin,
+    Star,
+    Gradient,     // vertical gradient from `color` (top) to `secondColor` (bottom)
+    Glow,         // soft radial light fading to transparent (light circles, the win sweep)
+    IconUndo,
+    IconRestart,
+    IconHint,
+    IconPause,
+    IconPlay,
+    IconGear,
+    IconSound,
+    IconSoundOff,
+    IconMusic,
+    IconMusicOff,
+    IconArrowLeft,
+    IconArrowRight,
+    IconBack,
+    IconClose,
+    IconShare,
+    IconVideo,
+    IconCheck,
+    Texture,      // `texture` names an image file under assets/
+};
+
+struct Sprite {
+    ShapeKind shape = ShapeKind::Rect;
+    float cornerRadius = 0.0f;
+    float thickness = 0.2f;
+    Color secondColor{1, 1, 1, 1};
+    std::string texture;
+};

@@ -93,7 +93,8 @@ public:
     Tween& Ease(::Ease ease, float overshootOrAmplitude);
     Tween& Ease(::Ease ease, float amplitude, float period);
     Tween& Delay(float seconds);
-    // Plays `count` times in all (-1: endlessly), each time from the start value.
+    // Plays `count` times in all (-1: endlessly), each time from the start value; the delay
+    // comes once, before the first.
     Tween& Loops(int count, LoopType type = LoopType::Restart);
     Tween& OnUpdate(std::function<void()> fn);
     Tween& OnComplete(std::function<void()> fn);

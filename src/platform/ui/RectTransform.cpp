@@ -1,7 +1,7 @@
 // Rectangle layout: size from anchors and sizeDelta, position kept by the Transform.
 #include "platform/ui/RectTransform.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 
 namespace {
@@ -56,4 +56,12 @@ void RectTransform::Stretch() {
 bool RectTransform::Contains(Vector2 world) const {
     const Vector3 local = transform().InverseTransformPoint({world.x, world.y, 0});
     return rect().Contains({local.x, local.y});
+}
+
+RectTransform* CreateRect(Engine& engine, std::string name, Transform& parent, Vector2 anchoredPosition, Vector2 size) {
+    GameObject* object = engine.CreateObject(std::move(name), &parent);
+    auto* rt = object->AddComponent<RectTransform>();
+    rt->sizeDelta = size;
+    rt->anchoredPosition(anchoredPosition);
+    return rt;
 }

@@ -4,6 +4,8 @@
 // and a tween of either moves the same rectangle.
 #pragma once
 
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -36,3 +38,7 @@ public:
 private:
     Vector2 AnchorReference() const;
 };
+
+class Engine;
+// A UI object under `parent` with centre anchors at an anchored position and size.
+RectTransform* CreateRect(Engine& engine, std::string name, Transform& parent, Vector2 anchoredPosition, Vector2 size);

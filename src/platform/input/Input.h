@@ -56,7 +56,7 @@ public:
     bool GetKey(Key key) const;
 
     // The distance in pixels that still counts as the same spot for a multi-tap
-    // (the backend sets half a world unit).
+    // (the engine sets half a world unit each frame).
     void multiTapDistance(float pixels) { multiTapDistance_ = pixels; }
     float multiTapDistance() const { return multiTapDistance_; }
 

@@ -234,8 +234,14 @@ TEST_F(UiTest, DrawItemsAreOnTheCanvasLayerInTreeOrder) {
     label->fontSize = 52;
     auto* fill = button->gameObject()->GetComponent<Image>();
     fill->fillAmount = 0.25f;
+    // An image on a plain object gets a rectangle of its own.
+    GameObject* bare = engine.CreateObject("Bare", &canvas->transform());
+    bare->AddComponent<Image>()->color = Color(0, 1, 0, 1);
     const DrawList list = CollectDrawList(engine);
-    ASSERT_EQ(list.items.size(), 2u);
+    ASSERT_EQ(list.items.size(), 3u);
+    const DrawItem* plain = ItemOf(list, Color(0, 1, 0, 1));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->size, (Vector2{100, 100}));
     EXPECT_EQ(list.items[0].kind, DrawItem::Kind::Sprite);
     EXPECT_FLOAT_EQ(list.items[0].fillAmount, 0.25f);
     EXPECT_EQ(list.items[1].kind, DrawItem::Kind::Text) << "a child draws above its parent";

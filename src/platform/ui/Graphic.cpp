@@ -28,6 +28,10 @@ const Button* PressedButtonOver(const GameObject& object) {
 }
 }  // namespace
 
+void Graphic::Awake() {
+    if (!rectTransform()) gameObject()->AddComponent<RectTransform>();
+}
+
 Canvas* Graphic::canvas() const { return Canvas::Of(*gameObject()); }
 RectTransform* Graphic::rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
 

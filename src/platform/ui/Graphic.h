@@ -21,6 +21,8 @@ public:
     RectTransform* rectTransform() const;
 
 protected:
+    // A graphic lays out in a rectangle; an object without one gets a 100 × 100 one.
+    void Awake() override;
     // Fills layer, order, transform and size of an item over this graphic's rectangle.
     // False when the graphic has nowhere to draw (no canvas or no rect).
     bool Place(DrawItem& item) const;

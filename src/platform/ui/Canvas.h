@@ -2,6 +2,7 @@
 // above the world on layer 1000 + sortingOrder. Children draw and receive clicks in tree order.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 

@@ -322,6 +322,8 @@ void Engine::RunDestruction() {
 void Engine::Step(float realDt) {
     time_.Advance(realDt);
     RunStarts();
+    // A double tap allows half a world unit between the taps, whatever the window's size.
+    input_.multiTapDistance(camera_.pixelsPerUnit() * 0.5f);
     input_.BeginFrame(time_);
     colliders_.DispatchPointer(*this);
     eventSystem_.DispatchPointer(*this);

@@ -1,7 +1,7 @@
-// Pointer input of one frame. The backend (or a test) queues raw pointer events; at the start
+// Pointer and key input of one frame. The backend (or a test) queues raw events; at the start
 // of each frame BeginFrame turns them into this frame's state: the primary pointer's position,
 // its press and release in this frame, and the current touches with phase and tap count.
-// The mouse acts as one finger.
+// The mouse acts as one finger; the first finger down is the primary pointer.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@ class Time;
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
-    int fingerId = 0;
+    int fingerId = 0;  // 0 for the primary pointer, then the lowest free number
     Vector2 position;  // screen pixels, y down
     TouchPhase phase = TouchPhase::Began;
     int tapCount = 1;
@@ -22,13 +22,9 @@ struct Touch {
 
 struct PointerEvent {
     enum class Kind { Down, Move, Up } kind;
+    // The device's own finger number (the mouse is 0); Input maps it to a Touch::fingerId.
     int fingerId = 0;
     Vector2 position;  // screen pixels, y down
-};
-
-struct KeyEvent {
-    int key = 0;  // the backend's key code, see Key
-    bool down = true;
 };
 
 // Keys the game listens to, independent of the backend.
@@ -36,32 +32,56 @@ enum class Key { Unknown = 0, Escape, Return, Back, Z };
 
 class Input {
 public:
-    // A second press within this time (unscaled seconds) and distance (pixels per world
-    // unit × 0.5) of the last one counts as a double tap.
+    // A second press within this time (unscaled seconds) and distance of the last one
+    // continues its tap count.
     static constexpr double kMultiTapTime = 0.4;
 
     void Queue(const PointerEvent& e) { queued_.push_back(e); }
     void QueueKey(Key key, bool down) { queuedKeys_.push_back({key, down}); }
     void BeginFrame(const Time& time);
 
+    // The primary pointer.
     Vector2 mousePosition() const { return mousePosition_; }
     bool GetMouseButton() const { return held_; }
     bool GetMouseButtonDown() const { return pressedThisFrame_; }
     bool GetMouseButtonUp() const { return releasedThisFrame_; }
+    // Where the primary pointer went down and up this frame (both may happen in one frame).
+    Vector2 pressPosition() const { return pressPosition_; }
+    Vector2 releasePosition() const { return releasePosition_; }
+
     const std::vector<Touch>& touches() const { return touches_; }
+    int touchCount() const { return int(touches_.size()); }
+
     bool GetKeyDown(Key key) const;
-    // The distance in pixels that still counts as the same spot for a double tap.
+    bool GetKey(Key key) const;
+
+    // The distance in pixels that still counts as the same spot for a multi-tap
+    // (the engine sets half a world unit each frame).
     void multiTapDistance(float pixels) { multiTapDistance_ = pixels; }
+    float multiTapDistance() const { return multiTapDistance_; }
 
 private:
     struct QueuedKey {
         Key key;
         bool down;
     };
+    struct Finger {
+        int deviceId;
+        int slot;
+        bool up;  // lifted; the slot frees once its touch has been reported as ended
+    };
+    void Press(const PointerEvent& e, double now);
+    void Move(const PointerEvent& e);
+    void Release(const PointerEvent& e);
+    Touch* TouchOf(int slot);
+    Finger* FingerOf(int deviceId);
+
     std::vector<PointerEvent> queued_;
     std::vector<QueuedKey> queuedKeys_;
-    std::vector<Key> keysDown_;
-    Vector2 mousePosition_;
+    std::vector<Key> keysPressed_, keysHeld_;
+    std::vector<Finger> fingers_;
+    std::vector<int> endNextFrame_;  // slots that began and ended in one frame
+    Vector2 mousePosition_, pressPosition_, releasePosition_;
     bool held_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false;
     std::vector<Touch> touches_;
     double lastPressTime_ = -1e9;

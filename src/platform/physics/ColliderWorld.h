@@ -1,9 +1,19 @@
-// Delivers a press to the component of the topmost collider under it. (Filled in by the physics layer.)
+// Delivers a press to the components of the topmost collider under it. UI controls do not
+// block colliders: the press counts even where a control lies over the collider.
 #pragma once
 
+#include "platform/core/Math.h"
+
 class Engine;
+class Collider2D;
 
 class ColliderWorld {
 public:
-    void DispatchPointer(Engine&) {}
+    // On a press of the primary pointer this frame: OnMouseDown on every enabled component
+    // of the object whose collider is topmost under the press.
+    void DispatchPointer(Engine& engine);
+    // The topmost shown, enabled collider at a world point, or nullptr. Topmost: the higher
+    // drawing (layer, sorting order) of the object's renderers; without renderers, or on a
+    // tie, the later created.
+    Collider2D* HitTest(Engine& engine, Vector2 world) const;
 };

@@ -1,0 +1,59 @@
+// SDL events → Input. Touch positions come normalised to the window; they are scaled to
+// drawable pixels like the mouse's.
+#include "platform/sdl/SdlEvents.h"
+
+namespace {
+// Touch fingers get device ids after the mouse's 0, so the two never share one.
+int TouchDeviceId(SDL_FingerID finger) { return 1 + int(finger & 0x3fffffff); }
+
+Vector2 TouchToPixels(const SDL_TouchFingerEvent& e, Vector2 windowToPixels) {
+    int w = 0, h = 0;
+    SDL_Window* window = SDL_GetWindowFromID(e.windowID);
+    if (!window) window = SDL_GetMouseFocus();
+    if (!window) window = SDL_GetKeyboardFocus();
+    if (window) SDL_GetWindowSize(window, &w, &h);
+    return {e.x * float(w) * windowToPixels.x, e.y * float(h) * windowToPixels.y};
+}
+
+Key KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_z: return Key::Z;
+        default: return Key::Unknown;
+    }
+}
+}  // namespace
+
+void FeedSdlEvent(const SDL_Event& event, Input& input, Vector2 windowToPixels) {
+    using Kind = PointerEvent::Kind;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+            input.Queue({event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, 0,
+                         {event.button.x * windowToPixels.x, event.button.y * windowToPixels.y}});
+            return;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+            input.Queue({Kind::Move, 0, {event.motion.x * windowToPixels.x, event.motion.y * windowToPixels.y}});
+            return;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const Kind kind = event.type == SDL_FINGERDOWN ? Kind::Down : event.type == SDL_FINGERUP ? Kind::Up : Kind::Move;
+            input.Queue({kind, TouchDeviceId(event.tfinger.fingerId), TouchToPixels(event.tfinger, windowToPixels)});
+            return;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (event.key.repeat) return;
+            const Key key = KeyOf(event.key.keysym.sym);
+            if (key != Key::Unknown) input.QueueKey(key, event.type == SDL_KEYDOWN);
+            return;
+        }
+        default: return;
+    }
+}

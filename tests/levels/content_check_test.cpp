@@ -11,9 +11,12 @@ namespace {
 
 class ContentCheck : public GameDataFixture {};
 
-// Runs the game with `args`; its exit status and what it wrote to standard error.
+// Runs the game with `args` and a data folder of its own; its exit status and what it wrote
+// to standard error.
 std::pair<int, std::string> RunGame(const std::string& args) {
-    std::string command = std::string(DOTBEND_BINARY_DIR) + "/dotbend " + args + " 2>&1 >/dev/null";
+    TempFolder data;
+    std::string command = std::string(DOTBEND_BINARY_DIR) + "/dotbend --data-dir " + data.path().string() + " " +
+                          args + " 2>&1 >/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     char buf[256];

@@ -1,6 +1,7 @@
-// The resource store: text by path, folders in name order, the assets folder.
+// The resource store (text by path, folders in name order, the assets folder) and the data folder.
 #include <gtest/gtest.h>
 
+#include "platform/prefs/DataFolder.h"
 #include "platform/resources/ResourceStore.h"
 #include "support/TempFolder.h"
 
@@ -44,4 +45,11 @@ TEST(ResourceStore, AssetsFolderFromTheCommandLineOrBesideTheExecutable) {
     const char* plain[] = {"dotbend"};
     auto found = ResolveAssetsFolder(1, plain);
     EXPECT_TRUE(std::filesystem::exists(found / "Language" / "English.json")) << found;
+}
+
+TEST(DataFolder, FromTheCommandLineOrTheXdgFolder) {
+    const char* given[] = {"dotbend", "--data-dir", "/tmp/d"};
+    EXPECT_EQ(ResolveDataFolder(3, given), std::filesystem::path("/tmp/d"));
+    const char* joined[] = {"dotbend", "--data-dir=/tmp/e"};
+    EXPECT_EQ(ResolveDataFolder(2, joined), std::filesystem::path("/tmp/e"));
 }

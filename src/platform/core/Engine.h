@@ -16,7 +16,9 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/ColliderWorld.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/render/Camera.h"
+#include "platform/resources/ResourceStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/EventSystem.h"
 
@@ -82,6 +84,12 @@ public:
     EventSystem& eventSystem() { return eventSystem_; }
     TweenSystem& tweens() { return tweens_; }
     Routines& routines() { return routines_; }
+    // The settings store; in memory until the app hands over the file-backed one.
+    SettingsStore& prefs() { return *prefs_; }
+    void UsePrefs(std::unique_ptr<SettingsStore> store) { prefs_ = std::move(store); }
+    // The packaged resources; the assets folder beside the executable until one is set.
+    ResourceStore& resources() { return *resources_; }
+    void UseResources(std::unique_ptr<ResourceStore> store) { resources_ = std::move(store); }
     Backend& backend() { return *backend_; }
     int targetFrameRate() const { return targetFrameRate_; }
     void targetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -130,6 +138,9 @@ private:
     EventSystem eventSystem_;
     TweenSystem tweens_;
     Routines routines_;
+    std::unique_ptr<SettingsStore> prefs_ = std::make_unique<MemorySettingsStore>();
+    std::unique_ptr<ResourceStore> resources_ =
+        std::make_unique<ResourceStore>(ResolveAssetsFolder(0, nullptr));
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null once destroyed

@@ -1,0 +1,29 @@
+// The loader of the text tables: one JSON resource per language in "Language/".
+#include <vector>
+
+#include "levels/ContentError.h"
+#include "levels/LoadDataControl.h"
+#include "platform/core/Engine.h"
+#include "texts/LanguageManager.h"
+
+void LoadDataControl::LoadLanguage() {
+    auto& dict = LanguageManager::languageDict;
+    dict.clear();
+    const std::string folder = "Language/";
+    for (const Resource& r : Engine::Current().resources().LoadAll(folder)) {
+        std::string file = folder + r.fileName;
+        if (!r.isText) throw ContentError(file, "is not a text resource (.json or .txt)");
+        LanguageDataModule table;
+        std::vector<std::string> problems;
+        if (!FromJson(r.text, table, &problems)) throw ContentError(file, "is not a JSON object");
+        if (!problems.empty()) throw ContentError(file, problems.front() + " (it must be an array of strings)");
+        // Checked here rather than at lookup, so a broken table stops the start.
+        if (table.text.size() < table.key.size())
+            throw ContentError(file, "has " + std::to_string(table.key.size()) + " keys but only " +
+                                         std::to_string(table.text.size()) + " texts");
+        auto language = ParseLanguage(r.name);
+        if (!language) throw ContentError(file, "\"" + r.name + "\" is no language the game knows");
+        if (dict.count(*language)) throw ContentError(file, "a second table for " + r.name);
+        dict.emplace(*language, std::move(table));
+    }
+}

@@ -1,0 +1,120 @@
+// The record serialiser: a plain record lists its public fields in declaration order with
+// `static auto JsonFields()` returning a tuple of JsonField; ToJson writes them compactly in
+// that order, FromJson reads members by name. Absent members keep the record's defaults,
+// unknown members are ignored, and a member of the wrong type keeps its default and is
+// reported.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+template <class Record, class T>
+struct JsonField {
+    const char* name;
+    T Record::*member;
+};
+
+template <class Record, class T>
+constexpr JsonField<Record, T> Field(const char* name, T Record::*member) {
+    return {name, member};
+}
+
+namespace record_json {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+nlohmann::ordered_json Write(const T& value) {
+    if constexpr (std::is_enum_v<T>) {
+        return static_cast<std::underlying_type_t<T>>(value);
+    } else if constexpr (IsVector<T>::value) {
+        nlohmann::ordered_json array = nlohmann::ordered_json::array();
+        for (const auto& item : value) array.push_back(Write(item));
+        return array;
+    } else {
+        return value;
+    }
+}
+
+// Reads `json` into `out`; false (and `out` untouched) when the type does not fit.
+template <class T>
+bool Read(const nlohmann::json& json, T& out) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!json.is_boolean()) return false;
+        out = json.get<bool>();
+        return true;
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> raw{};
+        if (!Read(json, raw)) return false;
+        out = static_cast<T>(raw);
+        return true;
+    } else if constexpr (std::is_integral_v<T>) {
+        if (!json.is_number_integer()) return false;
+        if (json.is_number_unsigned()) {
+            auto v = json.get<uint64_t>();
+            if (v > uint64_t(std::numeric_limits<T>::max())) return false;
+            out = T(v);
+        } else {
+            auto v = json.get<int64_t>();
+            if (v < int64_t(std::numeric_limits<T>::min()) || v > int64_t(std::numeric_limits<T>::max()))
+                return false;
+            out = T(v);
+        }
+        return true;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!json.is_string()) return false;
+        out = json.get<std::string>();
+        return true;
+    } else if constexpr (IsVector<T>::value) {
+        if (!json.is_array()) return false;
+        T items;
+        for (const auto& item : json) {
+            typename T::value_type v{};
+            if (!Read(item, v)) return false;
+            items.push_back(std::move(v));
+        }
+        out = std::move(items);
+        return true;
+    } else {
+        static_assert(sizeof(T) == 0, "no JSON form for this field type");
+    }
+}
+
+}  // namespace record_json
+
+template <class Record>
+std::string ToJson(const Record& record) {
+    nlohmann::ordered_json root = nlohmann::ordered_json::object();
+    std::apply([&](const auto&... field) { ((root[field.name] = record_json::Write(record.*field.member)), ...); },
+               Record::JsonFields());
+    return root.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+// Fills `record` from `text`. Returns false, leaving the record as it was, when the text is
+// not a JSON object. Every member present with the wrong type is named in `problems`.
+template <class Record>
+bool FromJson(std::string_view text, Record& record, std::vector<std::string>* problems = nullptr) {
+    auto root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) return false;
+    std::apply(
+        [&](const auto&... field) {
+            auto readOne = [&](const auto& f) {
+                auto it = root.find(f.name);
+                if (it == root.end()) return;
+                if (!record_json::Read(*it, record.*f.member) && problems)
+                    problems->push_back(std::string("member \"") + f.name + "\" has the wrong type");
+            };
+            (readOne(field), ...);
+        },
+        Record::JsonFields());
+    return true;
+}

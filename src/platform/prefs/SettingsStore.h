@@ -1,0 +1,43 @@
+// The key-value settings store the game keeps its progress in: strings and 32-bit integers by
+// key, a default for an absent key, and Save() to flush every change to persistent storage.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const = 0;
+    virtual void SetInt(const std::string& key, int32_t value) = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    // Writes every change to persistent storage before it returns.
+    virtual void Save() = 0;
+};
+
+// Keeps the values in memory only; the base of the file store and the store of tests.
+class MemorySettingsStore : public SettingsStore {
+public:
+    using Value = std::variant<std::string, int32_t>;
+
+    // A key that holds a value of the other kind reads as absent, with the default.
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+    void SetString(const std::string& key, const std::string& value) override;
+    int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const override;
+    void SetInt(const std::string& key, int32_t value) override;
+    bool HasKey(const std::string& key) const override;
+    void DeleteKey(const std::string& key) override;
+    void Save() override {}
+
+    const std::map<std::string, Value>& values() const { return values_; }
+
+protected:
+    std::map<std::string, Value> values_;
+    bool dirty_ = false;  // changed since the last successful save
+};

@@ -1,0 +1,175 @@
+// The saved progress record under "Data": first run, reading, lvMax, and damaged text.
+#include <gtest/gtest.h>
+
+#include "platform/prefs/FileSettingsStore.h"
+#include "support/GameDataFixture.h"
+
+namespace {
+
+const char* kFirstRunText =
+    R"({"normalLevelMax":1,"copyLevelMax":1,"doubleLevelMax":1,"hintCount":3,"coinCount":0,"language":0,"isSoundOn":true,"isMusicOn":true})";
+
+// Counts flushes, to show that every change is saved at once.
+class CountingStore : public MemorySettingsStore {
+public:
+    void Save() override { ++saves; }
+    int saves = 0;
+};
+
+class SavedProgress : public GameDataFixture {
+protected:
+    SavedProgress() {
+        auto s = std::make_unique<CountingStore>();
+        store = s.get();
+        engine.UsePrefs(std::move(s));
+    }
+    CountingStore* store;
+};
+
+}  // namespace
+
+TEST_F(SavedProgress, FirstRunStoresTheExactText) {
+    GameManager::LoadDataSave();
+    EXPECT_FALSE(store->HasKey("Data"));  // loading writes nothing
+    GameManager::FirstRun();
+    EXPECT_EQ(store->GetString("Data"), kFirstRunText);
+    EXPECT_EQ(store->GetInt("First"), 1);
+    EXPECT_EQ(store->saves, 1);
+    GameManager::FirstRun();  // not the first run any more
+    EXPECT_EQ(store->saves, 1);
+}
+
+TEST_F(SavedProgress, FirstRunFlagNotTheRecordGrantsTheStartingHints) {
+    store->SetString("Data", R"({"normalLevelMax":7,"copyLevelMax":2,"hintCount":0,"coinCount":40,"isSoundOn":false,"isMusicOn":false})");
+    GameManager::LoadDataSave();
+    GameManager::FirstRun();
+    const DataSaveModule& d = GameManager::dataSave;
+    EXPECT_EQ(d.hintCount, 3);
+    EXPECT_TRUE(d.isSoundOn);
+    EXPECT_TRUE(d.isMusicOn);
+    EXPECT_EQ(d.normalLevelMax, 7);
+    EXPECT_EQ(d.copyLevelMax, 2);
+    EXPECT_EQ(d.doubleLevelMax, 1);
+    EXPECT_EQ(d.coinCount, 40);
+}
+
+TEST_F(SavedProgress, MembersAreReadByNameWithDefaultsForTheRest) {
+    struct Case {
+        const char* text;
+        int32_t normal, hints, coins;
+        bool sound;
+    };
+    const Case cases[] = {
+        {R"({"coinCount":50})", 1, 0, 50, true},
+        {"", 1, 0, 0, true},
+        {R"({"isSoundOn":false,"extra":{"x":1},"normalLevelMax":12})", 12, 0, 0, false},
+        {kFirstRunText, 1, 3, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        store->SetString("Data", c.text);
+        GameManager::LoadDataSave();
+        const DataSaveModule& d = GameManager::dataSave;
+        EXPECT_EQ(d.normalLevelMax, c.normal);
+        EXPECT_EQ(d.copyLevelMax, 1);
+        EXPECT_EQ(d.hintCount, c.hints);
+        EXPECT_EQ(d.coinCount, c.coins);
+        EXPECT_EQ(d.language, Language::English);
+        EXPECT_EQ(d.isSoundOn, c.sound);
+        EXPECT_TRUE(d.isMusicOn);
+        EXPECT_EQ(FirstWarning(), "");
+    }
+}
+
+TEST_F(SavedProgress, LvMaxIsTheFrontierOfTheCurrentMode) {
+    GameManager::dataSave.normalLevelMax = 4;
+    GameManager::dataSave.copyLevelMax = 2;
+    GameManager::dataSave.doubleLevelMax = 9;
+    struct Case {
+        GameMode mode;
+        int32_t read;
+        int32_t DataSaveModule::*field;
+    };
+    const Case cases[] = {{GameMode::Normal, 4, &DataSaveModule::normalLevelMax},
+                          {GameMode::Copy, 2, &DataSaveModule::copyLevelMax},
+                          {GameMode::Double, 9, &DataSaveModule::doubleLevelMax}};
+    for (const Case& c : cases) {
+        GameManager::currentGameMode = c.mode;
+        EXPECT_EQ(GameManager::lvMax(), c.read);
+        DataSaveModule before = GameManager::dataSave;
+        int saves = store->saves;
+        GameManager::lvMax(c.read + 10);
+        EXPECT_EQ(GameManager::lvMax(), c.read + 10);
+        EXPECT_EQ(store->saves, saves + 1);
+        before.*c.field = c.read + 10;
+        EXPECT_EQ(ToJson(GameManager::dataSave), ToJson(before));
+        EXPECT_EQ(store->GetString("Data"), ToJson(before));
+        GameManager::dataSave = before;
+        GameManager::dataSave.*c.field = c.read;
+    }
+    // An unknown mode reads the Double frontier and stores nothing, but still saves.
+    GameManager::currentGameMode = GameMode(7);
+    EXPECT_EQ(GameManager::lvMax(), 9);
+    std::string text = ToJson(GameManager::dataSave);
+    GameManager::lvMax(30);
+    EXPECT_EQ(store->GetString("Data"), text);
+}
+
+TEST_F(SavedProgress, DamagedTextIsKeptAsideAndWhatCanBeReadIsUsed) {
+    struct Case {
+        const char* text;
+        int32_t normal, coins;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"not json at all", 1, 0, true},
+        {R"({"normalLevelMax":5,"coinCo)", 1, 0, true},
+        {R"([5,6])", 1, 0, true},
+        {R"({"normalLevelMax":5,"coinCount":"20","isSoundOn":0})", 5, 0, true},
+        {R"({"normalLevelMax":5.5,"coinCount":20,"isSoundOn":false,"language":"English"})", 1, 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Log::Sink local;
+        local.echoToStderr(false);
+        store->DeleteKey("Data.damaged");
+        store->SetString("Data", c.text);
+        GameManager::LoadDataSave();
+        const DataSaveModule& d = GameManager::dataSave;
+        EXPECT_EQ(d.normalLevelMax, c.normal);
+        EXPECT_EQ(d.coinCount, c.coins);
+        EXPECT_EQ(d.isSoundOn, c.sound);
+        EXPECT_EQ(store->GetString("Data.damaged"), c.text);
+        EXPECT_EQ(store->GetString("Data"), c.text);  // untouched until the next save
+        ASSERT_EQ(local.all().size(), 1u);
+        EXPECT_EQ(local.all()[0].level, LogLevel::Warning);
+    }
+    // Older damaged text is never overwritten by newer.
+    store->SetString("Data", "second damage");
+    GameManager::LoadDataSave();
+    EXPECT_EQ(store->GetString("Data.damaged"), cases[4].text);
+    EXPECT_EQ(store->GetString("Data.damaged.2"), "second damage");
+    // The same damage found again is not stored twice.
+    GameManager::LoadDataSave();
+    EXPECT_FALSE(store->HasKey("Data.damaged.3"));
+}
+
+TEST(SavedProgressOnDisk, EveryChangeIsOnDiskAtOnce) {
+    TempFolder dir;
+    Log::Sink log;
+    log.echoToStderr(false);
+    Engine engine;
+    auto file = dir.path() / "settings.json";
+    engine.UsePrefs(std::make_unique<FileSettingsStore>(file));
+    GameManager::dataSave = DataSaveModule{};
+    GameManager::LoadDataSave();
+    GameManager::FirstRun();
+    GameManager::dataSave.coinCount = 10;
+    GameManager::SaveData();
+    // A second store reads the file while the first is still open: nothing waits for quitting.
+    FileSettingsStore disk(file);
+    EXPECT_EQ(disk.GetString("Data"),
+              R"({"normalLevelMax":1,"copyLevelMax":1,"doubleLevelMax":1,"hintCount":3,"coinCount":10,"language":0,"isSoundOn":true,"isMusicOn":true})");
+    EXPECT_EQ(disk.GetInt("First"), 1);
+    GameManager::dataSave = DataSaveModule{};
+}

@@ -1,0 +1,159 @@
+// The settings store: values by key, the file form, crash-safe saving and damaged files.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "platform/core/Log.h"
+#include "platform/prefs/FileSettingsStore.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+TEST(SettingsStore, DefaultsForAbsentKeysAndKeysOfTheOtherKind) {
+    MemorySettingsStore store;
+    EXPECT_EQ(store.GetString("Data", "none"), "none");
+    EXPECT_EQ(store.GetInt("First", 7), 7);
+    store.SetString("Data", "x");
+    store.SetInt("First", -2147483647 - 1);
+    EXPECT_EQ(store.GetString("Data"), "x");
+    EXPECT_EQ(store.GetInt("First"), INT32_MIN);
+    EXPECT_EQ(store.GetInt("Data", 5), 5);
+    EXPECT_EQ(store.GetString("First", "d"), "d");
+    store.DeleteKey("Data");
+    EXPECT_FALSE(store.HasKey("Data"));
+    EXPECT_TRUE(store.HasKey("First"));
+}
+
+TEST(FileSettingsStore, SavedValuesReadBackInANewStore) {
+    TempFolder dir;
+    fs::path file = dir.path() / "sub" / "settings.json";
+    {
+        FileSettingsStore store(file);
+        store.SetString("Data", "{\"a\":1} \xC3\xA9 \"quoted\"");
+        store.SetInt("Count", 42);
+        store.SetInt("gone", 1);
+        store.DeleteKey("gone");
+        store.Save();
+    }
+    FileSettingsStore again(file);
+    EXPECT_EQ(again.GetString("Data"), "{\"a\":1} \xC3\xA9 \"quoted\"");
+    EXPECT_EQ(again.GetInt("Count"), 42);
+    EXPECT_FALSE(again.HasKey("gone"));
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+}
+
+TEST(FileSettingsStore, QuittingFlushesUnsavedChanges) {
+    TempFolder dir;
+    fs::path file = dir.path() / "settings.json";
+    { FileSettingsStore(file).SetInt("npa", 1); }
+    EXPECT_EQ(FileSettingsStore(file).GetInt("npa", 0), 1);
+}
+
+// A writer killed at any moment leaves the file holding an old or a new complete content.
+TEST(FileSettingsStore, SurvivesAWriterKilledInTheMiddleOfWrites) {
+    TempFolder dir;
+    fs::path file = dir.path() / "settings.json";
+    auto payload = [](int n) { return std::string(20000 + n % 997, char('a' + n % 26)) + std::to_string(n); };
+    std::mt19937 rng(12345);
+    int lastSeen = 0;
+    for (int round = 0; round < 12; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FileSettingsStore store(file);
+            int n = store.GetInt("n", 0);
+            auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (std::chrono::steady_clock::now() < until) {
+                ++n;
+                store.SetInt("n", n);
+                store.SetString("Data", payload(n));
+                store.Save();
+            }
+            _exit(0);
+        }
+        usleep(std::uniform_int_distribution<int>(2000, 25000)(rng));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        if (!fs::exists(file)) continue;  // killed before its first save
+        auto json = nlohmann::json::parse(TempFolder::Read(file), nullptr, false);
+        ASSERT_TRUE(json.is_object()) << "round " << round << ": the file is broken";
+        int n = json.at("n").get<int>();
+        EXPECT_EQ(json.at("Data").get<std::string>(), payload(n)) << "round " << round;
+        EXPECT_GE(n, lastSeen);
+        lastSeen = n;
+
+        Log::Sink log;
+        log.echoToStderr(false);
+        FileSettingsStore reread(file);
+        EXPECT_TRUE(reread.movedAside().empty());
+        EXPECT_EQ(reread.GetInt("n"), n);
+    }
+    EXPECT_GT(lastSeen, 0) << "the writer never saved";
+}
+
+TEST(FileSettingsStore, MovesAnUnreadableFileAsideAndStartsEmpty) {
+    const char* cases[] = {"{\"Data\":\"abc", "not json", "[1,2,3]", "", "\"text\"", "{\"a\":\"\xFF\xFE\"}"};
+    for (const char* content : cases) {
+        SCOPED_TRACE(content);
+        TempFolder dir;
+        fs::path file = dir.Write("settings.json", content);
+        Log::Sink log;
+        log.echoToStderr(false);
+        FileSettingsStore store(file);
+        EXPECT_TRUE(store.values().empty());
+        ASSERT_FALSE(store.movedAside().empty());
+        EXPECT_EQ(TempFolder::Read(store.movedAside()), content);
+        EXPECT_FALSE(fs::exists(file));
+        ASSERT_EQ(log.all().size(), 1u);
+        EXPECT_EQ(log.all()[0].level, LogLevel::Warning);
+
+        // The next save writes a fresh file and leaves the old one where it was put.
+        store.SetInt("First", 1);
+        store.Save();
+        EXPECT_EQ(FileSettingsStore(file).GetInt("First"), 1);
+        EXPECT_EQ(TempFolder::Read(store.movedAside()), content);
+    }
+}
+
+TEST(FileSettingsStore, KeepsACopyWhenSomeValuesAreOfAnUnknownKind) {
+    TempFolder dir;
+    const std::string content = R"({"Data":"x","ratio":1.5,"list":[1],"big":4294967296,"First":1})";
+    fs::path file = dir.Write("settings.json", content);
+    Log::Sink log;
+    log.echoToStderr(false);
+    FileSettingsStore store(file);
+    EXPECT_EQ(store.GetString("Data"), "x");
+    EXPECT_EQ(store.GetInt("First"), 1);
+    EXPECT_EQ(store.values().size(), 2u);
+    ASSERT_EQ(log.all().size(), 1u);
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        if (entry.path().filename().string().find(".unreadable-") != std::string::npos) {
+            ++copies;
+            EXPECT_EQ(TempFolder::Read(entry.path()), content);
+        }
+    EXPECT_EQ(copies, 1);
+}
+
+TEST(FileSettingsStore, AnUnwritableFolderKeepsValuesInMemoryWithOneWarning) {
+    TempFolder dir;
+    dir.Write("blocker", "a file where the folder should be");
+    Log::Sink log;
+    log.echoToStderr(false);
+    FileSettingsStore store(dir.path() / "blocker" / "settings.json");
+    store.SetInt("First", 1);
+    store.Save();
+    store.SetString("Data", "{}");
+    store.Save();
+    EXPECT_EQ(store.GetInt("First"), 1);
+    EXPECT_EQ(store.GetString("Data"), "{}");
+    EXPECT_EQ(log.all().size(), 1u);
+}

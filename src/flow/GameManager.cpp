@@ -28,6 +28,12 @@ std::string KeepAside(SettingsStore& prefs, const std::string& text) {
 
 }  // namespace
 
+GameState GameManager::gameState() { return instance ? instance->_gameState : GameState::Menu; }
+
+void GameManager::gameState(GameState value) {
+    if (instance) instance->_gameState = value;
+}
+
 void GameManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "flow/GameState.h"
 #include "levels/DataSaveModule.h"
 #include "levels/GameMode.h"
 #include "levels/LevelTable.h"
@@ -18,6 +19,10 @@ public:
     static GameMode currentGameMode;
     static std::shared_ptr<LevelModule> currenLevelModule;
     static LevelTable LevelDataDict;
+
+    // The game state; writing it runs the change of screen, music and background.
+    static GameState gameState();
+    static void gameState(GameState value);
 
     // Reads the record under "Data" into dataSave; writes nothing. Unreadable text is kept
     // under another key (DamagedDataKey) and whatever can be read is used.
@@ -37,5 +42,6 @@ public:
 
 protected:
     void Awake() override;
+    GameState _gameState = GameState::Menu;
     void OnDestroy() override;
 };

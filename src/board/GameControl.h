@@ -1,0 +1,18 @@
+// The board controller: the two grids of dots, the segments, level set-up, touch editing,
+// the win test, undo and hints. Lives on an object of the main scene that is never hidden.
+#pragma once
+
+#include "platform/core/Component.h"
+
+class GameControl : public Component {
+public:
+    static GameControl* instance;
+
+    // The gameplay screen's show hook starts a level with this.
+    void StartNewLevel();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+};

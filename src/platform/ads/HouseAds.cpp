@@ -11,8 +11,11 @@ bool HouseAds::Open(Card card, std::string adUnitId, float countdownSeconds) {
 
 bool HouseAds::Tick(float dt) {
     if (view_.card != Card::Rewarded || view_.rewardEarned) return false;
-    view_.countdown = std::max(0.0f, view_.countdown - dt);
-    if (view_.countdown > 0) return false;
+    // Frame times summed in floats fall a hair short of whole seconds; a countdown within
+    // a tenth of a millisecond of its end has ended.
+    view_.countdown = view_.countdown - dt;
+    if (view_.countdown > 1e-4f) return false;
+    view_.countdown = 0;
     view_.rewardEarned = true;
     return true;
 }

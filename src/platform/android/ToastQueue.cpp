@@ -40,7 +40,8 @@ void ToastQueue::Tick(float dt) {
         const float used = std::min(dt, front.remaining);
         front.remaining -= used;
         dt -= used;
-        if (front.remaining <= 0) queue_.pop_front();
+        // Frame times summed in floats fall a hair short of whole seconds.
+        if (front.remaining <= 1e-4f) queue_.pop_front();
     }
 }
 

@@ -1,0 +1,10 @@
+#include "platform/ads/AdTypes.h"
+
+const char* AdKindName(AdKind kind) {
+    switch (kind) {
+        case AdKind::Banner: return "banner";
+        case AdKind::Interstitial: return "interstitial";
+        case AdKind::Rewarded: return "rewarded";
+    }
+    return "?";
+}

@@ -1,0 +1,44 @@
+// The system's toasts, as Android shows them: one at a time, in the order shown, each for
+// its duration (short 2 s, long 3.5 s of real time); a few may wait, more are dropped.
+// Thread-safe; the UI thread ages them once a frame.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace android {
+
+struct ToastEntry {
+    uint64_t id;
+    std::string text;
+    int duration;     // Toast::LENGTH_SHORT or Toast::LENGTH_LONG
+    float remaining;  // seconds; only the first entry, the one on screen, counts down
+};
+
+class ToastQueue {
+public:
+    static constexpr float kShortSeconds = 2.0f;
+    static constexpr float kLongSeconds = 3.5f;
+    static constexpr size_t kMaxQueued = 5;  // per app, as Android limits it
+
+    static float Seconds(int duration);
+
+    uint64_t NewId();
+    // A toast already queued is not queued twice.
+    void Enqueue(uint64_t id, std::string text, int duration);
+    void Cancel(uint64_t id);
+    void Tick(float dt);
+
+    // The first is on screen; the rest wait their turn.
+    std::vector<ToastEntry> toasts() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::deque<ToastEntry> queue_;
+    uint64_t nextId_ = 1;
+};
+
+}  // namespace android

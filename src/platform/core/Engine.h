@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/Mixer.h"
 #include "platform/core/Backend.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -81,6 +82,7 @@ public:
     ColliderWorld& colliders() { return colliders_; }
     EventSystem& eventSystem() { return eventSystem_; }
     TweenSystem& tweens() { return tweens_; }
+    Mixer& audio() { return audio_; }
     Routines& routines() { return routines_; }
     Backend& backend() { return *backend_; }
     int targetFrameRate() const { return targetFrameRate_; }
@@ -130,6 +132,7 @@ private:
     EventSystem eventSystem_;
     TweenSystem tweens_;
     Routines routines_;
+    Mixer audio_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null once destroyed

@@ -16,6 +16,8 @@ struct Partial {
     float decayRate = 1;
 };
 
+inline constexpr int kMaxPartials = 8;
+
 struct Tone {
     double frequency;    // Hz of the fundamental
     double start = 0;    // seconds
@@ -25,7 +27,7 @@ struct Tone {
     double decay = 1;       // seconds for the level to fall to 1/e (0 = no decay)
     double glide = 0;       // octaves per second of pitch change
     float gain = 1;
-    std::span<const Partial> partials;
+    std::span<const Partial> partials;  // at most kMaxPartials
 };
 
 double MidiToHz(double note);

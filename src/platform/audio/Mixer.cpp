@@ -205,6 +205,7 @@ void Mixer::MixVoice(Voice& v, float gain, float* out, int frames) {
         out[2 * i + 1] += gain * (ra + (rb - ra) * frac);
         v.position += v.step;
     }
+    if (!v.loop && v.position >= n) v.playing = false;  // over now, not at the next call
 }
 
 void Mixer::Mix(float* out, int frames) {

@@ -92,9 +92,13 @@ TEST_F(SoundBankTest, MusicLoopsJoinWithoutAClick) {
         if (!SoundBank::IsMusic(e.type)) continue;
         SCOPED_TRACE(e.clip->name());
         const auto s = Samples(*e.clip);
+        // The step over the loop point against the steps just before and after it: a click
+        // is a jump that stands out from its neighbourhood.
+        constexpr size_t kNear = 256;
         double steps = 0;
-        for (size_t i = 1; i < s.size(); ++i) steps += std::fabs(s[i] - s[i - 1]);
-        const double typical = steps / double(s.size() - 1);
+        for (size_t i = 1; i < kNear; ++i)
+            steps += std::fabs(s[i] - s[i - 1]) + std::fabs(s[s.size() - i] - s[s.size() - i - 1]);
+        const double typical = steps / double(2 * (kNear - 1));
         const double jump = std::fabs(s.front() - s.back());
         EXPECT_LT(jump, 3 * typical) << "jump " << jump << ", typical step " << typical;
         // The ends also continue each other's slope, as any stretch of the track does.

@@ -8,6 +8,7 @@ class Mixer;
 
 class SdlAudio {
 public:
+    // The mixer must outlive this object: closing the device stops the callback that uses it.
     explicit SdlAudio(Mixer& mixer);
     ~SdlAudio();
     SdlAudio(const SdlAudio&) = delete;

@@ -319,6 +319,7 @@ void Engine::RunDestruction() {
 //   7. destruction of what was destroyed (and delayed destructions now due)
 //   8. a scene load asked for during the frame
 //   9. drawing
+// Sounds run on real time beside this order (the mixer lets finished ones go each frame).
 void Engine::Step(float realDt) {
     time_.Advance(realDt);
     RunStarts();
@@ -331,6 +332,7 @@ void Engine::Step(float realDt) {
     routines_.Resume();
     RunDueCalls();
     tweens_.Update(time_.deltaTime());
+    audio_.Update(time_.unscaledDeltaTime());
     RunDestruction();
     if (pendingScene_ >= 0) LoadSceneNow(std::exchange(pendingScene_, -1));
     backend_->Render(*this);

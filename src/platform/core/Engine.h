@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/Mixer.h"
 #include "platform/core/Backend.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -83,6 +84,7 @@ public:
     ColliderWorld& colliders() { return colliders_; }
     EventSystem& eventSystem() { return eventSystem_; }
     TweenSystem& tweens() { return tweens_; }
+    Mixer& audio() { return audio_; }
     Routines& routines() { return routines_; }
     // The settings store; in memory until the app hands over the file-backed one.
     SettingsStore& prefs() { return *prefs_; }
@@ -141,6 +143,7 @@ private:
     std::unique_ptr<SettingsStore> prefs_ = std::make_unique<MemorySettingsStore>();
     std::unique_ptr<ResourceStore> resources_ =
         std::make_unique<ResourceStore>(ResolveAssetsFolder(0, nullptr));
+    Mixer audio_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null once destroyed

@@ -1,0 +1,24 @@
+// Every clip of AudioClipType, synthesised at start-up: the rows of the game's clip list.
+#pragma once
+
+#include <vector>
+
+#include "audio/AudioClipType.h"
+#include "platform/audio/AudioClip.h"
+
+class SoundBank {
+public:
+    // Effects keep their sparkle at the full rate; the calm music needs no more than half.
+    static constexpr int kEffectRate = 44100;
+    static constexpr int kMusicRate = 22050;
+
+    struct Entry {
+        AudioClipType type;
+        AudioClipPtr clip;
+    };
+
+    // One mono clip per type, in the enumeration's order.
+    static std::vector<Entry> Synthesize();
+    static const char* ClipName(AudioClipType type);
+    static bool IsMusic(AudioClipType type);
+};

@@ -1,0 +1,143 @@
+// Tones use a rotating phasor per partial (no sin() per sample), which keeps start-up fast.
+#include "audio/Synth.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace synth {
+
+double MidiToHz(double note) { return 440.0 * std::exp2((note - 69.0) / 12.0); }
+
+namespace {
+
+// One phasor per partial (the output is its imaginary part, which starts at zero).
+struct Osc {
+    double re, im, c, s, w, level, decay;
+};
+
+struct Span {
+    long first, count, attack, release;
+    double glideStep;
+    bool glide, wrap;
+};
+
+// The sample loop for exactly N partials: with N known, the phasors stay in registers and
+// their independent recurrences overlap in the processor.
+template <int N>
+void Render(std::vector<float>& buf, const Span& sp, std::array<Osc, kMaxPartials> osc) {
+    const long size = long(buf.size());
+    long i = 0;
+    long at = sp.first;
+    if (sp.wrap)
+        at = ((at % size) + size) % size;
+    else if (at < 0)
+        i = -at, at = 0;
+    double re[N], im[N], c[N], s[N], level[N], decay[N];
+    for (int k = 0; k < N; ++k) {  // fast-forward over a part before the buffer
+        const Osc& o = osc[size_t(k)];
+        re[k] = std::cos(o.w * double(i));
+        im[k] = std::sin(o.w * double(i));
+        c[k] = o.c, s[k] = o.s, decay[k] = o.decay;
+        level[k] = o.level * std::pow(o.decay, double(i));
+    }
+    for (; i < sp.count; ++i) {
+        if (at == size) {
+            if (!sp.wrap) break;
+            at = 0;
+        }
+        double sum = 0;
+        for (int k = 0; k < N; ++k) {
+            sum += level[k] * im[k];
+            const double r = re[k] * c[k] - im[k] * s[k];
+            im[k] = re[k] * s[k] + im[k] * c[k];
+            re[k] = r;
+            level[k] *= decay[k];
+        }
+        if (i < sp.attack) sum *= double(i) / double(sp.attack);
+        const long left = sp.count - i;
+        if (left < sp.release) {  // smoothstep: flat at both ends of the fade
+            const double x = double(left) / double(sp.release);
+            sum *= x * x * (3 - 2 * x);
+        }
+        buf[size_t(at++)] += float(sum);
+        if (sp.glide)
+            for (int k = 0; k < N; ++k) {
+                osc[size_t(k)].w *= sp.glideStep;
+                c[k] = std::cos(osc[size_t(k)].w);
+                s[k] = std::sin(osc[size_t(k)].w);
+            }
+    }
+}
+
+template <int... Ns>
+void RenderN(int n, std::vector<float>& buf, const Span& sp, const std::array<Osc, kMaxPartials>& osc,
+             std::integer_sequence<int, Ns...>) {
+    ((n == Ns + 1 ? Render<Ns + 1>(buf, sp, osc) : void()), ...);
+}
+
+}  // namespace
+
+void AddTone(std::vector<float>& buf, int rate, const Tone& tone, bool wrap) {
+    if (buf.empty()) return;
+    Span sp{std::lround(tone.start * rate),
+            std::lround(tone.length * rate),
+            std::max(1L, std::lround(tone.attack * rate)),
+            std::max(1L, std::lround(tone.release * rate)),
+            std::exp2(tone.glide / rate),
+            tone.glide != 0,
+            wrap};
+    std::array<Osc, kMaxPartials> osc{};
+    int n = 0;
+    for (const Partial& p : tone.partials) {
+        const double f = tone.frequency * p.ratio;
+        if (n == kMaxPartials || f * std::exp2(std::max(0.0, tone.glide) * tone.length) >= rate * 0.45)
+            continue;  // beyond what the rate can carry: it would alias
+        const double w = 2 * std::numbers::pi * f / rate;
+        const double decay = tone.decay > 0 ? std::exp(-p.decayRate / (tone.decay * rate)) : 1.0;
+        osc[size_t(n++)] = {1, 0, std::cos(w), std::sin(w), w, double(tone.gain) * p.gain, decay};
+    }
+    RenderN(n, buf, sp, osc, std::make_integer_sequence<int, kMaxPartials>{});
+}
+
+void AddSwish(std::vector<float>& buf, int rate, double start, double length, double fromHz,
+              double toHz, float gain, uint32_t seed) {
+    const long first = std::lround(start * rate);
+    const long count = std::lround(length * rate);
+    uint32_t state = seed ? seed : 1u;
+    double low = 0, band = 0;  // state-variable filter
+    constexpr double q = 0.35;  // lower is narrower
+    for (long i = 0; i < count; ++i) {
+        const double t = double(i) / count;                 // 0..1
+        const double shape = std::sin(std::numbers::pi * t);  // rise and fall
+        const double hz = fromHz + (toHz - fromHz) * shape;
+        const double fc = 2 * std::sin(std::numbers::pi * hz / rate);
+        state = state * 1664525u + 1013904223u;
+        const double noise = double(int32_t(state)) / 2147483648.0;
+        low += fc * band;
+        const double high = noise - low - q * band;
+        band += fc * high;
+        const long at = first + i;
+        if (at >= 0 && at < long(buf.size())) buf[size_t(at)] += float(gain * shape * shape * band);
+    }
+}
+
+void Normalize(std::vector<float>& buf, float peak) {
+    float top = 0;
+    for (float v : buf) top = std::max(top, std::fabs(v));
+    if (top <= 0) return;
+    const float k = peak / top;
+    for (float& v : buf) v *= k;
+}
+
+void RemoveDc(std::vector<float>& buf) {
+    if (buf.empty()) return;
+    double sum = 0;
+    for (float v : buf) sum += v;
+    const float mean = float(sum / double(buf.size()));
+    for (float& v : buf) v -= mean;
+}
+
+}  // namespace synth

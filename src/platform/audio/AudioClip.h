@@ -1,0 +1,46 @@
+// A sound in memory: a name, a sampling frequency, a channel count and interleaved float
+// samples, made from raw samples and read back (Create, SetData, GetData).
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class AudioClip {
+public:
+    // A silent clip of lengthSamples frames per channel; null (with a logged error) when a
+    // count is not positive.
+    static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels,
+                                             int frequency);
+
+    const std::string& name() const { return name_; }
+    int frequency() const { return frequency_; }
+    int channels() const { return channels_; }
+    // Frames per channel.
+    int samples() const { return samples_; }
+    float length() const { return float(samples_) / float(frequency_); }
+
+    // Writes data (interleaved) from frame offsetSamples on; reads and writes past the end
+    // wrap around to the start, as a looping clip would. False, with a logged error, for a
+    // negative offset or more data than the clip holds.
+    bool SetData(std::span<const float> data, int offsetSamples);
+    bool GetData(std::span<float> data, int offsetSamples) const;
+
+    // The samples as they stand now. Players keep this buffer while they play, so a later
+    // SetData (which makes a new buffer) never changes a sound under the audio thread.
+    std::shared_ptr<const std::vector<float>> buffer() const { return data_; }
+
+    AudioClip(std::string name, int lengthSamples, int channels, int frequency);
+
+private:
+    bool CheckSpan(size_t count, int offsetSamples, const char* what) const;
+
+    std::string name_;
+    int samples_;
+    int channels_;
+    int frequency_;
+    std::shared_ptr<const std::vector<float>> data_;
+};
+
+using AudioClipPtr = std::shared_ptr<AudioClip>;

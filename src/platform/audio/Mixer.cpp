@@ -1,0 +1,251 @@
+// The mixer: linear-interpolating voices, player volumes and a soft limiter.
+#include "platform/audio/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Identity below the knee; above it a tanh shoulder that meets the line with the same slope
+// and never reaches full scale, so loud moments bend instead of clipping.
+float SoftLimit(float x) {
+    constexpr float knee = Mixer::kLimiterKnee;
+    constexpr float room = 1.0f - knee;
+    const float a = std::fabs(x);
+    if (a <= knee) return x;
+    const float y = knee + room * std::tanh((a - knee) / room);
+    return x < 0 ? -y : y;
+}
+
+}  // namespace
+
+Mixer::Mixer(int outputRate) : rate_(std::max(1, outputRate)) {}
+
+int Mixer::outputRate() const {
+    std::lock_guard lock(mutex_);
+    return rate_;
+}
+
+void Mixer::outputRate(int hz) {
+    std::lock_guard lock(mutex_);
+    rate_ = std::max(1, hz);
+    for (Player& p : players_) {
+        p.main.step = double(p.main.frequency) / rate_;
+        for (Voice& v : p.oneShots) v.step = double(v.frequency) / rate_;
+    }
+}
+
+Mixer::PlayerId Mixer::AddPlayer() {
+    std::lock_guard lock(mutex_);
+    for (size_t i = 0; i < players_.size(); ++i)
+        if (!players_[i].alive) {
+            players_[i] = Player{};
+            players_[i].alive = true;
+            players_[i].oneShots.reserve(kMaxOneShots);
+            return PlayerId(i);
+        }
+    Player p;
+    p.alive = true;
+    p.oneShots.reserve(kMaxOneShots);
+    players_.push_back(std::move(p));
+    return PlayerId(players_.size() - 1);
+}
+
+void Mixer::RemovePlayer(PlayerId id) {
+    Player gone;
+    std::lock_guard lock(mutex_);
+    if (Player* p = Find(id)) std::swap(gone, *p);
+}
+
+Mixer::Player* Mixer::Find(PlayerId id) {
+    if (id < 0 || size_t(id) >= players_.size() || !players_[id].alive) return nullptr;
+    return &players_[id];
+}
+
+const Mixer::Player* Mixer::Find(PlayerId id) const {
+    if (id < 0 || size_t(id) >= players_.size() || !players_[id].alive) return nullptr;
+    return &players_[id];
+}
+
+Mixer::Voice Mixer::MakeVoice(const AudioClip& clip, bool loop, float gain) const {
+    Voice v;
+    v.data = clip.buffer();
+    v.channels = clip.channels();
+    v.frames = clip.samples();
+    v.frequency = clip.frequency();
+    v.step = double(clip.frequency()) / rate_;
+    v.gain = gain;
+    v.loop = loop;
+    v.playing = v.frames > 0;
+    return v;
+}
+
+void Mixer::SetVolume(PlayerId id, float volume) {
+    std::lock_guard lock(mutex_);
+    if (Player* p = Find(id)) p->volume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float Mixer::Volume(PlayerId id) const {
+    std::lock_guard lock(mutex_);
+    const Player* p = Find(id);
+    return p ? p->volume : 0.0f;
+}
+
+void Mixer::Play(PlayerId id, const AudioClip& clip, bool loop) {
+    Voice old;  // released after the lock, on this thread
+    std::lock_guard lock(mutex_);
+    if (Player* p = Find(id)) {
+        Voice v = MakeVoice(clip, loop, 1.0f);
+        std::swap(old, p->main);
+        p->main = std::move(v);
+    }
+}
+
+void Mixer::PlayOneShot(PlayerId id, const AudioClip& clip, float volumeScale) {
+    std::vector<Voice> finished;
+    std::lock_guard lock(mutex_);
+    Player* p = Find(id);
+    if (!p) return;
+    auto& shots = p->oneShots;
+    for (auto it = shots.begin(); it != shots.end();)
+        if (!it->playing) {
+            finished.push_back(std::move(*it));
+            it = shots.erase(it);
+        } else {
+            ++it;
+        }
+    if (int(shots.size()) >= kMaxOneShots) {
+        finished.push_back(std::move(shots.front()));
+        shots.erase(shots.begin());
+    }
+    shots.push_back(MakeVoice(clip, false, std::max(0.0f, volumeScale)));
+}
+
+void Mixer::Stop(PlayerId id) {
+    Voice oldMain;
+    std::vector<Voice> oldShots;
+    std::lock_guard lock(mutex_);
+    if (Player* p = Find(id)) {
+        std::swap(oldMain, p->main);
+        std::swap(oldShots, p->oneShots);
+        p->oneShots.reserve(kMaxOneShots);
+    }
+}
+
+void Mixer::SetLoop(PlayerId id, bool loop) {
+    std::lock_guard lock(mutex_);
+    if (Player* p = Find(id)) p->main.loop = loop;
+}
+
+bool Mixer::IsPlaying(PlayerId id) const {
+    std::lock_guard lock(mutex_);
+    const Player* p = Find(id);
+    if (!p) return false;
+    if (p->main.playing) return true;
+    return std::any_of(p->oneShots.begin(), p->oneShots.end(),
+                       [](const Voice& v) { return v.playing; });
+}
+
+int Mixer::OneShotsPlaying(PlayerId id) const {
+    std::lock_guard lock(mutex_);
+    const Player* p = Find(id);
+    if (!p) return 0;
+    return int(std::count_if(p->oneShots.begin(), p->oneShots.end(),
+                             [](const Voice& v) { return v.playing; }));
+}
+
+double Mixer::Time(PlayerId id) const {
+    std::lock_guard lock(mutex_);
+    const Player* p = Find(id);
+    if (!p || !p->main.playing) return 0;
+    return p->main.position / p->main.frequency;
+}
+
+void Mixer::Advance(Voice& v, double frames) {
+    if (!v.playing) return;
+    v.position += frames * v.step;
+    if (v.position < v.frames) return;
+    if (v.loop)
+        v.position = std::fmod(v.position, double(v.frames));
+    else
+        v.playing = false;
+}
+
+void Mixer::MixVoice(Voice& v, float gain, float* out, int frames) {
+    if (!v.playing) return;
+    if (gain <= 0.0f) {  // silent, but time goes on (music switched off keeps its place)
+        Advance(v, frames);
+        return;
+    }
+    const float* s = v.data->data();
+    const int ch = v.channels;
+    const int n = v.frames;
+    for (int i = 0; i < frames; ++i) {
+        if (v.position >= n) {
+            if (!v.loop) {
+                v.playing = false;
+                return;
+            }
+            v.position = std::fmod(v.position, double(n));
+        }
+        const int a = int(v.position);
+        const float frac = float(v.position - a);
+        int b = a + 1;
+        if (b >= n) b = v.loop ? 0 : -1;
+        // Interleaved: mono feeds both sides, stereo (or more) uses the first two channels.
+        const float* fa = s + size_t(a) * ch;
+        const float la = fa[0], ra = ch > 1 ? fa[1] : fa[0];
+        float lb = 0, rb = 0;
+        if (b >= 0) {
+            const float* fb = s + size_t(b) * ch;
+            lb = fb[0];
+            rb = ch > 1 ? fb[1] : fb[0];
+        }
+        out[2 * i] += gain * (la + (lb - la) * frac);
+        out[2 * i + 1] += gain * (ra + (rb - ra) * frac);
+        v.position += v.step;
+    }
+    if (!v.loop && v.position >= n) v.playing = false;  // over now, not at the next call
+}
+
+void Mixer::Mix(float* out, int frames) {
+    std::fill(out, out + 2 * size_t(std::max(0, frames)), 0.0f);
+    std::lock_guard lock(mutex_);
+    for (Player& p : players_) {
+        if (!p.alive) continue;
+        MixVoice(p.main, p.volume * p.main.gain, out, frames);
+        for (Voice& v : p.oneShots) MixVoice(v, p.volume * v.gain, out, frames);
+    }
+    for (int i = 0; i < 2 * frames; ++i) out[i] = SoftLimit(out[i]);
+}
+
+void Mixer::deviceAttached(bool on) {
+    std::lock_guard lock(mutex_);
+    device_ = on;
+}
+
+bool Mixer::deviceAttached() const {
+    std::lock_guard lock(mutex_);
+    return device_;
+}
+
+void Mixer::Update(float realDt) {
+    std::vector<Voice> finished;
+    std::lock_guard lock(mutex_);
+    const double frames = double(std::max(0.0f, realDt)) * rate_;
+    for (Player& p : players_) {
+        if (!p.alive) continue;
+        if (!device_) {
+            Advance(p.main, frames);
+            for (Voice& v : p.oneShots) Advance(v, frames);
+        }
+        auto& shots = p.oneShots;
+        for (auto it = shots.begin(); it != shots.end();)
+            if (!it->playing) {
+                finished.push_back(std::move(*it));
+                it = shots.erase(it);
+            } else {
+                ++it;
+            }
+    }
+}

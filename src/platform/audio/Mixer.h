@@ -1,0 +1,83 @@
+// Mixes every player's sounds into interleaved stereo floats at the device rate.
+// The game thread changes players; the audio thread calls Mix. Both take one short lock, and
+// Mix neither allocates nor frees nor logs: finished sounds are let go on the game thread.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+class Mixer {
+public:
+    using PlayerId = int;
+    static constexpr int kDefaultRate = 48000;
+    // Overlapping one-shots per player; a new one beyond this replaces the oldest.
+    static constexpr int kMaxOneShots = 24;
+    // Output stays exact below this level and bends smoothly towards ±1 above it.
+    static constexpr float kLimiterKnee = 0.75f;
+
+    explicit Mixer(int outputRate = kDefaultRate);
+
+    int outputRate() const;
+    void outputRate(int hz);
+
+    PlayerId AddPlayer();
+    void RemovePlayer(PlayerId id);
+
+    void SetVolume(PlayerId id, float volume);
+    float Volume(PlayerId id) const;
+    // Starts the clip from its beginning as the player's own sound, replacing the one before.
+    void Play(PlayerId id, const AudioClip& clip, bool loop);
+    // Adds the clip once, over whatever the player is already playing.
+    void PlayOneShot(PlayerId id, const AudioClip& clip, float volumeScale = 1.0f);
+    // Silences the player's own sound and its one-shots.
+    void Stop(PlayerId id);
+    void SetLoop(PlayerId id, bool loop);
+    // True while the player's own sound or any of its one-shots is sounding.
+    bool IsPlaying(PlayerId id) const;
+    int OneShotsPlaying(PlayerId id) const;
+    // Seconds into the player's own sound.
+    double Time(PlayerId id) const;
+
+    // Audio thread: writes `frames` stereo frames (2 × frames floats).
+    void Mix(float* out, int frames);
+
+    // While no device pulls samples, Update moves the sounds on by real time, so a silent
+    // game behaves like one with speakers (sounds end, music advances).
+    void deviceAttached(bool on);
+    bool deviceAttached() const;
+    // Game thread, once a frame: lets finished one-shots go, and keeps time without a device.
+    void Update(float realDt);
+
+private:
+    struct Voice {
+        std::shared_ptr<const std::vector<float>> data;
+        int channels = 1;
+        int frames = 0;
+        double step = 1;  // source frames per output frame
+        double position = 0;
+        int frequency = 1;
+        float gain = 1;
+        bool loop = false;
+        bool playing = false;
+    };
+    struct Player {
+        bool alive = false;
+        float volume = 1;
+        Voice main;
+        std::vector<Voice> oneShots;
+    };
+
+    Voice MakeVoice(const AudioClip& clip, bool loop, float gain) const;
+    Player* Find(PlayerId id);
+    const Player* Find(PlayerId id) const;
+    static void MixVoice(Voice& v, float gain, float* out, int frames);
+    static void Advance(Voice& v, double frames);
+
+    mutable std::mutex mutex_;
+    int rate_;
+    bool device_ = false;
+    std::vector<Player> players_;
+};

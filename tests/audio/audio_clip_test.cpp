@@ -1,0 +1,81 @@
+// Clips made from raw samples and read back, including cutting a span into a "-sub" clip.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/Mixer.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+TEST(AudioClipTest, RoundTripsSamplesAndWrapsPastTheEnd) {
+    auto clip = AudioClip::Create("stereo", 4, 2, 8000);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), "stereo");
+    EXPECT_EQ(clip->samples(), 4);
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_FLOAT_EQ(clip->length(), 0.0005f);
+    const std::vector<float> data = {1, 2, 3, 4, 5, 6, 7, 8};
+    ASSERT_TRUE(clip->SetData(data, 0));
+    std::vector<float> back(4);
+    ASSERT_TRUE(clip->GetData(back, 3));  // frame 3, then around to frame 0
+    EXPECT_EQ(back, (std::vector<float>{7, 8, 1, 2}));
+
+    // A buffer handed to a player stays as it was when the clip is written again.
+    const auto playing = clip->buffer();
+    ASSERT_TRUE(clip->SetData(std::vector<float>{0, 0}, 1));
+    EXPECT_EQ((*playing)[2], 3.0f);
+    EXPECT_EQ((*clip->buffer())[2], 0.0f);
+}
+
+TEST(AudioClipTest, RefusesImpossibleClipsAndSpansWithAnError) {
+    Log::Sink sink;
+    sink.echoToStderr(false);
+    EXPECT_FALSE(AudioClip::Create("empty", 0, 1, 44100));
+    EXPECT_FALSE(AudioClip::Create("nochannels", 10, 0, 44100));
+    EXPECT_FALSE(AudioClip::Create("norate", 10, 1, 0));
+    auto clip = AudioClip::Create("short", 4, 1, 100);
+    std::vector<float> tooMany(5);
+    EXPECT_FALSE(clip->GetData(tooMany, 0));
+    EXPECT_FALSE(clip->SetData(tooMany, 0));
+    std::vector<float> one(1);
+    EXPECT_FALSE(clip->GetData(one, -1));
+    int errors = 0;
+    for (const auto& line : sink.all()) errors += line.level == LogLevel::Error;
+    EXPECT_EQ(errors, 6);
+}
+
+// The cut the audio service makes for a span of a clip: n frames from frame f × start.
+TEST(AudioClipTest, SpanOfAClipBecomesASubClipOfThoseSamples) {
+    constexpr int f = 400;
+    std::vector<float> ramp(800);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = float(i) / 2000.0f;
+    auto source = AudioClip::Create("tone", int(ramp.size()), 1, f);
+    source->SetData(ramp, 0);
+
+    const float startTime = 0.5f, stopTime = 1.5f;
+    const int n = int((stopTime - startTime) * float(source->frequency()));
+    auto sub = AudioClip::Create(source->name() + "-sub", n, 1, source->frequency());
+    std::vector<float> buffer(static_cast<size_t>(n));
+    ASSERT_TRUE(source->GetData(buffer, int(float(source->frequency()) * startTime)));
+    ASSERT_TRUE(sub->SetData(buffer, 0));
+
+    EXPECT_EQ(sub->name(), "tone-sub");
+    EXPECT_EQ(sub->samples(), 400);
+    EXPECT_EQ(sub->frequency(), 400);
+    std::vector<float> got(400);
+    sub->GetData(got, 0);
+    EXPECT_EQ(got.front(), ramp[200]);
+    EXPECT_EQ(got.back(), ramp[599]);
+
+    // And it sounds as those samples: a one-shot at the clip's own rate.
+    Mixer mixer(f);
+    mixer.PlayOneShot(mixer.AddPlayer(), *sub);
+    std::vector<float> out(2 * 401);
+    mixer.Mix(out.data(), 401);
+    for (int i = 0; i < 400; ++i) ASSERT_FLOAT_EQ(out[size_t(2 * i)], ramp[size_t(200 + i)]) << i;
+    EXPECT_EQ(out[800], 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// The mixer as the speakers hear it: sums of players at their volumes, loops that wrap,
+// stops, restarts, resampling, the limiter, and time kept without a device.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Mixer.h"
+#include "platform/core/Engine.h"
+
+namespace {
+
+AudioClipPtr MakeClip(const char* name, std::vector<float> samples, int channels, int rate) {
+    auto clip = AudioClip::Create(name, int(samples.size()) / channels, channels, rate);
+    clip->SetData(samples, 0);
+    return clip;
+}
+
+// Output frames as (left, right) pairs.
+std::vector<float> Mix(Mixer& m, int frames) {
+    std::vector<float> out(size_t(2 * frames), -9.0f);  // Mix must overwrite every value
+    m.Mix(out.data(), frames);
+    return out;
+}
+
+class MixerTest : public ::testing::Test {
+protected:
+    static constexpr int kRate = 1000;
+    Mixer mixer{kRate};
+};
+
+TEST_F(MixerTest, SumsTwoOneShotsAndALoopAtTheirVolumes) {
+    const std::vector<float> loop = {0.1f, 0.2f, 0.3f, 0.4f};
+    const std::vector<float> stereo = {0.2f, -0.1f, 0.3f, -0.2f, 0.4f, -0.3f, 0.5f, -0.4f, 0.6f, -0.5f};
+    const std::vector<float> mono = {0.5f, 0.4f, 0.3f};
+    auto music = mixer.AddPlayer();
+    auto effects = mixer.AddPlayer();
+    mixer.SetVolume(music, 0.5f);
+    mixer.SetVolume(effects, 0.8f);
+    mixer.Play(music, *MakeClip("loop", loop, 1, kRate), true);
+    mixer.PlayOneShot(effects, *MakeClip("stereo", stereo, 2, kRate));
+    mixer.PlayOneShot(effects, *MakeClip("mono", mono, 1, kRate), 0.5f);
+
+    const auto out = Mix(mixer, 10);
+    for (int i = 0; i < 10; ++i) {
+        float left = 0.5f * loop[size_t(i % 4)], right = left;
+        if (i < 5) {
+            left += 0.8f * stereo[size_t(2 * i)];
+            right += 0.8f * stereo[size_t(2 * i + 1)];
+        }
+        if (i < 3) {
+            left += 0.8f * 0.5f * mono[size_t(i)];
+            right += 0.8f * 0.5f * mono[size_t(i)];
+        }
+        EXPECT_NEAR(out[size_t(2 * i)], left, 1e-6f) << "frame " << i;
+        EXPECT_NEAR(out[size_t(2 * i + 1)], right, 1e-6f) << "frame " << i;
+    }
+    EXPECT_EQ(mixer.OneShotsPlaying(effects), 0);
+    EXPECT_FALSE(mixer.IsPlaying(effects));
+    EXPECT_TRUE(mixer.IsPlaying(music));
+}
+
+TEST_F(MixerTest, LoopWrapsAcrossCallsAndPlayRestarts) {
+    auto p = mixer.AddPlayer();
+    const auto clip = MakeClip("loop", {0.1f, 0.2f, 0.3f}, 1, kRate);
+    mixer.Play(p, *clip, true);
+    std::vector<float> heard;
+    for (int call = 0; call < 3; ++call)
+        for (int i = 0; const float v : Mix(mixer, 2))
+            if (i++ % 2 == 0) heard.push_back(v);
+    const std::vector<float> expected = {0.1f, 0.2f, 0.3f, 0.1f, 0.2f, 0.3f};
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(heard[i], expected[i]) << i;
+
+    Mix(mixer, 1);
+    mixer.Play(p, *clip, true);  // the same clip again starts from its beginning
+    EXPECT_DOUBLE_EQ(mixer.Time(p), 0.0);
+    EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 0.1f);
+}
+
+TEST_F(MixerTest, StoppedOrFinishedPlayersAreSilent) {
+    auto p = mixer.AddPlayer();
+    mixer.Play(p, *MakeClip("loop", {0.3f, 0.3f}, 1, kRate), true);
+    mixer.PlayOneShot(p, *MakeClip("shot", {0.2f, 0.2f, 0.2f, 0.2f}, 1, kRate));
+    EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 0.5f);
+    mixer.Stop(p);
+    EXPECT_FALSE(mixer.IsPlaying(p));
+    for (float v : Mix(mixer, 8)) EXPECT_EQ(v, 0.0f);
+
+    auto q = mixer.AddPlayer();
+    mixer.Play(q, *MakeClip("once", {0.4f, 0.4f}, 1, kRate), false);
+    const auto out = Mix(mixer, 4);
+    EXPECT_FLOAT_EQ(out[0], 0.4f);
+    EXPECT_EQ(out[6], 0.0f);
+    EXPECT_FALSE(mixer.IsPlaying(q));
+}
+
+TEST_F(MixerTest, ResamplesClipsOfOtherRates) {
+    auto p = mixer.AddPlayer();
+    // Half the device rate: every source frame lasts two output frames, interpolated.
+    mixer.PlayOneShot(p, *MakeClip("slow", {0.0f, 0.2f, 0.4f, 0.6f}, 1, kRate / 2));
+    auto out = Mix(mixer, 6);
+    const float slow[] = {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(out[size_t(2 * i)], slow[i], 1e-6f) << i;
+    Mix(mixer, 2);
+    EXPECT_FALSE(mixer.IsPlaying(p));
+
+    // Twice the device rate: every other source frame, done in half the frames.
+    mixer.Play(p, *MakeClip("fast", {0.1f, 0.9f, 0.2f, 0.9f, 0.3f, 0.9f}, 1, kRate * 2), false);
+    out = Mix(mixer, 4);
+    EXPECT_NEAR(out[0], 0.1f, 1e-6f);
+    EXPECT_NEAR(out[2], 0.2f, 1e-6f);
+    EXPECT_NEAR(out[4], 0.3f, 1e-6f);
+    EXPECT_EQ(out[6], 0.0f);
+}
+
+TEST_F(MixerTest, LoudSumsBendBelowFullScale) {
+    const auto loud = MakeClip("loud", std::vector<float>(8, 0.9f), 1, kRate);
+    for (int i = 0; i < 3; ++i) mixer.PlayOneShot(mixer.AddPlayer(), *loud);
+    const float two = [&] {
+        Mixer pair(kRate);
+        pair.PlayOneShot(pair.AddPlayer(), *loud);
+        pair.PlayOneShot(pair.AddPlayer(), *loud);
+        return Mix(pair, 1)[0];
+    }();
+    const float three = Mix(mixer, 1)[0];
+    EXPECT_GT(two, Mixer::kLimiterKnee);
+    EXPECT_LT(two, three);  // still louder, never clipped
+    EXPECT_LT(three, 1.0f);
+}
+
+TEST_F(MixerTest, SilentPlayerKeepsItsPlace) {
+    std::vector<float> ramp(2000);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = float(i) / 4000.0f;
+    auto p = mixer.AddPlayer();
+    mixer.SetVolume(p, 0.0f);
+    mixer.Play(p, *MakeClip("ramp", ramp, 1, kRate), true);
+    for (float v : Mix(mixer, 500)) EXPECT_EQ(v, 0.0f);
+    EXPECT_DOUBLE_EQ(mixer.Time(p), 0.5);
+    mixer.SetVolume(p, 1.0f);
+    EXPECT_NEAR(Mix(mixer, 1)[0], ramp[500], 1e-6f);
+}
+
+TEST_F(MixerTest, WithoutADeviceSoundsRunOnRealTime) {
+    auto p = mixer.AddPlayer();
+    mixer.Play(p, *MakeClip("loop", std::vector<float>(1000, 0.1f), 1, kRate), true);
+    mixer.PlayOneShot(p, *MakeClip("shot", std::vector<float>(100, 0.1f), 1, kRate));
+    mixer.Update(0.05f);
+    EXPECT_EQ(mixer.OneShotsPlaying(p), 1);
+    mixer.Update(0.06f);
+    EXPECT_EQ(mixer.OneShotsPlaying(p), 0);
+    mixer.Update(1.0f);
+    EXPECT_NEAR(mixer.Time(p), 0.11, 1e-6);  // 1.11 s into a looping 1 s clip
+
+    mixer.deviceAttached(true);  // the device's callback moves time on now, not Update
+    mixer.Update(0.5f);
+    EXPECT_NEAR(mixer.Time(p), 0.11, 1e-6);
+}
+
+TEST(AudioSourceTest, PlaysThroughTheEngineUntilHiddenOrDestroyed) {
+    Engine engine;
+    GameObject* speaker = nullptr;
+    engine.RegisterScene(0, "Sound", [&](Engine& e) { speaker = e.CreateObject("Speaker"); });
+    engine.Boot(0);
+    auto* source = speaker->AddComponent<AudioSource>();
+    source->volume(1.5f);
+    EXPECT_FLOAT_EQ(source->volume(), 1.0f);
+    source->clip(AudioClip::Create("long", 48000, 1, 48000));
+    source->loop(true);
+    source->Play();
+    source->PlayOneShot(AudioClip::Create("blip", 2400, 1, 48000));  // 0.05 s
+    Mixer& mixer = engine.audio();
+    EXPECT_EQ(mixer.OneShotsPlaying(0), 1);
+
+    engine.Run(6, true);  // 0.1 s: the blip is over, the loop goes on
+    EXPECT_EQ(mixer.OneShotsPlaying(0), 0);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.1f, 1e-4f);
+
+    speaker->SetActive(false);
+    EXPECT_FALSE(source->isPlaying());
+    speaker->SetActive(true);
+    source->Play();
+    engine.Destroy(speaker);
+    engine.Run(1, true);
+    EXPECT_FALSE(mixer.IsPlaying(0));
+}
+
+}  // namespace

@@ -8,6 +8,9 @@
 
 void LoadDataControl::LoadLanguage() {
     auto& dict = LanguageManager::languageDict;
+    LanguageManager* manager = LanguageManager::instance;
+    bool repick = manager && manager->currentLanguageModule;
+    if (manager) manager->currentLanguageModule = nullptr;  // it points into the old tables
     dict.clear();
     const std::string folder = "Language/";
     for (const Resource& r : Engine::Current().resources().LoadAll(folder)) {
@@ -26,4 +29,5 @@ void LoadDataControl::LoadLanguage() {
         if (dict.count(*language)) throw ContentError(file, "a second table for " + r.name);
         dict.emplace(*language, std::move(table));
     }
+    if (repick) manager->PickLanguage();
 }

@@ -13,7 +13,7 @@ void LanguageManager::OnDestroy() {
 
 void LanguageManager::Awake() { instance = this; }
 
-void LanguageManager::Start() {
+void LanguageManager::PickLanguage() {
     Language saved = GameManager::dataSave.language;
     auto it = languageDict.find(saved);
     if (it == languageDict.end()) {

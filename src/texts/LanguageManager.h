@@ -20,9 +20,13 @@ public:
     // The text of `key` at its first occurrence in the current table; "" when it has none.
     static std::string GetText(LanguageKey key);
 
+    // Points currentLanguageModule at the table of the saved language, or of English when
+    // that language has none. Run at start, and again by a load of the tables that replaces
+    // the one it points into.
+    void PickLanguage();
+
 protected:
     void Awake() override;
     void OnDestroy() override;
-    // Picks the table of the saved language, or English when that language has none.
-    void Start() override;
+    void Start() override { PickLanguage(); }
 };

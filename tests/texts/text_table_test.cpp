@@ -66,6 +66,14 @@ TEST_F(TextTable, ASavedLanguageWithoutATableFallsBackToEnglish) {
     EXPECT_NE(FirstWarning().find("using English"), std::string::npos) << FirstWarning();
 }
 
+TEST_F(TextTable, ReloadingTheTablesKeepsTheCurrentLanguage) {
+    assets.Write("Language/English.json", R"({"key":["ok"],"text":["OK"]})");
+    Start();
+    assets.Write("Language/English.json", R"({"key":["ok"],"text":["Fine"]})");
+    LoadDataControl::LoadLanguage();
+    EXPECT_EQ(LanguageManager::GetText(LanguageKey::ok), "Fine");
+}
+
 TEST_F(TextTable, WithoutAnyTableTextsAreEmpty) {
     Start();
     EXPECT_EQ(LanguageManager::GetText(LanguageKey::ok), "");

@@ -94,6 +94,8 @@ public:
     void UseResources(std::unique_ptr<ResourceStore> store) { resources_ = std::move(store); }
     Backend& backend() { return *backend_; }
     int targetFrameRate() const { return targetFrameRate_; }
+    // Creation order of renderers: ties of equal sorting order draw in this order.
+    uint64_t NextDrawOrder() { return nextDrawOrder_++; }
     void targetFrameRate(int fps) { targetFrameRate_ = fps; }
 
     // ---- delayed calls (Component::Invoke)
@@ -185,5 +187,6 @@ private:
     std::vector<SceneListener> sceneListeners_;
 
     int targetFrameRate_ = 60;
+    uint64_t nextDrawOrder_ = 0;
     bool quit_ = false;
 };

@@ -14,6 +14,7 @@ struct Affine {
     Vector3 Apply(Vector3 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, sz * p.z + tz}; }
     Affine Then(const Affine& inner) const;  // this ∘ inner
     Affine Inverse() const;
+    friend bool operator==(const Affine&, const Affine&) = default;
 };
 
 class Transform {

@@ -41,6 +41,8 @@ struct DrawItem {
     float fontSize = 0.4f;  // world units
     TextAlign align = TextAlign::Center;
     bool bold = false;
+
+    friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 struct DrawList {
@@ -48,4 +50,5 @@ struct DrawList {
     std::vector<DrawItem> items;
     // By layer, then sorting order, then creation.
     void Sort();
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 };

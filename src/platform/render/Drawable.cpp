@@ -2,14 +2,7 @@
 
 #include "platform/core/Engine.h"
 
-namespace {
-uint64_t NextSequence() {
-    static uint64_t next = 0;  // creation order only; never read back as state
-    return next++;
-}
-}  // namespace
-
-Drawable::Drawable() : sequence_(NextSequence()) {}
+Drawable::Drawable() : sequence_(Engine::Current().NextDrawOrder()) {}
 
 DrawList CollectDrawList(Engine& engine) {
     DrawList list;

@@ -8,7 +8,7 @@
 
 enum class ShapeKind {
     Rect,
-    RoundedRect,  // cornerRadius in local units of the unit square
+    RoundedRect,  // cornerRadius in the same local units as the renderer's size
     Disc,
     Ring,         // thickness as a fraction of the radius
     Bar,          // a rectangle with round ends (segment bodies, progress bars)
@@ -45,4 +45,8 @@ struct Sprite {
     float thickness = 0.2f;
     Color secondColor{1, 1, 1, 1};
     std::string texture;
+    // Width of a soft edge in local units, centred on the outline (0: a crisp anti-aliased
+    // edge). A dark rounded rectangle with a wide soft edge makes a card's shadow.
+    float softness = 0.0f;
+    friend bool operator==(const Sprite&, const Sprite&) = default;
 };

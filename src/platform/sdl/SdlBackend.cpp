@@ -1,2 +1,175 @@
-// The SDL backend. (Window, drawing, input and audio come with the SDL layer.)
-#include <SDL.h>
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Drawable.h"
+#include "platform/sdl/SdlDrawer.h"
+#include "platform/sdl/SdlEvents.h"
+
+namespace {
+
+bool EnvIs(const char* name, const char* value) {
+    const char* v = std::getenv(name);
+    return v && SDL_strcasecmp(v, value) == 0;
+}
+
+// Without an X or Wayland display and without an explicit driver SDL would try the console
+// drivers and fail with a message that helps nobody.
+bool NoDisplayAvailable() {
+#if defined(__linux__)
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && *driver) return false;
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return !(x && *x) && !(wayland && *wayland);
+#else
+    return false;
+#endif
+}
+
+void ApplyRendererHints(const SdlWindowConfig& config) {
+    if (config.softwareRenderer) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // The software renderer must also draw straight into the window's surface; otherwise
+    // SDL still presents every frame through OpenGL, which costs a CPU-only machine dearly.
+    if (config.softwareRenderer || EnvIs("SDL_RENDER_DRIVER", "software"))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Mesa's CPU OpenGL would start a thread per core for a small 2D game.
+    setenv("LP_NUM_THREADS", "0", 0);
+}
+
+FrameImage ReadBackBuffer(SDL_Renderer* renderer) {
+    FrameImage image;
+    SDL_GetRendererOutputSize(renderer, &image.width, &image.height);
+    image.pixels.resize(std::size_t(image.width) * std::size_t(image.height));
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.width * 4);
+    return image;
+}
+
+bool WritePng(FrameImage& image, const std::string& path, std::string* error) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                              image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok && error) *error = "cannot write " + path + ": " + SDL_GetError();
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace
+
+std::string NoDisplayMessage(const std::string& reason) {
+    return "No display to open a window on (" + reason +
+           "): run dotbend --headless, or give it a virtual display: xvfb-run dotbend";
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, std::string* error) {
+    auto fail = [&](std::string text) {
+        if (error) *error = std::move(text);
+        return nullptr;
+    };
+    if (NoDisplayAvailable()) return fail(NoDisplayMessage("neither DISPLAY nor WAYLAND_DISPLAY is set"));
+    ApplyRendererHints(config);
+
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(NoDisplayMessage(SDL_GetError()));
+    backend->videoStarted_ = true;
+    backend->imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    if (!backend->imageStarted_) Log::Warning(std::string("PNG support is off: ") + IMG_GetError());
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (config.hidden) flags |= SDL_WINDOW_HIDDEN;
+    backend->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        std::max(1, config.width), std::max(1, config.height), flags);
+    if (!backend->window_) return fail(NoDisplayMessage(SDL_GetError()));
+    // No vsync: the engine paces frames by sleeping, which also holds where vsync does not
+    // throttle (software rendering, offscreen drivers).
+    backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
+    if (!backend->renderer_) return fail(std::string("Cannot draw in the window: ") + SDL_GetError());
+    backend->drawer_ = std::make_unique<SdlDrawer>(backend->renderer_, config.assetsDir);
+    return backend;
+}
+
+SdlBackend::~SdlBackend() {
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (imageStarted_) IMG_Quit();
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vector2 SdlBackend::windowToPixels() const {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    return {float(pw) / float(std::max(1, ww)), float(ph) / float(std::max(1, wh))};
+}
+
+void SdlBackend::UpdateCamera(Engine& engine) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != lastW_ || h != lastH_) dirty_ = true;
+    lastW_ = w, lastH_ = h;
+    // Letterboxing: only the mapping to pixels changes; world and canvas positions stay.
+    engine.camera().SetScreenSize(w, h);
+}
+
+bool SdlBackend::PumpEvents(Engine& engine) {
+    UpdateCamera(engine);
+    const Vector2 scale = windowToPixels();
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT: open = false; break;
+        case SDL_WINDOWEVENT:
+            dirty_ = true;  // exposed, resized, restored: the window needs its picture again
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: dirty_ = true; break;
+        default: FeedSdlEvent(event, engine.input(), scale); break;
+        }
+    }
+    UpdateCamera(engine);
+    return open;
+}
+
+void SdlBackend::DrawFrame(Engine& engine, const DrawList& list) {
+    UpdateCamera(engine);
+    drawer_->Draw(list, engine.camera());
+}
+
+void SdlBackend::Render(Engine& engine) {
+    UpdateCamera(engine);
+    DrawList list = CollectDrawList(engine);
+    if (!dirty_ && pendingScreenshot_.empty() && list == lastDrawn_) return;
+    DrawFrame(engine, list);
+    if (!pendingScreenshot_.empty()) {
+        std::string error;
+        const std::string path = std::exchange(pendingScreenshot_, {});
+        FrameImage image = ReadBackBuffer(renderer_);
+        if (WritePng(image, path, &error))
+            Log::Info("Screenshot written to " + path);
+        else
+            Log::Error("Screenshot: " + error);
+    }
+    SDL_RenderPresent(renderer_);
+    ++framesDrawn_;
+    lastDrawn_ = std::move(list);
+    dirty_ = false;
+}
+
+FrameImage SdlBackend::Capture(Engine& engine) {
+    DrawFrame(engine, CollectDrawList(engine));
+    FrameImage image = ReadBackBuffer(renderer_);
+    dirty_ = true;  // the back buffer now differs from what was last presented
+    return image;
+}
+
+bool SdlBackend::SaveScreenshot(Engine& engine, const std::string& path, std::string* error) {
+    FrameImage image = Capture(engine);
+    return WritePng(image, path, error);
+}

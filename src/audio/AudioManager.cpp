@@ -1,0 +1,95 @@
+#include "audio/AudioManager.h"
+
+#include <vector>
+
+#include "flow/GameManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+
+AudioManager* AudioManager::instance = nullptr;
+
+const char* AudioClipTypeName(AudioClipType type) {
+    switch (type) {
+        case AudioClipType::AC_BGM_GAME_1: return "AC_BGM_GAME_1";
+        case AudioClipType::AC_BGM_GAME_2: return "AC_BGM_GAME_2";
+        case AudioClipType::AC_BGM_MENU: return "AC_BGM_MENU";
+        case AudioClipType::AC_BUTTON: return "AC_BUTTON";
+        case AudioClipType::AC_CHANGE_LINE: return "AC_CHANGE_LINE";
+        case AudioClipType::AC_FINISH: return "AC_FINISH";
+        case AudioClipType::AC_GET_COIN: return "AC_GET_COIN";
+        case AudioClipType::AC_SMALL_BOX: return "AC_SMALL_BOX";
+        case AudioClipType::AC_TOUCHEND_CORRECT: return "AC_TOUCHEND_CORRECT";
+        case AudioClipType::AC_UNLOCK: return "AC_UNLOCK";
+    }
+    return "AC_UNKNOWN";
+}
+
+void AudioManager::Awake() {
+    instance = this;
+    // The first row of a type wins.
+    for (const AudioStruct& row : listAudioStruct) audioDic.try_emplace(row.type, row.clip);
+}
+
+void AudioManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+AudioClipPtr AudioManager::Find(AudioClipType type) const {
+    auto it = audioDic.find(type);
+    if (it == audioDic.end() || !it->second) {
+        Log::Error(std::string("AudioManager: the clip list has no clip for ") + AudioClipTypeName(type));
+        return nullptr;
+    }
+    return it->second;
+}
+
+void AudioManager::SetSoundStatus(bool isOn) {
+    if (instance && instance->AS_SOUND) instance->AS_SOUND->volume(isOn ? kSoundVolume : 0.0f);
+    GameManager::dataSave.isSoundOn = isOn;
+    GameManager::SaveData();
+}
+
+void AudioManager::SetMusicStatus(bool isOn) {
+    if (instance && instance->AS_MUSIC) instance->AS_MUSIC->volume(isOn ? kMusicVolume : 0.0f);
+    GameManager::dataSave.isMusicOn = isOn;
+    GameManager::SaveData();
+}
+
+void AudioManager::ChangeSoundStatus() { SetSoundStatus(!GameManager::dataSave.isSoundOn); }
+
+void AudioManager::ChangeMusicStatus() { SetMusicStatus(!GameManager::dataSave.isMusicOn); }
+
+void AudioManager::PlaySound(AudioClipType type) {
+    if (!instance || !instance->AS_SOUND) return;
+    if (AudioClipPtr clip = instance->Find(type)) instance->AS_SOUND->PlayOneShot(clip);
+}
+
+void AudioManager::PlayMusic(AudioClipType type) {
+    if (!instance || !instance->AS_MUSIC) return;
+    AudioClipPtr clip = instance->Find(type);
+    if (!clip) return;
+    instance->AS_MUSIC->Stop();
+    instance->AS_MUSIC->clip(clip);
+    instance->AS_MUSIC->Play();
+}
+
+bool AudioManager::GetSoundStatus() const { return GameManager::dataSave.isSoundOn; }
+
+bool AudioManager::GetMusicStatus() const { return GameManager::dataSave.isMusicOn; }
+
+void AudioManager::PlaySoundTime(AudioClipType type, float startTime, float stopTime) {
+    AudioClipPtr source = Find(type);
+    if (!source || !AS_SOUND) return;
+    const int f = source->frequency();
+    const int n = int((stopTime - startTime) * float(f));
+    if (n <= 0) {
+        Log::Error("AudioManager: PlaySoundTime needs a stop time after its start time");
+        return;
+    }
+    AudioClipPtr sub = AudioClip::Create(source->name() + "-sub", n, 1, f);
+    if (!sub) return;
+    std::vector<float> buffer(static_cast<size_t>(n));
+    source->GetData(buffer, int(float(f) * startTime));
+    sub->SetData(buffer, 0);
+    AS_SOUND->PlayOneShot(sub);
+}

@@ -1,0 +1,13 @@
+#include "platform/render/SpriteMask.h"
+
+#include "platform/core/Transform.h"
+
+void SpriteMask::Draw(DrawList& list) const {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Mask;
+    item.sequence = sequence();
+    item.transform = transform().localToWorld();
+    item.sprite = sprite_;
+    item.size = size_;
+    list.items.push_back(std::move(item));
+}

@@ -1,0 +1,16 @@
+#include "platform/render/SpriteRenderer.h"
+
+#include "platform/core/Transform.h"
+
+void SpriteRenderer::Draw(DrawList& list) const {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Sprite;
+    item.sortingOrder = sortingOrder_;
+    item.sequence = sequence();
+    item.transform = transform().localToWorld();
+    item.color = color_;
+    item.mask = maskInteraction_;
+    item.sprite = sprite_;
+    item.size = size_;
+    list.items.push_back(std::move(item));
+}

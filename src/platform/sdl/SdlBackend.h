@@ -1,0 +1,80 @@
+// The SDL backend: a resizable (optionally fullscreen, high-DPI) window, the event pump that
+// feeds the engine's input, drawing of the frame's draw list, and screenshots.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Backend.h"
+#include "platform/render/DrawList.h"
+
+class SdlDrawer;
+
+struct SdlWindowConfig {
+    int width = 540, height = 960;  // window size in screen coordinates (portrait)
+    bool fullscreen = false;
+    bool hidden = false;             // no visible window (tests, screenshots)
+    std::string title = "dotbend";
+    std::string assetsDir = "assets";
+    // Force SDL's software renderer (a machine without a GPU draws faster with it).
+    bool softwareRenderer = false;
+};
+
+// The pixels of a drawn frame, 0xAARRGGBB, row by row from the top.
+struct FrameImage {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t At(int x, int y) const {
+        return x < 0 || y < 0 || x >= width || y >= height ? 0 : pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    }
+};
+
+class SdlBackend final : public Backend {
+public:
+    // The window and renderer, or null with a one-line reason in `error` (without a display
+    // it names --headless and xvfb-run).
+    static std::unique_ptr<SdlBackend> Create(const SdlWindowConfig& config, std::string* error);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool PumpEvents(Engine& engine) override;
+    // Draws and presents the frame; an unchanged frame of an undisturbed window is skipped,
+    // so a still screen costs almost nothing.
+    void Render(Engine& engine) override;
+
+    // Draws the scene as it stands now and returns its pixels (nothing is presented).
+    FrameImage Capture(Engine& engine);
+    // Writes the scene as it stands now to a PNG file; false with a reason in `error`.
+    bool SaveScreenshot(Engine& engine, const std::string& path, std::string* error = nullptr);
+    // Writes the next presented frame to a PNG file (the --screenshot option).
+    void RequestScreenshot(std::string path) { pendingScreenshot_ = std::move(path); }
+
+    // Drawable pixels per window coordinate (above 1 on high-DPI screens).
+    Vector2 windowToPixels() const;
+    SDL_Window* window() const { return window_; }
+    uint64_t framesDrawn() const { return framesDrawn_; }
+
+private:
+    SdlBackend() = default;
+    void DrawFrame(Engine& engine, const DrawList& list);
+    void UpdateCamera(Engine& engine);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlDrawer> drawer_;
+    bool videoStarted_ = false;
+    bool imageStarted_ = false;
+    DrawList lastDrawn_;
+    bool dirty_ = true;
+    int lastW_ = 0, lastH_ = 0;
+    uint64_t framesDrawn_ = 0;
+    std::string pendingScreenshot_;
+};
+
+// The one line printed when no display is found.
+std::string NoDisplayMessage(const std::string& reason);

@@ -1,4 +1,3 @@
-<<<<<<< HEAD
 // SDL events → Input. Touch positions come normalised to the window; they are scaled to
 // drawable pixels like the mouse's.
 #include "platform/sdl/SdlEvents.h"
@@ -58,9 +57,3 @@ void FeedSdlEvent(const SDL_Event& event, Input& input, Vector2 windowToPixels) 
         default: return;
     }
 }
-=======
-// Placeholder until the input layer's translation of SDL events lands.
-#include "platform/sdl/SdlEvents.h"
-
-void FeedSdlEvent(const SDL_Event&, Input&, Vector2) {}
->>>>>>> fb5df0d

@@ -1,22 +1,11 @@
-<<<<<<< HEAD
 // Translates SDL's mouse, touch and key events into the engine's input queue.
 // The left mouse button acts as finger 0; mouse events SDL makes up from touches are skipped.
-=======
-// Turns SDL's mouse, touch and key events into the engine's input queue.
->>>>>>> fb5df0d
 #pragma once
 
 #include <SDL.h>
 
 #include "platform/core/Math.h"
-<<<<<<< HEAD
 #include "platform/input/Input.h"
 
 // windowToPixels: drawable pixels per window coordinate (above 1 on high-DPI screens).
-=======
-
-class Input;
-
-// windowToPixels: drawable pixels per window coordinate (2 on a 2× high-DPI screen).
->>>>>>> fb5df0d
 void FeedSdlEvent(const SDL_Event& event, Input& input, Vector2 windowToPixels);

@@ -1,0 +1,89 @@
+// Rules of the board on dot ids, built on the segment geometry of Geometry.h.
+#include "board/BoardRules.h"
+
+#include "board/Geometry.h"
+
+namespace BoardRules {
+
+Vector3 DotPosition(int id) {
+    const int row = id / kGridSize;
+    const int col = id % kGridSize;
+    return {kDotSpacing * static_cast<float>(col - 2), kDotSpacing * static_cast<float>(2 - row), 0};
+}
+
+bool isLineAMatchLineB(int pcA1, int pcA2, int pcB1, int pcB2) {
+    return (pcA1 == pcB1 && pcA2 == pcB2) || (pcA1 == pcB2 && pcA2 == pcB1);
+}
+
+bool LineAIsPartOfLineB(int pcA1, int pcA2, int pcB1, int pcB2) {
+    return BoardGeometry::LineAIsPartOfLineB(DotPosition(pcA1), DotPosition(pcA2), DotPosition(pcB1),
+                                             DotPosition(pcB2));
+}
+
+bool Crosses(int p1, int p2, int pCheck1, int pCheck2) {
+    return BoardGeometry::Crosses(DotPosition(p1), DotPosition(p2), DotPosition(pCheck1), DotPosition(pCheck2));
+}
+
+bool IsRelated(Segment line, Segment goal) {
+    return isLineAMatchLineB(goal.pc1, goal.pc2, line.pc1, line.pc2) ||
+           LineAIsPartOfLineB(line.pc1, line.pc2, goal.pc1, goal.pc2) ||
+           LineAIsPartOfLineB(goal.pc1, goal.pc2, line.pc1, line.pc2);
+}
+
+bool CheckWin2(const std::vector<Segment>& listLine, const std::vector<Segment>& listLineGoal) {
+    for (const Segment& line : listLine) {
+        bool related = false;
+        for (const Segment& goal : listLineGoal) {
+            if (IsRelated(line, goal)) {
+                related = true;
+                break;
+            }
+        }
+        if (!related) return false;
+    }
+    for (const Segment& goal : listLineGoal) {
+        bool related = false;
+        for (const Segment& line : listLine) {
+            if (IsRelated(line, goal)) {
+                related = true;
+                break;
+            }
+        }
+        if (!related) return false;
+    }
+    return true;
+}
+
+bool IsBendLegal(const std::vector<Segment>& sameSet, std::size_t index, int target) {
+    if (index >= sameSet.size() || !IsDotId(target)) return false;
+    const Segment bent = sameSet[index];
+    if (target == bent.pc1 || target == bent.pc2) return false;
+    for (std::size_t i = 0; i < sameSet.size(); ++i) {
+        if (i == index) continue;
+        const Segment other = sameSet[i];
+        if (Crosses(bent.pc1, target, other.pc1, other.pc2)) return false;
+        if (Crosses(bent.pc2, target, other.pc1, other.pc2)) return false;
+    }
+    return true;
+}
+
+std::vector<Segment> ApplyBend(const std::vector<Segment>& sameSet, std::size_t index, int target) {
+    std::vector<Segment> result;
+    result.reserve(sameSet.size() + 1);
+    for (std::size_t i = 0; i < sameSet.size(); ++i) {
+        if (i != index) result.push_back(sameSet[i]);
+    }
+    const Segment bent = sameSet[index];
+    result.push_back({bent.pc1, target});
+    result.push_back({bent.pc2, target});
+    return result;
+}
+
+int FindSegment(const std::vector<Segment>& segments, int a, int b) {
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (isLineAMatchLineB(segments[i].pc1, segments[i].pc2, a, b)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace BoardRules

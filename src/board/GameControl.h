@@ -10,6 +10,8 @@ public:
 
     // The gameplay screen's show hook starts a level with this.
     void StartNewLevel();
+    // The 2-s wait between a winning bend and the win popup.
+    bool isWinSequenceRunning() const { return false; }
 
 protected:
     void Awake() override;

@@ -326,19 +326,12 @@ std::array<Vector2, 4> SpriteCorners(const DrawItem& item, const Camera& camera)
     return {at(-hx, hy), at(hx, hy), at(hx, -hy), at(-hx, -hy)};
 }
 
-bool HasOverlappingPieces(const DrawItem& item) {
-    if (item.kind == DrawItem::Kind::Line) return true;
-    switch (item.sprite.shape) {
-    case ShapeKind::Rect:
-    case ShapeKind::RoundedRect:
-    case ShapeKind::Bar:
-    case ShapeKind::Gradient:
-    case ShapeKind::Disc:
-    case ShapeKind::Ring:
-    case ShapeKind::Glow:
-    case ShapeKind::Star:
-    case ShapeKind::ArrowHead:
-    case ShapeKind::Texture: return false;
-    default: return true;
+bool IsSingleColour(const DrawItem& item) {
+    switch (item.kind) {
+    case DrawItem::Kind::Line: return item.color == item.endColor;
+    case DrawItem::Kind::Sprite:
+        return item.sprite.shape != ShapeKind::Gradient && item.sprite.shape != ShapeKind::Coin &&
+               item.sprite.shape != ShapeKind::Lock && item.sprite.shape != ShapeKind::Texture;
+    default: return false;
     }
 }

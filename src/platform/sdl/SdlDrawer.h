@@ -1,6 +1,7 @@
-// Draws a sorted draw list with an SDL renderer: anti-aliased meshes of shapes and lines
-// (batched into few SDL_RenderGeometry calls), images, text, translucent shapes faded as a
-// whole, and items shown only inside the frame's masks.
+// Draws a sorted draw list with an SDL renderer. Shapes and lines become meshes that are
+// rasterised on the CPU with exact anti-aliasing and kept as textures while they stay the
+// same (a still screen re-rasterises nothing); images and text are SDL textures; items
+// inside masks are multiplied by the frame's mask coverage.
 #pragma once
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/Camera.h"
@@ -25,42 +27,41 @@ public:
 
     // Clears the renderer's output and draws the list on it; `camera` maps to its pixels.
     void Draw(const DrawList& list, const Camera& camera);
+    // Shape textures in the cache (for tests of the cache).
+    std::size_t cachedShapes() const { return shapes_.size(); }
 
 private:
     struct TextureCloser {
         void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
     };
     using Texture = std::unique_ptr<SDL_Texture, TextureCloser>;
+    struct CachedShape {
+        Texture texture;
+        uint64_t lastUsed = 0;
+    };
 
-    void DrawPlain(const DrawItem& item);
-    void DrawFadedAsWhole(const DrawItem& item);
+    void DrawItemNow(const DrawItem& item);
+    void DrawShape(const DrawItem& item);
     void DrawMasked(const DrawItem& item);
-    void PrepareMask(const DrawList& list);
+    void PrepareMask();
     void DrawTexturedQuad(SDL_Texture* texture, const std::array<Vector2, 4>& corners, Color tint);
     void DrawText(const DrawItem& item);
-    void Flush();
-    SDL_Rect ScreenBounds(const Mesh& mesh) const;
-    SDL_Texture* Layer();
-    void ClearRect(const SDL_Rect& rect, SDL_Color color);
-    std::vector<uint32_t> ReadRect(const SDL_Rect& rect);
+    void BuildMesh(const DrawItem& item, Mesh& out) const;
+    SDL_Rect PatchRect(const Mesh& mesh) const;
+    Texture MakeTexture(const std::vector<uint32_t>& pixels, int w, int h, bool& opaque);
 
     SDL_Renderer* renderer_;
     SdlText text_;
     SdlImages images_;
     const Camera* camera_ = nullptr;
+    const DrawList* list_ = nullptr;
     int width_ = 0, height_ = 0;
-    Mesh batch_;
-    Mesh scratch_;
-    std::vector<SDL_Vertex> vertices_;
+    uint64_t frame_ = 0;
+    Mesh mesh_;
+    std::unordered_map<uint64_t, CachedShape> shapes_;
 
-    Texture layer_;        // output-sized target for fading and masking
-    int layerW_ = 0, layerH_ = 0;
-    Texture composite_;    // streaming texture for the masked result
-    int compositeW_ = 0, compositeH_ = 0;
-
-    // This frame's union of mask shapes: its pixel bounds and coverage (0..255) inside them.
+    // This frame's union of mask shapes: its pixel rectangle and coverage (0..1) inside it.
     bool maskReady_ = false;
     SDL_Rect maskRect_{0, 0, 0, 0};
-    std::vector<uint8_t> maskCoverage_;
-    const DrawList* list_ = nullptr;
+    std::vector<float> maskCoverage_;
 };

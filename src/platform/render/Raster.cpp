@@ -73,14 +73,14 @@ void RasterPatch::Triangle(const MeshVertex& a, const MeshVertex& b, const MeshV
     }
 }
 
-std::vector<uint32_t> RasterPatch::ToArgb() const {
+std::vector<uint32_t> RasterPatch::ToArgb(float fade) const {
     std::vector<uint32_t> out(std::size_t(width_) * std::size_t(height_));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float* p = &pixels_[i * 4];
         const float a = std::clamp(p[3], 0.0f, 1.0f);
         if (a <= 0) continue;
-        auto channel = [a](float v) { return uint32_t(std::lround(std::clamp(v / a, 0.0f, 1.0f) * 255)); };
-        out[i] = (uint32_t(std::lround(a * 255)) << 24) | (channel(p[0]) << 16) | (channel(p[1]) << 8) | channel(p[2]);
+        auto channel = [a](float v) { return uint32_t(std::clamp(v / a, 0.0f, 1.0f) * 255 + 0.5f); };
+        out[i] = (uint32_t(a * fade * 255 + 0.5f) << 24) | (channel(p[0]) << 16) | (channel(p[1]) << 8) | channel(p[2]);
     }
     return out;
 }

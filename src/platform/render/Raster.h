@@ -22,8 +22,8 @@ public:
     int height() const { return height_; }
     // Coverage-weighted colour of a pixel (premultiplied r, g, b and alpha).
     const float* At(int x, int y) const { return &pixels_[(std::size_t(y) * std::size_t(width_) + std::size_t(x)) * 4]; }
-    // The patch as straight-alpha 0xAARRGGBB pixels, row by row.
-    std::vector<uint32_t> ToArgb() const;
+    // The patch as straight-alpha 0xAARRGGBB pixels, row by row, its opacity times `fade`.
+    std::vector<uint32_t> ToArgb(float fade = 1) const;
 
 private:
     void Triangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c);

@@ -325,13 +325,3 @@ std::array<Vector2, 4> SpriteCorners(const DrawItem& item, const Camera& camera)
     auto at = [&](float x, float y) { return camera.WorldToScreenPoint(item.transform.Apply({x, y, 0})); };
     return {at(-hx, hy), at(hx, hy), at(hx, -hy), at(-hx, -hy)};
 }
-
-bool IsSingleColour(const DrawItem& item) {
-    switch (item.kind) {
-    case DrawItem::Kind::Line: return item.color == item.endColor;
-    case DrawItem::Kind::Sprite:
-        return item.sprite.shape != ShapeKind::Gradient && item.sprite.shape != ShapeKind::Coin &&
-               item.sprite.shape != ShapeKind::Lock && item.sprite.shape != ShapeKind::Texture;
-    default: return false;
-    }
-}

@@ -15,6 +15,3 @@ void BuildLineMesh(const DrawItem& item, const Camera& camera, Mesh& out);
 // The pixel corners of a sprite's rectangle: top-left, top-right, bottom-right, bottom-left
 // of its local rectangle (for textures and text).
 std::array<Vector2, 4> SpriteCorners(const DrawItem& item, const Camera& camera);
-// True when the item is drawn in its one colour (no shading, gradient or colour ramp): it
-// can then be built in white and tinted, so colour and fade changes need no new geometry.
-bool IsSingleColour(const DrawItem& item);

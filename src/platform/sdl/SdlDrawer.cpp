@@ -18,19 +18,23 @@ SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Cha
 
 // FNV-1a over the mesh as it lies in its patch: equal meshes at the same sub-pixel place
 // give equal images.
-uint64_t MeshKey(const Mesh& mesh, const SDL_Rect& rect) {
+uint64_t MeshKey(const Mesh& mesh, const SDL_Rect& rect, float fade) {
     uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](const void* data, std::size_t n) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    auto mix = [&h](uint32_t word) { h = (h ^ word) * 1099511628211ull; };
+    auto bits = [](float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
     };
-    mix(&rect.w, sizeof rect.w);
-    mix(&rect.h, sizeof rect.h);
+    mix(bits(fade));
+    mix(uint32_t(rect.w));
+    mix(uint32_t(rect.h));
     for (const MeshVertex& v : mesh.vertices) {
-        const float f[6] = {v.position.x - float(rect.x), v.position.y - float(rect.y), v.color.r, v.color.g, v.color.b, v.color.a};
-        mix(f, sizeof f);
+        mix(bits(v.position.x - float(rect.x)));
+        mix(bits(v.position.y - float(rect.y)));
+        mix(bits(v.color.r)), mix(bits(v.color.g)), mix(bits(v.color.b)), mix(bits(v.color.a));
     }
-    mix(mesh.indices.data(), mesh.indices.size() * sizeof(int));
+    for (int i : mesh.indices) mix(uint32_t(i));
     return h;
 }
 
@@ -120,68 +124,62 @@ SDL_Rect SdlDrawer::PatchRect(const Mesh& mesh) const {
     return out;
 }
 
-SdlDrawer::Texture SdlDrawer::MakeTexture(const std::vector<uint32_t>& pixels, int w, int h, bool& opaque) {
+SdlDrawer::Texture SdlDrawer::MakeTexture(const std::vector<uint32_t>& pixels, int w, int h) {
     Texture t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
     if (!t) {
         Log::Error(std::string("Cannot make a shape texture: ") + SDL_GetError());
         return t;
     }
     SDL_UpdateTexture(t.get(), nullptr, pixels.data(), w * 4);
-    opaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
+    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
     // Opaque patches (backgrounds, cards) are copied, not blended: much cheaper in software.
     SDL_SetTextureBlendMode(t.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return t;
 }
 
-// A shape or line: built in white when it has one colour (tinted when copied), or with its
-// colours at full opacity when its opacity is even, so that the cached image survives colour
-// and fade animations and overlapping pieces fade as a whole.
+// A shape or line, rasterised once and copied while it stays the same. A translucent item is
+// rasterised opaque and faded as a whole, so its overlapping pieces (joins of a line, parts
+// of an icon) do not show darker. Colours are baked into the image: SDL's software blitter
+// is several times slower with colour or alpha modulation.
 void SdlDrawer::DrawShape(const DrawItem& item) {
     DrawItem canon = item;
-    Color tint{1, 1, 1, 1};
+    float fade = 1;
     const bool line = item.kind == DrawItem::Kind::Line;
     const float secondAlpha = line ? item.endColor.a : item.sprite.shape == ShapeKind::Gradient ? item.sprite.secondColor.a : item.color.a;
-    if (IsSingleColour(item)) {
-        tint = item.color;
-        canon.color = canon.endColor = Color{1, 1, 1, 1};
-    } else if (secondAlpha == item.color.a) {
-        tint.a = item.color.a;
+    if (secondAlpha == item.color.a && item.color.a < 1) {
+        fade = item.color.a;
         canon.color.a = canon.endColor.a = canon.sprite.secondColor.a = 1;
     }
-    if (tint.a <= 0) return;
+    if (fade <= 0) return;
     BuildMesh(canon, mesh_);
     const SDL_Rect rect = PatchRect(mesh_);
     if (rect.w <= 0 || rect.h <= 0) return;
 
-    const uint64_t key = MeshKey(mesh_, rect);
+    const uint64_t key = MeshKey(mesh_, rect, fade);
     auto it = shapes_.find(key);
     if (it == shapes_.end()) {
         RasterPatch patch(rect.x, rect.y, rect.w, rect.h);
         patch.Fill(mesh_);
-        bool opaque = false;
-        CachedShape entry{MakeTexture(patch.ToArgb(), rect.w, rect.h, opaque), frame_};
+        CachedShape entry{MakeTexture(patch.ToArgb(fade), rect.w, rect.h), frame_};
         if (!entry.texture) return;
         it = shapes_.emplace(key, std::move(entry)).first;
     }
     it->second.lastUsed = frame_;
-    SDL_Texture* texture = it->second.texture.get();
-    const SDL_Color c = ToSdl(tint);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_GetTextureBlendMode(texture, &mode);
-    if (c.a < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, texture, nullptr, &rect);
-    if (c.a < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, it->second.texture.get(), nullptr, &rect);
 }
 
 void SdlDrawer::PrepareMask() {
     maskReady_ = true;
-    maskRect_ = {0, 0, 0, 0};
     mesh_.Clear();
     for (const DrawItem& item : list_->items)
         if (item.kind == DrawItem::Kind::Mask) BuildSpriteMesh(item, *camera_, mesh_);
-    maskRect_ = PatchRect(mesh_);
+    const SDL_Rect rect = PatchRect(mesh_);
+    // Masks rarely move while the light sweeps through them: keep the last coverage.
+    const uint64_t key = MeshKey(mesh_, rect, 1) ^ (uint64_t(uint32_t(rect.x)) << 32 | uint32_t(rect.y));
+    if (key == maskKey_ && !maskCoverage_.empty()) return;
+    maskKey_ = key;
+    maskRect_ = rect;
+    maskCoverage_.clear();
     if (maskRect_.w <= 0 || maskRect_.h <= 0) return;
     RasterPatch patch(maskRect_.x, maskRect_.y, maskRect_.w, maskRect_.h);
     patch.Fill(mesh_);
@@ -210,8 +208,7 @@ void SdlDrawer::DrawMasked(const DrawItem& item) {
                                               std::size_t(x + rect.x - maskRect_.x)];
             p = (uint32_t(std::lround(float(p >> 24) * cover)) << 24) | (p & 0xFFFFFFu);
         }
-    bool opaque = false;
-    Texture t = MakeTexture(pixels, rect.w, rect.h, opaque);
+    Texture t = MakeTexture(pixels, rect.w, rect.h);
     if (t) SDL_RenderCopy(renderer_, t.get(), nullptr, &rect);
 }
 

@@ -48,7 +48,7 @@ private:
     void DrawText(const DrawItem& item);
     void BuildMesh(const DrawItem& item, Mesh& out) const;
     SDL_Rect PatchRect(const Mesh& mesh) const;
-    Texture MakeTexture(const std::vector<uint32_t>& pixels, int w, int h, bool& opaque);
+    Texture MakeTexture(const std::vector<uint32_t>& pixels, int w, int h);
 
     SDL_Renderer* renderer_;
     SdlText text_;
@@ -64,4 +64,5 @@ private:
     bool maskReady_ = false;
     SDL_Rect maskRect_{0, 0, 0, 0};
     std::vector<float> maskCoverage_;
+    uint64_t maskKey_ = 0;
 };

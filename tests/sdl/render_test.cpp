@@ -185,6 +185,39 @@ TEST_F(SdlRender, SpriteFollowsScaleRotationAndOpacity) {
     EXPECT_TRUE(Near(Pixel(frame, {1.5f, 0}), kBackground)) << "rotated a quarter turn, the bar stands upright";
 }
 
+// UI images fill horizontally from the left (progress bars).
+class FilledBar : public Drawable {
+public:
+    explicit FilledBar(float fill) : fill_(fill) {}
+    void Draw(DrawList& list) const override {
+        DrawItem item;
+        item.layer = 1000;
+        item.sequence = sequence();
+        item.transform = transform().localToWorld();
+        item.color = Color{1, 0, 0, 1};
+        item.sprite.shape = ShapeKind::Bar;
+        item.size = {6, 1};
+        item.fillAmount = fill_;
+        list.items.push_back(item);
+    }
+
+private:
+    float fill_;
+};
+
+TEST_F(SdlRender, HorizontalFillShowsTheLeftPartOnly) {
+    engine->CreateObject("bar")->AddComponent<FilledBar>(0.25f);
+    GameObject* empty = engine->CreateObject("empty");
+    empty->transform().position({0, 3});
+    empty->AddComponent<FilledBar>(0.0f);
+    const FrameImage frame = backend->Capture(*engine);
+    EXPECT_TRUE(Near(Pixel(frame, {-2, 0}), kRed));
+    EXPECT_TRUE(Near(Pixel(frame, {-1.6f, 0}), kRed)) << "just left of the fill line at x = -1.5";
+    EXPECT_TRUE(Near(Pixel(frame, {-1.4f, 0}), kBackground)) << "just right of it";
+    EXPECT_TRUE(Near(Pixel(frame, {2, 0}), kBackground));
+    EXPECT_TRUE(Near(Pixel(frame, {-2, 3}), kBackground)) << "an empty fill draws nothing";
+}
+
 TEST_F(SdlRender, LinesHaveRoundJoinsAndCapsAndFadeAsAWhole) {
     const float w = 0.4f;
     Line({{-3, 2}, {0, 2}, {0, -1}}, kRed, w);

@@ -46,10 +46,13 @@ public:
     void Ellipse(Vector2 centre, Vector2 radii, float rotationDeg, Color c, float feather = 1) {
         const int n = ShapePainter::CircleSegments(std::max(radii.x, radii.y) * pxPerUnit_);
         const float cr = std::cos(rotationDeg * kDeg), sr = std::sin(rotationDeg * kDeg);
+        // Corners halfway between the inscribed and the circumscribed polygon: the polygon
+        // then neither shrinks nor grows the shape on average.
+        const float grow = 0.5f * (1 + 1 / std::cos(kPi / float(n)));
         std::vector<Vector2> pts(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
             const float a = 2 * kPi * i / n;
-            const Vector2 e{std::cos(a) * radii.x, std::sin(a) * radii.y};
+            const Vector2 e{std::cos(a) * radii.x * grow, std::sin(a) * radii.y * grow};
             pts[std::size_t(i)] = centre + Vector2{e.x * cr - e.y * sr, e.x * sr + e.y * cr};
         }
         Poly(pts, c, feather);
@@ -267,9 +270,53 @@ void Icon(ShapeKind kind, Pen& pen, Color c) {
     }
 }
 
+// Keeps the part of the mesh where dot(p − origin, normal) ≤ 0, cutting triangles on the
+// line and interpolating their colours.
+void ClipMesh(Mesh& mesh, Vector2 origin, Vector2 normal) {
+    Mesh out;
+    auto side = [&](const MeshVertex& v) { return (v.position.x - origin.x) * normal.x + (v.position.y - origin.y) * normal.y; };
+    auto cut = [&](const MeshVertex& a, const MeshVertex& b) {
+        const float t = side(a) / (side(a) - side(b));
+        return MeshVertex{a.position + (b.position - a.position) * t, Color::Lerp(a.color, b.color, t), a.uv + (b.uv - a.uv) * t};
+    };
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const MeshVertex tri[3] = {mesh.vertices[std::size_t(mesh.indices[i])], mesh.vertices[std::size_t(mesh.indices[i + 1])],
+                                   mesh.vertices[std::size_t(mesh.indices[i + 2])]};
+        std::vector<MeshVertex> poly;
+        for (int k = 0; k < 3; ++k) {
+            const MeshVertex& a = tri[k];
+            const MeshVertex& b = tri[(k + 1) % 3];
+            const bool aIn = side(a) <= 0, bIn = side(b) <= 0;
+            if (aIn) poly.push_back(a);
+            if (aIn != bIn) poly.push_back(cut(a, b));
+        }
+        if (poly.size() < 3) continue;
+        const int first = int(out.vertices.size());
+        for (const MeshVertex& v : poly) out.vertices.push_back(v);
+        for (int k = 1; k + 1 < int(poly.size()); ++k) out.Triangle(first, first + k, first + k + 1);
+    }
+    mesh = std::move(out);
+}
+
 }  // namespace
 
 void BuildSpriteMesh(const DrawItem& item, const Camera& camera, Mesh& out) {
+    if (item.fillAmount < 1) {
+        // Horizontal fill: only the left part of the shape, up to the fill line, is drawn.
+        if (item.fillAmount <= 0) return;
+        DrawItem full = item;
+        full.fillAmount = 1;
+        Mesh shape;
+        BuildSpriteMesh(full, camera, shape);
+        const float cutX = item.size.x * (item.fillAmount - 0.5f);
+        const Vector2 a = camera.WorldToScreenPoint(item.transform.Apply({cutX, 0, 0}));
+        const Vector2 b = camera.WorldToScreenPoint(item.transform.Apply({cutX + 1, 0, 0}));
+        ClipMesh(shape, a, b - a);
+        const int base = int(out.vertices.size());
+        out.vertices.insert(out.vertices.end(), shape.vertices.begin(), shape.vertices.end());
+        for (int i : shape.indices) out.indices.push_back(base + i);
+        return;
+    }
     const Sprite& s = item.sprite;
     const Color c = item.kind == DrawItem::Kind::Mask ? Color{1, 1, 1, 1} : item.color;
     const Vector2 size = item.size;

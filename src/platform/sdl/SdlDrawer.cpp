@@ -90,7 +90,7 @@ void SdlDrawer::DrawItemNow(const DrawItem& item) {
     switch (item.kind) {
     case DrawItem::Kind::Sprite:
         if (item.sprite.shape == ShapeKind::Texture) {
-            if (SDL_Texture* t = images_.Get(item.sprite.texture)) DrawTexturedQuad(t, SpriteCorners(item, *camera_), item.color);
+            if (SDL_Texture* t = images_.Get(item.sprite.texture)) DrawImage(t, item);
         } else {
             DrawShape(item);
         }
@@ -212,11 +212,21 @@ void SdlDrawer::DrawMasked(const DrawItem& item) {
     if (t) SDL_RenderCopy(renderer_, t.get(), nullptr, &rect);
 }
 
-void SdlDrawer::DrawTexturedQuad(SDL_Texture* texture, const std::array<Vector2, 4>& c, Color tint) {
+// An image over the sprite's rectangle; a horizontal fill shows only its left part.
+void SdlDrawer::DrawImage(SDL_Texture* texture, const DrawItem& item) {
+    const float fill = Mathf::Clamp01(item.fillAmount);
+    if (fill <= 0) return;
+    DrawItem shown = item;
+    shown.size.x = item.size.x * fill;
+    shown.transform = item.transform.Then(Affine{1, 0, 0, 1, -0.5f * item.size.x * (1 - fill), 0, 1, 0});
+    DrawTexturedQuad(texture, SpriteCorners(shown, *camera_), item.color, fill);
+}
+
+void SdlDrawer::DrawTexturedQuad(SDL_Texture* texture, const std::array<Vector2, 4>& c, Color tint, float uRight) {
     const SDL_Color col = ToSdl(tint);
     const SDL_Vertex v[4] = {{{c[0].x, c[0].y}, col, {0, 0}},
-                             {{c[1].x, c[1].y}, col, {1, 0}},
-                             {{c[2].x, c[2].y}, col, {1, 1}},
+                             {{c[1].x, c[1].y}, col, {uRight, 0}},
+                             {{c[2].x, c[2].y}, col, {uRight, 1}},
                              {{c[3].x, c[3].y}, col, {0, 1}}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);

@@ -44,7 +44,8 @@ private:
     void DrawShape(const DrawItem& item);
     void DrawMasked(const DrawItem& item);
     void PrepareMask();
-    void DrawTexturedQuad(SDL_Texture* texture, const std::array<Vector2, 4>& corners, Color tint);
+    void DrawImage(SDL_Texture* texture, const DrawItem& item);
+    void DrawTexturedQuad(SDL_Texture* texture, const std::array<Vector2, 4>& corners, Color tint, float uRight = 1);
     void DrawText(const DrawItem& item);
     void BuildMesh(const DrawItem& item, Mesh& out) const;
     SDL_Rect PatchRect(const Mesh& mesh) const;

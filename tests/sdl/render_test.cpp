@@ -310,6 +310,22 @@ TEST_F(SdlRender, UnchangedFramesAreNotDrawnAgain) {
     EXPECT_EQ(backend->framesDrawn(), 2u);
 }
 
+TEST_F(SdlRender, OnlyChangedPixelsAreDrawnAgainAndNothingIsLeftBehind) {
+    Shape(ShapeKind::Rect, {0, 0}, {10, 4}, kBlue);
+    SpriteRenderer* dot = Shape(ShapeKind::Disc, {-3, 0}, {1, 1}, kRed, 1);
+    backend->Capture(*engine);
+    dot->transform().position({3, 0});
+    const FrameImage frame = backend->Capture(*engine);
+    EXPECT_TRUE(Near(Pixel(frame, {-3, 0}), kBlue)) << "the old place shows what lies below again";
+    EXPECT_TRUE(Near(Pixel(frame, {3, 0}), kRed));
+    EXPECT_TRUE(Near(Pixel(frame, {0, 0}), kBlue));
+    EXPECT_TRUE(Near(Pixel(frame, {0, 5}), kBackground));
+    const float ppu = engine->camera().pixelsPerUnit();
+    const SDL_Rect damage = backend->lastDamage();
+    EXPECT_LT(damage.w, int(7.5f * ppu)) << "from the old place to the new, not the whole frame";
+    EXPECT_LT(damage.h, int(1.5f * ppu));
+}
+
 TEST_F(SdlRender, ScreenshotWritesThePngOfTheFrame) {
     Shape(ShapeKind::Rect, {0, 0}, {4, 4}, kRed);
     const std::string path = ::testing::TempDir() + "/dotbend_screenshot.png";

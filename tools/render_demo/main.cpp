@@ -49,8 +49,10 @@ int main(int argc, char** argv) {
     Engine engine(backend.get());
     engine.RegisterScene(0, "Showcase", [animate](Engine& e) { BuildShowcase(e, animate); });
     engine.Boot(0);
+    // The screenshot shows the last frame, after any animation ran.
+    if (frames > 0 && !screenshot.empty()) engine.Run(frames - 1);
     if (!screenshot.empty()) backend->RequestScreenshot(screenshot);
-    engine.Run(frames);
+    engine.Run(frames > 0 && !screenshot.empty() ? 1 : frames);
     std::fprintf(stderr, "frames drawn: %llu\n", static_cast<unsigned long long>(backend->framesDrawn()));
     return 0;
 }

@@ -64,41 +64,141 @@ void WrapParagraph(const std::string& paragraph, int maxWidth, MeasureFn measure
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::string& assetsDir)
     : renderer_(renderer), text_(renderer, assetsDir + "/fonts"), images_(renderer, assetsDir) {}
 
-void SdlDrawer::Draw(const DrawList& list, const Camera& camera) {
+SDL_Texture* SdlDrawer::Frame() {
+    if (!frameTexture_ || frameW_ != width_ || frameH_ != height_) {
+        frameTexture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_));
+        frameW_ = width_, frameH_ = height_;
+        if (!frameTexture_) Log::Error(std::string("Cannot keep the frame: ") + SDL_GetError());
+        else SDL_SetTextureBlendMode(frameTexture_.get(), SDL_BLENDMODE_NONE);
+        lastFootprints_.clear();
+    }
+    return frameTexture_.get();
+}
+
+void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     camera_ = &camera;
     list_ = &list;
     ++frame_;
+    SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     maskReady_ = false;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    const SDL_Color clear = ToSdl(list.clearColor);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer_);
-    for (const DrawItem& item : list.items) {
+    SDL_Texture* frame = Frame();
+    if (!frame) return;
+    if (lastFootprints_.empty()) full = true;
+    if (full) lastShapes_.clear();  // a new size or camera: every shape is built anew
+
+    // Get every item ready, and note where the picture differs from the last frame.
+    prepared_.clear();
+    prepared_.resize(list.items.size());
+    std::unordered_map<uint64_t, Footprint> footprints;
+    std::unordered_map<uint64_t, int> seen;
+    SDL_Rect damage{0, 0, 0, 0};
+    auto grow = [&damage](const SDL_Rect& r) {
+        if (r.w <= 0 || r.h <= 0) return;
+        if (damage.w <= 0 || damage.h <= 0) damage = r;
+        else SDL_UnionRect(&damage, &r, &damage);
+    };
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
         if (item.kind == DrawItem::Kind::Mask) continue;
-        if (item.mask == MaskInteraction::VisibleInsideMask)
-            DrawMasked(item);
-        else
-            DrawItemNow(item);
+        Prepared& p = prepared_[i];
+        p.id = item.sequence * 16 + uint64_t(std::min(15, seen[item.sequence]++));
+        if (!Reuse(item, p)) Prepare(item, p);
+        footprints[p.id] = {p.signature, p.rect};
+        const auto old = lastFootprints_.find(p.id);
+        if (old == lastFootprints_.end()) {
+            grow(p.rect);
+            continue;
+        }
+        if (old->second.signature != p.signature || !SDL_RectEquals(&old->second.rect, &p.rect)) {
+            grow(old->second.rect);
+            grow(p.rect);
+        }
+        lastFootprints_.erase(old);
     }
+    for (const auto& gone : lastFootprints_) grow(gone.second.rect);
+    lastFootprints_ = std::move(footprints);
+    if (full) damage = {0, 0, width_, height_};
+    damage_ = damage;
+
+    // Draw again only what lies in the changed area, on the kept frame.
+    SDL_SetRenderTarget(renderer_, frame);
+    if (damage.w > 0 && damage.h > 0) {
+        SDL_RenderSetClipRect(renderer_, &damage);
+        const SDL_Color clear = ToSdl(list.clearColor);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderFillRect(renderer_, &damage);
+        for (const Prepared& p : prepared_)
+            if (SDL_HasIntersection(&p.rect, &damage))
+                for (const Piece& piece : p.pieces) DrawPiece(piece);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
+
+    lastShapes_.clear();
+    for (Prepared& p : prepared_)
+        if (p.shape) lastShapes_.emplace(p.id, std::move(p));
+    prepared_.clear();
     text_.EndFrame();
     std::erase_if(shapes_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
     list_ = nullptr;
 }
 
-void SdlDrawer::DrawItemNow(const DrawItem& item) {
+// A shape that has not changed since the last frame keeps its place and image without
+// building its mesh again.
+bool SdlDrawer::Reuse(const DrawItem& item, Prepared& out) {
+    if (item.mask == MaskInteraction::VisibleInsideMask) return false;
+    const auto old = lastShapes_.find(out.id);
+    if (old == lastShapes_.end()) return false;
+    const auto cached = shapes_.find(old->second.shape);
+    if (cached == shapes_.end() || old->second.signature != Fingerprint(item)) return false;
+    cached->second.lastUsed = frame_;
+    const uint64_t id = out.id;
+    out = std::move(old->second);
+    out.id = id;
+    return true;
+}
+
+void SdlDrawer::Prepare(const DrawItem& item, Prepared& out) {
+    out.signature = Fingerprint(item);
+    if (item.mask == MaskInteraction::VisibleInsideMask) {
+        PrepareMasked(item, out);
+        return;
+    }
     switch (item.kind) {
     case DrawItem::Kind::Sprite:
         if (item.sprite.shape == ShapeKind::Texture) {
-            if (SDL_Texture* t = images_.Get(item.sprite.texture)) DrawImage(t, item);
+            if (SDL_Texture* t = images_.Get(item.sprite.texture)) PrepareImage(t, item, out);
         } else {
-            DrawShape(item);
+            PrepareShape(item, out);
         }
         break;
-    case DrawItem::Kind::Line: DrawShape(item); break;
-    case DrawItem::Kind::Text: DrawText(item); break;
+    case DrawItem::Kind::Line: PrepareShape(item, out); break;
+    case DrawItem::Kind::Text: PrepareText(item, out); break;
     case DrawItem::Kind::Mask: break;
     }
+}
+
+void SdlDrawer::DrawPiece(const Piece& piece) {
+    SDL_Texture* t = piece.texture;
+    if (!piece.quad) {
+        SDL_SetTextureColorMod(t, piece.tint.r, piece.tint.g, piece.tint.b);
+        SDL_SetTextureAlphaMod(t, piece.tint.a);
+        SDL_RenderCopy(renderer_, t, nullptr, &piece.dst);
+        return;
+    }
+    SDL_SetTextureColorMod(t, 255, 255, 255);  // the corners carry the tint
+    SDL_SetTextureAlphaMod(t, 255);
+    const auto& c = piece.corners;
+    const SDL_Color col = piece.tint;
+    const SDL_Vertex v[4] = {{{c[0].x, c[0].y}, col, {0, 0}},
+                             {{c[1].x, c[1].y}, col, {piece.uRight, 0}},
+                             {{c[2].x, c[2].y}, col, {piece.uRight, 1}},
+                             {{c[3].x, c[3].y}, col, {0, 1}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, t, v, 4, indices, 6);
 }
 
 void SdlDrawer::BuildMesh(const DrawItem& item, Mesh& out) const {
@@ -124,6 +224,12 @@ SDL_Rect SdlDrawer::PatchRect(const Mesh& mesh) const {
     return out;
 }
 
+SDL_Rect SdlDrawer::QuadRect(const std::array<Vector2, 4>& corners) const {
+    Mesh box;
+    for (Vector2 c : corners) box.Add(c, {});
+    return PatchRect(box);
+}
+
 SdlDrawer::Texture SdlDrawer::MakeTexture(const std::vector<uint32_t>& pixels, int w, int h) {
     Texture t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
     if (!t) {
@@ -141,7 +247,7 @@ SdlDrawer::Texture SdlDrawer::MakeTexture(const std::vector<uint32_t>& pixels, i
 // rasterised opaque and faded as a whole, so its overlapping pieces (joins of a line, parts
 // of an icon) do not show darker. Colours are baked into the image: SDL's software blitter
 // is several times slower with colour or alpha modulation.
-void SdlDrawer::DrawShape(const DrawItem& item) {
+void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     DrawItem canon = item;
     float fade = 1;
     const bool line = item.kind == DrawItem::Kind::Line;
@@ -165,10 +271,15 @@ void SdlDrawer::DrawShape(const DrawItem& item) {
         it = shapes_.emplace(key, std::move(entry)).first;
     }
     it->second.lastUsed = frame_;
-    SDL_RenderCopy(renderer_, it->second.texture.get(), nullptr, &rect);
+    out.rect = rect;
+    out.shape = key;
+    Piece piece;
+    piece.texture = it->second.texture.get();
+    piece.dst = rect;
+    out.pieces.push_back(piece);
 }
 
-void SdlDrawer::PrepareMask() {
+void SdlDrawer::UpdateMask() {
     maskReady_ = true;
     mesh_.Clear();
     for (const DrawItem& item : list_->items)
@@ -188,16 +299,17 @@ void SdlDrawer::PrepareMask() {
         for (int x = 0; x < maskRect_.w; ++x) maskCoverage_[std::size_t(y) * std::size_t(maskRect_.w) + std::size_t(x)] = patch.At(x, y)[3];
 }
 
-// An item that shows only inside the masks: rasterised over the masks' rectangle,
-// multiplied by their coverage, and blended onto the frame. (Shapes and lines; images and
-// text are not masked by anything the game draws.)
-void SdlDrawer::DrawMasked(const DrawItem& item) {
+// An item that shows only inside the masks: rasterised over the masks' rectangle and
+// multiplied by their coverage. (Shapes and lines; the game masks nothing else.) Its
+// signature includes the masks, so a moving mask redraws it.
+void SdlDrawer::PrepareMasked(const DrawItem& item, Prepared& out) {
+    if (!maskReady_) UpdateMask();
+    out.signature ^= maskKey_;
     if (item.kind != DrawItem::Kind::Sprite && item.kind != DrawItem::Kind::Line) return;
     if (item.kind == DrawItem::Kind::Sprite && item.sprite.shape == ShapeKind::Texture) return;
-    if (!maskReady_) PrepareMask();
     BuildMesh(item, mesh_);
     SDL_Rect rect = PatchRect(mesh_);
-    if (!SDL_IntersectRect(&rect, &maskRect_, &rect)) return;
+    if (maskCoverage_.empty() || !SDL_IntersectRect(&rect, &maskRect_, &rect)) return;
     RasterPatch patch(rect.x, rect.y, rect.w, rect.h);
     patch.Fill(mesh_);
     std::vector<uint32_t> pixels = patch.ToArgb();
@@ -206,33 +318,35 @@ void SdlDrawer::DrawMasked(const DrawItem& item) {
             uint32_t& p = pixels[std::size_t(y) * std::size_t(rect.w) + std::size_t(x)];
             const float cover = maskCoverage_[std::size_t(y + rect.y - maskRect_.y) * std::size_t(maskRect_.w) +
                                               std::size_t(x + rect.x - maskRect_.x)];
-            p = (uint32_t(std::lround(float(p >> 24) * cover)) << 24) | (p & 0xFFFFFFu);
+            p = (uint32_t(float(p >> 24) * cover + 0.5f) << 24) | (p & 0xFFFFFFu);
         }
-    Texture t = MakeTexture(pixels, rect.w, rect.h);
-    if (t) SDL_RenderCopy(renderer_, t.get(), nullptr, &rect);
+    out.owned = MakeTexture(pixels, rect.w, rect.h);
+    if (!out.owned) return;
+    out.rect = rect;
+    Piece piece;
+    piece.texture = out.owned.get();
+    piece.dst = rect;
+    out.pieces.push_back(piece);
 }
 
 // An image over the sprite's rectangle; a horizontal fill shows only its left part.
-void SdlDrawer::DrawImage(SDL_Texture* texture, const DrawItem& item) {
+void SdlDrawer::PrepareImage(SDL_Texture* texture, const DrawItem& item, Prepared& out) {
     const float fill = Mathf::Clamp01(item.fillAmount);
-    if (fill <= 0) return;
+    if (fill <= 0 || item.color.a <= 0) return;
     DrawItem shown = item;
     shown.size.x = item.size.x * fill;
     shown.transform = item.transform.Then(Affine{1, 0, 0, 1, -0.5f * item.size.x * (1 - fill), 0, 1, 0});
-    DrawTexturedQuad(texture, SpriteCorners(shown, *camera_), item.color, fill);
+    Piece piece;
+    piece.texture = texture;
+    piece.quad = true;
+    piece.corners = SpriteCorners(shown, *camera_);
+    piece.uRight = fill;
+    piece.tint = ToSdl(item.color);
+    out.rect = QuadRect(piece.corners);
+    out.pieces.push_back(piece);
 }
 
-void SdlDrawer::DrawTexturedQuad(SDL_Texture* texture, const std::array<Vector2, 4>& c, Color tint, float uRight) {
-    const SDL_Color col = ToSdl(tint);
-    const SDL_Vertex v[4] = {{{c[0].x, c[0].y}, col, {0, 0}},
-                             {{c[1].x, c[1].y}, col, {uRight, 0}},
-                             {{c[2].x, c[2].y}, col, {uRight, 1}},
-                             {{c[3].x, c[3].y}, col, {0, 1}}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
-}
-
-void SdlDrawer::DrawText(const DrawItem& item) {
+void SdlDrawer::PrepareText(const DrawItem& item, Prepared& out) {
     const Affine& t = item.transform;
     const float ppu = camera_->pixelsPerUnit();
     const float sx = std::hypot(t.a, t.c) * ppu, sy = std::hypot(t.b, t.d) * ppu;  // pixels per local unit
@@ -262,17 +376,23 @@ void SdlDrawer::DrawText(const DrawItem& item) {
         if (item.align == TextAlign::Right) left = 0.5f * float(boxW) - float(line.width);
         const float top = blockTop + float(skip) * float(i);
         auto corner = [&](float x, float y) { return camera_->WorldToScreenPoint(item.transform.Apply({x / sx, -y / sy, 0})); };
-        SDL_SetTextureColorMod(line.texture, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(line.texture, col.a);
+        Piece piece;
+        piece.texture = line.texture;
+        piece.tint = col;
+        const float w = float(line.width), h = float(line.height);
+        piece.corners = {corner(left, top), corner(left + w, top), corner(left + w, top + h), corner(left, top + h)};
         if (upright) {
             // Whole pixels and the texture's own size keep glyphs crisp.
-            const Vector2 p = corner(left, top);
-            const SDL_Rect dst{int(std::lround(p.x)), int(std::lround(p.y)), line.width, line.height};
-            SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
+            const Vector2 p = piece.corners[0];
+            piece.dst = {int(std::lround(p.x)), int(std::lround(p.y)), line.width, line.height};
         } else {
-            const float w = float(line.width), h = float(line.height);
-            DrawTexturedQuad(line.texture, {corner(left, top), corner(left + w, top), corner(left + w, top + h), corner(left, top + h)},
-                             {1, 1, 1, 1});
+            piece.quad = true;
         }
+        const SDL_Rect r = piece.quad ? QuadRect(piece.corners) : piece.dst;
+        if (out.rect.w <= 0) out.rect = r;
+        else SDL_UnionRect(&out.rect, &r, &out.rect);
+        out.pieces.push_back(piece);
     }
+    const SDL_Rect screen{0, 0, width_, height_};
+    SDL_IntersectRect(&out.rect, &screen, &out.rect);
 }

@@ -11,6 +11,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kDeg = kPi / 180;
 
 Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Vector2 Polar(float r, float deg) { return {r * std::cos(deg * kDeg), r * std::sin(deg * kDeg)}; }
 
 // Draws in the local space of one item: points are in the item's local units (the rectangle
 // of `size` centred on the origin), or, for icons, in the unit square scaled by `size`.
@@ -110,6 +111,15 @@ public:
         painter_.RoundStroke(px, hws, colors);
     }
 
+    // An arc from a0 to a1 degrees (either way round) ending in an arrow head at a1.
+    void ArcArrow(Vector2 centre, float r, float w, float a0, float a1, Color c) {
+        const float turn = a1 > a0 ? 1.0f : -1.0f;
+        Arc(centre, r, w, std::min(a0, a1 - turn * 5), std::max(a0, a1 - turn * 5), c);
+        const Vector2 end = centre + Polar(r, a1);
+        const float heading = a1 + 90 * turn;
+        Head(end + Polar(0.2f, heading), heading, 0.2f, 0.3f, c);
+    }
+
     // An arrow head at `tip` pointing along the angle `deg`.
     void Head(Vector2 tip, float deg, float length, float width, Color c) {
         const Vector2 d{std::cos(deg * kDeg), std::sin(deg * kDeg)}, n{-d.y, d.x};
@@ -126,8 +136,6 @@ private:
     Vector2 scale_;
     float pxPerUnit_;
 };
-
-Vector2 Polar(float r, float deg) { return {r * std::cos(deg * kDeg), r * std::sin(deg * kDeg)}; }
 
 // A soft radial light: full at the centre, fading smoothly to nothing at the edge.
 void Glow(Pen& pen, Color c, Mesh& mesh) {
@@ -201,12 +209,11 @@ void Icon(ShapeKind kind, Pen& pen, Color c) {
         pen.RoundRect({0.06f, -0.42f}, {0.36f, 0.1f}, 0.04f, c);                 // cuff
         break;
     case ShapeKind::IconUndo:
-        pen.Arc({0.04f, -0.04f}, 0.27f, W, -50, 175, c);
-        pen.Head({-0.235f, -0.12f}, -90, 0.2f, 0.3f, c);
+        pen.ArcArrow({0.04f, -0.04f}, 0.27f, W, -50, 165, c);
         break;
     case ShapeKind::IconRestart:
-        pen.Arc({0, 0}, 0.28f, W, 100, 370, c);
-        pen.Head(Vector2{0, 0} + Polar(0.28f, 100) + Vector2{-0.04f, -0.1f}, -170, 0.2f, 0.3f, c);
+        // Clockwise from the top right round to the top left, where the head points on.
+        pen.ArcArrow({0, -0.03f}, 0.27f, W, 60, -215, c);
         break;
     case ShapeKind::IconHint:
         pen.Disc({0, 0.1f}, 0.25f, c);

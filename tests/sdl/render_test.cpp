@@ -300,6 +300,21 @@ TEST_F(SdlRender, LetterboxKeepsTheWholeReferenceAreaVisible) {
     EXPECT_NEAR(back.y, 9.4f, 1e-3f);
 }
 
+TEST_F(SdlRender, ResizingChangesOnlyTheMappingToPixels) {
+    SpriteRenderer* dot = Shape(ShapeKind::Disc, {2, 4}, {1, 1}, kRed);
+    backend->Render(*engine);
+    SDL_SetWindowSize(backend->window(), 960, 540);
+    ASSERT_TRUE(backend->PumpEvents(*engine));
+    backend->Render(*engine);
+    const FrameImage frame = backend->Capture(*engine);
+    EXPECT_EQ(frame.width, 960);
+    EXPECT_EQ(dot->transform().position(), (Vector3{2, 4, 0})) << "world positions stay";
+    EXPECT_TRUE(Near(Pixel(frame, {2, 4}), kRed));
+    EXPECT_TRUE(Near(Pixel(frame, {-2, 4}), kBackground));
+    const Vector2 p = engine->camera().WorldToScreenPoint({2, 4});
+    EXPECT_NEAR(p.x, 480 + 2 * 540 / 19.2f, 0.5f);
+}
+
 TEST_F(SdlRender, UnchangedFramesAreNotDrawnAgain) {
     SpriteRenderer* dot = Shape(ShapeKind::Disc, {0, 0}, {1, 1}, kRed);
     backend->Render(*engine);

@@ -1,3 +1,4 @@
+// Parsing of dotbend's command line. Every problem is one line naming the option.
 #include "app/CommandLine.h"
 
 #include <charconv>
@@ -29,9 +30,14 @@ const char* Usage() {
            "  --assets DIR           packaged content (default: assets/ beside the executable)\n"
            "  --data-dir DIR         saved progress and log (default: $XDG_DATA_HOME/dotbend)\n"
            "  --seed N               seed of the game's random numbers\n"
-           "  --headless             no window and no sound; frames of exactly 1/60 s\n"
+           "  --headless             no window and no sound; frames of exactly 1/60 s, as fast as possible\n"
            "  --frames N             stop after N frames\n"
-           "  --screenshot FILE      write a PNG of the last frame at exit\n";
+           "  --script FILE          drive the game with a script, then exit\n"
+           "  --record FILE          record the input, the seed and the starting settings\n"
+           "  --replay FILE          replay a recording (its seed and settings; the data folder is not changed)\n"
+           "  --dump-state FILE      write the game's state as JSON at exit\n"
+           "  --screenshot FILE      write a PNG of the last frame at exit (needs a window)\n"
+           "exit status: 0 done, 2 bad command line, 3 script error, 4 broken game content\n";
 }
 
 std::optional<Options> ParseCommandLine(int argc, const char* const* argv, std::string* error) {
@@ -42,12 +48,18 @@ std::optional<Options> ParseCommandLine(int argc, const char* const* argv, std::
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        auto value = [&](std::string_view& out) {
+        std::string_view v;
+        auto value = [&] {
             if (i + 1 >= argc) return false;
-            out = argv[++i];
+            v = argv[++i];
             return true;
         };
-        std::string_view v;
+        // An option that takes a file or folder name.
+        auto path = [&](std::string& out) {
+            if (!value() || v.empty() || !out.empty()) return false;
+            out = v;
+            return true;
+        };
         if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--version") {
@@ -57,22 +69,36 @@ std::optional<Options> ParseCommandLine(int argc, const char* const* argv, std::
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--window") {
-            if (!value(v) || !ParseSize(v, o.windowWidth, o.windowHeight))
+            if (!value() || !ParseSize(v, o.windowWidth, o.windowHeight))
                 return fail("--window needs a size such as 540x960");
-        } else if (arg == "--assets" || arg == "--data-dir") {
-            if (!value(v) || v.empty()) return fail(std::string(arg) + " needs a folder");
         } else if (arg == "--seed") {
             uint64_t seed = 0;
-            if (!value(v) || !ParseNumber(v, seed)) return fail("--seed needs a whole number");
+            if (!value() || !ParseNumber(v, seed)) return fail("--seed needs a whole number");
             o.seed = seed;
         } else if (arg == "--frames") {
-            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) return fail("--frames needs a whole number");
-        } else if (arg == "--screenshot") {
-            if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
-            o.screenshot = v;
+            if (!value() || !ParseNumber(v, o.frames) || o.frames < 0) return fail("--frames needs a whole number");
+        } else if (arg == "--assets" || arg == "--data-dir") {
+            if (!path(arg == "--assets" ? o.assets : o.dataDir))
+                return fail(std::string(arg) + " needs one folder");
+        } else if (arg == "--script" || arg == "--record" || arg == "--replay" || arg == "--dump-state" ||
+                   arg == "--screenshot") {
+            std::string& out = arg == "--script"     ? o.script
+                               : arg == "--record"   ? o.record
+                               : arg == "--replay"   ? o.replay
+                               : arg == "--dump-state" ? o.dumpState
+                                                     : o.screenshot;
+            if (!path(out)) return fail(std::string(arg) + " needs one file name");
         } else {
             return fail("unknown option " + std::string(arg));
         }
     }
+    if (!o.replay.empty()) {
+        // A replay takes its seed and its starting settings from the recording.
+        if (!o.script.empty()) return fail("--replay and --script do not go together");
+        if (!o.record.empty()) return fail("--replay and --record do not go together");
+        if (o.seed) return fail("--replay takes the seed from the recording; leave out --seed");
+    }
+    if (!o.script.empty() && o.frames >= 0) return fail("--frames and --script do not go together");
+    if (o.headless && !o.screenshot.empty()) return fail("--screenshot needs a window; leave out --headless");
     return o;
 }

@@ -1,44 +1,46 @@
-// dotbend: the command line, the choice of backend, and the run.
+// dotbend: reads the command line, makes the window (or none), the engine and its stores,
+// checks the packaged content, and hands the run to GameRun.
 #include <SDL.h>
 
 #include <iostream>
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/ExitStatus.h"
+#include "app/GameRun.h"
 #include "levels/ContentCheck.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/DataFolder.h"
-#include "platform/prefs/FileSettingsStore.h"
 #include "platform/resources/ResourceStore.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
-
-namespace {
-constexpr int kBadCommandLine = 2;
-constexpr int kBadContent = 4;
-}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
     const auto options = ParseCommandLine(argc, argv, &error);
     if (!options) {
         std::cerr << "dotbend: " << error << "\n" << Usage();
-        return kBadCommandLine;
+        return kExitBadCommandLine;
     }
     if (options->help) {
         std::cout << Usage();
-        return 0;
+        return kExitDone;
     }
     if (options->version) {
         std::cout << "dotbend " << DOTBEND_VERSION << '\n';
-        return 0;
+        return kExitDone;
+    }
+    RunPlan plan;
+    if (const int status = LoadRunPlan(*options, plan, &error); status != kExitDone) {
+        std::cerr << "dotbend: " << error << '\n';
+        return status;
     }
 
     Log::Sink log;
-    const auto dataFolder = ResolveDataFolder(argc, argv);
-    const auto assetsFolder = ResolveAssetsFolder(argc, argv);
+    const auto dataFolder = options->dataDir.empty() ? ResolveDataFolder(0, nullptr) : std::filesystem::path(options->dataDir);
+    const auto assetsFolder = options->assets.empty() ? ResolveAssetsFolder(argc, argv) : std::filesystem::path(options->assets);
     std::unique_ptr<SdlBackend> window;
     if (!options->headless) {
         SdlWindowConfig config;
@@ -49,34 +51,24 @@ int main(int argc, char** argv) {
         window = SdlBackend::Create(config, &error);
         if (!window) {
             std::cerr << "dotbend: " << error << '\n';
-            return 1;
+            return kExitFailure;
         }
     }
     Engine engine(window.get());
-    if (options->seed) engine.random().Seed(*options->seed);
+    engine.random().Seed(plan.seed);
     std::error_code ec;
     std::filesystem::create_directories(dataFolder, ec);
     log.OpenFile((dataFolder / "dotbend.log").string());
     engine.UseResources(std::make_unique<ResourceStore>(assetsFolder));
-    engine.UsePrefs(std::make_unique<FileSettingsStore>(dataFolder / "settings.json"));
+    UseSettingsStore(engine, dataFolder, plan);
     // Broken packaged content ends the start with its message and status 4.
     if (auto fault = CheckContent()) {
         std::cerr << "dotbend: broken game content: " << *fault << '\n';
-        return kBadContent;
+        return kExitBadContent;
     }
     std::unique_ptr<SdlAudio> audio;
     if (window) audio = std::make_unique<SdlAudio>(engine.audio());
 
     engine.RegisterScene(1, "Main", BuildMainScene);
-    engine.Boot(1);
-    engine.Run(options->frames, options->headless);
-
-    if (!options->screenshot.empty()) {
-        if (!window) {
-            std::cerr << "dotbend: --screenshot needs a window (run without --headless, e.g. under xvfb-run)\n";
-        } else if (!window->SaveScreenshot(engine, options->screenshot, &error)) {
-            std::cerr << "dotbend: " << error << '\n';
-        }
-    }
-    return 0;
+    return RunGame(engine, window.get(), log, *options, plan);
 }

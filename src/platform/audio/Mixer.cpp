@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -95,6 +96,7 @@ void Mixer::Play(PlayerId id, const AudioClip& clip, bool loop) {
     Voice old;  // released after the lock, on this thread
     std::lock_guard lock(mutex_);
     if (Player* p = Find(id)) {
+        NotePlayed(clip);
         Voice v = MakeVoice(clip, loop, 1.0f);
         std::swap(old, p->main);
         p->main = std::move(v);
@@ -106,6 +108,7 @@ void Mixer::PlayOneShot(PlayerId id, const AudioClip& clip, float volumeScale) {
     std::lock_guard lock(mutex_);
     Player* p = Find(id);
     if (!p) return;
+    NotePlayed(clip);
     auto& shots = p->oneShots;
     for (auto it = shots.begin(); it != shots.end();)
         if (!it->playing) {
@@ -248,4 +251,14 @@ void Mixer::Update(float realDt) {
                 ++it;
             }
     }
+}
+
+void Mixer::NotePlayed(const AudioClip& clip) {
+    if (played_.size() >= kPlayedKept) played_.erase(played_.begin());
+    played_.push_back(clip.name());
+}
+
+std::vector<std::string> Mixer::TakePlayed() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(played_, {});
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -50,6 +51,10 @@ public:
     bool deviceAttached() const;
     // Game thread, once a frame: lets finished one-shots go, and keeps time without a device.
     void Update(float realDt);
+    // Names of the clips started (Play and PlayOneShot) since the last call, oldest first;
+    // state dumps report them. Keeps at most kPlayedKept.
+    static constexpr size_t kPlayedKept = 256;
+    std::vector<std::string> TakePlayed();
 
 private:
     struct Voice {
@@ -80,4 +85,6 @@ private:
     int rate_;
     bool device_ = false;
     std::vector<Player> players_;
+    std::vector<std::string> played_;
+    void NotePlayed(const AudioClip& clip);
 };

@@ -60,11 +60,20 @@ public:
     void multiTapDistance(float pixels) { multiTapDistance_ = pixels; }
     float multiTapDistance() const { return multiTapDistance_; }
 
-private:
     struct QueuedKey {
         Key key;
         bool down;
     };
+    // What waits for the next frame, so a recorder can keep it with its frame number.
+    const std::vector<PointerEvent>& queuedPointers() const { return queued_; }
+    const std::vector<QueuedKey>& queuedKeys() const { return queuedKeys_; }
+    // Drops what waits, e.g. a window's clicks while a replay feeds the input.
+    void DiscardQueued() {
+        queued_.clear();
+        queuedKeys_.clear();
+    }
+
+private:
     struct Finger {
         int deviceId;
         int slot;

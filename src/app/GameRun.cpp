@@ -1,0 +1,145 @@
+// The run: free play through Engine::Run, or the automated frame loop for scripts,
+// recordings and replays; then the files asked for at exit.
+#include "app/GameRun.h"
+
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include "app/ExitStatus.h"
+#include "app/FrameDriver.h"
+#include "app/ScriptRunner.h"
+#include "app/StateDump.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/FileSettingsStore.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace {
+
+constexpr int kMainScene = 1;
+
+std::optional<std::string> ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+// The settings the run starts from, for the recording's header.
+std::map<std::string, Recording::Setting> SettingsOf(SettingsStore& prefs) {
+    std::map<std::string, Recording::Setting> out;
+    if (auto* memory = dynamic_cast<MemorySettingsStore*>(&prefs))
+        for (const auto& [key, value] : memory->values())
+            std::visit([&](const auto& v) { out[key] = v; }, value);
+    return out;
+}
+
+int64_t Capped(int64_t frames, const Options& options) {
+    return options.frames >= 0 ? std::min(frames, options.frames) : frames;
+}
+
+}  // namespace
+
+int LoadRunPlan(const Options& options, RunPlan& plan, std::string* error) {
+    if (!options.script.empty()) {
+        const auto text = ReadText(options.script);
+        if (!text) {
+            *error = "cannot read the script " + options.script;
+            return kExitBadCommandLine;
+        }
+        ParsedScript parsed = ParseScript(*text);
+        if (auto* bad = std::get_if<ScriptError>(&parsed)) {
+            *error = options.script + ":" + std::to_string(bad->line) + ": " + bad->message;
+            return kExitScriptError;
+        }
+        plan.script = std::move(std::get<std::vector<ScriptCommand>>(parsed));
+    }
+    if (!options.replay.empty()) {
+        plan.replay = ReadRecording(options.replay, error);
+        if (!plan.replay) return kExitBadCommandLine;
+    }
+    // Without --seed every run differs, as a game should; the recording keeps the seed used.
+    plan.seed = plan.replay ? plan.replay->seed : options.seed ? *options.seed : std::random_device{}();
+    return kExitDone;
+}
+
+void UseSettingsStore(Engine& engine, const std::filesystem::path& dataFolder, const RunPlan& plan) {
+    if (!plan.replay) {
+        engine.UsePrefs(std::make_unique<FileSettingsStore>(dataFolder / "settings.json"));
+        return;
+    }
+    auto store = std::make_unique<MemorySettingsStore>();
+    for (const auto& [key, value] : plan.replay->settings) {
+        if (const auto* text = std::get_if<std::string>(&value))
+            store->SetString(key, *text);
+        else
+            store->SetInt(key, std::get<int32_t>(value));
+    }
+    engine.UsePrefs(std::move(store));
+}
+
+int RunGame(Engine& engine, SdlBackend* window, const Log::Sink& log, const Options& options, const RunPlan& plan) {
+    auto dump = [&](const std::string& path, std::string* error) {
+        return WriteStateFile(path, DumpState(engine, log), error);
+    };
+    auto shot = [&](const std::string& path, std::string* error) {
+        if (!window) {
+            *error = "a screenshot needs a window: leave out --headless (SDL_VIDEODRIVER=offscreen needs no display)";
+            return false;
+        }
+        return window->SaveScreenshot(engine, path, error);
+    };
+
+    int status = kExitDone;
+    if (!options.automated()) {
+        engine.Boot(kMainScene);
+        engine.Run(options.frames, options.headless);
+    } else {
+        FrameDriver driver(engine, window != nullptr);
+        RecordingWriter writer;
+        if (!options.record.empty()) {
+            Recording header;
+            header.seed = plan.seed;
+            header.screen = {engine.camera().screenWidth(), engine.camera().screenHeight()};
+            header.settings = SettingsOf(engine.prefs());
+            std::string error;
+            if (!writer.Open(options.record, header, &error)) {
+                std::cerr << "dotbend: " << error << '\n';
+                return kExitFailure;
+            }
+            driver.RecordTo(&writer, header.screen);
+        }
+        engine.Boot(kMainScene);
+        if (!options.script.empty()) {
+            driver.TakeInputFromScript();
+            ScriptRunner runner(engine, driver, dump, shot);
+            if (auto bad = runner.Run(plan.script)) {
+                std::cerr << "dotbend: " << options.script << ":" << bad->line << ": " << bad->message << '\n';
+                status = kExitScriptError;
+            }
+        } else if (plan.replay) {
+            driver.ReplayFrom(&*plan.replay);
+            const int64_t frames = Capped(plan.replay->framesToReplay(), options);
+            while (driver.frame() < frames && driver.Frame()) {
+            }
+        } else {
+            while ((options.frames < 0 || driver.frame() < options.frames) && driver.Frame()) {
+            }
+        }
+        if (!options.record.empty()) writer.Finish(driver.frame());
+    }
+
+    std::string error;
+    if (!options.dumpState.empty() && !dump(options.dumpState, &error)) {
+        std::cerr << "dotbend: " << error << '\n';
+        if (status == kExitDone) status = kExitFailure;
+    }
+    if (!options.screenshot.empty() && !shot(options.screenshot, &error)) {
+        std::cerr << "dotbend: " << error << '\n';
+        if (status == kExitDone) status = kExitFailure;
+    }
+    return status;
+}

@@ -1,0 +1,196 @@
+// The recording file: a first line naming the format, header lines, then "frame" lines.
+//   dotbend-recording 1
+//   game 0.1.0
+//   seed 42
+//   screen 1080x1920
+//   settings {"Data":"...","First":1}
+//   frame 12 down 0 540.5 960.25      (finger, screen pixels)
+//   frame 30 key down Escape
+//   frame 31 screen 720x1280         (the window was resized)
+//   end 400
+#include "app/Recording.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/Script.h"
+
+namespace {
+
+constexpr const char* kMagic = "dotbend-recording 1";
+
+const char* KindName(PointerEvent::Kind kind) {
+    switch (kind) {
+        case PointerEvent::Kind::Down: return "down";
+        case PointerEvent::Kind::Move: return "move";
+        case PointerEvent::Kind::Up: return "up";
+    }
+    return "?";
+}
+
+const char* KeyName(Key key) {
+    switch (key) {
+        case Key::Escape: return "Escape";
+        case Key::Return: return "Return";
+        case Key::Back: return "AC Back";
+        case Key::Z: return "Z";
+        case Key::Unknown: break;
+    }
+    return "Unknown";
+}
+
+// Nine significant digits bring every float back exactly.
+std::string Exact(float v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.9g", double(v));
+    return buffer;
+}
+
+template <class T>
+bool Number(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool Float(const std::string& text, float& out) { return Number(text, out) && std::isfinite(out); }
+
+bool ReadSize(std::istream& words, ScreenSize& out) {
+    std::string v;
+    words >> v;
+    const size_t x = v.find('x');
+    return x != std::string::npos && Number(v.substr(0, x), out.width) && Number(v.substr(x + 1), out.height) &&
+           out.width > 0 && out.height > 0;
+}
+
+}  // namespace
+
+int64_t Recording::framesToReplay() const {
+    if (frames) return *frames;
+    return inputs.empty() ? 0 : inputs.back().frame + 1;
+}
+
+bool RecordingWriter::Open(const std::string& path, const Recording& header, std::string* error) {
+    out_.open(path, std::ios::binary | std::ios::trunc);
+    if (!out_) {
+        if (error) *error = "cannot write the recording " + path;
+        return false;
+    }
+    nlohmann::ordered_json settings = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : header.settings)
+        std::visit([&](const auto& v) { settings[key] = v; }, value);
+    out_ << kMagic << '\n'
+         << "game " << DOTBEND_VERSION << '\n'
+         << "seed " << header.seed << '\n'
+         << "screen " << header.screen.width << 'x' << header.screen.height << '\n'
+         << "settings " << settings.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out_.flush();
+    return true;
+}
+
+void RecordingWriter::Add(const RecordedInput& input) {
+    out_ << "frame " << input.frame << ' ';
+    if (const auto* p = std::get_if<PointerEvent>(&input.event))
+        out_ << KindName(p->kind) << ' ' << p->fingerId << ' ' << Exact(p->position.x) << ' ' << Exact(p->position.y);
+    else if (const auto* k = std::get_if<Input::QueuedKey>(&input.event))
+        out_ << "key " << (k->down ? "down " : "up ") << KeyName(k->key);
+    else if (const auto* size = std::get_if<ScreenSize>(&input.event))
+        out_ << "screen " << size->width << 'x' << size->height;
+    out_ << '\n';
+    out_.flush();  // a run that crashes keeps every input up to the crash
+}
+
+void RecordingWriter::Finish(int64_t frames) {
+    out_ << "end " << frames << '\n';
+    out_.flush();
+}
+
+std::optional<Recording> ReadRecording(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    auto fail = [&](int line, const std::string& why) -> std::optional<Recording> {
+        if (error) *error = path + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + why;
+        return std::nullopt;
+    };
+    if (!in) return fail(0, "cannot read the recording");
+    Recording r;
+    std::string line;
+    int number = 0;
+    bool ended = false;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (number == 1) {
+            if (line != kMagic) return fail(1, "not a dotbend recording");
+            continue;
+        }
+        if (line.empty()) continue;
+        if (ended) return fail(number, "nothing may follow the end line");
+        std::istringstream words(line);
+        std::string verb;
+        words >> verb;
+        if (verb == "game") continue;  // informative: the version that wrote it
+        if (verb == "seed") {
+            std::string v;
+            if (!(words >> v) || !Number(v, r.seed)) return fail(number, "seed needs a whole number");
+        } else if (verb == "screen") {
+            if (!ReadSize(words, r.screen)) return fail(number, "screen needs a size such as 1080x1920");
+        } else if (verb == "settings") {
+            auto json = nlohmann::json::parse(line.substr(verb.size()), nullptr, false);
+            if (json.is_discarded() || !json.is_object()) return fail(number, "settings needs a JSON object");
+            for (auto it = json.begin(); it != json.end(); ++it) {
+                if (it->is_string())
+                    r.settings[it.key()] = it->get<std::string>();
+                else if (it->is_number_integer())
+                    r.settings[it.key()] = it->get<int32_t>();
+                else
+                    return fail(number, "setting \"" + it.key() + "\" is neither text nor a whole number");
+            }
+        } else if (verb == "frame") {
+            RecordedInput input;
+            std::string frame, kind;
+            if (!(words >> frame >> kind) || !Number(frame, input.frame) || input.frame < 0)
+                return fail(number, "frame needs a frame number and an event");
+            if (!r.inputs.empty() && input.frame < r.inputs.back().frame)
+                return fail(number, "frames must not go back in time");
+            if (kind == "screen") {
+                ScreenSize size;
+                if (!ReadSize(words, size)) return fail(number, "screen needs a size such as 1080x1920");
+                input.event = size;
+            } else if (kind == "key") {
+                std::string direction, name;
+                words >> direction;
+                std::getline(words >> std::ws, name);
+                const auto key = KeyFromName(name);
+                if ((direction != "down" && direction != "up") || !key)
+                    return fail(number, "key needs down or up and a key name");
+                input.event = Input::QueuedKey{*key, direction == "down"};
+            } else {
+                PointerEvent e{PointerEvent::Kind::Down, 0, {}};
+                if (kind == "move")
+                    e.kind = PointerEvent::Kind::Move;
+                else if (kind == "up")
+                    e.kind = PointerEvent::Kind::Up;
+                else if (kind != "down")
+                    return fail(number, "unknown event " + kind);
+                std::string finger, x, y;
+                if (!(words >> finger >> x >> y) || !Number(finger, e.fingerId) || !Float(x, e.position.x) ||
+                    !Float(y, e.position.y))
+                    return fail(number, kind + " needs a finger and a screen position");
+                input.event = e;
+            }
+            r.inputs.push_back(std::move(input));
+        } else if (verb == "end") {
+            std::string v;
+            int64_t frames = 0;
+            if (!(words >> v) || !Number(v, frames) || frames < 0) return fail(number, "end needs a frame count");
+            r.frames = frames;
+            ended = true;
+        } else {
+            return fail(number, "unknown line " + verb);
+        }
+    }
+    if (number == 0) return fail(0, "the recording is empty");
+    return r;
+}

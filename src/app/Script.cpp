@@ -1,0 +1,157 @@
+// Parsing of the script language: words, numbers and the checks of each command's operands.
+#include "app/Script.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+constexpr std::array kHandlers = {
+    "GotoSelectLevel", "OnClick",  "NextPage",  "PrePage",           "Back",              "Hint",
+    "Undo",            "RestartLevel", "Setting", "PauseButton",     "Continue",          "Menu",
+    "Next",            "Share",    "BuyByCoin", "ShowVideo",         "Close",             "ShowPP",
+    "Accept",          "Cancle",   "ChangeSoundStatus", "ChangeMusicStatus", "OpenShop",  "ClickAD",
+    "AdsButtonPressed", "CloseAd",
+};
+
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(line)};
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+template <class T>
+bool ParseInt(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseDot(const std::string& text, int& out) { return ParseInt(text, out) && out >= 0 && out <= 24; }
+
+// Fills `c` from the words of one line; a reason when they do not make a command.
+std::optional<std::string> ParseLine(const std::vector<std::string>& w, std::string_view rest, ScriptCommand& c) {
+    using K = ScriptCommand::Kind;
+    const std::string& verb = w[0];
+    const size_t n = w.size() - 1;
+    auto point = [&](size_t at) { return ParseFloat(w[at], c.point.x) && ParseFloat(w[at + 1], c.point.y); };
+
+    if (verb == "wait") {
+        float seconds = 0;
+        if (n != 1 || !ParseFloat(w[1], seconds) || seconds < 0) return "wait needs a number of seconds (0 or more)";
+        c.kind = K::Frames;
+        c.frames = std::llround(double(seconds) * 60.0);
+        return std::nullopt;
+    }
+    if (verb == "frames") {
+        if (n != 1 || !ParseInt(w[1], c.frames) || c.frames < 0) return "frames needs a whole number (0 or more)";
+        c.kind = K::Frames;
+        return std::nullopt;
+    }
+    if (verb == "press" || verb == "pressif") {
+        if (n < 1 || n > 2) return verb + " needs a handler name and at most one argument";
+        if (!IsKnownHandler(w[1])) return "unknown handler " + w[1];
+        c.kind = verb == "press" ? K::Press : K::PressIf;
+        c.handler = w[1];
+        if (n == 2) c.argument = w[2];
+        if ((c.handler == "GotoSelectLevel" || c.handler == "OnClick") && c.argument.empty())
+            return c.handler + " needs its argument (" +
+                   (c.handler == "OnClick" ? std::string("the level number") : std::string("the mode 0, 1 or 2")) +
+                   ")";
+        return std::nullopt;
+    }
+    if (verb == "drag") {
+        if (n == 3) {
+            if (!ParseDot(w[1], c.dotA) || !ParseDot(w[2], c.dotB) || !ParseDot(w[3], c.dotC))
+                return "drag A B C needs three dot ids from 0 to 24";
+            if (c.dotA == c.dotB) return "drag needs two different dots for the segment";
+            c.kind = K::DragToDot;
+            return std::nullopt;
+        }
+        if (n == 4) {
+            if (!ParseDot(w[1], c.dotA) || !ParseDot(w[2], c.dotB) || !point(3))
+                return "drag A B X Y needs two dot ids from 0 to 24 and a world position";
+            if (c.dotA == c.dotB) return "drag needs two different dots for the segment";
+            c.kind = K::DragToPoint;
+            return std::nullopt;
+        }
+        return "drag needs A B C or A B X Y";
+    }
+    static const std::pair<const char*, K> kPointers[] = {
+        {"down", K::Down}, {"move", K::Move}, {"up", K::Up}, {"tap", K::Tap}, {"doubletap", K::DoubleTap}};
+    for (const auto& [name, kind] : kPointers)
+        if (verb == name) {
+            if (n != 2 || !point(1)) return verb + " needs a world position X Y";
+            c.kind = kind;
+            return std::nullopt;
+        }
+    if (verb == "key") {
+        const std::string_view name = Trim(rest.substr(verb.size()));
+        const auto key = KeyFromName(name);
+        if (!key) return "unknown key \"" + std::string(name) + "\" (known: Escape, Return, Z, AC Back)";
+        c.kind = K::Key;
+        c.key = *key;
+        return std::nullopt;
+    }
+    if (verb == "dump" || verb == "shot") {
+        // The rest of the line is the file name, spaces and all.
+        c.file = Trim(rest.substr(verb.size()));
+        if (c.file.empty()) return verb + " needs a file name";
+        c.kind = verb == "dump" ? K::Dump : K::Shot;
+        return std::nullopt;
+    }
+    return "unknown command " + verb;
+}
+
+}  // namespace
+
+bool IsKnownHandler(std::string_view handler) {
+    return std::find(kHandlers.begin(), kHandlers.end(), handler) != kHandlers.end();
+}
+
+std::optional<Key> KeyFromName(std::string_view name) {
+    std::string lower;
+    for (char ch : name) lower += char(std::tolower(static_cast<unsigned char>(ch)));
+    if (lower == "escape") return Key::Escape;
+    if (lower == "return" || lower == "keypad enter") return Key::Return;
+    if (lower == "ac back") return Key::Back;
+    if (lower == "z") return Key::Z;
+    return std::nullopt;
+}
+
+ParsedScript ParseScript(std::string_view text) {
+    std::vector<ScriptCommand> commands;
+    int lineNumber = 0;
+    while (!text.empty() || lineNumber == 0) {
+        ++lineNumber;
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        line = Trim(line);
+        if (!line.empty()) {
+            ScriptCommand c;
+            c.line = lineNumber;
+            c.text = line;
+            if (auto why = ParseLine(Words(line), line, c)) return ScriptError{lineNumber, *why};
+            commands.push_back(std::move(c));
+        }
+        if (text.empty()) break;
+    }
+    return commands;
+}

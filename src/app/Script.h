@@ -1,0 +1,42 @@
+// The script language of --script: one command a line, '#' starts a comment, coordinates in
+// world units. Parsing checks every line before anything runs, so a typo on line 40 does not
+// cost a 30-second run.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/input/Input.h"
+
+struct ScriptCommand {
+    enum class Kind { Frames, Press, PressIf, DragToDot, DragToPoint, Down, Move, Up, Tap, DoubleTap, Key, Dump, Shot };
+    Kind kind = Kind::Frames;
+    int line = 0;      // 1-based line of the script
+    std::string text;  // the line as written, without its comment
+    int64_t frames = 0;            // Frames (wait is turned into frames)
+    std::string handler, argument;  // Press, PressIf; argument empty when not given
+    int dotA = 0, dotB = 0, dotC = 0;  // DragToDot (dotC unused by DragToPoint)
+    Vector2 point;                  // DragToPoint's release, Down/Move/Up/Tap/DoubleTap
+    Key key = Key::Unknown;
+    std::string file;  // Dump, Shot
+};
+
+struct ScriptError {
+    int line = 0;  // 0 when the error is not on one line
+    std::string message;
+};
+
+using ParsedScript = std::variant<std::vector<ScriptCommand>, ScriptError>;
+ParsedScript ParseScript(std::string_view text);
+
+// The engine key of an SDL key name ("Escape", "Return", "Z", "AC Back"; any letter case),
+// or none.
+std::optional<Key> KeyFromName(std::string_view name);
+
+// Handlers a `press` may name.
+bool IsKnownHandler(std::string_view handler);

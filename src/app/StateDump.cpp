@@ -1,0 +1,167 @@
+// Builds the state JSON section by section. The sections of parts that are still growing
+// (board, tutorial, ads) each have one function here or in BoardProbe, to fill as they land.
+#include "app/StateDump.h"
+
+#include <fstream>
+
+#include "ads/AdManager.h"
+#include "app/BoardProbe.h"
+#include "audio/AudioManager.h"
+#include "board/GameControl.h"
+#include "flow/GameCanvas.h"
+#include "flow/GameConfig.h"
+#include "flow/GameManager.h"
+#include "flow/PopupManager.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/android/Activity.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Text.h"
+#include "tutorial/TutorialControl.h"
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+const char* GameModeName(GameMode mode) {
+    switch (mode) {
+        case GameMode::Normal: return "Normal";
+        case GameMode::Copy: return "Copy";
+        case GameMode::Double: return "Double";
+    }
+    return "Unknown";
+}
+
+void DumpFlow(Engine& engine, json& out) {
+    out["frame"] = engine.time().frameCount();
+    out["timeScale"] = engine.time().timeScale();
+    out["gameState"] = GameManager::instance ? GameStateName(GameManager::gameState()) : nullptr;
+    json shown = json::array();
+    if (PopupManager* popups = PopupManager::instance) {
+        out["showingPopup"] = PopupNameName(popups->showingPopup);
+        for (const auto& entry : popups->listPopup)
+            if (entry.popupObject && entry.popupObject->activeInHierarchy()) shown.push_back(PopupNameName(entry.name));
+    } else {
+        out["showingPopup"] = nullptr;
+    }
+    out["shownPopups"] = shown;
+    out["currentGameMode"] = GameModeName(GameManager::currentGameMode);
+    out["currentLevel"] = GameManager::currentLevel;
+    out["lvMax"] = GameManager::lvMax();
+}
+
+// Keys the game keeps in the settings store; absent ones are left out.
+json DumpPrefs(SettingsStore& prefs) {
+    json out = json::object();
+    if (prefs.HasKey("Data")) out["Data"] = prefs.GetString("Data");
+    for (const char* key : {"First", "Count", "npa"})
+        if (prefs.HasKey(key)) out[key] = prefs.GetInt(key);
+    return out;
+}
+
+json DumpLevelCounts() {
+    json out = json::object();
+    for (GameMode mode : {GameMode::Normal, GameMode::Copy, GameMode::Double}) {
+        const auto it = GameManager::LevelDataDict.find(mode);
+        out[GameModeName(mode)] = it == GameManager::LevelDataDict.end() ? 0 : it->second.size();
+    }
+    return out;
+}
+
+json DumpTutorial() {
+    const TutorialControl* tutorial = GameConfig::instance ? GameConfig::instance->tutorialControl : nullptr;
+    if (!tutorial) return nullptr;
+    json out;
+    out["haveTutorial"] = tutorial->haveTutorial;
+    out["tutorialStep"] = tutorial->tutorialStep;
+    out["shown"] = tutorial->gameObject()->activeInHierarchy();
+    out["notice"] = tutorial->notice ? tutorial->notice->text : "";
+    return out;
+}
+
+json DumpAds() {
+    json out;
+    const AdNetwork* network = AdNetwork::Current();
+    out["initialised"] = network && network->initialized();
+    out["banner"] = network && network->banner().has_value();
+    json requests = json::array();
+    if (network)
+        for (const RecordedRequest& r : network->requests()) {
+            json item;
+            item["kind"] = AdKindName(r.kind);
+            const auto& extras = r.request.extras();
+            const auto npa = extras.find("npa");
+            item["npa"] = npa == extras.end() ? json(nullptr) : json(npa->second);
+            item["childDirected"] = r.request.childDirected() ? json(*r.request.childDirected()) : json(nullptr);
+            requests.push_back(item);
+        }
+    out["requests"] = requests;
+    return out;
+}
+
+json DumpToasts() {
+    json out = json::array();
+    if (const android::Activity* activity = android::Activity::Current())
+        for (const auto& toast : activity->toasts()) out.push_back(toast.text);
+    return out;
+}
+
+json DumpAudio(Engine& engine) {
+    json out;
+    const AudioManager* audio = AudioManager::instance;
+    const AudioSource* music = audio ? audio->AS_MUSIC : nullptr;
+    out["music"] = music && music->clip() && music->isPlaying() ? json(music->clip()->name()) : json(nullptr);
+    out["musicVolume"] = music ? json(music->volume()) : json(nullptr);
+    out["soundVolume"] = audio && audio->AS_SOUND ? json(audio->AS_SOUND->volume()) : json(nullptr);
+    out["played"] = engine.audio().TakePlayed();
+    return out;
+}
+
+// The texts of the labels the game names, as the player reads them.
+json DumpLabels() {
+    json out = json::object();
+    auto label = [&](const char* name, const Text* text) {
+        if (text) out[name] = text->text;
+    };
+    if (const GameCanvas* canvas = GameCanvas::instance) {
+        label("tCoinValue", canvas->tCoinValue);
+        label("tHintValue", canvas->tHintValue);
+    }
+    return out;
+}
+
+json DumpLog(const Log::Sink& log) {
+    json out = json::array();
+    for (const LogLine& line : log.history()) out.push_back(line.text);
+    return out;
+}
+
+}  // namespace
+
+json DumpState(Engine& engine, const Log::Sink& log) {
+    json out;
+    DumpFlow(engine, out);
+    out["dataSave"] = json::parse(ToJson(GameManager::dataSave));
+    out["prefs"] = DumpPrefs(engine.prefs());
+    out["levelCounts"] = DumpLevelCounts();
+    out["board"] = BoardProbe::Dump();
+    out["tutorial"] = DumpTutorial();
+    out["ads"] = DumpAds();
+    out["toasts"] = DumpToasts();
+    out["audio"] = DumpAudio(engine);
+    out["labels"] = DumpLabels();
+    out["log"] = DumpLog(log);
+    return out;
+}
+
+bool WriteStateFile(const std::string& path, const json& state, std::string* error) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << state.dump(1, ' ', false, json::error_handler_t::replace) << '\n';
+    file.close();
+    if (!file) {
+        if (error) *error = "cannot write the state file " + path;
+        return false;
+    }
+    return true;
+}

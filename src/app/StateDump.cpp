@@ -24,6 +24,12 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
+// Whole numbers as integers (a volume of 1 reads "1"), others as they are.
+json Number(float v) {
+    if (v == float(int64_t(v))) return int64_t(v);
+    return v;
+}
+
 const char* GameModeName(GameMode mode) {
     switch (mode) {
         case GameMode::Normal: return "Normal";
@@ -35,7 +41,7 @@ const char* GameModeName(GameMode mode) {
 
 void DumpFlow(Engine& engine, json& out) {
     out["frame"] = engine.time().frameCount();
-    out["timeScale"] = engine.time().timeScale();
+    out["timeScale"] = Number(engine.time().timeScale());
     out["gameState"] = GameManager::instance ? GameStateName(GameManager::gameState()) : nullptr;
     json shown = json::array();
     if (PopupManager* popups = PopupManager::instance) {
@@ -107,14 +113,25 @@ json DumpToasts() {
     return out;
 }
 
+// A clip by the game's name for it (AC_BUTTON), or by its own name when the game has none.
+std::string ClipTypeName(const AudioManager* audio, const std::string& clipName) {
+    if (audio)
+        for (const auto& [type, clip] : audio->audioDic)
+            if (clip && clip->name() == clipName) return AudioClipTypeName(type);
+    return clipName;
+}
+
 json DumpAudio(Engine& engine) {
     json out;
     const AudioManager* audio = AudioManager::instance;
     const AudioSource* music = audio ? audio->AS_MUSIC : nullptr;
-    out["music"] = music && music->clip() && music->isPlaying() ? json(music->clip()->name()) : json(nullptr);
-    out["musicVolume"] = music ? json(music->volume()) : json(nullptr);
-    out["soundVolume"] = audio && audio->AS_SOUND ? json(audio->AS_SOUND->volume()) : json(nullptr);
-    out["played"] = engine.audio().TakePlayed();
+    out["music"] =
+        music && music->clip() && music->isPlaying() ? json(ClipTypeName(audio, music->clip()->name())) : json(nullptr);
+    out["musicVolume"] = music ? Number(music->volume()) : json(nullptr);
+    out["soundVolume"] = audio && audio->AS_SOUND ? Number(audio->AS_SOUND->volume()) : json(nullptr);
+    json played = json::array();
+    for (const std::string& name : engine.audio().TakePlayed()) played.push_back(ClipTypeName(audio, name));
+    out["played"] = played;
     return out;
 }
 

@@ -1,0 +1,62 @@
+// Runs the real dotbend executable (no shell) with a temporary folder for its data and its
+// files, and gives back its exit status, its output and its state dumps.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+
+extern char** environ;
+
+struct ProcessResult {
+    int status = -1;  // exit status, or -1 when it did not exit normally
+    std::string out, err;
+};
+
+class DotbendProcess {
+public:
+    static std::string Binary() { return std::string(DOTBEND_BINARY_DIR) + "/dotbend"; }
+
+    // Runs dotbend with `args`; standard output and error go to files in `work`.
+    static ProcessResult Run(const std::vector<std::string>& args, const TempFolder& work) {
+        const std::string outPath = (work.path() / "stdout.txt").string();
+        const std::string errPath = (work.path() / "stderr.txt").string();
+        std::vector<std::string> all{Binary()};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        ProcessResult result;
+        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << argv[0] << " (build the dotbend target first)";
+            return result;
+        }
+        int wstatus = 0;
+        waitpid(pid, &wstatus, 0);
+        if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
+        result.out = TempFolder::Read(outPath);
+        result.err = TempFolder::Read(errPath);
+        return result;
+    }
+
+    static nlohmann::json ReadJson(const std::filesystem::path& file) {
+        auto json = nlohmann::json::parse(TempFolder::Read(file), nullptr, false);
+        EXPECT_FALSE(json.is_discarded()) << "not JSON: " << file;
+        return json;
+    }
+};

@@ -1,0 +1,64 @@
+// The command line as a user meets it: help, version, and every way a command line or a
+// file it names can be wrong, with the exit status and a message naming the cause.
+#include <gtest/gtest.h>
+
+#include "app/DotbendProcess.h"
+
+TEST(CommandLine, HelpAndVersionExitZero) {
+    TempFolder work;
+    const ProcessResult help = DotbendProcess::Run({"--help"}, work);
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--headless", "--script", "--record", "--replay", "--dump-state", "--screenshot",
+                               "--seed", "--data-dir", "--assets", "--window", "--fullscreen"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    const ProcessResult version = DotbendProcess::Run({"--version"}, work);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("dotbend ") + DOTBEND_VERSION + "\n");
+}
+
+TEST(CommandLine, BadCommandLinesExitTwoNamingTheProblem) {
+    TempFolder work;
+    const std::string missing = (work.path() / "missing.txt").string();
+    const std::string notRecording = work.Write("plain.txt", "hello\n").string();
+    const std::string badLine = work.Write("bad.rec", "dotbend-recording 1\nseed 1\nframe x down\n").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--window", "big"}, "--window needs a size"},
+        {{"--window", "10x10"}, "--window needs a size"},
+        {{"--seed", "-3"}, "--seed needs a whole number"},
+        {{"--frames"}, "--frames needs a whole number"},
+        {{"--script"}, "--script needs one file name"},
+        {{"--dump-state", "a", "--dump-state", "b"}, "--dump-state needs one file name"},
+        {{"--replay", notRecording, "--seed", "4"}, "--replay takes the seed from the recording"},
+        {{"--replay", notRecording, "--script", "s"}, "--replay and --script do not go together"},
+        {{"--script", "s", "--frames", "10"}, "--frames and --script do not go together"},
+        {{"--headless", "--screenshot", "x.png"}, "--screenshot needs a window"},
+        {{"--headless", "--script", missing}, "cannot read the script " + missing},
+        {{"--headless", "--replay", missing}, "cannot read the recording"},
+        {{"--headless", "--replay", notRecording}, "plain.txt:1: not a dotbend recording"},
+        {{"--headless", "--replay", badLine}, "bad.rec:3: frame needs a frame number"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r = DotbendProcess::Run(c.args, work);
+        EXPECT_EQ(r.status, 2) << c.args.front() << " " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << "expected \"" << c.message << "\" in: " << r.err;
+    }
+}
+
+TEST(CommandLine, BrokenPackagedContentExitsFourNamingTheFile) {
+    TempFolder work;
+    // A copy of the real assets with one level file broken.
+    const auto assets = work.path() / "assets";
+    std::filesystem::copy(std::string(DOTBEND_BINARY_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
+    const auto level = assets / "LevelData/NormalMode/Level_01.json";
+    ASSERT_TRUE(std::filesystem::exists(level));
+    work.Write("assets/LevelData/NormalMode/Level_01.json", "{\"goal_line\": [[1, 2]");
+    const ProcessResult r = DotbendProcess::Run(
+        {"--headless", "--frames", "1", "--assets", assets.string(), "--data-dir", (work.path() / "data").string()}, work);
+    EXPECT_EQ(r.status, 4) << r.err;
+    EXPECT_NE(r.err.find("Level_01"), std::string::npos) << r.err;
+}

@@ -1,0 +1,55 @@
+// Recordings: a run recorded and replayed gives the recorded end state, from the settings the
+// recording started with, without touching the replaying player's data folder.
+#include <gtest/gtest.h>
+
+#include "app/ScriptFixture.h"
+
+using RecordReplay = ScriptFixture;
+
+TEST_F(RecordReplay, ReplayGivesTheRecordedEndState) {
+    // The recorded player had progress of their own.
+    work.Write("data/settings.json", "{\"Data\":\"{\\\"copyLevelMax\\\":4,\\\"coinCount\\\":25}\",\"First\":1}");
+    const std::string script =
+        "wait 1\ntap 0 -2\ndoubletap 2 3\nkey Escape\nkey Return\ndown 1 1\nmove 0 0\nmove -1 -1\nup -1 -1\nwait 0.5\n";
+    const ProcessResult recorded = RunScript(script, {"--record", Path("run.rec")});
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    const nlohmann::json atEnd = EndState();
+
+    const std::string recording = TempFolder::Read(work.path() / "run.rec");
+    EXPECT_EQ(recording.rfind("dotbend-recording 1\n", 0), 0u);
+    EXPECT_NE(recording.find("\nseed 7\n"), std::string::npos);
+    EXPECT_NE(recording.find("\\\"copyLevelMax\\\":4"), std::string::npos) << "the starting settings are kept";
+    EXPECT_NE(recording.find("key down Escape"), std::string::npos);
+    EXPECT_NE(recording.find("\nend " + atEnd["frame"].dump() + "\n"), std::string::npos) << recording;
+
+    // Replayed by someone else, with a data folder of their own that must stay untouched.
+    const std::string otherData = Path("other");
+    const ProcessResult replayed = DotbendProcess::Run(
+        {"--headless", "--data-dir", otherData, "--replay", Path("run.rec"), "--dump-state", Path("replayed.json")}, work);
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    const nlohmann::json again = DotbendProcess::ReadJson(work.path() / "replayed.json");
+    EXPECT_EQ(WithoutPaths(again, work.path().string()), WithoutPaths(atEnd, work.path().string()));
+    EXPECT_EQ(again["dataSave"]["copyLevelMax"], 4);
+    EXPECT_EQ(again["dataSave"]["coinCount"], 25);
+    EXPECT_FALSE(std::filesystem::exists(otherData + "/settings.json"));
+}
+
+TEST_F(RecordReplay, ACutOffRecordingReplaysUpToItsLastInput) {
+    // A run that crashed leaves no end line; the replay runs to the frame of its last input.
+    work.Write("cut.rec",
+               "dotbend-recording 1\nseed 3\nscreen 1080x1920\nsettings {}\n"
+               "frame 10 down 0 540 960\nframe 11 up 0 540 960\nframe 44 key down Escape\n");
+    const ProcessResult r = DotbendProcess::Run(
+        {"--headless", "--data-dir", DataDir(), "--replay", Path("cut.rec"), "--dump-state", Path("end.json")}, work);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(EndState()["frame"], 45);
+    EXPECT_EQ(EndState()["prefs"]["First"], 1) << "empty settings: a first run";
+}
+
+TEST_F(RecordReplay, RecordingAFreeRunKeepsItsFrameCount) {
+    const ProcessResult r = DotbendProcess::Run(
+        {"--headless", "--seed", "5", "--data-dir", DataDir(), "--frames", "25", "--record", Path("free.rec")}, work);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string recording = TempFolder::Read(work.path() / "free.rec");
+    EXPECT_NE(recording.find("\nend 25\n"), std::string::npos) << recording;
+}

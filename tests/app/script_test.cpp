@@ -1,0 +1,115 @@
+// Scripts through the real executable: a fresh start, the state dump, errors that name their
+// line, and the speed of headless runs.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "app/ScriptFixture.h"
+
+using Script = ScriptFixture;
+
+TEST_F(Script, FreshDataFolderShowsTheMenu) {
+    const ProcessResult r = RunScript("# a fresh start\nwait 1.5\ndump " + Path("mid.json") + "  # at 1.5 s\nframes 30\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json s = EndState();
+    EXPECT_EQ(s["frame"], 120);
+    EXPECT_EQ(s["timeScale"], 1);
+    EXPECT_EQ(s["gameState"], "Menu");
+    EXPECT_EQ(s["showingPopup"], "Menu");
+    EXPECT_EQ(s["shownPopups"], nlohmann::json::array({"Menu"}));
+    EXPECT_EQ(s["currentGameMode"], "Normal");
+    EXPECT_EQ(s["currentLevel"], 1);
+    EXPECT_EQ(s["lvMax"], 1);
+    EXPECT_EQ(s["dataSave"]["hintCount"], 3);
+    EXPECT_EQ(s["dataSave"]["coinCount"], 0);
+    EXPECT_EQ(s["prefs"]["First"], 1);
+    EXPECT_EQ(s["prefs"]["Data"],
+              "{\"normalLevelMax\":1,\"copyLevelMax\":1,\"doubleLevelMax\":1,\"hintCount\":3,\"coinCount\":0,"
+              "\"language\":0,\"isSoundOn\":true,\"isMusicOn\":true}");
+    EXPECT_FALSE(s["prefs"].contains("Count")) << "absent keys are left out";
+    EXPECT_EQ(s["audio"]["music"], "AC_BGM_MENU");
+    for (const char* key : {"levelCounts", "board", "tutorial", "ads", "toasts", "labels", "log"})
+        EXPECT_TRUE(s.contains(key)) << key;
+    // `dump` writes the state at its line: 90 frames in, and the clips played up to then;
+    // the end dump lists only what played since.
+    const nlohmann::json mid = DotbendProcess::ReadJson(work.path() / "mid.json");
+    EXPECT_EQ(mid["frame"], 90);
+    EXPECT_EQ(mid["audio"]["played"], nlohmann::json::array({"AC_BGM_MENU"}));
+    EXPECT_EQ(s["audio"]["played"], nlohmann::json::array());
+    // The progress is kept in the data folder.
+    EXPECT_TRUE(std::filesystem::exists(work.path() / "data/settings.json"));
+}
+
+TEST_F(Script, SameSeedAndDataGiveIdenticalDumps) {
+    const std::string script = "wait 2\ntap 0 0\ndoubletap 1 -2\nkey Escape\ndown -1 -1\nmove 1 1\nup 1 1\nwait 1\n";
+    // Two data folders with the same contents: a player who has progress and coins.
+    const std::string settings =
+        "{\"Data\":\"{\\\"normalLevelMax\\\":3,\\\"coinCount\\\":40}\",\"First\":1}";
+    TempFolder a, b;
+    a.Write("settings.json", settings);
+    b.Write("settings.json", settings);
+    ASSERT_EQ(RunScript(script, {}, a.path().string()).status, 0);
+    const nlohmann::json first = WithoutPaths(EndState(), a.path().string());
+    ASSERT_EQ(RunScript(script, {}, b.path().string()).status, 0);
+    const nlohmann::json second = WithoutPaths(EndState(), b.path().string());
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first["dataSave"]["normalLevelMax"], 3);
+    EXPECT_EQ(first["dataSave"]["coinCount"], 40);
+}
+
+TEST_F(Script, ScriptErrorsExitThreeNamingTheLine) {
+    struct Case {
+        std::string script;
+        std::string where;    // "script.txt:N"
+        std::string message;  // part of the reason
+    };
+    const Case cases[] = {
+        {"wait 1\n\n# fine so far\njump 3\n", ":4:", "unknown command jump"},
+        {"wait soon\n", ":1:", "wait needs a number of seconds"},
+        {"wait -1\n", ":1:", "wait needs a number of seconds"},
+        {"frames 2.5\n", ":1:", "frames needs a whole number"},
+        {"press Nowhere\n", ":1:", "unknown handler Nowhere"},
+        {"press OnClick\n", ":1:", "OnClick needs its argument"},
+        {"press GotoSelectLevel\n", ":1:", "GotoSelectLevel needs its argument"},
+        {"drag 1 2\n", ":1:", "drag needs A B C or A B X Y"},
+        {"drag 1 25 3\n", ":1:", "three dot ids from 0 to 24"},
+        {"drag 4 4 3\n", ":1:", "two different dots"},
+        {"tap 1\n", ":1:", "tap needs a world position"},
+        {"doubletap a b\n", ":1:", "doubletap needs a world position"},
+        {"key Space\n", ":1:", "unknown key \"Space\""},
+        {"dump\n", ":1:", "dump needs a file name"},
+        // Found only when the line runs: nothing on screen is bound to the handler.
+        {"wait 1\npress Continue\n", ":2:", "press Continue: no visible control is bound to Continue"},
+        {"wait 1\nframes 3\ndrag 6 8 2\n", ":3:", "drag 6 8 2:"},
+        {"shot now.png\n", ":1:", "a screenshot needs a window"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r = RunScript(c.script);
+        EXPECT_EQ(r.status, 3) << c.script << r.err;
+        EXPECT_NE(r.err.find("script.txt" + c.where), std::string::npos) << c.script << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << "expected \"" << c.message << "\" in: " << r.err;
+    }
+}
+
+TEST_F(Script, ARunStoppedByAnErrorStillDumpsWhereItStopped) {
+    const ProcessResult r = RunScript("wait 0.5\npress Menu\nwait 10\n");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(EndState()["frame"], 30);
+}
+
+TEST_F(Script, PressIfWithoutAControlDoesNothing) {
+    const ProcessResult r = RunScript("wait 0.5\npressif CloseAd\npressif Continue\nframes 1\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(EndState()["frame"], 31) << "pressif without a control takes no frames";
+}
+
+TEST_F(Script, HeadlessRunsTenMinutesOfGameTimeInAFewSeconds) {
+    const auto start = std::chrono::steady_clock::now();
+    const ProcessResult r = RunScript("wait 600\n");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(EndState()["frame"], 36000);
+    RecordProperty("seconds_for_ten_minutes", std::to_string(seconds));
+    std::printf("10 minutes of game time (36000 frames) headless: %.2f s\n", seconds);
+    EXPECT_LT(seconds, 20.0);
+}

@@ -112,9 +112,9 @@ public:
                             const PointCell* pcB2) const;
     Vector3 CrossPoint(Vector3 p1, Vector3 p2, Vector3 pCheck1, Vector3 pCheck2) const;
     void CheckWin2();
-    // A win sequence is running for the level on the board; a further winning bend during
-    // its wait starts no second one.
-    bool isWinning() const { return isWinning_; }
+    // The level on the board has been won and its win sequence started (the 2-s wait, then
+    // the win popup); a further winning bend starts no second one. Cleared by the next build.
+    bool isWinSequenceRunning() const { return isWinning_; }
 
     // The running tutorial's controller, or nullptr when the scene has none.
     static TutorialControl* tutorial();

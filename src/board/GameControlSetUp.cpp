@@ -231,7 +231,8 @@ void GameControl::mainLineType(LineType value) {
 }
 
 void GameControl::Setting() {
-    if (GameManager::gameState() != GameState::Playing || TutorialRunning()) return;
+    // As the pause button: only in play, with no tutorial, fade into play or win wait running.
+    if (!GameManager::CanPause()) return;
     AudioManager::PlaySound(AudioClipType::AC_BUTTON);
     GameManager::gameState(GameState::Pause);
 }

@@ -1,8 +1,13 @@
 // The game manager's data and the saved progress under the settings key "Data".
 #include "flow/GameManager.h"
 
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "audio/AudioManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -13,6 +18,8 @@ int32_t GameManager::currentLevel = 1;
 GameMode GameManager::currentGameMode = GameMode::Normal;
 std::shared_ptr<LevelModule> GameManager::currenLevelModule;
 LevelTable GameManager::LevelDataDict;
+Language GameManager::currentLanguage = Language::English;
+std::chrono::system_clock::time_point GameManager::CheckTime;
 const char* const GameManager::DamagedDataKey = "Data.damaged";
 
 namespace {
@@ -28,11 +35,6 @@ std::string KeepAside(SettingsStore& prefs, const std::string& text) {
 
 }  // namespace
 
-GameState GameManager::gameState() { return instance ? instance->_gameState : GameState::Menu; }
-
-void GameManager::gameState(GameState value) {
-    if (instance) instance->_gameState = value;
-}
 
 void GameManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -91,4 +93,41 @@ void GameManager::lvMax(int32_t value) {
         case GameMode::Double: dataSave.doubleLevelMax = value; break;
     }
     SaveData();
+}
+
+void GameManager::Start() {
+    FirstRun();
+    AudioManager::SetMusicStatus(dataSave.isMusicOn);
+    AudioManager::SetSoundStatus(dataSave.isSoundOn);
+}
+
+void GameManager::SetNativeSize(Image* img, float widthSize, float heightSize) {
+    RectTransform* rect = img ? img->rectTransform() : nullptr;
+    if (!rect) return;
+    // Shapes are drawn to the rectangle, so the rectangle's size is the sprite's own size.
+    const Vector2 size = rect->sizeDelta;
+    if (size.y == 0) return;
+    const float r = size.x / size.y;
+    if (widthSize > -1 && heightSize == -1)
+        rect->sizeDelta = {widthSize, widthSize / r};
+    else if (widthSize == -1 && heightSize > -1)
+        rect->sizeDelta = {r * heightSize, heightSize};
+    else if (widthSize > -1 && heightSize > -1)
+        rect->sizeDelta = {widthSize, heightSize};
+}
+
+void GameManager::StartCheckTime() { CheckTime = std::chrono::system_clock::now(); }
+
+void GameManager::EndCheckTime(const std::string& msg) {
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::system_clock::now() - CheckTime).count();
+    std::ostringstream line;
+    line << msg << ": " << ms << "ms";
+    Log::Info(line.str());
+}
+
+bool GameManager::IsClickOnUI() {
+    Engine& engine = Engine::Current();
+    const auto& touches = engine.input().touches();
+    if (touches.empty()) return false;
+    return engine.eventSystem().IsPointerOverUI(engine, touches[0].fingerId);
 }

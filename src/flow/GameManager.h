@@ -1,19 +1,25 @@
-// The game manager: the game-wide data (saved record, level table, chosen mode and level)
-// and the saving of progress. The state machine joins it later.
+// The game manager: the game-wide data (saved record, level table, chosen mode and level),
+// the saving of progress, and the game state, whose setter changes screen, music and background.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "flow/GameState.h"
 #include "levels/DataSaveModule.h"
 #include "levels/GameMode.h"
 #include "levels/LevelTable.h"
+#include "texts/Language.h"
 #include "platform/core/Component.h"
+
+class Image;
 
 class GameManager : public Component {
 public:
     static GameManager* instance;
+    static Language currentLanguage;
     static DataSaveModule dataSave;
     static int32_t currentLevel;
     static GameMode currentGameMode;
@@ -40,8 +46,27 @@ public:
     // "Data.damaged.2", ... that is free or already holds the same text.
     static const char* const DamagedDataKey;
 
+    // Pause (the button, the board's settings control, Escape) is taken only while a level is
+    // played: not under a tutorial, not during the fade into play, not during the win wait.
+    static bool CanPause();
+    // True from the start of the fade into play until the gameplay screen is shown.
+    static bool fadingIntoPlay() { return instance && instance->fading_; }
+
+    // Screen utilities.
+    static void SetNativeSize(Image* img, float widthSize, float heightSize);
+    static std::chrono::system_clock::time_point CheckTime;
+    static void StartCheckTime();
+    static void EndCheckTime(const std::string& msg);
+    static bool IsClickOnUI();
+
 protected:
     void Awake() override;
-    GameState _gameState = GameState::Menu;
+    void Start() override;
     void OnDestroy() override;
+
+private:
+    void FadeIntoPlay();
+
+    GameState _gameState = GameState::Menu;
+    bool fading_ = false;
 };

@@ -3,15 +3,30 @@
 #include "ads/AdManager.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundBank.h"
+#include "flow/BackgroundControl.h"
+#include "flow/GameCanvas.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
+#include "flow/PopupManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/GamePlayScreen.h"
 #include "scenes/Palette.h"
+#include "scenes/SceneKit.h"
+#include "scenes/Screens.h"
 #include "texts/LanguageManager.h"
 
 namespace {
+
+// Canvas orders: the backgrounds lie under the world (the board's cards and segments), the
+// board's bars above it, the screens and popups above everything.
+constexpr int kBackgroundCanvas = -2000;
+constexpr int kScreenCanvas = 10;
 
 void BuildAudio(Engine& engine) {
     GameObject* object = engine.CreateObject("AudioManager");
@@ -20,6 +35,39 @@ void BuildAudio(Engine& engine) {
     audio->AS_MUSIC = object->AddComponent<AudioSource>();
     audio->AS_MUSIC->loop(true);  // the game never restarts a track that reached its end
     for (auto& entry : SoundBank::Synthesize()) audio->listAudioStruct.push_back({entry.type, entry.clip});
+}
+
+void BuildBackgrounds(Engine& engine) {
+    Canvas* canvas = CreateCanvas(engine, "BackgroundCanvas", kBackgroundCanvas);
+    auto* control = canvas->gameObject()->AddComponent<BackgroundControl>();
+    for (size_t m = 0; m < Palette::kBackgroundTop.size(); ++m) {
+        control->listBackground.push_back(SceneKit::Gradient(Palette::kBackgroundBottom[m]));
+        control->listBlurBackground.push_back(
+            SceneKit::Gradient(Color::Lerp(Palette::kBackgroundBottom[m], Palette::kBackgroundTop[m], 0.5f)));
+        control->colors.push_back(Palette::kCard[m]);
+        control->top.push_back(SceneKit::Shape(ShapeKind::RoundedRect, 0.3f));
+    }
+    auto fullScreen = [&](const char* name, Color top) {
+        Image* image = SceneKit::Panel(engine, canvas->transform(), name, {0, 0}, {1080, 1920}, top, 0);
+        image->rectTransform()->Stretch();
+        image->raycastTarget = false;
+        return image;
+    };
+    control->iBackgroundBlur = fullScreen("BackgroundBlur", Palette::kBackgroundTop[0]);
+    control->iBackground = fullScreen("Background", Palette::kBackgroundTop[0]);
+    control->iBackgroundBlur->sprite = control->listBlurBackground[0];
+    control->iBackground->sprite = control->listBackground[0];
+}
+
+// A counter group of the screen canvas: an icon and a number on a pill.
+Image* Counter(Engine& engine, Transform& parent, const char* name, Vector2 position, ShapeKind icon, Text*& value) {
+    Image* group = SceneKit::Panel(engine, parent, name, position, {260, 100}, Color(1, 1, 1, 0.18f), 0.5f);
+    Image* glyph = SceneKit::Panel(engine, group->transform(), std::string(name) + "Icon", {-80, 0}, {70, 70},
+                                   Palette::kTextLight, 0);
+    glyph->sprite = SceneKit::Shape(icon);
+    value = SceneKit::Label(engine, group->transform(), std::string(name) + "Value", {30, 0}, {160, 90}, "0", 44,
+                            Palette::kTextLight, true);
+    return group;
 }
 
 }  // namespace
@@ -34,5 +82,32 @@ void BuildMainScene(Engine& engine) {
     managers->AddComponent<LanguageManager>();
     BuildAudio(engine);
     engine.CreateObject("AdManager")->AddComponent<AdManager>();
-    BuildGamePlayScreen(engine);
+
+    BuildBackgrounds(engine);
+    const GamePlayScreen gamePlay = BuildGamePlayScreen(engine);
+
+    Canvas* screenCanvas = CreateCanvas(engine, "ScreenCanvas", kScreenCanvas);
+    Transform& canvas = screenCanvas->transform();
+    auto* gameCanvas = screenCanvas->gameObject()->AddComponent<GameCanvas>();
+    gameCanvas->canvasGroup = screenCanvas->gameObject()->AddComponent<CanvasGroup>();
+
+    GameObject* menu = BuildMenuScreen(engine, canvas);
+    GameObject* selectLevel = BuildSelectLevelScreen(engine, canvas);
+    // The dimming layer lies over the board and under the pause popup and the shop.
+    Image* dim = SceneKit::Panel(engine, canvas, "BlackLayer", {0, 0}, {1080, 1920}, Palette::kDim, 0);
+    dim->rectTransform()->Stretch();
+    dim->gameObject()->SetActive(false);
+    gameCanvas->blackLayer = dim;
+    GameObject* win = BuildWinPopup(engine, canvas);
+    GameObject* pause = BuildPausePopup(engine, canvas);
+    GameObject* shop = BuildShopPopup(engine, canvas);
+
+    gameCanvas->coinGroup = Counter(engine, canvas, "CoinGroup", {380, 860}, ShapeKind::Coin, gameCanvas->tCoinValue);
+    gameCanvas->hintGroup = Counter(engine, canvas, "HintGroup", {-380, 860}, ShapeKind::IconHint, gameCanvas->tHintValue);
+
+    GameObject* popups = engine.CreateObject("PopupManager");
+    auto* manager = popups->AddComponent<PopupManager>();
+    manager->listPopup = {{PopupName::Menu, menu, {}},       {PopupName::SelectLevel, selectLevel, {}},
+                          {PopupName::GamePlay, gamePlay.screen, {}}, {PopupName::Win, win, {}},
+                          {PopupName::Pause, pause, {}},     {PopupName::Shop, shop, {}}};
 }

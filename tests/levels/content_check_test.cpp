@@ -15,7 +15,7 @@ class ContentCheck : public GameDataFixture {};
 // to standard error.
 std::pair<int, std::string> RunGame(const std::string& args) {
     TempFolder data;
-    std::string command = std::string(DOTBEND_BINARY_DIR) + "/dotbend --data-dir " + data.path().string() + " " +
+    std::string command = std::string(DOTBEND_BINARY_DIR) + "/dotbend --headless --frames 5 --data-dir " + data.path().string() + " " +
                           args + " 2>&1 >/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;

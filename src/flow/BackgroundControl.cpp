@@ -1,0 +1,33 @@
+#include "flow/BackgroundControl.h"
+
+#include "flow/GameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
+
+BackgroundControl* BackgroundControl::instance = nullptr;
+
+void BackgroundControl::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void BackgroundControl::ChangeBackground(bool isBlur, float time) {
+    if (!iBackground || !iBackgroundBlur) return;
+    const auto m = size_t(GameManager::currentGameMode);
+    if (m < listBackground.size()) iBackground->sprite = listBackground[m];
+    if (m < listBlurBackground.size()) iBackgroundBlur->sprite = listBlurBackground[m];
+    isShowingBlurBackground = isBlur;
+
+    Image* upper = iBackground;
+    Image* lower = iBackgroundBlur;
+    auto alpha = [upper] { return upper->color.a; };
+    auto setAlpha = [upper](float a) { upper->color.a = a; };
+    // Only the upper picture fades: out to reveal the blurred one, in to cover it.
+    if (isBlur) {
+        lower->enabled(true);
+        Tween::To(upper->gameObject(), alpha, setAlpha, 0.0f, time).OnComplete([upper] { upper->enabled(false); });
+    } else {
+        upper->enabled(true);
+        Tween::To(upper->gameObject(), alpha, setAlpha, 1.0f, time).OnComplete([lower] { lower->enabled(false); });
+    }
+}

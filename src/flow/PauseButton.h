@@ -1,0 +1,9 @@
+// The pause control on the board's top bar: a collider that opens the pause popup.
+#pragma once
+
+#include "platform/core/Component.h"
+
+class PauseButton : public Component {
+public:
+    void OnMouseDown() override;
+};

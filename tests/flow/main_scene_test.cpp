@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "flow/GameManager.h"
+#include "flow/PopupManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "scenes/MainScene.h"
+
+namespace {
+
+class MainSceneTest : public ::testing::Test {
+protected:
+    Log::Sink log;
+    Engine engine;
+    void SetUp() override {
+        log.echoToStderr(false);
+        engine.RegisterScene(1, "Main", BuildMainScene);
+        engine.Boot(1);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Step(1.0f / 60);
+    }
+};
+
+TEST_F(MainSceneTest, StartsInTheMenuWithTheMenuSlidIntoPlace) {
+    Frames(60);
+    EXPECT_EQ(GameManager::gameState(), GameState::Menu);
+    ASSERT_NE(PopupManager::instance, nullptr);
+    EXPECT_EQ(PopupManager::instance->showingPopup, PopupName::Menu);
+    const auto* menu = PopupManager::instance->GetPopupStruct(PopupName::Menu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->popupObject->activeInHierarchy());
+    EXPECT_NEAR(menu->popupObject->transform().position().y, menu->startPos.y, 1e-4);
+    EXPECT_FALSE(PopupManager::instance->GetPopupStruct(PopupName::GamePlay)->popupObject->activeSelf());
+}
+
+TEST_F(MainSceneTest, PlayingReadsAtOnceAndShowsTheBoardAfterTheFade) {
+    Frames(60);
+    GameManager::gameState(GameState::Playing);
+    EXPECT_EQ(GameManager::gameState(), GameState::Playing);
+    EXPECT_TRUE(GameManager::fadingIntoPlay());
+    Frames(30);
+    EXPECT_FALSE(PopupManager::instance->GetPopupStruct(PopupName::GamePlay)->popupObject->activeSelf());
+    Frames(35);
+    EXPECT_FALSE(GameManager::fadingIntoPlay());
+    EXPECT_TRUE(PopupManager::instance->GetPopupStruct(PopupName::GamePlay)->popupObject->activeSelf());
+    EXPECT_FALSE(PopupManager::instance->GetPopupStruct(PopupName::Menu)->popupObject->activeSelf());
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "board/Line.h"
 #include "board/PointCell.h"
 #include "board/ShuffleList.h"
+#include "flow/BackgroundControl.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "platform/core/Engine.h"
@@ -16,6 +17,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "texts/LanguageManager.h"
@@ -62,6 +64,15 @@ void GameControl::StartNewLevel() {
     });
 
     ApplyModeLook();
+}
+
+void GameControl::ApplyModeLook() {
+    const auto i = static_cast<std::size_t>(GameManager::currentGameMode);
+    const BackgroundControl* look = BackgroundControl::instance;
+    if (!look || i > 2 || i >= look->top.size() || i >= look->colors.size()) return;
+    GameTop->sprite = look->top[i];
+    card->gameObject().GetComponent<SpriteRenderer>()->color(look->colors[i]);
+    goalCard->gameObject().GetComponent<SpriteRenderer>()->color(look->colors[i]);
 }
 
 void GameControl::NextLevel() {

@@ -8,6 +8,7 @@
 #include "board/PointCell.h"
 #include "flow/GameManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
@@ -51,6 +52,20 @@ bool GameControl::LineAIsPartOfLineB(const PointCell* pcA1, const PointCell* pcA
 
 Vector3 GameControl::CrossPoint(Vector3 p1, Vector3 p2, Vector3 pCheck1, Vector3 pCheck2) const {
     return BoardGeometry::CrossPoint(p1, p2, pCheck1, pCheck2);
+}
+
+Vector3 GameControl::CrossPoint(const PointCell* p1, const PointCell* p2, const PointCell* pCheck1,
+                                const PointCell* pCheck2) const {
+    using BoardRules::DotPosition;
+    const Vector3 x = BoardGeometry::CrossPoint(DotPosition(p1->id), DotPosition(p2->id), DotPosition(pCheck1->id),
+                                                DotPosition(pCheck2->id));
+    return x.x == BoardGeometry::kNoCross ? x : card->TransformPoint(x);
+}
+
+PointCell* GameControl::DotAt(Vector3 position) const {
+    for (PointCell* pc : listPointCell)
+        if (BoardGeometry::PointsEqual(pc->transform().position(), position)) return pc;
+    return nullptr;
 }
 
 void GameControl::CheckWin2() {

@@ -132,12 +132,21 @@ void Line::BuildBent() {
     pointList.push_back(point2);
     GameControl* board = GameControl::instance;
     haveCrossWithOtherLine = false;
+    // Snapped onto a dot, the legs join dots only and are tested on the exact grid; between
+    // dots (no drop is possible there) on the world positions, for the marker.
+    const PointCell* bendDot = board->DotAt(midPoint);
     for (Line* other : board->listLine) {
         if (other == this || other->lineType() != _lineType) continue;
-        const Vector3 a = other->pc1->transform().position();
-        const Vector3 b = other->pc2->transform().position();
-        const Vector3 c1 = board->CrossPoint(point1, midPoint, a, b);
-        const Vector3 c2 = board->CrossPoint(point2, midPoint, a, b);
+        Vector3 c1, c2;
+        if (bendDot) {
+            c1 = board->CrossPoint(pc1, bendDot, other->pc1, other->pc2);
+            c2 = board->CrossPoint(pc2, bendDot, other->pc1, other->pc2);
+        } else {
+            const Vector3 a = other->pc1->transform().position();
+            const Vector3 b = other->pc2->transform().position();
+            c1 = board->CrossPoint(point1, midPoint, a, b);
+            c2 = board->CrossPoint(point2, midPoint, a, b);
+        }
         if (c1.x != BoardGeometry::kNoCross) {
             crossPoint = c1;
             haveCrossWithOtherLine = true;

@@ -39,6 +39,8 @@ inline const std::vector<std::pair<std::string, std::string>> kBoardTestLevels =
      R"({"goal_line":[[0,1]],"init_line":[[0,2],[10,12],[20,22],[4,14],[19,24]],"tips":[[0,2,6],[10,12,16],[20,22,21]],"tips_2":[[4,14,8],[19,24,18]]})"},
     // No hint steps at all.
     {"NormalMode/Level_04.json", R"({"goal_line":[[0,1]],"init_line":[[0,2]],"tips":[]})"},
+    // 3-4 bent onto 11 lays 3-11 along 7-15 (a partial overlap on one line, allowed).
+    {"NormalMode/Level_05.json", R"({"goal_line":[[0,1]],"init_line":[[3,4],[7,15]],"tips":[[3,4,11]]})"},
     // A Copy level with a second set: every mode builds init_line_2 when present.
     {"CopyMode/Level_01.json", R"({"goal_line":[[6,12],[12,8]],"init_line":[[6,8]],"tips":[[6,8,12]],"init_line_2":[[16,18]]})"},
     {"DoubleMode/Level_01.json",

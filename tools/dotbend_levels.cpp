@@ -4,6 +4,7 @@
 //   verify                                        check every level against the rules and the manifest
 //   manifest  [--check] [--nodes N]               re-solve every level; write (or compare) the manifest
 //   show      FILE...                             draw goal and start of level files as text
+//   sheet     --mode M --out FILE.svg              all levels of a mode on one picture
 // Common: --levels DIR (default assets/LevelData), --manifest FILE (default tools/levels_manifest.json).
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,7 @@ struct Options {
 };
 
 int Usage() {
-    std::cerr << "usage: dotbend_levels generate|solve|verify|manifest|show [options] [files]\n"
+    std::cerr << "usage: dotbend_levels generate|solve|verify|manifest|show|sheet [options] [files]\n"
                  "  --levels DIR --manifest FILE --mode Normal|Copy|Double|all --seed N --count N --nodes N --check\n";
     return 2;
 }
@@ -140,6 +142,45 @@ int Show(const Options& o) {
         for (int r = 0; r < 9; ++r) std::cout << "  " << goal[r] << "   " << both[r] << "\n";
     }
     return 0;
+}
+
+// Level cards in rows of ten: the goal figure dark, the start in the set colours.
+int Sheet(const Options& o) {
+    const std::vector<Mode> modes = ModesOf(o.mode);
+    if (modes.size() != 1 || o.files.size() != 1) {
+        std::cerr << "sheet needs --mode Normal|Copy|Double and one output file\n";
+        return 2;
+    }
+    std::vector<std::string> errors;
+    const auto levels = LoadMode(o.levelsDir, modes.front(), errors);
+    for (const std::string& e : errors) std::cerr << e << "\n";
+    const int cell = 120, perRow = 10;
+    const int rows = (static_cast<int>(levels.size()) + perRow - 1) / perRow;
+    std::ostringstream svg;
+    svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << perRow * cell << "' height='" << rows * cell * 2
+        << "' style='background:#fff'>\n";
+    auto lines = [&](const std::vector<Segment>& segs, int ox, int oy, const char* colour, double width) {
+        for (const Segment& s : segs) {
+            svg << "<line x1='" << ox + 20 + s.pc1 % 5 * 20 << "' y1='" << oy + 20 + s.pc1 / 5 * 20 << "' x2='"
+                << ox + 20 + s.pc2 % 5 * 20 << "' y2='" << oy + 20 + s.pc2 / 5 * 20 << "' stroke='" << colour
+                << "' stroke-width='" << width << "' stroke-linecap='round'/>\n";
+        }
+    };
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const int ox = static_cast<int>(i) % perRow * cell, oy = static_cast<int>(i) / perRow * cell * 2;
+        for (int half = 0; half < 2; ++half)
+            for (int d = 0; d < 25; ++d)
+                svg << "<circle cx='" << ox + 20 + d % 5 * 20 << "' cy='" << oy + half * cell + 20 + d / 5 * 20
+                    << "' r='2' fill='#bbb'/>\n";
+        lines(levels[i].file.goal_line, ox, oy, "#333", 4);
+        lines(levels[i].file.init_line, ox, oy + cell, "#e0604a", 4);
+        if (levels[i].file.init_line_2) lines(*levels[i].file.init_line_2, ox, oy + cell, "#3a8fd8", 4);
+        svg << "<text x='" << ox + 4 << "' y='" << oy + 12 << "' font-size='11' font-family='sans-serif'>"
+            << levels[i].number << " (" << levels[i].file.tips.size() + levels[i].file.tips_2.value_or(std::vector<Step>{}).size()
+            << ")</text>\n";
+    }
+    svg << "</svg>\n";
+    return WriteFile(o.files.front(), svg.str()) ? 0 : 1;
 }
 
 int Solve(const Options& o) {
@@ -277,5 +318,6 @@ int main(int argc, char** argv) {
     if (o.command == "verify") return Verify(o);
     if (o.command == "manifest") return RebuildManifest(o);
     if (o.command == "show") return Show(o);
+    if (o.command == "sheet") return Sheet(o);
     return Usage();
 }

@@ -28,6 +28,13 @@ int GridCross(int a, int b, int c) {
     return (b % 5 - a % 5) * (c / 5 - a / 5) - (b / 5 - a / 5) * (c % 5 - a % 5);
 }
 
+// Horizontal, vertical or at 45 degrees: grown figures keep to these, so no two strokes meet at
+// a sliver of an angle.
+bool Octilinear(Segment s) {
+    const int dr = std::abs(s.pc1 / 5 - s.pc2 / 5), dc = std::abs(s.pc1 % 5 - s.pc2 % 5);
+    return dr == 0 || dc == 0 || dr == dc;
+}
+
 int Mirror(int id) { return id / 5 * 5 + (4 - id % 5); }
 
 Segment Norm(Segment s) { return s.pc1 < s.pc2 ? s : Segment{s.pc2, s.pc1}; }
@@ -160,7 +167,7 @@ std::optional<GeneratedLevel> LevelByGrowing(Mode mode, int bends, bool symmetri
     const int setCount = mode == Mode::Double ? 2 : 1;
     Segments sets[2];
     auto clean = [&](Segment s, int set) {
-        return s.pc1 != s.pc2 && !OverlapsAlongALine(s, {&sets[0], &sets[1]}) && !CrossesAny(s, sets[set]);
+        return s.pc1 != s.pc2 && Octilinear(s) && !OverlapsAlongALine(s, {&sets[0], &sets[1]}) && !CrossesAny(s, sets[set]);
     };
     for (int set = 0; set < setCount; ++set) {
         const int count = 1 + rng.Below(mode == Mode::Double ? 2 : 3);
@@ -189,7 +196,7 @@ std::optional<GeneratedLevel> LevelByGrowing(Mode mode, int bends, bool symmetri
         without.erase(without.begin() + static_cast<std::ptrdiff_t>(index));
         const Segments& other = sets[1 - set];
         for (const Segment leg : {Segment{s.pc1, target}, Segment{s.pc2, target}}) {
-            if (OverlapsAlongALine(leg, {&without, &other})) return false;
+            if (!Octilinear(leg) || OverlapsAlongALine(leg, {&without, &other})) return false;
         }
         list = BoardRules::ApplyBend(list, index, target);
         return true;
@@ -331,7 +338,7 @@ std::vector<GeneratedLevel> GenerateMode(Mode mode, std::uint64_t seed, int coun
             const int target = Target(number, count, mode == Mode::Normal ? 1 : 2, mode == Mode::Normal ? 10 : 8);
             std::optional<GeneratedLevel> chosen;
             for (int attempt = 0; attempt < 400 && !chosen; ++attempt) {
-                const bool symmetric = mode == Mode::Normal ? rng.Chance(50) : rng.Chance(30);
+                const bool symmetric = mode == Mode::Normal ? rng.Chance(60) : rng.Chance(40);
                 auto level = LevelByGrowing(mode, target + rng.Below(2), symmetric, rng, limits);
                 if (!level || level->result.leastBends != target) continue;
                 if (figures.count(FigureKey(level->file.goal_line))) continue;

@@ -152,8 +152,11 @@ void BuildBoard(Engine& engine, GameControl& board, Transform& screen) {
                        ShapeKind::Disc, {0.16f, 0.16f}, {0.12f, 0.12f, 0.2f, 0.16f}, kGridMarkOrder);
 
     // The drag marker (coloured per segment) and the crossing marker, parked off screen.
-    board.midPointRender = WorldShape(engine, "midPoint", &screen, {20, 0, 0}, ShapeKind::Disc, {0.5f, 0.5f}, kWhite,
+    board.midPointRender = WorldShape(engine, "midPoint", &screen, {20, 0, 0}, ShapeKind::Ring, {0.8f, 0.8f}, kWhite,
                                       kMarkerOrder);
+    Sprite target = board.midPointRender->sprite();
+    target.thickness = 0.3f;
+    board.midPointRender->sprite(target);
     board.midPointRender->enabled(false);
     board.midPoint = &board.midPointRender->transform();
     SpriteRenderer* cross = WorldShape(engine, "crossSprite", &screen, {20, 0, 0}, ShapeKind::Disc, {0.6f, 0.6f},

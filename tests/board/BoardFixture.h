@@ -62,7 +62,7 @@ protected:
         ResetStatics();
         engine.RegisterScene(1, "Main", BuildMainScene);
         engine.Boot(1);
-        Frames(2);
+        Frames(30);  // the menu is in
     }
     ~BoardFixture() override { ResetStatics(); }
 

@@ -46,7 +46,7 @@ protected:
         GameManager::dataSave = DataSaveModule{};
         engine->RegisterScene(1, "Main", BuildMainScene);
         engine->Boot(1);
-        Frames(2);
+        Frames(30);
     }
     void TearDown() override {
         engine.reset();

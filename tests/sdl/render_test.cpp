@@ -15,6 +15,9 @@
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -379,3 +382,24 @@ TEST(SdlNoDisplay, SaysSoInOneLineNamingHeadlessAndXvfb) {
 }
 
 }  // namespace
+
+// A UI label on a canvas (whose transform scales canvas units to world units) keeps its font
+// size: 100 canvas units of type are about one world unit of ink high.
+TEST_F(SdlRender, UiTextOnACanvasIsDrawnAtItsFontSize) {
+    Canvas* canvas = CreateCanvas(*engine, "Canvas", 0);
+    RectTransform* rt = CreateRect(*engine, "Label", canvas->transform(), {0, 0}, {1000, 200});
+    auto* text = rt->gameObject()->AddComponent<Text>();
+    text->text = "HHHH";
+    text->fontSize = 100;
+    text->color = kWhite;
+    const FrameImage frame = backend->Capture(*engine);
+    int top = 9999, bottom = -1;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x)
+            if (R(frame.At(x, y)) > 160) top = std::min(top, y), bottom = std::max(bottom, y);
+    const float ppu = engine->camera().pixelsPerUnit();
+    ASSERT_GE(bottom, top) << "the label drew no ink";
+    // Capital letters fill roughly 0.6–0.8 of the font size.
+    EXPECT_GT(bottom - top, 0.5f * ppu);
+    EXPECT_LT(bottom - top, 1.0f * ppu);
+}

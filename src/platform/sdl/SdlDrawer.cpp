@@ -350,7 +350,7 @@ void SdlDrawer::PrepareText(const DrawItem& item, Prepared& out) {
     const Affine& t = item.transform;
     const float ppu = camera_->pixelsPerUnit();
     const float sx = std::hypot(t.a, t.c) * ppu, sy = std::hypot(t.b, t.d) * ppu;  // pixels per local unit
-    const int px = int(std::lround(item.fontSize * sy));
+    const int px = int(std::lround(item.fontSize * ppu));  // the font size is in world units
     if (px < 2 || item.text.empty() || sx <= 0 || item.color.a <= 0) return;
 
     auto measure = [&](const std::string& s) { return text_.Width(s, px, item.bold); };

@@ -1,21 +1,108 @@
-// Reads GameControl::instance. The board's segments and dots are filled in as the board
-// controller gains them; until then a drag is refused with a reason and the dump says null.
+// Reads GameControl::instance: its segments (listLine, listLineGoal), its dots, undo lists,
+// hint state and the segment being dragged.
 #include "app/BoardProbe.h"
 
 #include "board/GameControl.h"
+#include "board/HintLine.h"
+#include "board/Line.h"
+#include "board/PointCell.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+const char* LineTypeName(LineType type) {
+    switch (type) {
+        case LineType::goal_line: return "goal_line";
+        case LineType::init_line_1: return "init_line_1";
+        case LineType::init_line_2: return "init_line_2";
+        case LineType::mirror_line: return "mirror_line";
+    }
+    return "unknown";
+}
+
+Vector2 WorldOf(const PointCell& dot) {
+    const Vector3 p = dot.transform().position();
+    return {p.x, p.y};
+}
+
+bool Joins(const Line& line, int a, int b) {
+    return line.pc1 && line.pc2 &&
+           ((line.pc1->id == a && line.pc2->id == b) || (line.pc1->id == b && line.pc2->id == a));
+}
+
+json LineEntry(const Line& line, bool withType) {
+    json entry = json::array({line.pc1 ? json(line.pc1->id) : json(nullptr), line.pc2 ? json(line.pc2->id) : json(nullptr)});
+    if (withType) entry.push_back(LineTypeName(line.lineType()));
+    return entry;
+}
+
+json HintArrow(const GameControl& board) {
+    const HintLine* hint = board.hintLine;
+    if (!hint || !hint->line || !hint->isActiveAndEnabled() || !hint->line->enabled() || hint->line->positionCount() < 2)
+        return nullptr;
+    const Vector3 start = hint->line->GetPosition(0), end = hint->line->GetPosition(1);
+    return json::array({start.x, start.y, end.x, end.y});
+}
+
+}  // namespace
 
 namespace BoardProbe {
 
-std::optional<Vector2> SegmentMiddle(int, int, std::string* why) {
-    if (why) *why = GameControl::instance ? "the board has no segments yet" : "there is no board";
+std::optional<Vector2> SegmentMiddle(int a, int b, std::string* why) {
+    const GameControl* board = GameControl::instance;
+    if (!board) {
+        *why = "there is no board";
+        return std::nullopt;
+    }
+    // A segment of the set being edited first; one of the other set is pressed as a player
+    // would press it (and refused by the board).
+    const Line* found = nullptr;
+    for (const Line* line : board->listLine)
+        if (line && Joins(*line, a, b) && (!found || line->lineType() == board->mainLineType())) found = line;
+    if (!found) {
+        *why = "the board has no segment between dots " + std::to_string(a) + " and " + std::to_string(b);
+        return std::nullopt;
+    }
+    return (WorldOf(*found->pc1) + WorldOf(*found->pc2)) * 0.5f;
+}
+
+std::optional<Vector2> MainDotPosition(int id, std::string* why) {
+    if (const GameControl* board = GameControl::instance)
+        for (const PointCell* dot : board->listPointCell)
+            if (dot && dot->id == id) return WorldOf(*dot);
+    *why = "the board has no dot " + std::to_string(id);
     return std::nullopt;
 }
 
-std::optional<Vector2> MainDotPosition(int, std::string* why) {
-    if (why) *why = GameControl::instance ? "the board has no dots yet" : "there is no board";
-    return std::nullopt;
+json Dump() {
+    const GameControl* board = GameControl::instance;
+    if (!board) return nullptr;
+    json out;
+    out["mainLineType"] = LineTypeName(board->mainLineType());
+    json lines = json::array(), goal = json::array(), dots = json::array();
+    for (const Line* line : board->listLine)
+        if (line) lines.push_back(LineEntry(*line, true));
+    for (const Line* line : board->listLineGoal)
+        if (line) goal.push_back(LineEntry(*line, false));
+    for (const PointCell* dot : board->listPointCell)
+        if (dot && dot->point && dot->point->isActiveAndEnabled()) dots.push_back(dot->id);
+    out["lines"] = lines;
+    out["goal"] = goal;
+    out["shownDots"] = dots;
+    out["undo1"] = board->listUndoModuleInitLine1.size();
+    out["undo2"] = board->listUndoModuleInitLine2.size();
+    out["isHinting"] = board->isHinting;
+    out["hintStep"] = board->hintStep;
+    out["hintArrow"] = HintArrow(*board);
+    const Line* selected = board->selectedLine.get();
+    out["selectedLine"] = selected ? LineEntry(*selected, true) : json(nullptr);
+    out["canClickLine"] = board->canClickLine;
+    out["winSequence"] = board->isWinSequenceRunning();
+    return out;
 }
-
-nlohmann::ordered_json Dump() { return nullptr; }
 
 }  // namespace BoardProbe

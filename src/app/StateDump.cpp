@@ -141,9 +141,14 @@ json DumpLabels() {
     auto label = [&](const char* name, const Text* text) {
         if (text) out[name] = text->text;
     };
+    if (const GameControl* board = GameControl::instance) {
+        label("tLevel", board->tLevel);
+        label("tCoinValue", board->tCoinValue);
+        label("tHintCount", board->tHintCount);
+    }
     if (const GameCanvas* canvas = GameCanvas::instance) {
-        label("tCoinValue", canvas->tCoinValue);
-        label("tHintValue", canvas->tHintValue);
+        label("GameCanvas.tCoinValue", canvas->tCoinValue);
+        label("GameCanvas.tHintValue", canvas->tHintValue);
     }
     return out;
 }

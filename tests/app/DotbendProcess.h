@@ -24,8 +24,16 @@ class DotbendProcess {
 public:
     static std::string Binary() { return std::string(DOTBEND_BINARY_DIR) + "/dotbend"; }
 
-    // Runs dotbend with `args`; standard output and error go to files in `work`.
-    static ProcessResult Run(const std::vector<std::string>& args, const TempFolder& work) {
+    // The environment of a run with an offscreen SDL window (no display needed).
+    static std::vector<std::string> OffscreenWindow() {
+        return {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software",
+                "SDL_FRAMEBUFFER_ACCELERATION=0", "LP_NUM_THREADS=0"};
+    }
+
+    // Runs dotbend with `args` (and `env` added to this process's environment); standard
+    // output and error go to files in `work`.
+    static ProcessResult Run(const std::vector<std::string>& args, const TempFolder& work,
+                             const std::vector<std::string>& env = {}) {
         const std::string outPath = (work.path() / "stdout.txt").string();
         const std::string errPath = (work.path() / "stderr.txt").string();
         std::vector<std::string> all{Binary()};
@@ -34,13 +42,19 @@ public:
         for (auto& a : all) argv.push_back(a.data());
         argv.push_back(nullptr);
 
+        std::vector<std::string> environment(env);
+        for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+        std::vector<char*> envp;
+        for (auto& e : environment) envp.push_back(e.data());
+        envp.push_back(nullptr);
+
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = 0;
         ProcessResult result;
-        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) {
             ADD_FAILURE() << "cannot start " << argv[0] << " (build the dotbend target first)";

@@ -80,7 +80,8 @@ TEST_F(Script, ScriptErrorsExitThreeNamingTheLine) {
         {"dump\n", ":1:", "dump needs a file name"},
         // Found only when the line runs: nothing on screen is bound to the handler.
         {"wait 1\npress Continue\n", ":2:", "press Continue: no visible control is bound to Continue"},
-        {"wait 1\nframes 3\ndrag 6 8 2\n", ":3:", "drag 6 8 2:"},
+        {"wait 1\npress PauseButton\n", ":2:", "\"Pause\" is hidden"},
+        {"wait 1\nframes 3\ndrag 6 8 2\n", ":3:", "drag 6 8 2: the board has no segment between dots 6 and 8"},
         {"shot now.png\n", ":1:", "a screenshot needs a window"},
     };
     for (const Case& c : cases) {

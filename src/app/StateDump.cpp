@@ -75,22 +75,27 @@ json DumpLevelCounts() {
     return out;
 }
 
+// Without a tutorial controller in the scene the player sees no tutorial: the same fields,
+// idle.
 json DumpTutorial() {
     const TutorialControl* tutorial = GameConfig::instance ? GameConfig::instance->tutorialControl : nullptr;
-    if (!tutorial) return nullptr;
     json out;
-    out["haveTutorial"] = tutorial->haveTutorial;
-    out["tutorialStep"] = tutorial->tutorialStep;
-    out["shown"] = tutorial->gameObject()->activeInHierarchy();
-    out["notice"] = tutorial->notice ? tutorial->notice->text : "";
+    out["haveTutorial"] = tutorial && tutorial->haveTutorial;
+    out["tutorialStep"] = tutorial ? tutorial->tutorialStep : 0;
+    out["shown"] = tutorial && tutorial->gameObject()->activeInHierarchy();
+    out["notice"] = tutorial && tutorial->notice ? tutorial->notice->text : "";
     return out;
 }
 
 json DumpAds() {
     json out;
     const AdNetwork* network = AdNetwork::Current();
+    const AdManager* ads = AdManager::Instance;
     out["initialised"] = network && network->initialized();
+    out["consentShown"] = nullptr;  // the consent popup is not in the scene yet
     out["banner"] = network && network->banner().has_value();
+    out["interstitialLoaded"] = nullptr;  // AdManager keeps no interstitial yet
+    out["rewardLoaded"] = ads && ads->IsRewardAdLoaded();
     json requests = json::array();
     if (network)
         for (const RecordedRequest& r : network->requests()) {

@@ -114,3 +114,33 @@ TEST_F(Script, HeadlessRunsTenMinutesOfGameTimeInAFewSeconds) {
     std::printf("10 minutes of game time (36000 frames) headless: %.2f s\n", seconds);
     EXPECT_LT(seconds, 20.0);
 }
+
+// Disabled until the game has what it plays through: the menu's mode buttons, the level list,
+// the Normal tutorial and the win popup (today the menu has no buttons, so the first press
+// would stop the script with exit 3).
+TEST_F(Script, DISABLED_NormalLevelOneThroughItsTutorialToTheWinPopup) {
+    const ProcessResult r = RunScript(
+        "wait 1\n"
+        "pressif Accept            # the consent question of a first run\n"
+        "wait 1.5                  # the menu slides in\n"
+        "press GotoSelectLevel 0   # Normal\n"
+        "wait 1.5\n"
+        "press OnClick 1\n"
+        "wait 3                    # the fade, the card and the segments' growth\n"
+        "drag 6 8 2\nwait 1\n"
+        "drag 8 18 14\nwait 1\n"
+        "drag 16 18 22\nwait 1\n"
+        "drag 6 16 10\n"
+        "wait 3                    # the light sweep, 2 s, the win popup\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json s = EndState();
+    EXPECT_EQ(s["gameState"], "Win");
+    EXPECT_EQ(s["showingPopup"], "Win");
+    EXPECT_EQ(s["dataSave"]["normalLevelMax"], 2);
+    EXPECT_EQ(s["dataSave"]["coinCount"], 10);
+    EXPECT_EQ(s["dataSave"]["hintCount"], 3);
+    EXPECT_EQ(s["prefs"]["Data"],
+              "{\"normalLevelMax\":2,\"copyLevelMax\":1,\"doubleLevelMax\":1,\"hintCount\":3,\"coinCount\":10,"
+              "\"language\":0,\"isSoundOn\":true,\"isMusicOn\":true}");
+    EXPECT_EQ(s["tutorial"]["haveTutorial"], false) << "the tutorial ended with its last step";
+}

@@ -3,6 +3,8 @@
 // must give it, and no visible UI graphic drawn above the world may lie there).
 #include "app/ControlFinder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/Engine.h"

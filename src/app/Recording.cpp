@@ -11,6 +11,7 @@
 #include "app/Recording.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -56,6 +57,16 @@ bool Number(const std::string& text, T& out) {
 }
 
 bool Float(const std::string& text, float& out) { return Number(text, out) && std::isfinite(out); }
+
+std::optional<int32_t> Int32Of(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) {
+        if (v.get<uint64_t>() <= uint64_t(INT32_MAX)) return int32_t(v.get<uint64_t>());
+    } else if (v.is_number_integer()) {
+        const int64_t n = v.get<int64_t>();
+        if (n >= INT32_MIN && n <= INT32_MAX) return int32_t(n);
+    }
+    return std::nullopt;
+}
 
 bool ReadSize(std::istream& words, ScreenSize& out) {
     std::string v;
@@ -142,10 +153,10 @@ std::optional<Recording> ReadRecording(const std::string& path, std::string* err
             for (auto it = json.begin(); it != json.end(); ++it) {
                 if (it->is_string())
                     r.settings[it.key()] = it->get<std::string>();
-                else if (it->is_number_integer())
-                    r.settings[it.key()] = it->get<int32_t>();
+                else if (const auto v = Int32Of(*it))
+                    r.settings[it.key()] = *v;
                 else
-                    return fail(number, "setting \"" + it.key() + "\" is neither text nor a whole number");
+                    return fail(number, "setting \"" + it.key() + "\" is neither text nor a 32-bit whole number");
             }
         } else if (verb == "frame") {
             RecordedInput input;

@@ -1,6 +1,12 @@
 // The script language of --script: one command a line, '#' starts a comment, coordinates in
 // world units. Parsing checks every line before anything runs, so a typo on line 40 does not
 // cost a 30-second run.
+//   wait SECONDS | frames N                   frames of 1/60 s
+//   press HANDLER [ARG] | pressif HANDLER [ARG]  click the visible control bound to it
+//   drag A B C | drag A B X Y                 bend segment A-B onto main dot C, or let go at X Y
+//   down X Y | move X Y | up X Y | tap X Y | doubletap X Y
+//   key NAME                                  Escape, Return, Z, AC Back
+//   dump FILE | shot FILE                     the state JSON, a PNG (with a window)
 #pragma once
 
 #include <cstdint>

@@ -35,6 +35,8 @@ inline constexpr Vector3 kCardAtNext{0.0f, -0.78f, 0.0f};
 // exactly symmetric. At the origin parallel grid segments get exactly equal slopes; shifted by a
 // fractional offset the rounding differs from dot to dot, so a few diagonal segments that only
 // overlap partly along a line can "cross". Every rule below therefore takes the card position.
+// The checks of the level tools hold for a board whose main dots sit at exactly these local
+// positions on the card; a grid placed by world coordinates and re-parented rounds otherwise.
 Vector3 DotPosition(int id, Vector3 card = {});
 
 // Same two dots, in either order.

@@ -136,6 +136,13 @@ TEST_F(HintTest, AWrongMoveEndsTheRunAndTheHintIsSpent) {
 }
 
 TEST_F(HintTest, APressDuringARunReplacesIt) {
+    const size_t idle = engine.routines().count();
+    board().Hint();
+    board().Hint();
+    board().RestartLevel();  // stops the run in hand; no earlier one is left waiting
+    Frames(1);
+    EXPECT_EQ(engine.routines().count(), idle);
+
     board().Hint();
     Bend(0, 2, 6);
     ASSERT_EQ(Target(), 16);
@@ -147,6 +154,32 @@ TEST_F(HintTest, APressDuringARunReplacesIt) {
     EXPECT_EQ(Target(), 16);
     Bend(10, 12, 16);
     EXPECT_EQ(Target(), 21);  // one run answers each move
+}
+
+// One arrow at a time: clearing the line or showing the next step ends an arrow still growing,
+// so no head turns up later at an old target.
+TEST_F(HintTest, ClearingOrANewStepEndsAGrowingArrow) {
+    board().Hint();
+    Frames(5);
+    board().RestartLevel();
+    Frames(40);
+    EXPECT_FALSE(ArrowShown());
+    EXPECT_FALSE(board().hintLine->line->enabled());
+
+    board().Hint();
+    Frames(10);
+    Press(Middle(0, 2));
+    MoveTo(Below(6));
+    Lift(Below(6));  // step 0 done while its arrow grows; step 1 shows
+    Frames(1);
+    ASSERT_EQ(Target(), 16);
+    for (int i = 0; i < 26; ++i) {
+        Frames(1);
+        ASSERT_FALSE(ArrowShown()) << i;
+    }
+    Frames(5);
+    EXPECT_TRUE(ArrowShown());
+    EXPECT_EQ(board().hintLine->arrow->transform().position(), dot(16).transform().position());
 }
 
 TEST_F(HintTest, ALevelWithoutStepsLogsItAndSpendsTheHint) {

@@ -142,6 +142,7 @@ TEST_F(HintTest, APressDuringARunReplacesIt) {
     board().RestartLevel();  // stops the run in hand; no earlier one is left waiting
     Frames(1);
     EXPECT_EQ(engine.routines().count(), idle);
+    Frames(100);  // the segments have grown again
 
     board().Hint();
     Bend(0, 2, 6);

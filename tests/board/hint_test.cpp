@@ -136,6 +136,7 @@ TEST_F(HintTest, AWrongMoveEndsTheRunAndTheHintIsSpent) {
 }
 
 TEST_F(HintTest, APressDuringARunReplacesIt) {
+    SetCounts(5, 0);
     const size_t idle = engine.routines().count();
     board().Hint();
     board().Hint();

@@ -16,7 +16,7 @@ void FrameDriver::ReplayFrom(const Recording* recording) {
 }
 
 void FrameDriver::Pointer(PointerEvent::Kind kind, Vector2 world, int finger) {
-    pendingPointers_.push_back({kind, finger, engine_.camera().WorldToScreenPoint({world.x, world.y, 0})});
+    pendingPointers_.push_back({kind, finger, world});
 }
 void FrameDriver::Down(Vector2 world, int finger) { Pointer(PointerEvent::Kind::Down, world, finger); }
 void FrameDriver::Move(Vector2 world, int finger) { Pointer(PointerEvent::Kind::Move, world, finger); }
@@ -62,7 +62,9 @@ bool FrameDriver::Frame() {
     if (!engine_.backend().PumpEvents(engine_)) return false;
     if (!windowInput_) input.DiscardQueued();
 
-    for (const PointerEvent& e : pendingPointers_) input.Queue(e);
+    // Into pixels only now: the window's events may just have changed its size.
+    for (const PointerEvent& e : pendingPointers_)
+        input.Queue({e.kind, e.fingerId, engine_.camera().WorldToScreenPoint({e.position.x, e.position.y, 0})});
     for (const Input::QueuedKey& k : pendingKeys_) input.QueueKey(k.key, k.down);
     pendingPointers_.clear();
     pendingKeys_.clear();

@@ -56,7 +56,7 @@ private:
     size_t replayNext_ = 0;
     ScreenSize replayScreen_;    // what the replayed positions are measured in
     ScreenSize recordedScreen_;  // what the recorded positions were last measured in
-    std::vector<PointerEvent> pendingPointers_;
+    std::vector<PointerEvent> pendingPointers_;  // positions in world units until the frame
     std::vector<Input::QueuedKey> pendingKeys_;
     int64_t frame_ = 0;
     std::chrono::steady_clock::time_point deadline_;

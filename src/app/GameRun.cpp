@@ -60,6 +60,10 @@ int LoadRunPlan(const Options& options, RunPlan& plan, std::string* error) {
     if (!options.replay.empty()) {
         plan.replay = ReadRecording(options.replay, error);
         if (!plan.replay) return kExitBadCommandLine;
+        if (plan.replay->game != DOTBEND_VERSION)
+            std::cerr << "dotbend: " << options.replay << " was recorded by dotbend "
+                      << (plan.replay->game.empty() ? "of unknown version" : plan.replay->game) << "; this is "
+                      << DOTBEND_VERSION << ", so the replay may differ\n";
     }
     // Without --seed every run differs, as a game should; the recording keeps the seed used.
     plan.seed = plan.replay ? plan.replay->seed : options.seed ? *options.seed : std::random_device{}();

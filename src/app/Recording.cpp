@@ -141,8 +141,9 @@ std::optional<Recording> ReadRecording(const std::string& path, std::string* err
         std::istringstream words(line);
         std::string verb;
         words >> verb;
-        if (verb == "game") continue;  // informative: the version that wrote it
-        if (verb == "seed") {
+        if (verb == "game") {
+            words >> r.game;
+        } else if (verb == "seed") {
             std::string v;
             if (!(words >> v) || !Number(v, r.seed)) return fail(number, "seed needs a whole number");
         } else if (verb == "screen") {

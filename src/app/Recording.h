@@ -26,6 +26,7 @@ struct RecordedInput {
 
 struct Recording {
     using Setting = std::variant<std::string, int32_t>;
+    std::string game;  // the version that made it
     uint64_t seed = 0;
     ScreenSize screen;                            // at the start
     std::map<std::string, Setting> settings;      // the settings store at the start

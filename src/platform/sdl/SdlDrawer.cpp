@@ -111,7 +111,7 @@ void SdlDrawer::DrawText(const DrawItem& item) {
     const Affine& t = item.transform;
     const float ppu = camera_->pixelsPerUnit();
     const float sx = std::hypot(t.a, t.c) * ppu, sy = std::hypot(t.b, t.d) * ppu;  // pixels per local unit
-    const int px = int(std::lround(item.fontSize * sy));
+    const int px = int(std::lround(item.fontSize * ppu));  // the font size is in world units
     if (px < 2 || item.text.empty() || sx <= 0) return;
     Flush();
 

@@ -70,6 +70,8 @@ struct AnswerCase {
     int stored;
     const char* npa;
 };
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.button; }
+
 
 class ConsentAnswerTest : public AdsGameTest, public ::testing::WithParamInterface<AnswerCase> {};
 
@@ -112,6 +114,8 @@ struct PolicyCase {
     const char* address;
     bool opens;
 };
+void PrintTo(const PolicyCase& c, std::ostream* os) { *os << c.name; }
+
 
 class PrivacyPolicyTest : public AdsGameTest, public ::testing::WithParamInterface<PolicyCase> {};
 

@@ -24,13 +24,14 @@ namespace {
 // The house ads promote the game's own modes, in turn, one per load.
 struct Promo {
     const char* title;
-    const char* line;
-    int mode;  // index into the per-mode palette
+    const char* line;       // on the full-screen card
+    const char* shortLine;  // on the banner
+    int mode;               // index into the per-mode palette
 };
 constexpr std::array<Promo, 3> kPromos = {{
-    {"Copy mode", "A fresh set of figures to bend into shape.", 1},
-    {"Double mode", "Two sets of lines, one figure. Double-tap to switch.", 2},
-    {"Normal mode", "Bend every line until it matches the goal.", 0},
+    {"Copy mode", "A fresh set of figures to bend into shape.", "Fresh figures to bend into shape", 1},
+    {"Double mode", "Two sets of lines, one figure. Double-tap to switch.", "Two colours, one figure", 2},
+    {"Normal mode", "Bend every line until it matches the goal.", "Bend the lines to match the goal", 0},
 }};
 
 const Promo& PromoFor(const AdNetwork& network, AdKind kind) {
@@ -150,7 +151,7 @@ void AdOverlay::ShowBanner() {
     const Promo& promo = PromoFor(*network, AdKind::Banner);
     bannerIcon->color = Palette::kBackgroundBottom[size_t(promo.mode)];
     bannerTitle->text = std::string("dotbend: ") + promo.title;
-    bannerLine->text = promo.line;
+    bannerLine->text = promo.shortLine;
 }
 
 void AdOverlay::ShowFullScreen() {

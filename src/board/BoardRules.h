@@ -24,7 +24,10 @@ struct Segment {
 constexpr bool IsDotId(int id) { return id >= 0 && id < kDotCount; }
 
 // World position of a main-card dot with the card at the origin: (−3.2 + 1.6·col, 3.2 − 1.6·row, 0).
-// Written as 1.6 × (col − 2) so that the grid is exactly symmetric in single precision.
+// Written as 1.6 × (col − 2) so that the grid is exactly symmetric in single precision. On these
+// positions parallel grid segments get exactly equal slopes; on positions shifted by a fractional
+// card offset a few diagonal segments that only overlap partly along a line would "cross", so the
+// board asks these id functions (or passes card-local positions) rather than world positions.
 Vector3 DotPosition(int id);
 
 // Same two dots, in either order.

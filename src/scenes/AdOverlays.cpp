@@ -134,7 +134,9 @@ void BuildToast(Engine& engine, Transform& canvas, AdOverlay& overlay) {
 void AdOverlay::Awake() { instance = this; }
 
 void AdOverlay::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    engine().colliders().coveredByAnotherView = false;
 }
 
 void AdOverlay::Update() {
@@ -159,6 +161,7 @@ void AdOverlay::ShowFullScreen() {
     const HouseAds::View* view = network ? &network->fullScreen() : nullptr;
     const bool up = view && view->card != HouseAds::Card::None;
     SetShown(fullScreen, up);
+    engine().colliders().coveredByAnotherView = up;
     if (!up) return;
     const bool rewarded = view->card == HouseAds::Card::Rewarded;
     const Promo& promo = PromoFor(*network, rewarded ? AdKind::Rewarded : AdKind::Interstitial);

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "platform/physics/Collider2D.h"
 #include "platform/ui/Text.h"
 #include "scenes/AdOverlays.h"
 
@@ -80,6 +81,29 @@ TEST_F(AdsPlayTest, EveryThirdLevelBuildShowsTheInterstitialAndItsCloseLoadsTheN
         Frames(6);
         EXPECT_TRUE(AdManager::Instance->AdInterstitial->IsLoaded());
     }
+}
+
+// A segment of the board under the ad.
+struct PressCounter : Component {
+    int presses = 0;
+    void OnMouseDown() override { ++presses; }
+};
+
+TEST_F(AdsPlayTest, AFullScreenAdTakesEveryTouchUntilItIsClosed) {
+    LaunchAnswered();
+    GameObject* segment = engine.CreateObject("Segment");
+    segment->AddComponent<EdgeCollider2D>()->points = {{-1, 0}, {1, 0}};
+    segment->GetComponent<EdgeCollider2D>()->edgeRadius = 0.5f;
+    auto* counter = segment->AddComponent<PressCounter>();
+    Frames(1);
+
+    AdManager::Instance->ShowInterstitialAd();
+    Frames(1);
+    PointerInjection::Tap(engine, {0, 0});
+    EXPECT_EQ(counter->presses, 0);
+    Press("CloseAd");
+    PointerInjection::Tap(engine, {0, 0});
+    EXPECT_EQ(counter->presses, 1);
 }
 
 TEST_F(AdsPlayTest, AnInterstitialNotYetLoadedIsSkippedWithoutARequest) {

@@ -122,7 +122,7 @@ void BuildFullScreen(Engine& engine, Transform& canvas, AdOverlay& overlay) {
 }
 
 void BuildToast(Engine& engine, Transform& canvas, AdOverlay& overlay) {
-    overlay.toastBody = SceneKit::Panel(engine, canvas, "Toast", {0, -640}, {600, 110}, Color(0.12f, 0.12f, 0.18f, 0.9f), 55);
+    overlay.toastBody = SceneKit::Panel(engine, canvas, "Toast", {0, -745}, {600, 110}, Color(0.12f, 0.12f, 0.18f, 0.9f), 55);
     overlay.toastBody->raycastTarget = false;  // toasts never take a touch
     overlay.toast = overlay.toastBody->gameObject();
     overlay.toastText = SceneKit::Label(engine, overlay.toastBody->transform(), "ToastText", {0, 0}, {600, 110}, "",

@@ -1,4 +1,4 @@
-// The consent popup, a house interstitial and a toast drawn by the SDL backend offscreen:
+// The consent popup, a house interstitial, a toast and a rewarded card drawn by the SDL backend offscreen:
 // each shows where the player expects it. Set DOTBEND_SHOTS=DIR to keep the frames as PNGs.
 #include <gtest/gtest.h>
 
@@ -100,10 +100,17 @@ TEST_F(AdsScreensTest, ConsentCardThenInterstitialThenToast) {
     AdManager::Instance->ShowToast("Reward based video ad is not ready yet");
     Frames(2);
     FrameImage toast = Shot("toast");
-    const Rgb pill = At(toast, PxX(-250), PxY(-640));
+    const Rgb pill = At(toast, PxX(-250), PxY(-745));
     EXPECT_LT(pill.r, 90);
     const Rgb strip = At(toast, PxX(100), PxY(-930));  // the banner strip, white
     EXPECT_GT(strip.r, 230);
+
+    ASSERT_TRUE(AdManager::Instance->IsRewardAdLoaded());
+    AdManager::Instance->ShowRewardAd();
+    Frames(30);
+    FrameImage rewarded = Shot("rewarded");
+    const Rgb countdown = At(rewarded, PxX(-150), PxY(612));  // the light countdown pill on the card
+    EXPECT_GT(countdown.r + countdown.g + countdown.b, face.r + face.g + face.b);
 }
 
 }  // namespace

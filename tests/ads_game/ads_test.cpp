@@ -1,10 +1,12 @@
 // The ads the player meets once consent is given: the banner replaced on each scene load, the
-// interstitial of every third level build, the rewarded video of the hint button and the shop,
+// interstitial of every third level build (through the board), the rewarded video of the hint
+// button and the shop,
 // the toast when none is ready, asking again, and scene loads by index.
 #include "AdsGameFixture.h"
 
 #include <functional>
 
+#include "board/GameControl.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Text.h"
 #include "scenes/AdOverlays.h"
@@ -15,16 +17,14 @@ constexpr const char* kNotReady = "Reward based video ad is not ready yet";
 
 class AdsPlayTest : public AdsGameTest {
 protected:
-    // The interstitial counter of a level build, kept as the board keeps it.
-    void BuildLevel() {
-        SettingsStore& prefs = engine.prefs();
-        const int count = prefs.GetInt("Count", 0);
-        if (count >= 2) {
-            AdManager::Instance->ShowInterstitialAd();
-            prefs.SetInt("Count", 0);
-        } else {
-            prefs.SetInt("Count", count + 1);
-        }
+    // Plays level 2 of Normal mode (level 1 runs a tutorial, which locks the bar's buttons):
+    // the fade into play, the card's slide and the first build of its segments.
+    void PlayLevel() {
+        GameManager::currentGameMode = GameMode::Normal;
+        GameManager::currentLevel = 2;
+        GameManager::gameState(GameState::Playing);
+        Frames(200);
+        ASSERT_NE(Control("RestartLevel"), nullptr);
     }
     int AliveNamed(const std::string& name) const {
         int n = 0;
@@ -63,14 +63,15 @@ TEST_F(AdsPlayTest, EachSceneLoadReplacesTheBannerAndTheFirstServiceStays) {
 
 TEST_F(AdsPlayTest, EveryThirdLevelBuildShowsTheInterstitialAndItsCloseLoadsTheNext) {
     LaunchAnswered();
+    PlayLevel();  // build 1
+    EXPECT_EQ(Card(), HouseAds::Card::None);
+    Press("RestartLevel");  // build 2
+    Frames(2);
+    EXPECT_EQ(Card(), HouseAds::Card::None);
     for (int round = 1; round <= 2; ++round) {
-        BuildLevel();
-        BuildLevel();
-        Frames(2);
-        EXPECT_EQ(Card(), HouseAds::Card::None);
-        BuildLevel();
-        Frames(1);
+        Press("RestartLevel");  // builds 3 and 6
         ASSERT_EQ(Card(), HouseAds::Card::Interstitial) << "round " << round;
+        Frames(1);
         EXPECT_TRUE(OverlayShows(&AdOverlay::fullScreen));
 
         Press("CloseAd");
@@ -80,6 +81,12 @@ TEST_F(AdsPlayTest, EveryThirdLevelBuildShowsTheInterstitialAndItsCloseLoadsTheN
         EXPECT_EQ(Requests(AdKind::Interstitial).size(), size_t(round + 1));
         Frames(6);
         EXPECT_TRUE(AdManager::Instance->AdInterstitial->IsLoaded());
+        if (round == 1) {
+            Press("RestartLevel");  // builds 4 and 5
+            Press("RestartLevel");
+            Frames(2);
+            EXPECT_EQ(Card(), HouseAds::Card::None);
+        }
     }
 }
 
@@ -92,82 +99,87 @@ struct PressCounter : Component {
 TEST_F(AdsPlayTest, AFullScreenAdTakesEveryTouchUntilItIsClosed) {
     LaunchAnswered();
     GameObject* segment = engine.CreateObject("Segment");
-    segment->AddComponent<EdgeCollider2D>()->points = {{-1, 0}, {1, 0}};
+    segment->AddComponent<EdgeCollider2D>()->points = {{4, 2}, {5, 2}};  // beside the card
     segment->GetComponent<EdgeCollider2D>()->edgeRadius = 0.5f;
     auto* counter = segment->AddComponent<PressCounter>();
     Frames(1);
 
+    PlayLevel();
+    const int count = engine.prefs().GetInt("Count", 0);
     AdManager::Instance->ShowInterstitialAd();
     Frames(1);
-    PointerInjection::Tap(engine, {0, 0});
+    PointerInjection::Tap(engine, {4.5f, 2});
     EXPECT_EQ(counter->presses, 0);
+    Press("RestartLevel");  // the board's button under the ad
+    EXPECT_EQ(engine.prefs().GetInt("Count", 0), count);
+    EXPECT_EQ(Card(), HouseAds::Card::Interstitial);
     Press("CloseAd");
-    PointerInjection::Tap(engine, {0, 0});
+    PointerInjection::Tap(engine, {4.5f, 2});
     EXPECT_EQ(counter->presses, 1);
 }
 
 TEST_F(AdsPlayTest, AnInterstitialNotYetLoadedIsSkippedWithoutARequest) {
-    engine.prefs().SetInt("npa", 0);
+    network.simulation().fillRate = 0;
+    LaunchAnswered();
     engine.prefs().SetInt("Count", 2);
-    Launch();
-    Frames(2);  // initialising: nothing loaded yet
-    BuildLevel();
-    Frames(20);
+    PlayLevel();  // the third build, with no interstitial loaded
+    EXPECT_EQ(engine.prefs().GetInt("Count", -1), 0);
     EXPECT_EQ(Card(), HouseAds::Card::None);
     EXPECT_EQ(Requests(AdKind::Interstitial).size(), 1u);
     EXPECT_TRUE(activity.toasts().empty());
 }
 
-struct RewardPath {
-    const char* name;
-    std::function<void()> action;
+class RewardTest : public AdsPlayTest {
+protected:
+    // The shown rewarded video runs to its end: one hint more, saved; then the player closes it.
+    void WatchToTheEndAndClose(int hintsBefore) {
+        ASSERT_EQ(Card(), HouseAds::Card::Rewarded);
+        EXPECT_FALSE(AdManager::Instance->IsRewardAdLoaded()) << "a shown ad is used up";
+        Frames(40);
+        EXPECT_EQ(GameManager::dataSave.hintCount, hintsBefore) << "no reward before the countdown ends";
+        Frames(30);
+        EXPECT_EQ(GameManager::dataSave.hintCount, hintsBefore + 1);
+        const std::string saved = "\"hintCount\":" + std::to_string(hintsBefore + 1);
+        EXPECT_NE(engine.prefs().GetString("Data").find(saved), std::string::npos);
+        EXPECT_FALSE(AdManager::Instance->RewardAction);
+
+        Press("CloseAd");
+        Frames(2);
+        EXPECT_EQ(Requests(AdKind::Rewarded).size(), 2u);
+        AdManager::Instance->HandleOnRewardedAdWatched({});  // a stray second reward
+        Frames(10);
+        EXPECT_EQ(GameManager::dataSave.hintCount, hintsBefore + 1);
+        EXPECT_TRUE(AdManager::Instance->IsRewardAdLoaded()) << "the next video is ready";
+    }
 };
-void PrintTo(const RewardPath& c, std::ostream* os) { *os << c.name; }
 
+TEST_F(RewardTest, TheHintButtonWithoutHintsOrCoinsPlaysAVideoForOneHint) {
+    LaunchAnswered();
+    PlayLevel();
+    GameManager::dataSave.hintCount = 0;
+    GameManager::dataSave.coinCount = 0;
+    Press("Hint");
+    Frames(1);
+    WatchToTheEndAndClose(0);
+    EXPECT_EQ(GameControl::instance->tHintCount->text, "1");
+}
 
-class RewardPathTest : public AdsPlayTest, public ::testing::WithParamInterface<RewardPath> {};
-
-// As the hint button and the shop's video button use the rewarded ad: test, set, show.
-TEST_P(RewardPathTest, AWatchedVideoAddsExactlyOneHintOnce) {
+// The shop's video button, as it uses the service: test, set the action, show.
+TEST_F(RewardTest, TheShopsVideoAddsOneHintAndGoesBackToPlay) {
     LaunchAnswered();
     const int hints = GameManager::dataSave.hintCount;
     AdManager& ads = *AdManager::Instance;
     ASSERT_TRUE(ads.IsRewardAdLoaded());
-    ads.RewardAction = GetParam().action;
+    ads.RewardAction = [] {
+        GameManager::dataSave.hintCount += 1;
+        GameManager::gameState(GameState::Playing);
+        GameManager::SaveData();
+    };
     ads.ShowRewardAd();
     Frames(1);
-    ASSERT_EQ(Card(), HouseAds::Card::Rewarded);
-    EXPECT_FALSE(ads.IsRewardAdLoaded()) << "a shown ad is used up";
-    Frames(40);
-    EXPECT_EQ(GameManager::dataSave.hintCount, hints) << "no reward before the countdown ends";
-    Frames(30);
-    EXPECT_EQ(GameManager::dataSave.hintCount, hints + 1);
-    EXPECT_NE(engine.prefs().GetString("Data").find("\"hintCount\":" + std::to_string(hints + 1)), std::string::npos);
-    EXPECT_FALSE(ads.RewardAction);
-
-    Press("CloseAd");
-    Frames(2);
-    EXPECT_EQ(Requests(AdKind::Rewarded).size(), 2u);
-    ads.HandleOnRewardedAdWatched({});  // a stray second reward
-    Frames(10);
-    EXPECT_EQ(GameManager::dataSave.hintCount, hints + 1);
-    EXPECT_TRUE(ads.IsRewardAdLoaded()) << "the next video is ready";
+    WatchToTheEndAndClose(hints);
+    EXPECT_EQ(GameManager::gameState(), GameState::Playing);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Paths, RewardPathTest,
-    ::testing::Values(RewardPath{"HintButton",
-                                 [] {
-                                     GameManager::dataSave.hintCount += 1;
-                                     GameManager::SaveData();
-                                 }},
-                      RewardPath{"ShopVideo",
-                                 [] {
-                                     GameManager::dataSave.hintCount += 1;
-                                     GameManager::gameState(GameState::Playing);
-                                     GameManager::SaveData();
-                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsPlayTest, ARewardedVideoClosedEarlyEarnsNothingAndKeepsTheAction) {
     LaunchAnswered();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ads/AdManager.h"
+#include "flow/GameManager.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/android/Activity.h"
 #include "platform/core/Engine.h"
@@ -45,7 +46,6 @@ protected:
         network = std::make_unique<AdNetwork>(*engine, quick);
         activity = std::make_unique<android::Activity>(*engine);
         engine->RegisterScene(1, "Main", BuildMainScene);
-        engine->Boot(1);
     }
     void TearDown() override {
         activity.reset();
@@ -71,6 +71,7 @@ protected:
 };
 
 TEST_F(AdsScreensTest, ConsentCardThenInterstitialThenToast) {
+    engine->Boot(1);
     Frames(3);
     FrameImage consent = Shot("consent");
     ASSERT_EQ(consent.width, 540);
@@ -111,6 +112,20 @@ TEST_F(AdsScreensTest, ConsentCardThenInterstitialThenToast) {
     FrameImage rewarded = Shot("rewarded");
     const Rgb countdown = At(rewarded, PxX(-150), PxY(612));  // the light countdown pill on the card
     EXPECT_GT(countdown.r + countdown.g + countdown.b, face.r + face.g + face.b);
+}
+
+TEST_F(AdsScreensTest, TheBannerSitsInItsStripUnderTheBoard) {
+    engine->prefs().SetInt("npa", 0);
+    engine->Boot(1);
+    GameManager::currentLevel = 2;
+    GameManager::gameState(GameState::Playing);
+    Frames(200);
+    FrameImage board = Shot("board_banner");
+    const Rgb strip = At(board, PxX(100), PxY(-930));
+    EXPECT_GT(strip.r, 230);
+    EXPECT_GT(strip.g, 230);
+    const Rgb above = At(board, PxX(0), PxY(-790));  // the background between the bar and the strip
+    EXPECT_LT(above.r, 200);
 }
 
 }  // namespace

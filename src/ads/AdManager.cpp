@@ -52,7 +52,10 @@ void AdManager::OnDestroy() {
 int AdManager::Consent(int defaultValue) const { return engine().prefs().GetInt(kConsentKey, defaultValue); }
 
 void AdManager::OnSceneLoaded() {
-    if (Consent(kNoAnswer) == kNoAnswer) {
+    const int consent = Consent(kNoAnswer);
+    if (consent != kNoAnswer && consent != kAccepted && consent != kDeclined)
+        Log::Warning("ads: the stored consent answer " + std::to_string(consent) + " is neither 0 nor 1; asking again");
+    if (consent != kAccepted && consent != kDeclined) {
         RaiseConsentPopup();
         return;
     }
@@ -95,7 +98,8 @@ void AdManager::InitAd() {
 AdRequest AdManager::CreateAdRequest() const {
     return AdRequest::Builder()
         .TagForChildDirectedTreatment(false)
-        .AddExtra(kConsentKey, std::to_string(Consent(kDeclined)))
+        // Only an explicit accept allows personalised ads.
+        .AddExtra(kConsentKey, std::to_string(Consent(kDeclined) == kAccepted ? kAccepted : kDeclined))
         .Build();
 }
 

@@ -65,6 +65,15 @@ TEST_F(AdsGameTest, AReloadWithoutAnAnswerAsksAgain) {
     EXPECT_EQ(popups, 1);
 }
 
+TEST_F(AdsGameTest, AStoredAnswerOtherThan0Or1IsAskedAgain) {
+    engine.prefs().SetInt("npa", 7);
+    Launch();
+    Frames(20);
+    EXPECT_TRUE(PopupUp());
+    EXPECT_EQ(network.initializeCalls(), 0);
+    EXPECT_TRUE(log.Contains("ads: the stored consent answer 7 is neither 0 nor 1; asking again"));
+}
+
 struct AnswerCase {
     const char* button;
     int stored;

@@ -1,6 +1,7 @@
 // Hints: the hint button (use a hint, buy one for 50 coins, or watch an advert for one), its
 // badges, and the hint run that shows the level's hint steps one at a time as the player
 // carries them out.
+#include <optional>
 #include <string>
 
 #include "ads/AdManager.h"
@@ -16,8 +17,11 @@
 namespace {
 constexpr int32_t kHintPrice = 50;
 
-const LevelModule& CurrentLevelRecord() {
-    return *GameManager::LevelDataDict[GameManager::currentGameMode][GameManager::currentLevel];
+// The record of the level in play, or nullptr when the table has none (the run then ends).
+const LevelModule* CurrentLevelRecord() {
+    const auto& levels = GameManager::LevelDataDict[GameManager::currentGameMode];
+    const auto found = levels.find(GameManager::currentLevel);
+    return found == levels.end() ? nullptr : found->second.get();
 }
 }  // namespace
 
@@ -78,38 +82,34 @@ Routine GameControl::HintSequence() {
         co_await WaitSeconds{1};
     }
 
-    // The first script is read from the level table at each step; the second once.
-    int count = static_cast<int>(CurrentLevelRecord().tips.size());
-    int shown = 0;
-    if (count == 0) {
-        Log::Info("Khong co hint 1 ");
-    } else {
-        hintStep = 0;
-        while (hintStep < count) {
-            if (hintStep != shown) {
-                co_await NextFrame{};
-                continue;
-            }
-            const auto& step = CurrentLevelRecord().tips[static_cast<std::size_t>(hintStep)];
-            hintLine->CreateHintLine(listPointCell[step[0]], listPointCell[step[1]], listPointCell[step[2]]);
-            hintTargetPointCell = listPointCell[step[2]];
-            ++shown;
+    // The first script, then the second. The first is read from the level table again at
+    // each step; the second is taken once.
+    std::optional<LevelEntries> second;
+    for (int script = 0; script < 2; ++script) {
+        const LevelModule* level = CurrentLevelRecord();
+        if (!level) break;
+        if (script == 1) {
+            second = level->tips_2;
+            if (!second || second->empty()) break;
+        } else if (level->tips.empty()) {
+            Log::Info("Khong co hint 1 ");
+            continue;
         }
-    }
-
-    const std::optional<LevelEntries> second = CurrentLevelRecord().tips_2;
-    if (second && !second->empty()) {
+        const int count = static_cast<int>(script == 0 ? level->tips.size() : second->size());
+        int shown = 0;
         hintStep = 0;
-        shown = 0;
-        count = static_cast<int>(second->size());
         while (hintStep < count) {
             if (hintStep != shown) {
                 co_await NextFrame{};
                 continue;
             }
-            const auto& step = (*second)[static_cast<std::size_t>(hintStep)];
-            hintLine->CreateHintLine(listPointCell[step[0]], listPointCell[step[1]], listPointCell[step[2]]);
-            hintTargetPointCell = listPointCell[step[2]];
+            const LevelModule* now = CurrentLevelRecord();
+            if (script == 0 && (!now || static_cast<int>(now->tips.size()) <= hintStep)) break;
+            const auto& step = (script == 0 ? now->tips : *second)[static_cast<std::size_t>(hintStep)];
+            PointCell* target = listPointCell[static_cast<std::size_t>(step[2])];
+            hintLine->CreateHintLine(listPointCell[static_cast<std::size_t>(step[0])],
+                                     listPointCell[static_cast<std::size_t>(step[1])], target);
+            hintTargetPointCell = target;
             ++shown;
         }
     }

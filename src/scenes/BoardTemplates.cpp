@@ -22,7 +22,7 @@ constexpr int kShadowOrder = 1;
 constexpr int kBarOrder = 13;  // the win's figure lies above the dark overlay (12)
 // A power of two, so the spring-back curve's repeated steps land exactly on its end.
 constexpr int kCurveSteps = 16;
-const Color kGoalDotInk{0.12f, 0.12f, 0.2f, 0.28f};
+const Color kGoalDotInk{0.12f, 0.12f, 0.2f, 0.2f};
 const Color kShadow{0.1f, 0.05f, 0.3f, 0.22f};
 
 GameObject* MakePointCell(Engine& engine) {

@@ -126,4 +126,21 @@ TEST_F(BoardRenderTest, ALevelADragAndTheWinLightAreDrawn) {
     EXPECT_LT(corner.r + corner.g + corner.b, 3 * 160);
 }
 
+TEST_F(BoardRenderTest, DoubleModesTwoSetsAndTheHintArrowAreDrawn) {
+    GameManager::currentGameMode = GameMode::Double;
+    GameManager::currentLevel = 2;
+    GameManager::gameState(GameState::Playing);
+    Frames(62 + 62 + 92);
+    GameControl& board = *GameControl::instance;
+    board.Hint();
+    Frames(40);
+    ASSERT_TRUE(board.isHinting);
+    Save("double-hint");
+    FrameImage frame = backend->Capture(*engine);
+    // The head sits on the target dot, drawn in the arrow's dark ink over the card.
+    const Vector2 head = At(board.hintTargetPointCell);
+    const Rgb ink = PixelAt(frame, head);
+    EXPECT_LT(ink.r + ink.g + ink.b, 3 * 200);
+}
+
 }  // namespace

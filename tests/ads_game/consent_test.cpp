@@ -3,6 +3,8 @@
 // privacy-policy button that only opens the page.
 #include "AdsGameFixture.h"
 
+#include "audio/AudioManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Routine.h"
 #include "platform/tween/Tween.h"
 
@@ -88,7 +90,9 @@ TEST_P(ConsentAnswerTest, TheAnswerIsStoredAndEveryRequestCarriesIt) {
     const AnswerCase c = GetParam();
     Launch();
     Frames(2);
+    ASSERT_FALSE(AudioManager::instance->AS_SOUND->isPlaying());
     Press(c.button);
+    EXPECT_TRUE(AudioManager::instance->AS_SOUND->isPlaying()) << "the button sound";
     EXPECT_EQ(Consent(), c.stored);
     Frames(20);
 
@@ -133,7 +137,10 @@ TEST_P(PrivacyPolicyTest, OpensOnlyAWebPageAndChangesNothingElse) {
     engine.prefs().SetString("ads.privacyPolicyUrl", c.address);
     Launch();
     Frames(2);
+    const AudioSource* sound = AudioManager::instance->AS_SOUND;
+    ASSERT_FALSE(sound->isPlaying());
     Press("ShowPP");
+    EXPECT_TRUE(sound->isPlaying()) << "the button sound";
     Frames(30);
 
     if (c.opens) {

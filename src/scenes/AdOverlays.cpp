@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "flow/GameManager.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/android/Activity.h"
 #include "platform/core/Engine.h"
@@ -21,7 +23,7 @@
 AdOverlay* AdOverlay::instance = nullptr;
 
 namespace {
-// The house ads promote the game's own modes, in turn, one per load.
+// The house ads promote the game's own modes.
 struct Promo {
     const char* title;
     const char* line;       // on the full-screen card
@@ -34,10 +36,14 @@ constexpr std::array<Promo, 3> kPromos = {{
     {"Normal mode", "Bend every line until it matches the goal.", "Bend the lines to match the goal", 0},
 }};
 
+// The modes other than the one being played take turns, one per load of the ad.
 const Promo& PromoFor(const AdNetwork& network, AdKind kind) {
     const auto count = std::count_if(network.requests().begin(), network.requests().end(),
                                      [kind](const RecordedRequest& r) { return r.kind == kind; });
-    return kPromos[size_t(std::max<std::ptrdiff_t>(count - 1, 0)) % kPromos.size()];
+    std::vector<const Promo*> others;
+    for (const Promo& p : kPromos)
+        if (p.mode != int(GameManager::currentGameMode)) others.push_back(&p);
+    return *others[size_t(std::max<std::ptrdiff_t>(count - 1, 0)) % others.size()];
 }
 
 void SetShown(GameObject* object, bool shown) {

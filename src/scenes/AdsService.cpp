@@ -8,9 +8,12 @@
 
 void BuildAdsService(Engine& engine) {
     RegisterConsentPopup(engine);
-    const AdsSettings settings = ReadAdsSettings(engine.prefs());
-    // A reloaded scene's copy destroys itself at creation; the first one keeps its ads.
+    // A reloaded scene's copy destroys itself at creation; the first one keeps its ads and
+    // the settings it was made with.
     auto* ads = engine.CreateObject("AdManager")->AddComponent<AdManager>();
+    BuildAdOverlays(engine);
+    if (AdManager::Instance) return;
+    const AdsSettings settings = ReadAdsSettings(engine.prefs());
     ads->idBanner = settings.bannerUnitId;
     ads->idInterstitial = settings.interstitialUnitId;
     ads->idReward = settings.rewardedUnitId;
@@ -18,5 +21,4 @@ void BuildAdsService(Engine& engine) {
     ads->interstitialAdEnabled = settings.interstitialAdEnabled;
     ads->rewardedAdEnabled = settings.rewardedAdEnabled;
     ads->privacyPolicyUrl = settings.privacyPolicyUrl;
-    BuildAdOverlays(engine);
 }

@@ -71,7 +71,9 @@ int main(int argc, char** argv) {
     if (window) audio = std::make_unique<SdlAudio>(engine.audio());
 
     // The desktop stand-ins for the ads SDK and the Android activity; they end before the engine.
-    AdNetwork ads(engine, ReadAdsSettings(engine.prefs()).simulation);
+    AdSimulation simulation = ReadAdsSettings(engine.prefs()).simulation;
+    if (options->seed) simulation.seed = *options->seed;  // one seed replays the whole run
+    AdNetwork ads(engine, simulation);
     android::Activity activity(engine);
 
     engine.RegisterScene(1, "Main", BuildMainScene);

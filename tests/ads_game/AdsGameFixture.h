@@ -79,7 +79,7 @@ protected:
         PointerInjection::Tap(engine, {p.x, p.y});
     }
 
-    int Consent() const { return const_cast<Engine&>(engine).prefs().GetInt("npa", -1); }
+    int Consent() { return engine.prefs().GetInt("npa", -1); }
     bool PopupUp() const { return AdManager::Instance && AdManager::Instance->GDPR && AdManager::Instance->GDPR->activeInHierarchy(); }
     float TimeScale() const { return engine.time().timeScale(); }
 

@@ -16,6 +16,7 @@ protected:
     Engine engine;
     void SetUp() override {
         log.echoToStderr(false);
+        engine.prefs().SetInt("npa", 0);  // consent answered: no popup stops time
         engine.RegisterScene(1, "Main", BuildMainScene);
         engine.Boot(1);
     }

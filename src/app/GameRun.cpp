@@ -67,6 +67,7 @@ int LoadRunPlan(const Options& options, RunPlan& plan, std::string* error) {
     }
     // Without --seed every run differs, as a game should; the recording keeps the seed used.
     plan.seed = plan.replay ? plan.replay->seed : options.seed ? *options.seed : std::random_device{}();
+    plan.replayable = plan.replay || options.seed || !options.record.empty();
     return kExitDone;
 }
 

@@ -20,6 +20,9 @@ struct RunPlan {
     std::vector<ScriptCommand> script;
     std::optional<Recording> replay;
     uint64_t seed = 0;  // the recording's, --seed, or a fresh one
+    // The seed was given, is recorded or is replayed: every random source of the run (the
+    // desktop ads network's fill too) takes it, so that the run can be played again.
+    bool replayable = false;
 };
 
 // Reads --script and --replay and picks the seed. A status other than kExitDone comes with

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "ads/AdManager.h"
+#include "ads/AdsState.h"
 #include "app/BoardProbe.h"
 #include "audio/AudioManager.h"
 #include "board/GameControl.h"
@@ -12,8 +12,6 @@
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/PopupManager.h"
-#include "platform/ads/AdNetwork.h"
-#include "platform/android/Activity.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -87,34 +85,20 @@ json DumpTutorial() {
     return out;
 }
 
+// The keys over the ads service's own view of itself, whose other fields (the consent
+// value, the banner's size, the full-screen card) stay beside them.
 json DumpAds() {
+    const json view = AdsStateJson();
     json out;
-    const AdNetwork* network = AdNetwork::Current();
-    const AdManager* ads = AdManager::Instance;
-    out["initialised"] = network && network->initialized();
-    out["consentShown"] = nullptr;  // the consent popup is not in the scene yet
-    out["banner"] = network && network->banner().has_value();
-    out["interstitialLoaded"] = nullptr;  // AdManager keeps no interstitial yet
-    out["rewardLoaded"] = ads && ads->IsRewardAdLoaded();
-    json requests = json::array();
-    if (network)
-        for (const RecordedRequest& r : network->requests()) {
-            json item;
-            item["kind"] = AdKindName(r.kind);
-            const auto& extras = r.request.extras();
-            const auto npa = extras.find("npa");
-            item["npa"] = npa == extras.end() ? json(nullptr) : json(npa->second);
-            item["childDirected"] = r.request.childDirected() ? json(*r.request.childDirected()) : json(nullptr);
-            requests.push_back(item);
-        }
-    out["requests"] = requests;
-    return out;
-}
-
-json DumpToasts() {
-    json out = json::array();
-    if (const android::Activity* activity = android::Activity::Current())
-        for (const auto& toast : activity->toasts()) out.push_back(toast.text);
+    out["initialised"] = view["initialized"];
+    out["consentShown"] = view["popup"];
+    out["banner"] = !view["banner"].is_null();
+    out["interstitialLoaded"] = view["interstitialReady"];
+    out["rewardLoaded"] = view["rewardReady"];
+    out["requests"] = view["requests"];
+    out["consent"] = view["consent"];
+    out["bannerView"] = view["banner"];
+    out["fullScreen"] = view["fullScreen"];
     return out;
 }
 
@@ -175,7 +159,7 @@ json DumpState(Engine& engine, const Log::Sink& log) {
     out["board"] = BoardProbe::Dump();
     out["tutorial"] = DumpTutorial();
     out["ads"] = DumpAds();
-    out["toasts"] = DumpToasts();
+    out["toasts"] = ToastsStateJson();
     out["audio"] = DumpAudio(engine);
     out["labels"] = DumpLabels();
     out["log"] = DumpLog(log);

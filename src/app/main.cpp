@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
 
     // The desktop stand-ins for the ads SDK and the Android activity; they end before the engine.
     AdSimulation simulation = ReadAdsSettings(engine.prefs()).simulation;
-    if (options->seed) simulation.seed = *options->seed;  // one seed replays the whole run
+    if (plan.replayable) simulation.seed = plan.seed;  // one seed replays the whole run
     AdNetwork ads(engine, simulation);
     android::Activity activity(engine);
 

@@ -10,7 +10,8 @@ TEST_F(RecordReplay, ReplayGivesTheRecordedEndState) {
     // The recorded player had progress of their own.
     work.Write("data/settings.json", "{\"Data\":\"{\\\"copyLevelMax\\\":4,\\\"coinCount\\\":25}\",\"First\":1}");
     const std::string script =
-        "wait 1\ntap 0 -2\ndoubletap 2 3\nkey Escape\nkey Return\ndown 1 1\nmove 0 0\nmove -1 -1\nup -1 -1\nwait 0.5\n";
+        "wait 1\npress Accept\nwait 1\ntap 0 -2\ndoubletap 2 3\nkey Escape\nkey Return\ndown 1 1\nmove 0 0\nmove -1 -1\n"
+        "up -1 -1\nwait 0.5\n";
     const ProcessResult recorded = RunScript(script, {"--record", Path("run.rec")});
     ASSERT_EQ(recorded.status, 0) << recorded.err;
     const nlohmann::json atEnd = EndState();
@@ -31,6 +32,8 @@ TEST_F(RecordReplay, ReplayGivesTheRecordedEndState) {
     EXPECT_EQ(WithoutPaths(again, work.path().string()), WithoutPaths(atEnd, work.path().string()));
     EXPECT_EQ(again["dataSave"]["copyLevelMax"], 4);
     EXPECT_EQ(again["dataSave"]["coinCount"], 25);
+    EXPECT_EQ(again["prefs"]["npa"], 0) << "the recorded press on Accept";
+    EXPECT_FALSE(again["ads"]["requests"].empty());
     EXPECT_FALSE(std::filesystem::exists(otherData + "/settings.json"));
 }
 

@@ -8,34 +8,48 @@
 
 using Script = ScriptFixture;
 
-TEST_F(Script, FreshDataFolderShowsTheMenu) {
-    const ProcessResult r = RunScript("# a fresh start\nwait 1.5\ndump " + Path("mid.json") + "  # at 1.5 s\nframes 30\n");
+TEST_F(Script, FreshDataFolderShowsTheMenuUnderTheConsentQuestion) {
+    const ProcessResult r = RunScript("# a fresh start\nwait 1.5\ndump " + Path("asked.json") +
+                                      "  # at 1.5 s\npress Cancle\nwait 1\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    const nlohmann::json s = EndState();
-    EXPECT_EQ(s["frame"], 120);
-    EXPECT_EQ(s["timeScale"], 1);
-    EXPECT_EQ(s["gameState"], "Menu");
-    EXPECT_EQ(s["showingPopup"], "Menu");
-    EXPECT_EQ(s["shownPopups"], nlohmann::json::array({"Menu"}));
-    EXPECT_EQ(s["currentGameMode"], "Normal");
-    EXPECT_EQ(s["currentLevel"], 1);
-    EXPECT_EQ(s["lvMax"], 1);
-    EXPECT_EQ(s["dataSave"]["hintCount"], 3);
-    EXPECT_EQ(s["dataSave"]["coinCount"], 0);
-    EXPECT_EQ(s["prefs"]["First"], 1);
-    EXPECT_EQ(s["prefs"]["Data"],
+    // `dump` writes the state at its line: 90 frames in, the menu under the consent popup,
+    // which holds game time still.
+    const nlohmann::json asked = DotbendProcess::ReadJson(work.path() / "asked.json");
+    EXPECT_EQ(asked["frame"], 90);
+    EXPECT_EQ(asked["timeScale"], 0);
+    EXPECT_EQ(asked["gameState"], "Menu");
+    EXPECT_EQ(asked["showingPopup"], "Menu");
+    EXPECT_EQ(asked["shownPopups"], nlohmann::json::array({"Menu"}));
+    EXPECT_EQ(asked["currentGameMode"], "Normal");
+    EXPECT_EQ(asked["currentLevel"], 1);
+    EXPECT_EQ(asked["lvMax"], 1);
+    EXPECT_EQ(asked["ads"]["consentShown"], true);
+    EXPECT_EQ(asked["ads"]["initialised"], false);
+    EXPECT_EQ(asked["dataSave"]["hintCount"], 3);
+    EXPECT_EQ(asked["dataSave"]["coinCount"], 0);
+    EXPECT_EQ(asked["prefs"]["First"], 1);
+    EXPECT_EQ(asked["prefs"]["Data"],
               "{\"normalLevelMax\":1,\"copyLevelMax\":1,\"doubleLevelMax\":1,\"hintCount\":3,\"coinCount\":0,"
               "\"language\":0,\"isSoundOn\":true,\"isMusicOn\":true}");
-    EXPECT_FALSE(s["prefs"].contains("Count")) << "absent keys are left out";
-    EXPECT_EQ(s["audio"]["music"], "AC_BGM_MENU");
-    for (const char* key : {"levelCounts", "board", "tutorial", "ads", "toasts", "labels", "log"})
-        EXPECT_TRUE(s.contains(key)) << key;
-    // `dump` writes the state at its line: 90 frames in, and the clips played up to then;
-    // the end dump lists only what played since.
-    const nlohmann::json mid = DotbendProcess::ReadJson(work.path() / "mid.json");
-    EXPECT_EQ(mid["frame"], 90);
-    EXPECT_EQ(mid["audio"]["played"], nlohmann::json::array({"AC_BGM_MENU"}));
-    EXPECT_EQ(s["audio"]["played"], nlohmann::json::array());
+    EXPECT_FALSE(asked["prefs"].contains("npa")) << "absent keys are left out";
+    EXPECT_EQ(asked["levelCounts"], nlohmann::json::parse(R"({"Normal":60,"Copy":60,"Double":60})"));
+    EXPECT_EQ(asked["audio"]["music"], "AC_BGM_MENU");
+    EXPECT_EQ(asked["audio"]["played"], nlohmann::json::array({"AC_BGM_MENU"}));
+    for (const char* key : {"board", "tutorial", "toasts", "labels", "log"}) EXPECT_TRUE(asked.contains(key)) << key;
+
+    // The answer, pressed as a finger would: time runs again and the ads start, asking
+    // for non-personalised ads.
+    const nlohmann::json s = EndState();
+    EXPECT_EQ(s["frame"], 152);
+    EXPECT_EQ(s["timeScale"], 1);
+    EXPECT_EQ(s["ads"]["consentShown"], false);
+    EXPECT_EQ(s["prefs"]["npa"], 1);
+    EXPECT_EQ(s["ads"]["initialised"], true);
+    ASSERT_FALSE(s["ads"]["requests"].empty());
+    EXPECT_EQ(s["ads"]["requests"][0]["kind"], "banner");
+    EXPECT_EQ(s["ads"]["requests"][0]["npa"], "1");
+    EXPECT_EQ(s["ads"]["requests"][0]["childDirected"], false);
+    EXPECT_EQ(s["gameState"], "Menu");
     // The progress is kept in the data folder.
     EXPECT_TRUE(std::filesystem::exists(work.path() / "data/settings.json"));
 }
@@ -93,7 +107,7 @@ TEST_F(Script, ScriptErrorsExitThreeNamingTheLine) {
 }
 
 TEST_F(Script, ARunStoppedByAnErrorStillDumpsWhereItStopped) {
-    const ProcessResult r = RunScript("wait 0.5\npress Menu\nwait 10\n");
+    const ProcessResult r = RunScript("wait 0.5\npress Continue\nwait 10\n");
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(EndState()["frame"], 30);
 }

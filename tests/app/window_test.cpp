@@ -22,7 +22,7 @@ TEST_F(WindowRun, ShotAndScreenshotWritePngs) {
 }
 
 TEST_F(WindowRun, RecordingFromAWindowReplaysHeadless) {
-    work.Write("script.txt", "wait 0.2\ntap 1 1\ndown -2 3\nmove 0 0\nup 0 0\nkey Escape\nwait 0.2\n");
+    work.Write("script.txt", "wait 0.2\npress Cancle\ntap 1 1\ndown -2 3\nmove 0 0\nup 0 0\nkey Escape\nwait 0.5\n");
     const ProcessResult recorded = DotbendProcess::Run(
         {"--window", "360x640", "--seed", "2", "--data-dir", DataDir(), "--script", Path("script.txt"), "--record",
          Path("run.rec"), "--dump-state", Path("end.json")},
@@ -38,4 +38,5 @@ TEST_F(WindowRun, RecordingFromAWindowReplaysHeadless) {
     ASSERT_EQ(replayed.status, 0) << replayed.err;
     nlohmann::json again = DotbendProcess::ReadJson(work.path() / "replayed.json");
     EXPECT_EQ(WithoutPaths(again, work.path().string()), WithoutPaths(atEnd, work.path().string()));
+    EXPECT_EQ(again["prefs"]["npa"], 1) << "the press in the small window hit the button in the replay too";
 }

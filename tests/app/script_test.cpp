@@ -55,7 +55,9 @@ TEST_F(Script, FreshDataFolderShowsTheMenuUnderTheConsentQuestion) {
 }
 
 TEST_F(Script, SameSeedAndDataGiveIdenticalDumps) {
-    const std::string script = "wait 2\ntap 0 0\ndoubletap 1 -2\nkey Escape\ndown -1 -1\nmove 1 1\nup 1 1\nwait 1\n";
+    // The ads start after the answer and load on the network's own thread.
+    const std::string script =
+        "wait 0.5\npress Accept\nwait 2\ntap 0 0\ndoubletap 1 -2\nkey Escape\ndown -1 -1\nmove 1 1\nup 1 1\nwait 3\n";
     // Two data folders with the same contents: a player who has progress and coins.
     const std::string settings =
         "{\"Data\":\"{\\\"normalLevelMax\\\":3,\\\"coinCount\\\":40}\",\"First\":1}";
@@ -69,6 +71,7 @@ TEST_F(Script, SameSeedAndDataGiveIdenticalDumps) {
     EXPECT_EQ(first, second);
     EXPECT_EQ(first["dataSave"]["normalLevelMax"], 3);
     EXPECT_EQ(first["dataSave"]["coinCount"], 40);
+    EXPECT_GE(first["ads"]["requests"].size(), 3u);
 }
 
 TEST_F(Script, ScriptErrorsExitThreeNamingTheLine) {

@@ -1,7 +1,8 @@
-// Builds the state JSON section by section. The sections of parts that are still growing
-// (board, tutorial, ads) each have one function here or in BoardProbe, to fill as they land.
+// Builds the state JSON section by section: the flow and the store here, the board in
+// BoardProbe, the ads and toasts from the ads service's own view (AdsState).
 #include "app/StateDump.h"
 
+#include <cmath>
 #include <fstream>
 
 #include "ads/AdsState.h"
@@ -24,7 +25,7 @@ namespace {
 
 // Whole numbers as integers (a volume of 1 reads "1"), others as they are.
 json Number(float v) {
-    if (v == float(int64_t(v))) return int64_t(v);
+    if (std::abs(v) < 1e9f && v == float(int64_t(v))) return int64_t(v);
     return v;
 }
 

@@ -1,5 +1,7 @@
+// The audio service's clip dictionary, switches, effects, music and clip spans.
 #include "audio/AudioManager.h"
 
+#include <string>
 #include <vector>
 
 #include "flow/GameManager.h"
@@ -43,6 +45,11 @@ AudioClipPtr AudioManager::Find(AudioClipType type) const {
     return it->second;
 }
 
+void AudioManager::NotePlayed(AudioClipType type) {
+    played_.push_back(type);
+    if (played_.size() > kPlayedKept) played_.pop_front();
+}
+
 void AudioManager::SetSoundStatus(bool isOn) {
     if (instance && instance->AS_SOUND) instance->AS_SOUND->volume(isOn ? kSoundVolume : 0.0f);
     GameManager::dataSave.isSoundOn = isOn;
@@ -61,16 +68,23 @@ void AudioManager::ChangeMusicStatus() { SetMusicStatus(!GameManager::dataSave.i
 
 void AudioManager::PlaySound(AudioClipType type) {
     if (!instance || !instance->AS_SOUND) return;
-    if (AudioClipPtr clip = instance->Find(type)) instance->AS_SOUND->PlayOneShot(clip);
+    AudioClipPtr clip = instance->Find(type);
+    if (!clip) return;
+    instance->AS_SOUND->PlayOneShot(clip);
+    instance->NotePlayed(type);
 }
 
 void AudioManager::PlayMusic(AudioClipType type) {
     if (!instance || !instance->AS_MUSIC) return;
+    // The player stops first: a track missing from the clip list leaves silence, not the old one.
+    instance->AS_MUSIC->Stop();
+    instance->currentMusic_.reset();
     AudioClipPtr clip = instance->Find(type);
     if (!clip) return;
-    instance->AS_MUSIC->Stop();
     instance->AS_MUSIC->clip(clip);
     instance->AS_MUSIC->Play();
+    instance->currentMusic_ = type;
+    instance->NotePlayed(type);
 }
 
 bool AudioManager::GetSoundStatus() const { return GameManager::dataSave.isSoundOn; }
@@ -89,7 +103,20 @@ void AudioManager::PlaySoundTime(AudioClipType type, float startTime, float stop
     AudioClipPtr sub = AudioClip::Create(source->name() + "-sub", n, 1, f);
     if (!sub) return;
     std::vector<float> buffer(static_cast<size_t>(n));
-    source->GetData(buffer, int(float(f) * startTime));
+    // GetData reports a span that starts before the clip or is longer than it.
+    if (!source->GetData(buffer, int(float(f) * startTime))) return;
     sub->SetData(buffer, 0);
     AS_SOUND->PlayOneShot(sub);
+    lastSpan_ = sub;
+    NotePlayed(type);
+}
+
+float AudioManager::soundVolume() const { return AS_SOUND ? AS_SOUND->volume() : 0.0f; }
+
+float AudioManager::musicVolume() const { return AS_MUSIC ? AS_MUSIC->volume() : 0.0f; }
+
+std::vector<AudioClipType> AudioManager::TakePlayed() {
+    std::vector<AudioClipType> out(played_.begin(), played_.end());
+    played_.clear();
+    return out;
 }

@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
+#include "scenes/SplashScene.h"
 
 namespace {
 constexpr int kBadCommandLine = 2;
@@ -67,8 +68,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<SdlAudio> audio;
     if (window) audio = std::make_unique<SdlAudio>(engine.audio());
 
+    engine.RegisterScene(0, "Splash", BuildSplashScene);
     engine.RegisterScene(1, "Main", BuildMainScene);
-    engine.Boot(1);
+    engine.Boot(0);
     engine.Run(options->frames, options->headless);
 
     if (!options->screenshot.empty()) {

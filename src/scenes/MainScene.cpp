@@ -19,6 +19,7 @@
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Screens.h"
+#include "scenes/TutorialOverlay.h"
 #include "texts/LanguageManager.h"
 
 namespace {
@@ -85,6 +86,7 @@ void BuildMainScene(Engine& engine) {
 
     BuildBackgrounds(engine);
     const GamePlayScreen gamePlay = BuildGamePlayScreen(engine);
+    config->tutorialControl = BuildTutorialOverlay(engine);
 
     Canvas* screenCanvas = CreateCanvas(engine, "ScreenCanvas", kScreenCanvas);
     Transform& canvas = screenCanvas->transform();

@@ -45,11 +45,6 @@ AudioClipPtr AudioManager::Find(AudioClipType type) const {
     return it->second;
 }
 
-void AudioManager::NotePlayed(AudioClipType type) {
-    played_.push_back(type);
-    if (played_.size() > kPlayedKept) played_.pop_front();
-}
-
 void AudioManager::SetSoundStatus(bool isOn) {
     if (instance && instance->AS_SOUND) instance->AS_SOUND->volume(isOn ? kSoundVolume : 0.0f);
     GameManager::dataSave.isSoundOn = isOn;
@@ -71,20 +66,16 @@ void AudioManager::PlaySound(AudioClipType type) {
     AudioClipPtr clip = instance->Find(type);
     if (!clip) return;
     instance->AS_SOUND->PlayOneShot(clip);
-    instance->NotePlayed(type);
 }
 
 void AudioManager::PlayMusic(AudioClipType type) {
     if (!instance || !instance->AS_MUSIC) return;
     // The player stops first: a track missing from the clip list leaves silence, not the old one.
     instance->AS_MUSIC->Stop();
-    instance->currentMusic_.reset();
     AudioClipPtr clip = instance->Find(type);
     if (!clip) return;
     instance->AS_MUSIC->clip(clip);
     instance->AS_MUSIC->Play();
-    instance->currentMusic_ = type;
-    instance->NotePlayed(type);
 }
 
 bool AudioManager::GetSoundStatus() const { return GameManager::dataSave.isSoundOn; }
@@ -108,15 +99,4 @@ void AudioManager::PlaySoundTime(AudioClipType type, float startTime, float stop
     sub->SetData(buffer, 0);
     AS_SOUND->PlayOneShot(sub);
     lastSpan_ = sub;
-    NotePlayed(type);
-}
-
-float AudioManager::soundVolume() const { return AS_SOUND ? AS_SOUND->volume() : 0.0f; }
-
-float AudioManager::musicVolume() const { return AS_MUSIC ? AS_MUSIC->volume() : 0.0f; }
-
-std::vector<AudioClipType> AudioManager::TakePlayed() {
-    std::vector<AudioClipType> out(played_.begin(), played_.end());
-    played_.clear();
-    return out;
 }

@@ -2,9 +2,7 @@
 // switches, which act on the players' volumes and live in the saved record.
 #pragma once
 
-#include <deque>
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "audio/AudioClipType.h"
@@ -44,18 +42,8 @@ public:
     bool GetMusicStatus() const;
     void PlaySoundTime(AudioClipType type, float startTime, float stopTime);
 
-    // ---- what the players are doing, for state dumps and tests
-    float soundVolume() const;
-    float musicVolume() const;
-    // The track PlayMusic last started; none before the first or after a missing one.
-    std::optional<AudioClipType> currentMusic() const { return currentMusic_; }
-    // The clips played (effects, spans and tracks) since the last call, oldest first.
-    std::vector<AudioClipType> TakePlayed();
     // The clip PlaySoundTime made last (each call makes a new one).
     const AudioClipPtr& lastSpanClip() const { return lastSpan_; }
-
-    // The played list keeps at most this many entries when nobody takes it.
-    static constexpr size_t kPlayedKept = 256;
 
 protected:
     void Awake() override;
@@ -64,9 +52,6 @@ protected:
 private:
     // The clip of `type`, or null with an error when the clip list has no row for it.
     AudioClipPtr Find(AudioClipType type) const;
-    void NotePlayed(AudioClipType type);
 
-    std::optional<AudioClipType> currentMusic_;
-    std::deque<AudioClipType> played_;
     AudioClipPtr lastSpan_;
 };

@@ -151,7 +151,3 @@ void TutorialControl::OnDisable() {
     if (!haveTutorial || gameObject()->activeSelf()) return;
     Finish();
 }
-
-bool TutorialControl::overlayShown() const { return gameObject()->activeSelf(); }
-
-std::string TutorialControl::noticeText() const { return notice ? notice->text : ""; }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "levels/GameMode.h"
 #include "platform/core/Component.h"
@@ -44,10 +43,6 @@ public:
     Routine NormalModeTutorial();
     Routine CopyModeTutorial();
     Routine DoubleModeTutorial();
-
-    // ---- what the player sees, for state dumps and tests
-    bool overlayShown() const;
-    std::string noticeText() const;
 
 protected:
     // Hiding the overlay mid-script (the pause popup's way to the menu) ends the tutorial

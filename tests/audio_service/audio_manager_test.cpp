@@ -83,8 +83,8 @@ TEST_F(AudioManagerTest, SwitchesSetTheVolumesAndSaveEachTime) {
     int saves = store->saves;
     for (const Case& c : cases) {
         c.set(c.on);
-        EXPECT_FLOAT_EQ(audio->soundVolume(), c.sound);
-        EXPECT_FLOAT_EQ(audio->musicVolume(), c.music);
+        EXPECT_FLOAT_EQ(audio->AS_SOUND->volume(), c.sound);
+        EXPECT_FLOAT_EQ(audio->AS_MUSIC->volume(), c.music);
         EXPECT_EQ(store->saves, ++saves);
     }
     EXPECT_TRUE(audio->GetSoundStatus());
@@ -99,13 +99,13 @@ TEST_F(AudioManagerTest, ChangingASwitchTwiceReturnsItAndSavesTwice) {
     const int saves = store->saves;
     AudioManager::ChangeMusicStatus();
     EXPECT_FALSE(GameManager::dataSave.isMusicOn);
-    EXPECT_FLOAT_EQ(audio->musicVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(audio->AS_MUSIC->volume(), 0.0f);
     AudioManager::ChangeMusicStatus();
     EXPECT_TRUE(GameManager::dataSave.isMusicOn);
-    EXPECT_FLOAT_EQ(audio->musicVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(audio->AS_MUSIC->volume(), 0.5f);
     AudioManager::ChangeSoundStatus();
     EXPECT_FALSE(audio->GetSoundStatus());
-    EXPECT_FLOAT_EQ(audio->soundVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(audio->AS_SOUND->volume(), 0.0f);
     EXPECT_EQ(store->saves, saves + 3);
 }
 
@@ -120,7 +120,7 @@ TEST_F(AudioManagerTest, MusicOffKeepsTheTrackRunningSilentlyAndPlayMusicRestart
 
     // Switching music on is heard where the track has got to; nothing restarts.
     AudioManager::SetMusicStatus(true);
-    EXPECT_FLOAT_EQ(audio->musicVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(audio->AS_MUSIC->volume(), 0.5f);
     EXPECT_NEAR(audio->AS_MUSIC->time(), 1.0f, 0.05f);
     Frames(30);
     EXPECT_NEAR(audio->AS_MUSIC->time(), 1.5f, 0.05f);
@@ -131,7 +131,6 @@ TEST_F(AudioManagerTest, MusicOffKeepsTheTrackRunningSilentlyAndPlayMusicRestart
     EXPECT_EQ(audio->AS_MUSIC->clip()->name(), "menu");
     AudioManager::PlayMusic(AudioClipType::AC_BGM_GAME_1);
     EXPECT_EQ(audio->AS_MUSIC->clip()->name(), "game");
-    EXPECT_EQ(audio->currentMusic(), AudioClipType::AC_BGM_GAME_1);
 
     // The music player repeats its track past the end.
     Frames(11 * 60);
@@ -145,10 +144,7 @@ TEST_F(AudioManagerTest, SoundOffStillPlaysTheEffectAtVolumeZero) {
     AudioManager::PlaySound(AudioClipType::AC_BUTTON);
     EXPECT_TRUE(audio->AS_SOUND->isPlaying());
     AudioManager::PlaySound(AudioClipType::AC_BUTTON);  // one-shots overlap
-    EXPECT_FLOAT_EQ(audio->soundVolume(), 0.0f);
-    EXPECT_EQ(audio->TakePlayed(),
-              (std::vector<AudioClipType>{AudioClipType::AC_BUTTON, AudioClipType::AC_BUTTON}));
-    EXPECT_TRUE(audio->TakePlayed().empty());
+    EXPECT_FLOAT_EQ(audio->AS_SOUND->volume(), 0.0f);
 }
 
 TEST_F(AudioManagerTest, TheFirstRowOfATypeIsTheOnePlayed) {
@@ -215,8 +211,6 @@ TEST_F(AudioManagerTest, AClipTheListLacksIsReportedAndPlaysNothing) {
     EXPECT_TRUE(log.Contains("AudioManager: the clip list has no clip for AC_BGM_GAME_2"));
     EXPECT_FALSE(audio->AS_SOUND->isPlaying());
     EXPECT_FALSE(audio->AS_MUSIC->isPlaying());  // the old track stopped; no new one began
-    EXPECT_FALSE(audio->currentMusic());
-    EXPECT_EQ(audio->TakePlayed(), (std::vector<AudioClipType>{AudioClipType::AC_BGM_MENU}));
 }
 
 }  // namespace

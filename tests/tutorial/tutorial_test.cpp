@@ -22,6 +22,8 @@ std::pair<int, int> Pair(int a, int b) { return {std::min(a, b), std::max(a, b)}
 class TutorialTest : public BoardFixture {
 protected:
     TutorialControl& tutorial() { return *GameConfig::instance->tutorialControl; }
+    bool OverlayShown() { return tutorial().gameObject()->activeInHierarchy(); }
+    std::string Notice() { return tutorial().notice->text; }
 
     // Enters a level and steps until its card has slid in (when a tutorial starts); the
     // segments are still growing then.
@@ -96,11 +98,11 @@ const Step kNormalSteps[] = {{6, 8, 2, LanguageKey::normal_step_2},
 TEST_F(TutorialTest, NormalLevelOneIsPlayedThroughItsTutorial) {
     EnterUntilBuilt(GameMode::Normal, 1);
     ASSERT_TRUE(tutorial().haveTutorial);
-    EXPECT_TRUE(tutorial().overlayShown());
+    EXPECT_TRUE(OverlayShown());
     EXPECT_FALSE(board().bottomObj->activeSelf());
     EXPECT_EQ(tutorial().tutorialStep, 0);
-    EXPECT_EQ(tutorial().noticeText(), LanguageManager::GetText(LanguageKey::normal_step_1));
-    EXPECT_FALSE(tutorial().noticeText().empty());
+    EXPECT_EQ(Notice(), LanguageManager::GetText(LanguageKey::normal_step_1));
+    EXPECT_FALSE(Notice().empty());
     EXPECT_TRUE(Near(MaskPosition(), DotPosition(12)));
     EXPECT_TRUE(Near(HandPosition(), TutorialControl::kOutOfView));
     EXPECT_FALSE(HandMoving());
@@ -125,7 +127,7 @@ TEST_F(TutorialTest, NormalLevelOneIsPlayedThroughItsTutorial) {
         SCOPED_TRACE(i + 1);
         ASSERT_EQ(tutorial().tutorialStep, int(i) + 1);
         EXPECT_EQ(StepDots(), (std::array<int, 3>{step.pc1, step.pc2, step.target}));
-        EXPECT_EQ(tutorial().noticeText(), LanguageManager::GetText(step.key));
+        EXPECT_EQ(Notice(), LanguageManager::GetText(step.key));
         EXPECT_TRUE(Near(MaskPosition(), DotPosition(step.target)));
         // The hand slides from the segment's middle to the target, again and again.
         const Vector3 middle = (DotPosition(step.pc1) + DotPosition(step.pc2)) / 2;
@@ -165,7 +167,7 @@ TEST_F(TutorialTest, NormalLevelOneIsPlayedThroughItsTutorial) {
 
     // The last bend ended the tutorial and won the level.
     EXPECT_FALSE(tutorial().haveTutorial);
-    EXPECT_FALSE(tutorial().overlayShown());
+    EXPECT_FALSE(OverlayShown());
     EXPECT_TRUE(board().bottomObj->activeSelf());
     EXPECT_FALSE(HandMoving());
     EXPECT_TRUE(board().isWinSequenceRunning());
@@ -201,7 +203,7 @@ TEST_F(TutorialTest, TheDoubleTutorialAdvancesOnTheDoubleTapOnlyAtStepOne) {
     EnterUntilBuilt(GameMode::Double, 1);
     ASSERT_TRUE(tutorial().haveTutorial);
     EXPECT_EQ(StepDots(), (std::array<int, 3>{6, 8, 12}));
-    EXPECT_EQ(tutorial().noticeText(), LanguageManager::GetText(LanguageKey::double_step_1));
+    EXPECT_EQ(Notice(), LanguageManager::GetText(LanguageKey::double_step_1));
     EXPECT_TRUE(Near(MaskPosition(), (DotPosition(7) + DotPosition(12)) / 2));
     EXPECT_EQ(tutorial().mask->transform().localScale(), Vector3(1, 0.7f, 1));
     EXPECT_TRUE(HandMoving());
@@ -216,7 +218,7 @@ TEST_F(TutorialTest, TheDoubleTutorialAdvancesOnTheDoubleTapOnlyAtStepOne) {
 
     Bend(6, 8, 12);
     ASSERT_EQ(tutorial().tutorialStep, 1);
-    EXPECT_EQ(tutorial().noticeText(), LanguageManager::GetText(LanguageKey::double_step_2));
+    EXPECT_EQ(Notice(), LanguageManager::GetText(LanguageKey::double_step_2));
     EXPECT_TRUE(Near(MaskPosition(), TutorialControl::kOutOfView));
     EXPECT_TRUE(Near(HandPosition(), TutorialControl::kOutOfView));
     EXPECT_FALSE(HandMoving());
@@ -226,7 +228,7 @@ TEST_F(TutorialTest, TheDoubleTutorialAdvancesOnTheDoubleTapOnlyAtStepOne) {
     ASSERT_EQ(tutorial().tutorialStep, 2);
     EXPECT_EQ(board().mainLineType(), LineType::init_line_2);
     EXPECT_EQ(StepDots(), (std::array<int, 3>{16, 18, 12}));
-    EXPECT_EQ(tutorial().noticeText(), LanguageManager::GetText(LanguageKey::double_step_3));
+    EXPECT_EQ(Notice(), LanguageManager::GetText(LanguageKey::double_step_3));
     EXPECT_TRUE(Near(MaskPosition(), (DotPosition(17) + DotPosition(12)) / 2));
     EXPECT_TRUE(HandMoving());
 
@@ -237,7 +239,7 @@ TEST_F(TutorialTest, TheDoubleTutorialAdvancesOnTheDoubleTapOnlyAtStepOne) {
     ASSERT_EQ(board().mainLineType(), LineType::init_line_2);
     Bend(16, 18, 12);
     EXPECT_FALSE(tutorial().haveTutorial);
-    EXPECT_FALSE(tutorial().overlayShown());
+    EXPECT_FALSE(OverlayShown());
     Seconds(2.5f);
     EXPECT_EQ(GameManager::gameState(), GameState::Win);
 }
@@ -248,7 +250,7 @@ TEST_F(TutorialTest, LeavingThroughThePausePopupEndsTheTutorialAndLevelTwoPlaysF
     Frames(30);  // step 0's delayed call is still pending
     LeaveToMenuThroughPause();
     EXPECT_FALSE(tutorial().haveTutorial);
-    EXPECT_FALSE(tutorial().overlayShown());
+    EXPECT_FALSE(OverlayShown());
     EXPECT_TRUE(board().bottomObj->activeSelf());
     EXPECT_FALSE(HandMoving());
     Seconds(3);
@@ -288,7 +290,7 @@ TEST_F(TutorialTest, LeavingMidStepStopsTheHandAndTheNextLevelOneStartsAfresh) {
     EnterUntilBuilt(GameMode::Normal, 1);
     EXPECT_TRUE(tutorial().haveTutorial);
     EXPECT_EQ(tutorial().tutorialStep, 0);
-    EXPECT_EQ(tutorial().noticeText(), LanguageManager::GetText(LanguageKey::normal_step_1));
+    EXPECT_EQ(Notice(), LanguageManager::GetText(LanguageKey::normal_step_1));
     Seconds(2.1f);
     EXPECT_EQ(StepDots(), (std::array<int, 3>{6, 8, 2}));
 }
@@ -303,7 +305,7 @@ TEST_F(TutorialTest, OnlyLevelOneOfNormalAndDoubleHasATutorial) {
         EnterUntilBuilt(c.mode, c.level);
         Frames(2);
         EXPECT_FALSE(tutorial().haveTutorial);
-        EXPECT_FALSE(tutorial().overlayShown());
+        EXPECT_FALSE(OverlayShown());
         EXPECT_TRUE(board().bottomObj->activeSelf());
         GameManager::gameState(GameState::Menu);
         Frames(60);

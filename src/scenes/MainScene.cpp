@@ -1,6 +1,5 @@
 #include "scenes/MainScene.h"
 
-#include "ads/AdManager.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundBank.h"
 #include "flow/BackgroundControl.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/AdsService.h"
 #include "scenes/GamePlayScreen.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
@@ -46,7 +46,7 @@ void BuildBackgrounds(Engine& engine) {
         control->listBlurBackground.push_back(
             SceneKit::Gradient(Color::Lerp(Palette::kBackgroundBottom[m], Palette::kBackgroundTop[m], 0.5f)));
         control->colors.push_back(Palette::kCard[m]);
-        control->top.push_back(SceneKit::Shape(ShapeKind::RoundedRect, 0.3f));
+        control->top.push_back(SceneKit::Shape(ShapeKind::RoundedRect, 30));
     }
     auto fullScreen = [&](const char* name, Color top) {
         Image* image = SceneKit::Panel(engine, canvas->transform(), name, {0, 0}, {1080, 1920}, top, 0);
@@ -62,7 +62,7 @@ void BuildBackgrounds(Engine& engine) {
 
 // A counter group of the screen canvas: an icon and a number on a pill.
 Image* Counter(Engine& engine, Transform& parent, const char* name, Vector2 position, ShapeKind icon, Text*& value) {
-    Image* group = SceneKit::Panel(engine, parent, name, position, {260, 100}, Color(1, 1, 1, 0.18f), 0.5f);
+    Image* group = SceneKit::Panel(engine, parent, name, position, {260, 100}, Color(1, 1, 1, 0.18f), 50);
     Image* glyph = SceneKit::Panel(engine, group->transform(), std::string(name) + "Icon", {-80, 0}, {70, 70},
                                    Palette::kTextLight, 0);
     glyph->sprite = SceneKit::Shape(icon);
@@ -82,16 +82,17 @@ void BuildMainScene(Engine& engine) {
     config->listLineColors.assign(Palette::kLineColors.begin(), Palette::kLineColors.end());
     managers->AddComponent<LanguageManager>();
     BuildAudio(engine);
-    engine.CreateObject("AdManager")->AddComponent<AdManager>();
+    BuildAdsService(engine);  // beside the audio service, which the consent popup's buttons use
 
     BuildBackgrounds(engine);
-    const GamePlayScreen gamePlay = BuildGamePlayScreen(engine);
-    config->tutorialControl = BuildTutorialOverlay(engine);
-
+    // The screen canvas records its counters' resting places at its start, before the board
+    // controller's start shows the menu (which slides the counters), so it is made first.
     Canvas* screenCanvas = CreateCanvas(engine, "ScreenCanvas", kScreenCanvas);
     Transform& canvas = screenCanvas->transform();
     auto* gameCanvas = screenCanvas->gameObject()->AddComponent<GameCanvas>();
     gameCanvas->canvasGroup = screenCanvas->gameObject()->AddComponent<CanvasGroup>();
+    const GamePlayScreen gamePlay = BuildGamePlayScreen(engine);
+    config->tutorialControl = BuildTutorialOverlay(engine);
 
     GameObject* menu = BuildMenuScreen(engine, canvas);
     GameObject* selectLevel = BuildSelectLevelScreen(engine, canvas);

@@ -49,7 +49,7 @@ Text* Label(Engine& engine, Transform& parent, const std::string& name, Vector2 
 
 Button* TextButton(Engine& engine, Transform& parent, const std::string& name, Vector2 position, Vector2 size,
                    const std::string& text, Color fill, Color textColor, std::function<void()> onClick) {
-    Image* body = Panel(engine, parent, name, position, size, fill, 0.5f);
+    Image* body = Panel(engine, parent, name, position, size, fill, size.y * 0.5f);
     auto* button = body->gameObject()->AddComponent<Button>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
     Label(engine, body->transform(), name + "Label", {0, 0}, size, text, 52, textColor, true);

@@ -22,8 +22,9 @@ Sprite Shape(ShapeKind kind, float cornerRadius = 0);
 Sprite Gradient(Color bottom);
 // A full-screen root for a screen or popup, hidden.
 GameObject* ScreenRoot(Engine& engine, Transform& canvas, const std::string& name);
+// Sizes and the corner radius are in canvas units.
 Image* Panel(Engine& engine, Transform& parent, const std::string& name, Vector2 position, Vector2 size, Color color,
-             float cornerRadius = 0.08f);
+             float cornerRadius = 40);
 Text* Label(Engine& engine, Transform& parent, const std::string& name, Vector2 position, Vector2 size,
             const std::string& text, float fontSize, Color color, bool bold = false);
 // A rounded button with a label; the click runs `onClick`.

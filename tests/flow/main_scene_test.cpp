@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "flow/BackgroundControl.h"
 #include "flow/GameManager.h"
+#include "platform/ui/Image.h"
 #include "flow/PopupManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -14,6 +16,7 @@ protected:
     Engine engine;
     void SetUp() override {
         log.echoToStderr(false);
+        engine.prefs().SetInt("npa", 0);  // consent answered: no popup stops time
         engine.RegisterScene(1, "Main", BuildMainScene);
         engine.Boot(1);
     }
@@ -45,6 +48,21 @@ TEST_F(MainSceneTest, PlayingReadsAtOnceAndShowsTheBoardAfterTheFade) {
     EXPECT_FALSE(GameManager::fadingIntoPlay());
     EXPECT_TRUE(PopupManager::instance->GetPopupStruct(PopupName::GamePlay)->popupObject->activeSelf());
     EXPECT_FALSE(PopupManager::instance->GetPopupStruct(PopupName::Menu)->popupObject->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Entering play right after the menu was shown starts the normal picture's fade while the
+// blurred one's is still running; exactly one picture must stay on at the end.
+TEST_F(MainSceneTest, APlayStartedDuringTheMenuFadeKeepsOneBackground) {
+    Frames(1);
+    GameManager::gameState(GameState::Playing);
+    Frames(120);
+    ASSERT_NE(BackgroundControl::instance, nullptr);
+    EXPECT_TRUE(BackgroundControl::instance->iBackground->enabled());
+    EXPECT_FLOAT_EQ(BackgroundControl::instance->iBackground->color.a, 1.0f);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteMask.h"
@@ -52,9 +53,19 @@ SpriteRenderer* Shape(Engine& e, ShapeKind kind, Vector3 at, Vector2 size, Color
     return r;
 }
 
+// Swings the object to and fro along x.
+class Sweep : public Component {
+protected:
+    void Update() override {
+        Vector3 p = transform().position();
+        p.x = 1.8f + 0.9f * std::sin(engine().time().unscaledTime() * 2.0f);
+        transform().position(p);
+    }
+};
+
 }  // namespace
 
-void BuildShowcase(Engine& e) {
+void BuildShowcase(Engine& e, bool animate) {
     const Color white{1, 1, 1, 1};
     const Color ink = Color::Hex("#1E1E2E");
     const Color orange = Color::Hex("#E69F00"), sky = Color::Hex("#56B4E9"), green = Color::Hex("#009E73");
@@ -157,6 +168,7 @@ void BuildShowcase(Engine& e) {
     auto* glow = light->AddComponent<SpriteRenderer>(glowSprite, Color{1, 1, 1, 1}, Vector2{1.6f, 6});
     glow->sortingOrder(20);
     glow->maskInteraction(MaskInteraction::VisibleInsideMask);
+    if (animate) light->AddComponent<Sweep>();
 
     // Labels.
     auto label = [&](Vector3 at, std::string text, float size, bool bold, Color c) {

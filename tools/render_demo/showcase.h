@@ -3,4 +3,5 @@
 
 class Engine;
 
-void BuildShowcase(Engine& engine);
+// animate: the win light sweeps to and fro, so every frame changes.
+void BuildShowcase(Engine& engine, bool animate);

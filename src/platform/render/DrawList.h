@@ -45,6 +45,9 @@ struct DrawItem {
     friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
+// A hash of everything that decides how the item looks (to find what changed between frames).
+uint64_t Fingerprint(const DrawItem& item);
+
 struct DrawList {
     Color clearColor{0.1f, 0.1f, 0.15f, 1};
     std::vector<DrawItem> items;

@@ -11,6 +11,8 @@ class Engine;
 
 class Drawable : public Component {
 public:
+    // Takes the next creation number from the running engine (ties of sorting order draw
+    // in creation order).
     Drawable();
     // Called for every shown and enabled drawable once a frame that is drawn.
     virtual void Draw(DrawList& list) const = 0;

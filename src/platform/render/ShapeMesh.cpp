@@ -11,6 +11,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kDeg = kPi / 180;
 
 Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Vector2 Polar(float r, float deg) { return {r * std::cos(deg * kDeg), r * std::sin(deg * kDeg)}; }
 
 // Draws in the local space of one item: points are in the item's local units (the rectangle
 // of `size` centred on the origin), or, for icons, in the unit square scaled by `size`.
@@ -46,10 +47,13 @@ public:
     void Ellipse(Vector2 centre, Vector2 radii, float rotationDeg, Color c, float feather = 1) {
         const int n = ShapePainter::CircleSegments(std::max(radii.x, radii.y) * pxPerUnit_);
         const float cr = std::cos(rotationDeg * kDeg), sr = std::sin(rotationDeg * kDeg);
+        // Corners halfway between the inscribed and the circumscribed polygon: the polygon
+        // then neither shrinks nor grows the shape on average.
+        const float grow = 0.5f * (1 + 1 / std::cos(kPi / float(n)));
         std::vector<Vector2> pts(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
             const float a = 2 * kPi * i / n;
-            const Vector2 e{std::cos(a) * radii.x, std::sin(a) * radii.y};
+            const Vector2 e{std::cos(a) * radii.x * grow, std::sin(a) * radii.y * grow};
             pts[std::size_t(i)] = centre + Vector2{e.x * cr - e.y * sr, e.x * sr + e.y * cr};
         }
         Poly(pts, c, feather);
@@ -107,6 +111,15 @@ public:
         painter_.RoundStroke(px, hws, colors);
     }
 
+    // An arc from a0 to a1 degrees (either way round) ending in an arrow head at a1.
+    void ArcArrow(Vector2 centre, float r, float w, float a0, float a1, Color c) {
+        const float turn = a1 > a0 ? 1.0f : -1.0f;
+        Arc(centre, r, w, std::min(a0, a1 - turn * 5), std::max(a0, a1 - turn * 5), c);
+        const Vector2 end = centre + Polar(r, a1);
+        const float heading = a1 + 90 * turn;
+        Head(end + Polar(0.2f, heading), heading, 0.2f, 0.3f, c);
+    }
+
     // An arrow head at `tip` pointing along the angle `deg`.
     void Head(Vector2 tip, float deg, float length, float width, Color c) {
         const Vector2 d{std::cos(deg * kDeg), std::sin(deg * kDeg)}, n{-d.y, d.x};
@@ -123,8 +136,6 @@ private:
     Vector2 scale_;
     float pxPerUnit_;
 };
-
-Vector2 Polar(float r, float deg) { return {r * std::cos(deg * kDeg), r * std::sin(deg * kDeg)}; }
 
 // A soft radial light: full at the centre, fading smoothly to nothing at the edge.
 void Glow(Pen& pen, Color c, Mesh& mesh) {
@@ -246,12 +257,11 @@ void Icon(ShapeKind kind, Pen& pen, Color c) {
         pen.RoundRect({0.06f, -0.42f}, {0.36f, 0.1f}, 0.04f, c);                 // cuff
         break;
     case ShapeKind::IconUndo:
-        pen.Arc({0.04f, -0.04f}, 0.27f, W, -50, 175, c);
-        pen.Head({-0.235f, -0.12f}, -90, 0.2f, 0.3f, c);
+        pen.ArcArrow({0.04f, -0.04f}, 0.27f, W, -50, 165, c);
         break;
     case ShapeKind::IconRestart:
-        pen.Arc({0, 0}, 0.28f, W, 100, 370, c);
-        pen.Head(Vector2{0, 0} + Polar(0.28f, 100) + Vector2{-0.04f, -0.1f}, -170, 0.2f, 0.3f, c);
+        // Clockwise from the top right round to the top left, where the head points on.
+        pen.ArcArrow({0, -0.03f}, 0.27f, W, 60, -215, c);
         break;
     case ShapeKind::IconHint:
         pen.Disc({0, 0.1f}, 0.25f, c);
@@ -315,9 +325,53 @@ void Icon(ShapeKind kind, Pen& pen, Color c) {
     }
 }
 
+// Keeps the part of the mesh where dot(p − origin, normal) ≤ 0, cutting triangles on the
+// line and interpolating their colours.
+void ClipMesh(Mesh& mesh, Vector2 origin, Vector2 normal) {
+    Mesh out;
+    auto side = [&](const MeshVertex& v) { return (v.position.x - origin.x) * normal.x + (v.position.y - origin.y) * normal.y; };
+    auto cut = [&](const MeshVertex& a, const MeshVertex& b) {
+        const float t = side(a) / (side(a) - side(b));
+        return MeshVertex{a.position + (b.position - a.position) * t, Color::Lerp(a.color, b.color, t), a.uv + (b.uv - a.uv) * t};
+    };
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const MeshVertex tri[3] = {mesh.vertices[std::size_t(mesh.indices[i])], mesh.vertices[std::size_t(mesh.indices[i + 1])],
+                                   mesh.vertices[std::size_t(mesh.indices[i + 2])]};
+        std::vector<MeshVertex> poly;
+        for (int k = 0; k < 3; ++k) {
+            const MeshVertex& a = tri[k];
+            const MeshVertex& b = tri[(k + 1) % 3];
+            const bool aIn = side(a) <= 0, bIn = side(b) <= 0;
+            if (aIn) poly.push_back(a);
+            if (aIn != bIn) poly.push_back(cut(a, b));
+        }
+        if (poly.size() < 3) continue;
+        const int first = int(out.vertices.size());
+        for (const MeshVertex& v : poly) out.vertices.push_back(v);
+        for (int k = 1; k + 1 < int(poly.size()); ++k) out.Triangle(first, first + k, first + k + 1);
+    }
+    mesh = std::move(out);
+}
+
 }  // namespace
 
 void BuildSpriteMesh(const DrawItem& item, const Camera& camera, Mesh& out) {
+    if (item.fillAmount < 1) {
+        // Horizontal fill: only the left part of the shape, up to the fill line, is drawn.
+        if (item.fillAmount <= 0) return;
+        DrawItem full = item;
+        full.fillAmount = 1;
+        Mesh shape;
+        BuildSpriteMesh(full, camera, shape);
+        const float cutX = item.size.x * (item.fillAmount - 0.5f);
+        const Vector2 a = camera.WorldToScreenPoint(item.transform.Apply({cutX, 0, 0}));
+        const Vector2 b = camera.WorldToScreenPoint(item.transform.Apply({cutX + 1, 0, 0}));
+        ClipMesh(shape, a, b - a);
+        const int base = int(out.vertices.size());
+        out.vertices.insert(out.vertices.end(), shape.vertices.begin(), shape.vertices.end());
+        for (int i : shape.indices) out.indices.push_back(base + i);
+        return;
+    }
     const Sprite& s = item.sprite;
     const Color c = item.kind == DrawItem::Kind::Mask ? Color{1, 1, 1, 1} : item.color;
     const Vector2 size = item.size;
@@ -373,22 +427,4 @@ std::array<Vector2, 4> SpriteCorners(const DrawItem& item, const Camera& camera)
     const float hx = item.size.x / 2, hy = item.size.y / 2;
     auto at = [&](float x, float y) { return camera.WorldToScreenPoint(item.transform.Apply({x, y, 0})); };
     return {at(-hx, hy), at(hx, hy), at(hx, -hy), at(-hx, -hy)};
-}
-
-bool HasOverlappingPieces(const DrawItem& item) {
-    if (item.kind == DrawItem::Kind::Line) return true;
-    switch (item.sprite.shape) {
-    case ShapeKind::Rect:
-    case ShapeKind::RoundedRect:
-    case ShapeKind::Bar:
-    case ShapeKind::Gradient:
-    case ShapeKind::Disc:
-    case ShapeKind::Ring:
-    case ShapeKind::Glow:
-    case ShapeKind::Spotlight:
-    case ShapeKind::Star:
-    case ShapeKind::ArrowHead:
-    case ShapeKind::Texture: return false;
-    default: return true;
-    }
 }

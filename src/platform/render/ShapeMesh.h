@@ -15,5 +15,3 @@ void BuildLineMesh(const DrawItem& item, const Camera& camera, Mesh& out);
 // The pixel corners of a sprite's rectangle: top-left, top-right, bottom-right, bottom-left
 // of its local rectangle (for textures and text).
 std::array<Vector2, 4> SpriteCorners(const DrawItem& item, const Camera& camera);
-// True for shapes built of overlapping pieces: a translucent one must be faded as a whole.
-bool HasOverlappingPieces(const DrawItem& item);

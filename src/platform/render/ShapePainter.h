@@ -21,7 +21,7 @@ public:
               std::span<const Color> colors, bool closed, float feather = 1);
     void Disc(Vector2 centre, float radius, Color color, float feather = 1);
     // A thick polyline with round joins and caps. Pieces overlap at the joins, so a
-    // translucent stroke must be drawn at full opacity into a layer and faded as a whole.
+    // translucent stroke is built opaque and faded as a whole once rasterised.
     void RoundStroke(std::span<const Vector2> points, std::span<const float> halfWidths,
                      std::span<const Color> colors);
 

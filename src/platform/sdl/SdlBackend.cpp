@@ -111,7 +111,7 @@ Vector2 SdlBackend::windowToPixels() const {
 void SdlBackend::UpdateCamera(Engine& engine) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (w != lastW_ || h != lastH_) dirty_ = true;
+    if (w != lastW_ || h != lastH_) redrawAll_ = true;
     lastW_ = w, lastH_ = h;
     // Letterboxing: only the mapping to pixels changes; world and canvas positions stay.
     engine.camera().SetScreenSize(w, h);
@@ -126,10 +126,10 @@ bool SdlBackend::PumpEvents(Engine& engine) {
         switch (event.type) {
         case SDL_QUIT: open = false; break;
         case SDL_WINDOWEVENT:
-            dirty_ = true;  // exposed, resized, restored: the window needs its picture again
+            presentNeeded_ = true;  // exposed, resized, restored: the window needs its picture again
             break;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: dirty_ = true; break;
+        case SDL_RENDER_DEVICE_RESET: redrawAll_ = true; break;
         default: FeedSdlEvent(event, engine.input(), scale); break;
         }
     }
@@ -139,13 +139,14 @@ bool SdlBackend::PumpEvents(Engine& engine) {
 
 void SdlBackend::DrawFrame(Engine& engine, const DrawList& list) {
     UpdateCamera(engine);
-    drawer_->Draw(list, engine.camera());
+    drawer_->Draw(list, engine.camera(), redrawAll_);
+    redrawAll_ = false;
 }
 
 void SdlBackend::Render(Engine& engine) {
     UpdateCamera(engine);
     DrawList list = CollectDrawList(engine);
-    if (!dirty_ && pendingScreenshot_.empty() && list == lastDrawn_) return;
+    if (!presentNeeded_ && !redrawAll_ && pendingScreenshot_.empty() && list == lastDrawn_) return;
     DrawFrame(engine, list);
     if (!pendingScreenshot_.empty()) {
         std::string error;
@@ -159,17 +160,17 @@ void SdlBackend::Render(Engine& engine) {
     SDL_RenderPresent(renderer_);
     ++framesDrawn_;
     lastDrawn_ = std::move(list);
-    dirty_ = false;
+    presentNeeded_ = false;
 }
 
 FrameImage SdlBackend::Capture(Engine& engine) {
     DrawFrame(engine, CollectDrawList(engine));
-    FrameImage image = ReadBackBuffer(renderer_);
-    dirty_ = true;  // the back buffer now differs from what was last presented
-    return image;
+    return ReadBackBuffer(renderer_);
 }
 
 bool SdlBackend::SaveScreenshot(Engine& engine, const std::string& path, std::string* error) {
     FrameImage image = Capture(engine);
     return WritePng(image, path, error);
 }
+
+SDL_Rect SdlBackend::lastDamage() const { return drawer_->lastDamage(); }

@@ -58,6 +58,8 @@ public:
     Vector2 windowToPixels() const;
     SDL_Window* window() const { return window_; }
     uint64_t framesDrawn() const { return framesDrawn_; }
+    // The pixels the last drawing redrew (the rest of the kept frame was still right).
+    SDL_Rect lastDamage() const;
 
 private:
     SdlBackend() = default;
@@ -70,7 +72,8 @@ private:
     bool videoStarted_ = false;
     bool imageStarted_ = false;
     DrawList lastDrawn_;
-    bool dirty_ = true;
+    bool redrawAll_ = true;     // the kept frame is lost or the wrong size
+    bool presentNeeded_ = true; // the window must be shown its picture again
     int lastW_ = 0, lastH_ = 0;
     uint64_t framesDrawn_ = 0;
     std::string pendingScreenshot_;

@@ -2,17 +2,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/render/Raster.h"
 #include "platform/render/ShapeMesh.h"
 
 namespace {
 
+constexpr uint64_t kKeepFrames = 120;  // a shape not drawn for two seconds leaves the cache
+
 Uint8 Channel(float v) { return Uint8(std::lround(Mathf::Clamp01(v) * 255)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
-bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) { return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE; }
+// FNV-1a over the mesh as it lies in its patch: equal meshes at the same sub-pixel place
+// give equal images.
+uint64_t MeshKey(const Mesh& mesh, const SDL_Rect& rect, float fade) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint32_t word) { h = (h ^ word) * 1099511628211ull; };
+    auto bits = [](float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    };
+    mix(bits(fade));
+    mix(uint32_t(rect.w));
+    mix(uint32_t(rect.h));
+    for (const MeshVertex& v : mesh.vertices) {
+        mix(bits(v.position.x - float(rect.x)));
+        mix(bits(v.position.y - float(rect.y)));
+        mix(bits(v.color.r)), mix(bits(v.color.g)), mix(bits(v.color.b)), mix(bits(v.color.a));
+    }
+    for (int i : mesh.indices) mix(uint32_t(i));
+    return h;
+}
 
 // Greedy word wrap of one paragraph to `maxWidth` pixels (0: no wrapping).
 template <class MeasureFn>
@@ -35,85 +59,299 @@ void WrapParagraph(const std::string& paragraph, int maxWidth, MeasureFn measure
     out.push_back(line);
 }
 
-// Translucent shapes of overlapping pieces; a line only when its opacity is even.
-bool FadesAsWhole(const DrawItem& item) {
-    if (!HasOverlappingPieces(item) || item.color.a >= 1) return false;
-    return item.kind != DrawItem::Kind::Line || item.endColor.a == item.color.a;
-}
-
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::string& assetsDir)
     : renderer_(renderer), text_(renderer, assetsDir + "/fonts"), images_(renderer, assetsDir) {}
 
-void SdlDrawer::Draw(const DrawList& list, const Camera& camera) {
+SDL_Texture* SdlDrawer::Frame() {
+    if (!frameTexture_ || frameW_ != width_ || frameH_ != height_) {
+        frameTexture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_));
+        frameW_ = width_, frameH_ = height_;
+        if (!frameTexture_) Log::Error(std::string("Cannot keep the frame: ") + SDL_GetError());
+        else SDL_SetTextureBlendMode(frameTexture_.get(), SDL_BLENDMODE_NONE);
+        lastFootprints_.clear();
+    }
+    return frameTexture_.get();
+}
+
+void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     camera_ = &camera;
     list_ = &list;
+    ++frame_;
+    SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     maskReady_ = false;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    const SDL_Color clear = ToSdl(list.clearColor);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer_);
-    for (const DrawItem& item : list.items) {
+    SDL_Texture* frame = Frame();
+    if (!frame) return;
+    if (lastFootprints_.empty()) full = true;
+    if (full) lastShapes_.clear();  // a new size or camera: every shape is built anew
+
+    // Get every item ready, and note where the picture differs from the last frame.
+    prepared_.clear();
+    prepared_.resize(list.items.size());
+    std::unordered_map<uint64_t, Footprint> footprints;
+    std::unordered_map<uint64_t, int> seen;
+    SDL_Rect damage{0, 0, 0, 0};
+    auto grow = [&damage](const SDL_Rect& r) {
+        if (r.w <= 0 || r.h <= 0) return;
+        if (damage.w <= 0 || damage.h <= 0) damage = r;
+        else SDL_UnionRect(&damage, &r, &damage);
+    };
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
         if (item.kind == DrawItem::Kind::Mask) continue;
-        if (item.mask == MaskInteraction::VisibleInsideMask)
-            DrawMasked(item);
-        else if (FadesAsWhole(item))
-            DrawFadedAsWhole(item);
-        else
-            DrawPlain(item);
+        Prepared& p = prepared_[i];
+        p.id = item.sequence * 16 + uint64_t(std::min(15, seen[item.sequence]++));
+        if (!Reuse(item, p)) Prepare(item, p);
+        footprints[p.id] = {p.signature, p.rect};
+        const auto old = lastFootprints_.find(p.id);
+        if (old == lastFootprints_.end()) {
+            grow(p.rect);
+            continue;
+        }
+        if (old->second.signature != p.signature || !SDL_RectEquals(&old->second.rect, &p.rect)) {
+            grow(old->second.rect);
+            grow(p.rect);
+        }
+        lastFootprints_.erase(old);
     }
-    Flush();
+    for (const auto& gone : lastFootprints_) grow(gone.second.rect);
+    lastFootprints_ = std::move(footprints);
+    if (full) damage = {0, 0, width_, height_};
+    damage_ = damage;
+
+    // Draw again only what lies in the changed area, on the kept frame.
+    SDL_SetRenderTarget(renderer_, frame);
+    if (damage.w > 0 && damage.h > 0) {
+        SDL_RenderSetClipRect(renderer_, &damage);
+        const SDL_Color clear = ToSdl(list.clearColor);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderFillRect(renderer_, &damage);
+        for (const Prepared& p : prepared_)
+            if (SDL_HasIntersection(&p.rect, &damage))
+                for (const Piece& piece : p.pieces) DrawPiece(piece);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
+
+    lastShapes_.clear();
+    for (Prepared& p : prepared_)
+        if (p.shape) lastShapes_.emplace(p.id, std::move(p));
+    prepared_.clear();
     text_.EndFrame();
+    std::erase_if(shapes_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
     list_ = nullptr;
 }
 
-void SdlDrawer::DrawPlain(const DrawItem& item) {
+// A shape that has not changed since the last frame keeps its place and image without
+// building its mesh again.
+bool SdlDrawer::Reuse(const DrawItem& item, Prepared& out) {
+    if (item.mask == MaskInteraction::VisibleInsideMask) return false;
+    const auto old = lastShapes_.find(out.id);
+    if (old == lastShapes_.end()) return false;
+    const auto cached = shapes_.find(old->second.shape);
+    if (cached == shapes_.end() || old->second.signature != Fingerprint(item)) return false;
+    cached->second.lastUsed = frame_;
+    const uint64_t id = out.id;
+    out = std::move(old->second);
+    out.id = id;
+    return true;
+}
+
+void SdlDrawer::Prepare(const DrawItem& item, Prepared& out) {
+    out.signature = Fingerprint(item);
+    if (item.mask == MaskInteraction::VisibleInsideMask) {
+        PrepareMasked(item, out);
+        return;
+    }
     switch (item.kind) {
     case DrawItem::Kind::Sprite:
         if (item.sprite.shape == ShapeKind::Texture) {
-            if (SDL_Texture* t = images_.Get(item.sprite.texture)) DrawTexturedQuad(t, SpriteCorners(item, *camera_), item.color);
+            if (SDL_Texture* t = images_.Get(item.sprite.texture)) PrepareImage(t, item, out);
         } else {
-            BuildSpriteMesh(item, *camera_, batch_);
+            PrepareShape(item, out);
         }
         break;
-    case DrawItem::Kind::Line: BuildLineMesh(item, *camera_, batch_); break;
-    case DrawItem::Kind::Text: DrawText(item); break;
+    case DrawItem::Kind::Line: PrepareShape(item, out); break;
+    case DrawItem::Kind::Text: PrepareText(item, out); break;
     case DrawItem::Kind::Mask: break;
     }
 }
 
-void SdlDrawer::Flush() {
-    if (batch_.empty()) return;
-    vertices_.clear();
-    vertices_.reserve(batch_.vertices.size());
-    for (const MeshVertex& v : batch_.vertices)
-        vertices_.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), batch_.indices.data(),
-                       int(batch_.indices.size()));
-    batch_.Clear();
-}
-
-void SdlDrawer::DrawTexturedQuad(SDL_Texture* texture, const std::array<Vector2, 4>& c, Color tint) {
-    Flush();
-    const SDL_Color col = ToSdl(tint);
+void SdlDrawer::DrawPiece(const Piece& piece) {
+    SDL_Texture* t = piece.texture;
+    if (!piece.quad) {
+        SDL_SetTextureColorMod(t, piece.tint.r, piece.tint.g, piece.tint.b);
+        SDL_SetTextureAlphaMod(t, piece.tint.a);
+        SDL_RenderCopy(renderer_, t, nullptr, &piece.dst);
+        return;
+    }
+    SDL_SetTextureColorMod(t, 255, 255, 255);  // the corners carry the tint
+    SDL_SetTextureAlphaMod(t, 255);
+    const auto& c = piece.corners;
+    const SDL_Color col = piece.tint;
     const SDL_Vertex v[4] = {{{c[0].x, c[0].y}, col, {0, 0}},
-                             {{c[1].x, c[1].y}, col, {1, 0}},
-                             {{c[2].x, c[2].y}, col, {1, 1}},
+                             {{c[1].x, c[1].y}, col, {piece.uRight, 0}},
+                             {{c[2].x, c[2].y}, col, {piece.uRight, 1}},
                              {{c[3].x, c[3].y}, col, {0, 1}}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    SDL_RenderGeometry(renderer_, t, v, 4, indices, 6);
 }
 
-void SdlDrawer::DrawText(const DrawItem& item) {
+void SdlDrawer::BuildMesh(const DrawItem& item, Mesh& out) const {
+    out.Clear();
+    if (item.kind == DrawItem::Kind::Line)
+        BuildLineMesh(item, *camera_, out);
+    else
+        BuildSpriteMesh(item, *camera_, out);
+}
+
+SDL_Rect SdlDrawer::PatchRect(const Mesh& mesh) const {
+    if (mesh.vertices.empty()) return {0, 0, 0, 0};
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const MeshVertex& v : mesh.vertices) {
+        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+    }
+    const SDL_Rect raw{int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1)) - int(std::floor(x0)) + 1,
+                       int(std::ceil(y1)) - int(std::floor(y0)) + 1};
+    const SDL_Rect screen{0, 0, width_, height_};
+    SDL_Rect out{0, 0, 0, 0};
+    SDL_IntersectRect(&raw, &screen, &out);
+    return out;
+}
+
+SDL_Rect SdlDrawer::QuadRect(const std::array<Vector2, 4>& corners) const {
+    Mesh box;
+    for (Vector2 c : corners) box.Add(c, {});
+    return PatchRect(box);
+}
+
+SdlDrawer::Texture SdlDrawer::MakeTexture(const std::vector<uint32_t>& pixels, int w, int h) {
+    Texture t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+    if (!t) {
+        Log::Error(std::string("Cannot make a shape texture: ") + SDL_GetError());
+        return t;
+    }
+    SDL_UpdateTexture(t.get(), nullptr, pixels.data(), w * 4);
+    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
+    // Opaque patches (backgrounds, cards) are copied, not blended: much cheaper in software.
+    SDL_SetTextureBlendMode(t.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+// A shape or line, rasterised once and copied while it stays the same. A translucent item is
+// rasterised opaque and faded as a whole, so its overlapping pieces (joins of a line, parts
+// of an icon) do not show darker. Colours are baked into the image: SDL's software blitter
+// is several times slower with colour or alpha modulation.
+void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
+    DrawItem canon = item;
+    float fade = 1;
+    const bool line = item.kind == DrawItem::Kind::Line;
+    const float secondAlpha = line ? item.endColor.a : item.sprite.shape == ShapeKind::Gradient ? item.sprite.secondColor.a : item.color.a;
+    if (secondAlpha == item.color.a && item.color.a < 1) {
+        fade = item.color.a;
+        canon.color.a = canon.endColor.a = canon.sprite.secondColor.a = 1;
+    }
+    if (fade <= 0) return;
+    BuildMesh(canon, mesh_);
+    const SDL_Rect rect = PatchRect(mesh_);
+    if (rect.w <= 0 || rect.h <= 0) return;
+
+    const uint64_t key = MeshKey(mesh_, rect, fade);
+    auto it = shapes_.find(key);
+    if (it == shapes_.end()) {
+        RasterPatch patch(rect.x, rect.y, rect.w, rect.h);
+        patch.Fill(mesh_);
+        CachedShape entry{MakeTexture(patch.ToArgb(fade), rect.w, rect.h), frame_};
+        if (!entry.texture) return;
+        it = shapes_.emplace(key, std::move(entry)).first;
+    }
+    it->second.lastUsed = frame_;
+    out.rect = rect;
+    out.shape = key;
+    Piece piece;
+    piece.texture = it->second.texture.get();
+    piece.dst = rect;
+    out.pieces.push_back(piece);
+}
+
+void SdlDrawer::UpdateMask() {
+    maskReady_ = true;
+    mesh_.Clear();
+    for (const DrawItem& item : list_->items)
+        if (item.kind == DrawItem::Kind::Mask) BuildSpriteMesh(item, *camera_, mesh_);
+    const SDL_Rect rect = PatchRect(mesh_);
+    // Masks rarely move while the light sweeps through them: keep the last coverage.
+    const uint64_t key = MeshKey(mesh_, rect, 1) ^ (uint64_t(uint32_t(rect.x)) << 32 | uint32_t(rect.y));
+    if (key == maskKey_ && !maskCoverage_.empty()) return;
+    maskKey_ = key;
+    maskRect_ = rect;
+    maskCoverage_.clear();
+    if (maskRect_.w <= 0 || maskRect_.h <= 0) return;
+    RasterPatch patch(maskRect_.x, maskRect_.y, maskRect_.w, maskRect_.h);
+    patch.Fill(mesh_);
+    maskCoverage_.resize(std::size_t(maskRect_.w) * std::size_t(maskRect_.h));
+    for (int y = 0; y < maskRect_.h; ++y)
+        for (int x = 0; x < maskRect_.w; ++x) maskCoverage_[std::size_t(y) * std::size_t(maskRect_.w) + std::size_t(x)] = patch.At(x, y)[3];
+}
+
+// An item that shows only inside the masks: rasterised over the masks' rectangle and
+// multiplied by their coverage. (Shapes and lines; the game masks nothing else.) Its
+// signature includes the masks, so a moving mask redraws it.
+void SdlDrawer::PrepareMasked(const DrawItem& item, Prepared& out) {
+    if (!maskReady_) UpdateMask();
+    out.signature ^= maskKey_;
+    if (item.kind != DrawItem::Kind::Sprite && item.kind != DrawItem::Kind::Line) return;
+    if (item.kind == DrawItem::Kind::Sprite && item.sprite.shape == ShapeKind::Texture) return;
+    BuildMesh(item, mesh_);
+    SDL_Rect rect = PatchRect(mesh_);
+    if (maskCoverage_.empty() || !SDL_IntersectRect(&rect, &maskRect_, &rect)) return;
+    RasterPatch patch(rect.x, rect.y, rect.w, rect.h);
+    patch.Fill(mesh_);
+    std::vector<uint32_t> pixels = patch.ToArgb();
+    for (int y = 0; y < rect.h; ++y)
+        for (int x = 0; x < rect.w; ++x) {
+            uint32_t& p = pixels[std::size_t(y) * std::size_t(rect.w) + std::size_t(x)];
+            const float cover = maskCoverage_[std::size_t(y + rect.y - maskRect_.y) * std::size_t(maskRect_.w) +
+                                              std::size_t(x + rect.x - maskRect_.x)];
+            p = (uint32_t(float(p >> 24) * cover + 0.5f) << 24) | (p & 0xFFFFFFu);
+        }
+    out.owned = MakeTexture(pixels, rect.w, rect.h);
+    if (!out.owned) return;
+    out.rect = rect;
+    Piece piece;
+    piece.texture = out.owned.get();
+    piece.dst = rect;
+    out.pieces.push_back(piece);
+}
+
+// An image over the sprite's rectangle; a horizontal fill shows only its left part.
+void SdlDrawer::PrepareImage(SDL_Texture* texture, const DrawItem& item, Prepared& out) {
+    const float fill = Mathf::Clamp01(item.fillAmount);
+    if (fill <= 0 || item.color.a <= 0) return;
+    DrawItem shown = item;
+    shown.size.x = item.size.x * fill;
+    shown.transform = item.transform.Then(Affine{1, 0, 0, 1, -0.5f * item.size.x * (1 - fill), 0, 1, 0});
+    Piece piece;
+    piece.texture = texture;
+    piece.quad = true;
+    piece.corners = SpriteCorners(shown, *camera_);
+    piece.uRight = fill;
+    piece.tint = ToSdl(item.color);
+    out.rect = QuadRect(piece.corners);
+    out.pieces.push_back(piece);
+}
+
+void SdlDrawer::PrepareText(const DrawItem& item, Prepared& out) {
     const Affine& t = item.transform;
     const float ppu = camera_->pixelsPerUnit();
     const float sx = std::hypot(t.a, t.c) * ppu, sy = std::hypot(t.b, t.d) * ppu;  // pixels per local unit
-    const int px = int(std::lround(item.fontSize * sy));
-    if (px < 2 || item.text.empty() || sx <= 0) return;
-    Flush();
+    const int px = int(std::lround(item.fontSize * ppu));  // the font size is in world units
+    if (px < 2 || item.text.empty() || sx <= 0 || item.color.a <= 0) return;
 
     auto measure = [&](const std::string& s) { return text_.Width(s, px, item.bold); };
     const int boxW = int(item.size.x * sx);
@@ -127,154 +365,34 @@ void SdlDrawer::DrawText(const DrawItem& item) {
     }
 
     const int skip = text_.LineSkip(px, item.bold);
-    const float blockTop = -0.5f * skip * float(lines.size());
+    const float blockTop = -0.5f * float(skip) * float(lines.size());
     const bool upright = std::abs(t.b) < 1e-5f && std::abs(t.c) < 1e-5f && t.a > 0 && t.d > 0;
     const SDL_Color col = ToSdl(item.color);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const SdlText::Line line = text_.Render(lines[i], px, item.bold);
         if (!line.texture) continue;
-        float left = -0.5f * line.width;  // pixels from the box centre
-        if (item.align == TextAlign::Left) left = -0.5f * boxW;
-        if (item.align == TextAlign::Right) left = 0.5f * boxW - line.width;
-        const float top = blockTop + skip * float(i);
-        auto corner = [&](float x, float y) {
-            return camera_->WorldToScreenPoint(item.transform.Apply({x / sx, -y / sy, 0}));
-        };
-        SDL_SetTextureColorMod(line.texture, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(line.texture, col.a);
+        float left = -0.5f * float(line.width);  // pixels from the box centre
+        if (item.align == TextAlign::Left) left = -0.5f * float(boxW);
+        if (item.align == TextAlign::Right) left = 0.5f * float(boxW) - float(line.width);
+        const float top = blockTop + float(skip) * float(i);
+        auto corner = [&](float x, float y) { return camera_->WorldToScreenPoint(item.transform.Apply({x / sx, -y / sy, 0})); };
+        Piece piece;
+        piece.texture = line.texture;
+        piece.tint = col;
+        const float w = float(line.width), h = float(line.height);
+        piece.corners = {corner(left, top), corner(left + w, top), corner(left + w, top + h), corner(left, top + h)};
         if (upright) {
             // Whole pixels and the texture's own size keep glyphs crisp.
-            const Vector2 p = corner(left, top);
-            const SDL_Rect dst{int(std::lround(p.x)), int(std::lround(p.y)), line.width, line.height};
-            SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
+            const Vector2 p = piece.corners[0];
+            piece.dst = {int(std::lround(p.x)), int(std::lround(p.y)), line.width, line.height};
         } else {
-            const float w = float(line.width), h = float(line.height);
-            DrawTexturedQuad(line.texture, {corner(left, top), corner(left + w, top), corner(left + w, top + h), corner(left, top + h)},
-                             {1, 1, 1, 1});
+            piece.quad = true;
         }
+        const SDL_Rect r = piece.quad ? QuadRect(piece.corners) : piece.dst;
+        if (out.rect.w <= 0) out.rect = r;
+        else SDL_UnionRect(&out.rect, &r, &out.rect);
+        out.pieces.push_back(piece);
     }
-}
-
-SDL_Rect SdlDrawer::ScreenBounds(const Mesh& mesh) const {
-    if (mesh.vertices.empty()) return {0, 0, 0, 0};
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const MeshVertex& v : mesh.vertices) {
-        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
-        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
-    }
-    const SDL_Rect raw{int(std::floor(x0)) - 1, int(std::floor(y0)) - 1, int(std::ceil(x1 - x0)) + 3, int(std::ceil(y1 - y0)) + 3};
     const SDL_Rect screen{0, 0, width_, height_};
-    SDL_Rect out{0, 0, 0, 0};
-    Intersect(raw, screen, out);
-    return out;
-}
-
-SDL_Texture* SdlDrawer::Layer() {
-    if (!layer_ || layerW_ != width_ || layerH_ != height_) {
-        layer_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_));
-        layerW_ = width_, layerH_ = height_;
-        if (!layer_) Log::Error(std::string("Cannot make a drawing layer: ") + SDL_GetError());
-        else SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_BLEND);
-    }
-    return layer_.get();
-}
-
-void SdlDrawer::ClearRect(const SDL_Rect& rect, SDL_Color c) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(renderer_, &rect);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
-
-std::vector<uint32_t> SdlDrawer::ReadRect(const SDL_Rect& rect) {
-    std::vector<uint32_t> pixels(std::size_t(rect.w) * std::size_t(rect.h));
-    SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, pixels.data(), rect.w * 4);
-    return pixels;
-}
-
-// A translucent shape made of overlapping pieces: drawn opaque into the layer, then the
-// layer's patch is blended once at the shape's opacity, so overlaps do not show darker.
-void SdlDrawer::DrawFadedAsWhole(const DrawItem& item) {
-    DrawItem opaque = item;
-    opaque.color.a = 1;
-    opaque.endColor.a = 1;
-    scratch_.Clear();
-    if (item.kind == DrawItem::Kind::Line)
-        BuildLineMesh(opaque, *camera_, scratch_);
-    else
-        BuildSpriteMesh(opaque, *camera_, scratch_);
-    const SDL_Rect rect = ScreenBounds(scratch_);
-    SDL_Texture* layer = rect.w > 0 && rect.h > 0 ? Layer() : nullptr;
-    if (!layer) return;
-    Flush();
-    SDL_SetRenderTarget(renderer_, layer);
-    // The clear colour is the shape's own, so its soft edges keep their colour.
-    SDL_Color base = ToSdl(Color::Lerp(opaque.color, item.kind == DrawItem::Kind::Line ? opaque.endColor : opaque.color, 0.5f));
-    base.a = 0;
-    ClearRect(rect, base);
-    std::swap(batch_, scratch_);
-    Flush();
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetTextureAlphaMod(layer, Channel(item.color.a));
-    SDL_RenderCopy(renderer_, layer, &rect, &rect);
-    SDL_SetTextureAlphaMod(layer, 255);
-}
-
-void SdlDrawer::PrepareMask(const DrawList& list) {
-    maskReady_ = true;
-    maskRect_ = {0, 0, 0, 0};
-    scratch_.Clear();
-    for (const DrawItem& item : list.items)
-        if (item.kind == DrawItem::Kind::Mask) BuildSpriteMesh(item, *camera_, scratch_);
-    const SDL_Rect rect = ScreenBounds(scratch_);
-    SDL_Texture* layer = rect.w > 0 && rect.h > 0 ? Layer() : nullptr;
-    if (!layer) return;
-    Flush();
-    SDL_SetRenderTarget(renderer_, layer);
-    ClearRect(rect, {255, 255, 255, 0});
-    std::swap(batch_, scratch_);
-    Flush();
-    const std::vector<uint32_t> pixels = ReadRect(rect);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    maskCoverage_.resize(pixels.size());
-    for (std::size_t i = 0; i < pixels.size(); ++i) maskCoverage_[i] = Uint8(pixels[i] >> 24);
-    maskRect_ = rect;
-}
-
-// An item that shows only inside the masks: drawn alone into the layer over the masks'
-// bounds, multiplied by their coverage on the CPU, and blended onto the frame.
-void SdlDrawer::DrawMasked(const DrawItem& item) {
-    if (!maskReady_) PrepareMask(*list_);
-    const SDL_Rect rect = maskRect_;
-    if (rect.w <= 0 || rect.h <= 0) return;
-    Flush();
-    SDL_SetRenderTarget(renderer_, Layer());
-    ClearRect(rect, {0, 0, 0, 0});
-    DrawPlain(item);
-    Flush();
-    std::vector<uint32_t> pixels = ReadRect(rect);
-    SDL_SetRenderTarget(renderer_, nullptr);
-
-    // The layer holds colour premultiplied by coverage (it was cleared to transparent black).
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const uint32_t p = pixels[i];
-        const uint32_t a = p >> 24;
-        if (a == 0) {
-            pixels[i] = 0;
-            continue;
-        }
-        auto unpremultiply = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-        const uint32_t r = unpremultiply((p >> 16) & 255), g = unpremultiply((p >> 8) & 255), b = unpremultiply(p & 255);
-        const uint32_t masked = (a * maskCoverage_[i] + 127) / 255;
-        pixels[i] = (masked << 24) | (r << 16) | (g << 8) | b;
-    }
-    if (!composite_ || compositeW_ < rect.w || compositeH_ < rect.h) {
-        compositeW_ = std::max(compositeW_, rect.w), compositeH_ = std::max(compositeH_, rect.h);
-        composite_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, compositeW_, compositeH_));
-        if (!composite_) return;
-        SDL_SetTextureBlendMode(composite_.get(), SDL_BLENDMODE_BLEND);
-    }
-    const SDL_Rect src{0, 0, rect.w, rect.h};
-    SDL_UpdateTexture(composite_.get(), &src, pixels.data(), rect.w * 4);
-    SDL_RenderCopy(renderer_, composite_.get(), &src, &rect);
+    SDL_IntersectRect(&out.rect, &screen, &out.rect);
 }

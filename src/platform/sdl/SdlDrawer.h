@@ -1,6 +1,8 @@
-// Draws a sorted draw list with an SDL renderer: anti-aliased meshes of shapes and lines
-// (batched into few SDL_RenderGeometry calls), images, text, translucent shapes faded as a
-// whole, and items shown only inside the frame's masks.
+// Draws a sorted draw list with an SDL renderer. Shapes and lines become meshes that are
+// rasterised on the CPU with exact anti-aliasing and kept as textures while they stay the
+// same; images and text are SDL textures; items inside masks are multiplied by the frame's
+// mask coverage. The frame is kept between calls and only the pixels of items that changed
+// are drawn again, so a small animation costs little.
 #pragma once
 
 #include <SDL.h>
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/Camera.h"
@@ -23,44 +26,77 @@ public:
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
-    // Clears the renderer's output and draws the list on it; `camera` maps to its pixels.
-    void Draw(const DrawList& list, const Camera& camera);
+    // Brings the kept frame up to date with the list (all of it when `full`) and copies it
+    // to the renderer's output; `camera` maps world units to the output's pixels.
+    void Draw(const DrawList& list, const Camera& camera, bool full);
+    // The pixels drawn anew by the last Draw.
+    SDL_Rect lastDamage() const { return damage_; }
 
 private:
     struct TextureCloser {
         void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
     };
     using Texture = std::unique_ptr<SDL_Texture, TextureCloser>;
+    struct CachedShape {
+        Texture texture;
+        uint64_t lastUsed = 0;
+    };
+    // One texture copy: to a pixel rectangle, or onto four corners (rotated images, text).
+    struct Piece {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect dst{0, 0, 0, 0};
+        bool quad = false;
+        std::array<Vector2, 4> corners{};
+        float uRight = 1;
+        SDL_Color tint{255, 255, 255, 255};
+    };
+    // An item made ready to draw: where it lands, and what it looked like (to find changes).
+    struct Prepared {
+        uint64_t id = 0, signature = 0;
+        SDL_Rect rect{0, 0, 0, 0};
+        std::vector<Piece> pieces;
+        Texture owned;       // a masked item's picture, made for this frame
+        uint64_t shape = 0;  // the cached shape it copies (0: none)
+    };
+    struct Footprint {
+        uint64_t signature;
+        SDL_Rect rect;
+    };
 
-    void DrawPlain(const DrawItem& item);
-    void DrawFadedAsWhole(const DrawItem& item);
-    void DrawMasked(const DrawItem& item);
-    void PrepareMask(const DrawList& list);
-    void DrawTexturedQuad(SDL_Texture* texture, const std::array<Vector2, 4>& corners, Color tint);
-    void DrawText(const DrawItem& item);
-    void Flush();
-    SDL_Rect ScreenBounds(const Mesh& mesh) const;
-    SDL_Texture* Layer();
-    void ClearRect(const SDL_Rect& rect, SDL_Color color);
-    std::vector<uint32_t> ReadRect(const SDL_Rect& rect);
+    bool Reuse(const DrawItem& item, Prepared& out);
+    void Prepare(const DrawItem& item, Prepared& out);
+    void PrepareShape(const DrawItem& item, Prepared& out);
+    void PrepareMasked(const DrawItem& item, Prepared& out);
+    void PrepareImage(SDL_Texture* texture, const DrawItem& item, Prepared& out);
+    void PrepareText(const DrawItem& item, Prepared& out);
+    void UpdateMask();
+    void DrawPiece(const Piece& piece);
+    void BuildMesh(const DrawItem& item, Mesh& out) const;
+    SDL_Rect PatchRect(const Mesh& mesh) const;
+    SDL_Rect QuadRect(const std::array<Vector2, 4>& corners) const;
+    Texture MakeTexture(const std::vector<uint32_t>& pixels, int w, int h);
+    SDL_Texture* Frame();
 
     SDL_Renderer* renderer_;
     SdlText text_;
     SdlImages images_;
     const Camera* camera_ = nullptr;
+    const DrawList* list_ = nullptr;
     int width_ = 0, height_ = 0;
-    Mesh batch_;
-    Mesh scratch_;
-    std::vector<SDL_Vertex> vertices_;
+    uint64_t frame_ = 0;
+    Mesh mesh_;
+    std::unordered_map<uint64_t, CachedShape> shapes_;
+    std::vector<Prepared> prepared_;
+    std::unordered_map<uint64_t, Prepared> lastShapes_;  // last frame's shapes by item id
 
-    Texture layer_;        // output-sized target for fading and masking
-    int layerW_ = 0, layerH_ = 0;
-    Texture composite_;    // streaming texture for the masked result
-    int compositeW_ = 0, compositeH_ = 0;
+    Texture frameTexture_;
+    int frameW_ = 0, frameH_ = 0;
+    std::unordered_map<uint64_t, Footprint> lastFootprints_;
+    SDL_Rect damage_{0, 0, 0, 0};
 
-    // This frame's union of mask shapes: its pixel bounds and coverage (0..255) inside them.
+    // This frame's union of mask shapes: its pixel rectangle and coverage (0..1) inside it.
     bool maskReady_ = false;
     SDL_Rect maskRect_{0, 0, 0, 0};
-    std::vector<uint8_t> maskCoverage_;
-    const DrawList* list_ = nullptr;
+    std::vector<float> maskCoverage_;
+    uint64_t maskKey_ = 0;
 };

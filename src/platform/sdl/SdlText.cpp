@@ -17,6 +17,7 @@ SdlText::SdlText(SDL_Renderer* renderer, std::string fontDir) : renderer_(render
 SdlText::~SdlText() {
     lines_.clear();
     for (auto& f : fonts_) f.reset();
+    widths_.clear();
     if (ttfReady_) TTF_Quit();
 }
 
@@ -36,7 +37,10 @@ TTF_Font* SdlText::Font(int pixelSize, bool bold) {
         TTF_SetFontHinting(slot.get(), TTF_HINTING_LIGHT);
     }
     // One face per weight, set to the size asked for: sizes change while a label is scaled.
-    TTF_SetFontSize(slot.get(), pixelSize);
+    // Changing the size empties the face's glyph cache, so only do it when needed.
+    int& current = fontSize_[bold ? 1 : 0];
+    if (current != pixelSize) TTF_SetFontSize(slot.get(), pixelSize);
+    current = pixelSize;
     return slot.get();
 }
 
@@ -67,9 +71,15 @@ SdlText::Line SdlText::Render(const std::string& text, int pixelSize, bool bold)
 }
 
 int SdlText::Width(const std::string& text, int pixelSize, bool bold) {
+    auto key = std::make_tuple(text, pixelSize, bold);
+    if (auto it = widths_.find(key); it != widths_.end()) {
+        it->second.second = frame_;
+        return it->second.first;
+    }
     TTF_Font* font = Font(pixelSize, bold);
     int w = 0, h = 0;
     if (font && !text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    widths_.emplace(std::move(key), std::make_pair(w, frame_));
     return w;
 }
 
@@ -81,4 +91,5 @@ int SdlText::LineSkip(int pixelSize, bool bold) {
 void SdlText::EndFrame() {
     ++frame_;
     std::erase_if(lines_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
+    std::erase_if(widths_, [this](const auto& entry) { return frame_ - entry.second.second > kKeepFrames; });
 }

@@ -48,5 +48,8 @@ private:
     bool warned_ = false;
     uint64_t frame_ = 0;
     std::unique_ptr<TTF_Font, FontCloser> fonts_[2];  // regular, bold; resized per use
+    int fontSize_[2] = {0, 0};
+    // Widths asked for by line breaking, so a still label measures nothing again.
+    std::map<std::tuple<std::string, int, bool>, std::pair<int, uint64_t>> widths_;
     std::map<std::tuple<std::string, int, bool>, Cached> lines_;
 };

@@ -1,0 +1,33 @@
+// Rasterises meshes on the CPU at full float precision into a patch of pixels. SDL's
+// software renderer snaps triangle corners to whole pixels, which makes feathered edges
+// wobble; shapes drawn here keep exact anti-aliased edges and can be cached as images.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/Mesh.h"
+
+class RasterPatch {
+public:
+    // A transparent patch covering the pixels x0 ≤ x < x0 + width, y0 ≤ y < y0 + height.
+    RasterPatch(int x0, int y0, int width, int height);
+
+    // Composites the mesh's triangles over the patch (source over, colours interpolated).
+    void Fill(const Mesh& mesh);
+
+    int x0() const { return x0_; }
+    int y0() const { return y0_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Coverage-weighted colour of a pixel (premultiplied r, g, b and alpha).
+    const float* At(int x, int y) const { return &pixels_[(std::size_t(y) * std::size_t(width_) + std::size_t(x)) * 4]; }
+    // The patch as straight-alpha 0xAARRGGBB pixels, row by row, its opacity times `fade`.
+    std::vector<uint32_t> ToArgb(float fade = 1) const;
+
+private:
+    void Triangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c);
+
+    int x0_, y0_, width_, height_;
+    std::vector<float> pixels_;
+};

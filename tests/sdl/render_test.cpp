@@ -1,0 +1,405 @@
+// The SDL backend on the offscreen driver: a small scene of every shape kind, lines, a
+// masked light and text is drawn, and pixels are checked where each should (not) be.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteMask.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+int R(uint32_t p) { return int((p >> 16) & 255); }
+int G(uint32_t p) { return int((p >> 8) & 255); }
+int B(uint32_t p) { return int(p & 255); }
+bool Near(uint32_t p, Color c, int tolerance = 12) {
+    return std::abs(R(p) - int(c.r * 255)) <= tolerance && std::abs(G(p) - int(c.g * 255)) <= tolerance &&
+           std::abs(B(p) - int(c.b * 255)) <= tolerance;
+}
+
+// A bare text item, as the UI's labels make them.
+class Label : public Drawable {
+public:
+    Label(std::string text, TextAlign align, bool bold, Vector2 box) : text_(std::move(text)), align_(align), bold_(bold), box_(box) {}
+    void Draw(DrawList& list) const override {
+        DrawItem item;
+        item.kind = DrawItem::Kind::Text;
+        item.layer = 1000;
+        item.sequence = sequence();
+        item.transform = transform().localToWorld();
+        item.text = text_;
+        item.fontSize = 0.5f;
+        item.align = align_;
+        item.bold = bold_;
+        item.size = box_;
+        list.items.push_back(item);
+    }
+
+private:
+    std::string text_;
+    TextAlign align_;
+    bool bold_;
+    Vector2 box_;
+};
+
+class SdlRender : public ::testing::Test {
+protected:
+    void SetUp() override { Open(540, 960); }
+
+    void Open(int w, int h) {
+        engine.reset();
+        backend.reset();
+        SdlWindowConfig config;
+        config.width = w, config.height = h;
+        config.hidden = true;
+        config.assetsDir = DOTBEND_BINARY_DIR "/assets";
+        std::string error;
+        backend = SdlBackend::Create(config, &error);
+        ASSERT_TRUE(backend) << error;
+        engine = std::make_unique<Engine>(backend.get());
+        engine->RegisterScene(0, "Empty", [](Engine&) {});
+        engine->Boot(0);
+    }
+
+    SpriteRenderer* Shape(ShapeKind kind, Vector3 at, Vector2 size, Color color, int order = 0) {
+        GameObject* o = engine->CreateObject("shape");
+        o->transform().position(at);
+        Sprite s;
+        s.shape = kind;
+        auto* r = o->AddComponent<SpriteRenderer>(s, color, size);
+        r->sortingOrder(order);
+        return r;
+    }
+    LineRenderer* Line(std::vector<Vector3> points, Color color, float width) {
+        auto* l = engine->CreateObject("line")->AddComponent<LineRenderer>();
+        l->SetPositions(std::move(points));
+        l->startColor(color);
+        l->endColor(color);
+        l->widthMultiplier(width);
+        return l;
+    }
+    uint32_t Pixel(const FrameImage& f, Vector3 world) {
+        const Vector2 p = engine->camera().WorldToScreenPoint(world);
+        return f.At(int(p.x), int(p.y));
+    }
+    // Pixels of the colour inside the world rectangle centred at `at`.
+    int Count(const FrameImage& f, Vector3 at, Vector2 size, Color c) {
+        const Vector2 a = engine->camera().WorldToScreenPoint({at.x - size.x / 2, at.y + size.y / 2});
+        const Vector2 b = engine->camera().WorldToScreenPoint({at.x + size.x / 2, at.y - size.y / 2});
+        int n = 0;
+        for (int y = int(a.y); y < int(b.y); ++y)
+            for (int x = int(a.x); x < int(b.x); ++x) n += Near(f.At(x, y), c, 40);
+        return n;
+    }
+
+    Log::Sink log;
+    std::unique_ptr<SdlBackend> backend;
+    std::unique_ptr<Engine> engine;
+};
+
+const Color kBackground = DrawList{}.clearColor;
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{1, 1, 1, 1};
+
+TEST_F(SdlRender, EveryShapeKindDrawsInsideItsCellAndNowhereElse) {
+    const ShapeKind kinds[] = {ShapeKind::Rect, ShapeKind::RoundedRect, ShapeKind::Disc, ShapeKind::Ring, ShapeKind::Bar,
+                               ShapeKind::ArrowHead, ShapeKind::Hand, ShapeKind::Lock, ShapeKind::Coin, ShapeKind::Star,
+                               ShapeKind::Gradient, ShapeKind::Glow, ShapeKind::IconUndo, ShapeKind::IconRestart,
+                               ShapeKind::IconHint, ShapeKind::IconPause, ShapeKind::IconPlay, ShapeKind::IconGear,
+                               ShapeKind::IconSound, ShapeKind::IconSoundOff, ShapeKind::IconMusic, ShapeKind::IconMusicOff,
+                               ShapeKind::IconArrowLeft, ShapeKind::IconArrowRight, ShapeKind::IconBack, ShapeKind::IconClose,
+                               ShapeKind::IconShare, ShapeKind::IconVideo, ShapeKind::IconCheck};
+    std::vector<Vector3> cells;
+    for (int i = 0; i < int(std::size(kinds)); ++i) {
+        cells.push_back({-4.0f + 2.0f * float(i % 5), 8.0f - 2.5f * float(i / 5)});
+        SpriteRenderer* r = Shape(kinds[i], cells.back(), {1.2f, 1.2f}, kGreen);
+        Sprite s = r->sprite();
+        s.secondColor = kGreen;
+        s.cornerRadius = 0.3f;
+        r->sprite(s);
+    }
+    const FrameImage frame = backend->Capture(*engine);
+    ASSERT_EQ(frame.width, 540);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE("shape " + std::to_string(i));
+        const int inside = Count(frame, cells[i], {1.2f, 1.2f}, kGreen);
+        // A glow fades out, so fewer of its pixels are near full colour.
+        EXPECT_GT(inside, kinds[i] == ShapeKind::Glow ? 60 * 60 / 20 : 60 * 60 / 12) << "too little of the shape is drawn";
+        // The ring around the cell, beyond the shape's rectangle, stays background.
+        const int around = Count(frame, cells[i], {1.9f, 1.9f}, kGreen) - Count(frame, cells[i], {1.3f, 1.3f}, kGreen);
+        EXPECT_EQ(around, 0) << "the shape spills out of its rectangle";
+    }
+}
+
+TEST_F(SdlRender, DiscEdgesAreAntiAliased) {
+    Shape(ShapeKind::Disc, {0, 0}, {4, 4}, kWhite);
+    const FrameImage frame = backend->Capture(*engine);
+    EXPECT_TRUE(Near(Pixel(frame, {0, 0}), kWhite));
+    EXPECT_TRUE(Near(Pixel(frame, {1.9f, 1.9f}), kBackground, 40)) << "the corner of the disc's square is outside it";
+    // Along the edge, at every angle, some pixel is part-covered: a smooth edge, not steps.
+    int partial = 0;
+    const Vector2 c = engine->camera().WorldToScreenPoint({0, 0});
+    const float r = 2 * engine->camera().pixelsPerUnit();
+    for (int y = int(c.y - r) + 1; y < int(c.y + r); ++y) {
+        for (int x = int(c.x); x < int(c.x + r) + 2; ++x) {
+            const int v = B(frame.At(x, y));
+            if (v > kBackground.b * 255 + 20 && v < 235) {
+                ++partial;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(partial, int(2 * r * 0.6f));
+}
+
+TEST_F(SdlRender, HigherSortingOrderDrawsOnTopAndTiesGoByCreation) {
+    Shape(ShapeKind::Rect, {-2, 0}, {2, 2}, kRed, 5);
+    Shape(ShapeKind::Rect, {-2, 0}, {1, 1}, kBlue, 4);  // made later but below
+    Shape(ShapeKind::Rect, {2, 0}, {2, 2}, kRed, 3);
+    Shape(ShapeKind::Rect, {2, 0}, {1, 1}, kBlue, 3);   // same order, made later: above
+    Shape(ShapeKind::Rect, {0, 4}, {1, 1}, kGreen)->enabled(false);
+    SpriteRenderer* hidden = Shape(ShapeKind::Rect, {0, -4}, {1, 1}, kGreen);
+    hidden->gameObject()->SetActive(false);
+    const FrameImage frame = backend->Capture(*engine);
+    EXPECT_TRUE(Near(Pixel(frame, {-2, 0}), kRed));
+    EXPECT_TRUE(Near(Pixel(frame, {2, 0}), kBlue));
+    EXPECT_TRUE(Near(Pixel(frame, {0, 4}), kBackground));
+    EXPECT_TRUE(Near(Pixel(frame, {0, -4}), kBackground));
+}
+
+TEST_F(SdlRender, SpriteFollowsScaleRotationAndOpacity) {
+    SpriteRenderer* bar = Shape(ShapeKind::Rect, {0, 0}, {1, 1}, {1, 0, 0, 0.5f});
+    bar->transform().localScale({4, 0.4f, 1});
+    bar->transform().localRotation(90);
+    const FrameImage frame = backend->Capture(*engine);
+    const uint32_t onBar = Pixel(frame, {0, 1.5f});
+    EXPECT_NEAR(R(onBar), 0.5f * 255 + 0.5f * kBackground.r * 255, 3) << "half-opaque red over the background";
+    EXPECT_TRUE(Near(Pixel(frame, {1.5f, 0}), kBackground)) << "rotated a quarter turn, the bar stands upright";
+}
+
+// UI images fill horizontally from the left (progress bars).
+class FilledBar : public Drawable {
+public:
+    explicit FilledBar(float fill) : fill_(fill) {}
+    void Draw(DrawList& list) const override {
+        DrawItem item;
+        item.layer = 1000;
+        item.sequence = sequence();
+        item.transform = transform().localToWorld();
+        item.color = Color{1, 0, 0, 1};
+        item.sprite.shape = ShapeKind::Bar;
+        item.size = {6, 1};
+        item.fillAmount = fill_;
+        list.items.push_back(item);
+    }
+
+private:
+    float fill_;
+};
+
+TEST_F(SdlRender, HorizontalFillShowsTheLeftPartOnly) {
+    engine->CreateObject("bar")->AddComponent<FilledBar>(0.25f);
+    GameObject* empty = engine->CreateObject("empty");
+    empty->transform().position({0, 3});
+    empty->AddComponent<FilledBar>(0.0f);
+    const FrameImage frame = backend->Capture(*engine);
+    EXPECT_TRUE(Near(Pixel(frame, {-2, 0}), kRed));
+    EXPECT_TRUE(Near(Pixel(frame, {-1.6f, 0}), kRed)) << "just left of the fill line at x = -1.5";
+    EXPECT_TRUE(Near(Pixel(frame, {-1.4f, 0}), kBackground)) << "just right of it";
+    EXPECT_TRUE(Near(Pixel(frame, {2, 0}), kBackground));
+    EXPECT_TRUE(Near(Pixel(frame, {-2, 3}), kBackground)) << "an empty fill draws nothing";
+}
+
+TEST_F(SdlRender, LinesHaveRoundJoinsAndCapsAndFadeAsAWhole) {
+    const float w = 0.4f;
+    Line({{-3, 2}, {0, 2}, {0, -1}}, kRed, w);
+    Line({{-3, -4}, {0, -4}, {-3, -4.6f}}, {0, 1, 0, 0.5f}, w);
+    const FrameImage frame = backend->Capture(*engine);
+    EXPECT_TRUE(Near(Pixel(frame, {-1.5f, 2}), kRed));
+    EXPECT_TRUE(Near(Pixel(frame, {0, 0.5f}), kRed));
+    EXPECT_TRUE(Near(Pixel(frame, {0.12f, 2.12f}), kRed)) << "the join is round, not bevelled";
+    EXPECT_TRUE(Near(Pixel(frame, {0.19f, 2.19f}), kBackground)) << "the join is round, not mitred";
+    EXPECT_TRUE(Near(Pixel(frame, {-3 - w * 0.35f, 2}), kRed)) << "a round cap reaches past the end";
+    EXPECT_TRUE(Near(Pixel(frame, {-3 - w * 0.8f, 2}), kBackground));
+    EXPECT_TRUE(Near(Pixel(frame, {-3, 2 + w * 0.8f}), kBackground));
+    // The translucent line's sharp join overlaps itself; it still has one even shade.
+    const uint32_t leg = Pixel(frame, {-1.5f, -4});
+    const uint32_t join = Pixel(frame, {-0.2f, -4.05f});
+    EXPECT_NEAR(G(leg), 0.5f * 255 + 0.5f * kBackground.g * 255, 3);
+    EXPECT_EQ(G(join), G(leg));
+}
+
+TEST_F(SdlRender, MaskedLightShowsOnlyInsideTheMasks) {
+    GameObject* m = engine->CreateObject("mask");
+    m->transform().position({-2, 0});
+    Sprite disc;
+    disc.shape = ShapeKind::Disc;
+    m->AddComponent<SpriteMask>(disc, Vector2{1.6f, 1.6f});
+    SpriteRenderer* light = Shape(ShapeKind::Rect, {0, 0}, {8, 3}, kWhite, 20);
+    light->maskInteraction(MaskInteraction::VisibleInsideMask);
+    FrameImage frame = backend->Capture(*engine);
+    EXPECT_TRUE(Near(Pixel(frame, {-2, 0}), kWhite)) << "inside the mask";
+    EXPECT_TRUE(Near(Pixel(frame, {-2, 1.2f}), kBackground)) << "beside the mask, inside the light";
+    EXPECT_TRUE(Near(Pixel(frame, {2, 0}), kBackground)) << "no mask there";
+    // Without any mask the masked light is not seen at all.
+    m->SetActive(false);
+    frame = backend->Capture(*engine);
+    EXPECT_TRUE(Near(Pixel(frame, {-2, 0}), kBackground));
+}
+
+TEST_F(SdlRender, TextIsDrawnAlignedInItsBox) {
+    auto label = [&](Vector3 at, TextAlign align, bool bold) {
+        GameObject* o = engine->CreateObject("label");
+        o->transform().position(at);
+        o->AddComponent<Label>("Level", align, bold, Vector2{8, 1});
+    };
+    label({0, 4}, TextAlign::Left, false);
+    label({0, 0}, TextAlign::Right, false);
+    label({0, -4}, TextAlign::Center, true);
+    const FrameImage frame = backend->Capture(*engine);
+    auto inkSpan = [&](float y) {
+        const Vector2 a = engine->camera().WorldToScreenPoint({-5.4f, y + 0.5f});
+        const Vector2 b = engine->camera().WorldToScreenPoint({5.4f, y - 0.5f});
+        int first = 9999, last = -1, ink = 0;
+        for (int py = int(a.y); py < int(b.y); ++py)
+            for (int px = int(a.x); px < int(b.x); ++px)
+                if (R(frame.At(px, py)) > 160) first = std::min(first, px), last = std::max(last, px), ++ink;
+        return std::make_tuple(first, last, ink);
+    };
+    const auto [l0, l1, lInk] = inkSpan(4);
+    const auto [r0, r1, rInk] = inkSpan(0);
+    const auto [c0, c1, cInk] = inkSpan(-4);
+    const float ppu = engine->camera().pixelsPerUnit();
+    EXPECT_GT(lInk, 100);
+    EXPECT_NEAR(l0, 270 - 4 * ppu, 6) << "left aligned: starts at the box's left edge";
+    EXPECT_NEAR(r1, 270 + 4 * ppu, 6) << "right aligned: ends at the box's right edge";
+    EXPECT_NEAR((c0 + c1) / 2.0, 270, 4) << "centred";
+    EXPECT_GT(cInk, lInk) << "bold letters have more ink";
+}
+
+TEST_F(SdlRender, LetterboxKeepsTheWholeReferenceAreaVisible) {
+    Open(960, 540);  // landscape: pillarboxed
+    Shape(ShapeKind::Rect, {0, 9.4f}, {10.8f, 0.4f}, kRed);
+    Shape(ShapeKind::Rect, {-5.2f, 0}, {0.4f, 19.2f}, kBlue);
+    backend->Render(*engine);
+    const Camera& cam = engine->camera();
+    EXPECT_NEAR(cam.pixelsPerUnit(), 540 / 19.2f, 0.01f);
+    const FrameImage frame = backend->Capture(*engine);
+    EXPECT_TRUE(Near(Pixel(frame, {0, 9.4f}), kRed)) << "the top of the reference area";
+    EXPECT_TRUE(Near(Pixel(frame, {-5.2f, 0}), kBlue)) << "the left edge of the reference area";
+    const Vector3 back = cam.ScreenToWorldPoint(cam.WorldToScreenPoint({-5.2f, 9.4f}));
+    EXPECT_NEAR(back.x, -5.2f, 1e-3f);
+    EXPECT_NEAR(back.y, 9.4f, 1e-3f);
+}
+
+TEST_F(SdlRender, ResizingChangesOnlyTheMappingToPixels) {
+    SpriteRenderer* dot = Shape(ShapeKind::Disc, {2, 4}, {1, 1}, kRed);
+    backend->Render(*engine);
+    SDL_SetWindowSize(backend->window(), 960, 540);
+    ASSERT_TRUE(backend->PumpEvents(*engine));
+    backend->Render(*engine);
+    const FrameImage frame = backend->Capture(*engine);
+    EXPECT_EQ(frame.width, 960);
+    EXPECT_EQ(dot->transform().position(), (Vector3{2, 4, 0})) << "world positions stay";
+    EXPECT_TRUE(Near(Pixel(frame, {2, 4}), kRed));
+    EXPECT_TRUE(Near(Pixel(frame, {-2, 4}), kBackground));
+    const Vector2 p = engine->camera().WorldToScreenPoint({2, 4});
+    EXPECT_NEAR(p.x, 480 + 2 * 540 / 19.2f, 0.5f);
+}
+
+TEST_F(SdlRender, UnchangedFramesAreNotDrawnAgain) {
+    SpriteRenderer* dot = Shape(ShapeKind::Disc, {0, 0}, {1, 1}, kRed);
+    backend->Render(*engine);
+    backend->Render(*engine);
+    EXPECT_EQ(backend->framesDrawn(), 1u);
+    dot->color(kBlue);
+    backend->Render(*engine);
+    EXPECT_EQ(backend->framesDrawn(), 2u);
+}
+
+TEST_F(SdlRender, OnlyChangedPixelsAreDrawnAgainAndNothingIsLeftBehind) {
+    Shape(ShapeKind::Rect, {0, 0}, {10, 4}, kBlue);
+    SpriteRenderer* dot = Shape(ShapeKind::Disc, {-3, 0}, {1, 1}, kRed, 1);
+    backend->Capture(*engine);
+    dot->transform().position({3, 0});
+    const FrameImage frame = backend->Capture(*engine);
+    EXPECT_TRUE(Near(Pixel(frame, {-3, 0}), kBlue)) << "the old place shows what lies below again";
+    EXPECT_TRUE(Near(Pixel(frame, {3, 0}), kRed));
+    EXPECT_TRUE(Near(Pixel(frame, {0, 0}), kBlue));
+    EXPECT_TRUE(Near(Pixel(frame, {0, 5}), kBackground));
+    const float ppu = engine->camera().pixelsPerUnit();
+    const SDL_Rect damage = backend->lastDamage();
+    EXPECT_LT(damage.w, int(7.5f * ppu)) << "from the old place to the new, not the whole frame";
+    EXPECT_LT(damage.h, int(1.5f * ppu));
+}
+
+TEST_F(SdlRender, ScreenshotWritesThePngOfTheFrame) {
+    Shape(ShapeKind::Rect, {0, 0}, {4, 4}, kRed);
+    const std::string path = ::testing::TempDir() + "/dotbend_screenshot.png";
+    std::string error;
+    ASSERT_TRUE(backend->SaveScreenshot(*engine, path, &error)) << error;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    EXPECT_EQ(loaded->w, 540);
+    EXPECT_EQ(loaded->h, 960);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    const auto* pixels = static_cast<const uint32_t*>(argb->pixels);
+    EXPECT_TRUE(Near(pixels[480 * (argb->pitch / 4) + 270], kRed));
+    EXPECT_TRUE(Near(pixels[10 * (argb->pitch / 4) + 10], kBackground, 40));
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(loaded);
+    EXPECT_FALSE(backend->SaveScreenshot(*engine, "/nonexistent-dir/x.png", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(SdlNoDisplay, SaysSoInOneLineNamingHeadlessAndXvfb) {
+    const std::string driver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    const std::string wayland = std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "";
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    std::string error;
+    auto backend = SdlBackend::Create(SdlWindowConfig{}, &error);
+    if (!driver.empty()) setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    if (!wayland.empty()) setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+    EXPECT_EQ(backend, nullptr);
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+    EXPECT_NE(error.find("xvfb-run"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+}
+
+}  // namespace
+
+// A UI label on a canvas (whose transform scales canvas units to world units) keeps its font
+// size: 100 canvas units of type are about one world unit of ink high.
+TEST_F(SdlRender, UiTextOnACanvasIsDrawnAtItsFontSize) {
+    Canvas* canvas = CreateCanvas(*engine, "Canvas", 0);
+    RectTransform* rt = CreateRect(*engine, "Label", canvas->transform(), {0, 0}, {1000, 200});
+    auto* text = rt->gameObject()->AddComponent<Text>();
+    text->text = "HHHH";
+    text->fontSize = 100;
+    text->color = kWhite;
+    const FrameImage frame = backend->Capture(*engine);
+    int top = 9999, bottom = -1;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x)
+            if (R(frame.At(x, y)) > 160) top = std::min(top, y), bottom = std::max(bottom, y);
+    const float ppu = engine->camera().pixelsPerUnit();
+    ASSERT_GE(bottom, top) << "the label drew no ink";
+    // Capital letters fill roughly 0.6–0.8 of the font size.
+    EXPECT_GT(bottom - top, 0.5f * ppu);
+    EXPECT_LT(bottom - top, 1.0f * ppu);
+}

@@ -1,0 +1,323 @@
+// dotbend_levels: make, solve, check and look at the game's levels.
+//   generate  [--mode M] [--seed N] [--count N]   write the levels of a mode (or all) and the manifest
+//   solve     FILE... [--nodes N]                 least bends of level files, with a solution
+//   verify                                        check every level against the rules and the manifest
+//   manifest  [--check] [--nodes N]               re-solve every level; write (or compare) the manifest
+//   show      FILE...                             draw goal and start of level files as text
+//   sheet     --mode M --out FILE.svg              all levels of a mode on one picture
+// Common: --levels DIR (default assets/LevelData), --manifest FILE (default tools/levels_manifest.json).
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "levels/Generator.h"
+#include "levels/Manifest.h"
+#include "levels/Rules.h"
+#include "levels/Solver.h"
+#include "levels/Verifier.h"
+
+namespace fs = std::filesystem;
+using namespace levels;
+
+namespace {
+
+struct Options {
+    std::string command;
+    std::vector<std::string> files;
+    std::string levelsDir = "assets/LevelData";
+    std::string manifestPath = "tools/levels_manifest.json";
+    std::string mode = "all";
+    std::uint64_t seed = 1;
+    int count = 60;
+    std::uint64_t nodes = 20'000'000;
+    bool check = false;
+};
+
+int Usage() {
+    std::cerr << "usage: dotbend_levels generate|solve|verify|manifest|show|sheet [options] [files]\n"
+                 "  --levels DIR --manifest FILE --mode Normal|Copy|Double|all --seed N --count N --nodes N --check\n";
+    return 2;
+}
+
+bool ParseArgs(int argc, char** argv, Options& o) {
+    if (argc < 2) return false;
+    o.command = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--levels") { if (!value(o.levelsDir)) return false; }
+        else if (arg == "--manifest") { if (!value(o.manifestPath)) return false; }
+        else if (arg == "--mode") { if (!value(o.mode)) return false; }
+        else if (arg == "--seed") { if (!value(v)) return false; o.seed = std::strtoull(v.c_str(), nullptr, 10); }
+        else if (arg == "--count") { if (!value(v)) return false; o.count = std::atoi(v.c_str()); }
+        else if (arg == "--nodes") { if (!value(v)) return false; o.nodes = std::strtoull(v.c_str(), nullptr, 10); }
+        else if (arg == "--check") o.check = true;
+        else if (arg.rfind("--", 0) == 0) return false;
+        else o.files.push_back(arg);
+    }
+    return true;
+}
+
+std::vector<Mode> ModesOf(const std::string& name) {
+    if (name == "all") return {Mode::Normal, Mode::Copy, Mode::Double};
+    if (auto mode = ParseMode(name)) return {*mode};
+    return {};
+}
+
+std::optional<Manifest> LoadManifest(const std::string& path, bool mustExist) {
+    const auto text = ReadText(path);
+    if (!text) {
+        if (mustExist) std::cerr << path << ": cannot be read\n";
+        return mustExist ? std::nullopt : std::optional<Manifest>(Manifest{});
+    }
+    std::string error;
+    auto manifest = ParseManifest(*text, error);
+    if (!manifest) std::cerr << path << ": " << error << "\n";
+    return manifest;
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+std::string StepsText(const std::vector<Bend>& bends) {
+    std::string text;
+    for (const Bend& b : bends) {
+        text += (text.empty() ? "" : " ") + std::string(b.set ? "set2:" : "") + "[" + std::to_string(b.a) + "," +
+                std::to_string(b.b) + "," + std::to_string(b.c) + "]";
+    }
+    return text;
+}
+
+// A 9 × 9 character drawing of segments: dots at even places, strokes between them.
+std::vector<std::string> Draw(const std::vector<Segment>& segments, char ink) {
+    std::vector<std::string> rows(9, std::string(9, ' '));
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c) rows[2 * r][2 * c] = '.';
+    for (const Segment& s : segments) {
+        int r1 = s.pc1 / 5 * 2, c1 = s.pc1 % 5 * 2, r2 = s.pc2 / 5 * 2, c2 = s.pc2 % 5 * 2;
+        const int steps = std::max(std::abs(r2 - r1), std::abs(c2 - c1));
+        for (int k = 0; k <= steps; ++k) {
+            const double t = steps ? static_cast<double>(k) / steps : 0;
+            const double r = r1 + (r2 - r1) * t, c = c1 + (c2 - c1) * t;
+            const int ri = static_cast<int>(r + 0.5), ci = static_cast<int>(c + 0.5);
+            if (std::abs(r - ri) < 1e-9 && std::abs(c - ci) < 1e-9) rows[ri][ci] = ink;
+        }
+    }
+    return rows;
+}
+
+int Show(const Options& o) {
+    for (const std::string& path : o.files) {
+        std::string error;
+        const auto text = ReadText(path);
+        const auto level = text ? ParseLevel(*text, error) : std::nullopt;
+        if (!level) {
+            std::cerr << path << ": " << (text ? error : "cannot be read") << "\n";
+            return 1;
+        }
+        const auto goal = Draw(level->goal_line, '#');
+        const auto one = Draw(level->init_line, '1');
+        auto both = one;
+        if (level->init_line_2) {
+            const auto two = Draw(*level->init_line_2, '2');
+            for (int r = 0; r < 9; ++r)
+                for (int c = 0; c < 9; ++c)
+                    if (two[r][c] == '2') both[r][c] = both[r][c] == '1' ? '*' : '2';
+        }
+        std::cout << path << "\n  goal        start\n";
+        for (int r = 0; r < 9; ++r) std::cout << "  " << goal[r] << "   " << both[r] << "\n";
+    }
+    return 0;
+}
+
+// Level cards in rows of ten: the goal figure dark, the start in the set colours.
+int Sheet(const Options& o) {
+    const std::vector<Mode> modes = ModesOf(o.mode);
+    if (modes.size() != 1 || o.files.size() != 1) {
+        std::cerr << "sheet needs --mode Normal|Copy|Double and one output file\n";
+        return 2;
+    }
+    std::vector<std::string> errors;
+    const auto levels = LoadMode(o.levelsDir, modes.front(), errors);
+    for (const std::string& e : errors) std::cerr << e << "\n";
+    const int cell = 120, perRow = 10;
+    const int rows = (static_cast<int>(levels.size()) + perRow - 1) / perRow;
+    std::ostringstream svg;
+    svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << perRow * cell << "' height='" << rows * cell * 2
+        << "' style='background:#fff'>\n";
+    auto lines = [&](const std::vector<Segment>& segs, int ox, int oy, const char* colour, double width) {
+        for (const Segment& s : segs) {
+            svg << "<line x1='" << ox + 20 + s.pc1 % 5 * 20 << "' y1='" << oy + 20 + s.pc1 / 5 * 20 << "' x2='"
+                << ox + 20 + s.pc2 % 5 * 20 << "' y2='" << oy + 20 + s.pc2 / 5 * 20 << "' stroke='" << colour
+                << "' stroke-width='" << width << "' stroke-linecap='round'/>\n";
+        }
+    };
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const int ox = static_cast<int>(i) % perRow * cell, oy = static_cast<int>(i) / perRow * cell * 2;
+        for (int half = 0; half < 2; ++half)
+            for (int d = 0; d < 25; ++d)
+                svg << "<circle cx='" << ox + 20 + d % 5 * 20 << "' cy='" << oy + half * cell + 20 + d / 5 * 20
+                    << "' r='2' fill='#bbb'/>\n";
+        lines(levels[i].file.goal_line, ox, oy, "#333", 4);
+        lines(levels[i].file.init_line, ox, oy + cell, "#e0604a", 4);
+        if (levels[i].file.init_line_2) lines(*levels[i].file.init_line_2, ox, oy + cell, "#3a8fd8", 4);
+        svg << "<text x='" << ox + 4 << "' y='" << oy + 12 << "' font-size='11' font-family='sans-serif'>"
+            << levels[i].number << " (" << levels[i].file.tips.size() + levels[i].file.tips_2.value_or(std::vector<Step>{}).size()
+            << ")</text>\n";
+    }
+    svg << "</svg>\n";
+    return WriteFile(o.files.front(), svg.str()) ? 0 : 1;
+}
+
+int Solve(const Options& o) {
+    int status = 0;
+    for (const std::string& path : o.files) {
+        std::string error;
+        const auto text = ReadText(path);
+        const auto level = text ? ParseLevel(*text, error) : std::nullopt;
+        if (!level) {
+            std::cerr << path << ": " << (text ? error : "cannot be read") << "\n";
+            status = 1;
+            continue;
+        }
+        const Solver solver(level->goal_line);
+        SolveLimits limits;
+        limits.maxNodes = o.nodes;
+        const SolveResult r = solver.Solve({level->init_line, level->init_line_2.value_or(std::vector<Segment>{})}, limits);
+        if (r.solved) {
+            std::cout << path << ": least " << r.leastBends << " bends: " << StepsText(r.solution) << " (" << r.nodes << " nodes)\n";
+        } else if (r.proven) {
+            std::cout << path << ": cannot be won\n";
+        } else {
+            std::cout << path << ": search cut short after " << r.nodes << " nodes; proven: at least " << r.lowerBound
+                      << " bends\n";
+        }
+    }
+    return status;
+}
+
+int Verify(const Options& o) {
+    const auto manifest = LoadManifest(o.manifestPath, true);
+    if (!manifest) return 1;
+    const std::vector<std::string> errors = VerifyAll(o.levelsDir, *manifest);
+    for (const std::string& e : errors) std::cerr << e << "\n";
+    if (!errors.empty()) {
+        std::cerr << errors.size() << " problem(s)\n";
+        return 1;
+    }
+    std::cout << "all levels pass (" << manifest->entries.size() << " in the manifest)\n";
+    return 0;
+}
+
+int RebuildManifest(const Options& o) {
+    Manifest fresh;
+    std::vector<std::string> errors;
+    for (Mode mode : ModesOf(o.mode)) {
+        for (const LoadedLevel& level : LoadMode(o.levelsDir, mode, errors)) {
+            const Solver solver(level.file.goal_line);
+            SolveLimits limits;
+            limits.maxNodes = o.nodes;
+            const SolveResult r = solver.Solve({level.file.init_line, level.file.init_line_2.value_or(std::vector<Segment>{})}, limits);
+            GeneratedLevel g{"", level.file, r};
+            fresh.entries.push_back(EntryFor(mode, level.number, g));
+            const ManifestEntry& e = fresh.entries.back();
+            std::cout << ModeName(mode) << " " << LevelFileName(level.number) << ": "
+                      << (e.proven ? "least " + std::to_string(e.leastBends) : "at least " + std::to_string(e.lowerBound) + " (search cut short)")
+                      << ", hints " << e.hintLength << "\n";
+        }
+    }
+    for (const std::string& e : errors) std::cerr << e << "\n";
+    if (!errors.empty()) return 1;
+    if (o.check) {
+        const auto old = LoadManifest(o.manifestPath, true);
+        if (!old) return 1;
+        int differences = 0;
+        for (const ManifestEntry& e : fresh.entries) {
+            const ManifestEntry* k = old->Find(e.mode, e.level);
+            if (!k || k->proven != e.proven || k->leastBends != e.leastBends || k->lowerBound != e.lowerBound ||
+                k->hintLength != e.hintLength) {
+                std::cerr << ModeName(e.mode) << " level " << e.level << " differs from the manifest\n";
+                ++differences;
+            }
+        }
+        std::cout << (differences ? "the manifest is out of date\n" : "the solver reproduces the manifest\n");
+        return differences ? 1 : 0;
+    }
+    // Keep the entries of modes not re-solved.
+    if (o.mode != "all") {
+        if (const auto old = LoadManifest(o.manifestPath, false)) {
+            for (const ManifestEntry& e : old->entries)
+                if (e.mode != ModesOf(o.mode).front()) fresh.entries.push_back(e);
+        }
+    }
+    std::stable_sort(fresh.entries.begin(), fresh.entries.end(), [](const ManifestEntry& a, const ManifestEntry& b) {
+        return a.mode != b.mode ? a.mode < b.mode : a.level < b.level;
+    });
+    if (!WriteFile(o.manifestPath, WriteManifest(fresh))) {
+        std::cerr << o.manifestPath << ": cannot be written\n";
+        return 1;
+    }
+    return 0;
+}
+
+int Generate(const Options& o) {
+    const std::vector<Mode> modes = ModesOf(o.mode);
+    if (modes.empty()) return Usage();
+    Manifest manifest = LoadManifest(o.manifestPath, false).value_or(Manifest{});
+    SolveLimits limits;
+    limits.maxNodes = o.nodes;
+    for (Mode mode : modes) {
+        std::string log;
+        // Each mode has its own stream of numbers, so regenerating one mode leaves the others.
+        const auto levels = GenerateMode(mode, o.seed * 3 + static_cast<std::uint64_t>(mode), o.count, limits, log);
+        std::cerr << log;
+        const fs::path folder = fs::path(o.levelsDir) / ModeFolder(mode);
+        fs::create_directories(folder);
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().rfind("Level_", 0) == 0) fs::remove(entry.path());
+        std::erase_if(manifest.entries, [&](const ManifestEntry& e) { return e.mode == mode; });
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const int number = static_cast<int>(i) + 1;
+            const fs::path path = folder / (LevelFileName(number) + ".json");
+            if (!WriteFile(path.string(), WriteLevel(levels[i].file))) {
+                std::cerr << path << ": cannot be written\n";
+                return 1;
+            }
+            manifest.entries.push_back(EntryFor(mode, number, levels[i]));
+            std::cout << ModeName(mode) << " " << LevelFileName(number) << ": " << levels[i].name << ", "
+                      << levels[i].result.leastBends << " bends\n";
+        }
+    }
+    std::stable_sort(manifest.entries.begin(), manifest.entries.end(), [](const ManifestEntry& a, const ManifestEntry& b) {
+        return a.mode != b.mode ? a.mode < b.mode : a.level < b.level;
+    });
+    return WriteFile(o.manifestPath, WriteManifest(manifest)) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!ParseArgs(argc, argv, o)) return Usage();
+    if (o.command == "generate") return Generate(o);
+    if (o.command == "solve") return Solve(o);
+    if (o.command == "verify") return Verify(o);
+    if (o.command == "manifest") return RebuildManifest(o);
+    if (o.command == "show") return Show(o);
+    if (o.command == "sheet") return Sheet(o);
+    return Usage();
+}

@@ -1,0 +1,365 @@
+// Level generation. Figures are made clean (no two segments overlapping along a line), starts
+// have no crossing within a set, and only levels whose least bend count the solver proves are kept.
+#include "levels/Generator.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "board/Geometry.h"
+#include "levels/Rules.h"
+
+namespace levels {
+
+std::uint64_t Rng::Next() {
+    // splitmix64: small, fast and the same everywhere.
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+namespace {
+
+using Segments = std::vector<Segment>;
+
+int GridCross(int a, int b, int c) {
+    return (b % 5 - a % 5) * (c / 5 - a / 5) - (b / 5 - a / 5) * (c % 5 - a % 5);
+}
+
+// Horizontal, vertical or at 45 degrees: grown figures keep to these, so no two strokes meet at
+// a sliver of an angle.
+bool Octilinear(Segment s) {
+    const int dr = std::abs(s.pc1 / 5 - s.pc2 / 5), dc = std::abs(s.pc1 % 5 - s.pc2 % 5);
+    return dr == 0 || dc == 0 || dr == dc;
+}
+
+int Mirror(int id) { return id / 5 * 5 + (4 - id % 5); }
+
+Segment Norm(Segment s) { return s.pc1 < s.pc2 ? s : Segment{s.pc2, s.pc1}; }
+
+bool Contains(const Segments& list, Segment s) { return BoardRules::FindSegment(list, s.pc1, s.pc2) >= 0; }
+
+// The unit pieces of a segment overlap those of any segment in the lists.
+bool OverlapsAlongALine(Segment s, const std::vector<const Segments*>& lists) {
+    const std::vector<int> mine = FigureKey({s});
+    for (const Segments* list : lists) {
+        const std::vector<int> theirs = FigureKey(*list);
+        for (int piece : mine)
+            if (std::binary_search(theirs.begin(), theirs.end(), piece)) return true;
+    }
+    return false;
+}
+
+bool CrossesAny(Segment s, const Segments& set) {
+    for (const Segment& other : set)
+        if (BoardRules::Crosses(s.pc1, s.pc2, other.pc1, other.pc2)) return true;
+    return false;
+}
+
+Segments AllOf(const Segments& a, const Segments& b) {
+    Segments all = a;
+    all.insert(all.end(), b.begin(), b.end());
+    return all;
+}
+
+// The solved level, with its hint scripts from the solution, if it is a fair one.
+std::optional<GeneratedLevel> Finish(std::string name, Mode mode, const Segments& goal, const Segments& set1,
+                                     const Segments& set2, const SolveLimits& limits) {
+    if (goal.size() < 2 || BoardRules::CheckWin2(AllOf(set1, set2), goal)) return std::nullopt;
+    const Solver solver(goal);
+    GeneratedLevel level;
+    level.name = std::move(name);
+    level.result = solver.Solve({set1, set2}, limits);
+    if (!level.result.solved || !level.result.proven || level.result.leastBends < 1) return std::nullopt;
+    level.file.goal_line = goal;
+    level.file.init_line = set1;
+    std::vector<Step> tips2;
+    SolutionToTips(level.result.solution, level.file.tips, tips2);
+    if (mode == Mode::Double) {
+        if (set2.empty() || level.file.tips.empty() || tips2.empty()) return std::nullopt;  // both colours take part
+        level.file.init_line_2 = set2;
+        level.file.tips_2 = tips2;
+    }
+    if (!ReplayHints(level.file).empty()) return std::nullopt;
+    return level;
+}
+
+}  // namespace
+
+std::optional<GeneratedLevel> LevelFromFigure(const std::vector<Segment>& figure, Mode mode, int maxChain, Rng& rng,
+                                             const SolveLimits& limits) {
+    const Segments goal = MergeCollinear(figure);
+    std::set<int> vertices;
+    for (const Segment& s : goal) vertices.insert({s.pc1, s.pc2});
+
+    // Edges: the goal segments cut at every corner lying inside them.
+    std::vector<Segment> edges;
+    for (const Segment& s : goal) {
+        std::vector<int> along{s.pc1, s.pc2};
+        for (int v : vertices)
+            if (BoardGeometry::IsCBetweenAB(BoardRules::DotPosition(s.pc1), BoardRules::DotPosition(s.pc2),
+                                            BoardRules::DotPosition(v)))
+                along.push_back(v);
+        auto key = [&](int v) { return std::abs(v % 5 - s.pc1 % 5) + std::abs(v / 5 - s.pc1 / 5); };
+        std::sort(along.begin(), along.end(), [&](int x, int y) { return key(x) < key(y); });
+        for (std::size_t i = 0; i + 1 < along.size(); ++i) edges.push_back({along[i], along[i + 1]});
+    }
+
+    // Chains: random walks over unused edges, turning where they can.
+    std::vector<bool> used(edges.size(), false);
+    std::vector<std::vector<int>> chains;
+    std::size_t left = edges.size();
+    while (left > 0) {
+        int pick = rng.Below(static_cast<int>(left));
+        std::size_t first = 0;
+        for (; first < edges.size(); ++first)
+            if (!used[first] && pick-- == 0) break;
+        used[first] = true;
+        --left;
+        std::vector<int> chain{edges[first].pc1, edges[first].pc2};
+        std::vector<std::size_t> chainEdges{first};
+        for (int side = 0; side < 2; ++side) {
+            while (static_cast<int>(chain.size()) - 1 < maxChain) {
+                const int end = chain.back();
+                const int prev = chain[chain.size() - 2];
+                std::vector<std::size_t> turns, straight;
+                for (std::size_t e = 0; e < edges.size(); ++e) {
+                    if (used[e] || (edges[e].pc1 != end && edges[e].pc2 != end)) continue;
+                    const int next = edges[e].pc1 == end ? edges[e].pc2 : edges[e].pc1;
+                    (GridCross(prev, end, next) == 0 ? straight : turns).push_back(e);
+                }
+                const auto& options = turns.empty() ? straight : turns;
+                if (options.empty()) break;
+                const std::size_t e = options[static_cast<std::size_t>(rng.Below(static_cast<int>(options.size())))];
+                used[e] = true;
+                --left;
+                chain.push_back(edges[e].pc1 == end ? edges[e].pc2 : edges[e].pc1);
+                chainEdges.push_back(e);
+            }
+            std::reverse(chain.begin(), chain.end());
+            std::reverse(chainEdges.begin(), chainEdges.end());
+        }
+        if (chain.front() == chain.back()) {  // a closed chain has no shortcut: give back one edge
+            used[chainEdges.back()] = false;
+            ++left;
+            chain.pop_back();
+        }
+        chains.push_back(chain);
+    }
+
+    Segments sets[2];
+    std::vector<int> setOf(chains.size(), 0);
+    if (mode == Mode::Double) {
+        for (int& s : setOf) s = rng.Below(2);
+    }
+    for (std::size_t i = 0; i < chains.size(); ++i) {
+        const Segment shortcut{chains[i].front(), chains[i].back()};
+        Segments& set = sets[setOf[i]];
+        if (shortcut.pc1 == shortcut.pc2 || Contains(set, shortcut) || CrossesAny(shortcut, set)) return std::nullopt;
+        set.push_back(shortcut);
+    }
+    return Finish("figure", mode, goal, sets[0], sets[1], limits);
+}
+
+std::optional<GeneratedLevel> LevelByGrowing(Mode mode, int bends, bool symmetric, Rng& rng, const SolveLimits& limits) {
+    const int setCount = mode == Mode::Double ? 2 : 1;
+    Segments sets[2];
+    auto clean = [&](Segment s, int set) {
+        return s.pc1 != s.pc2 && Octilinear(s) && !OverlapsAlongALine(s, {&sets[0], &sets[1]}) && !CrossesAny(s, sets[set]);
+    };
+    for (int set = 0; set < setCount; ++set) {
+        const int count = 1 + rng.Below(mode == Mode::Double ? 2 : 3);
+        for (int tries = 0; tries < 200 && static_cast<int>(sets[set].size()) < count; ++tries) {
+            const Segment s{rng.Below(25), rng.Below(25)};
+            if (!clean(s, set)) continue;
+            sets[set].push_back(s);
+            const Segment m{Mirror(s.pc1), Mirror(s.pc2)};
+            if (symmetric && !(Norm(m) == Norm(s))) {
+                if (!clean(m, set)) {
+                    sets[set].pop_back();
+                    continue;
+                }
+                sets[set].push_back(m);
+            }
+        }
+    }
+    const Segments start[2] = {sets[0], sets[1]};
+
+    // One bend of set `set`, segment `index` onto `target`, if it keeps the figure clean.
+    auto tryBend = [&](int set, std::size_t index, int target) {
+        Segments& list = sets[set];
+        const Segment s = list[index];
+        if (GridCross(s.pc1, s.pc2, target) == 0 || !BoardRules::IsBendLegal(list, index, target)) return false;
+        Segments without = list;
+        without.erase(without.begin() + static_cast<std::ptrdiff_t>(index));
+        const Segments& other = sets[1 - set];
+        for (const Segment leg : {Segment{s.pc1, target}, Segment{s.pc2, target}}) {
+            if (!Octilinear(leg) || OverlapsAlongALine(leg, {&without, &other})) return false;
+        }
+        list = BoardRules::ApplyBend(list, index, target);
+        return true;
+    };
+
+    int done = 0;
+    for (int tries = 0; tries < 2000 && done < bends; ++tries) {
+        const int set = rng.Below(setCount);
+        if (sets[set].empty()) continue;
+        const std::size_t index = static_cast<std::size_t>(rng.Below(static_cast<int>(sets[set].size())));
+        const int target = rng.Below(25);
+        const Segment s = sets[set][index];
+        const Segment m{Mirror(s.pc1), Mirror(s.pc2)};
+        const bool selfMirrored = Norm(m) == Norm(s);
+        if (symmetric && selfMirrored && target % 5 != 2) continue;
+        const Segments before = sets[set];
+        if (!tryBend(set, index, target)) continue;
+        if (symmetric && !selfMirrored) {
+            const int mirrorIndex = BoardRules::FindSegment(sets[set], m.pc1, m.pc2);
+            if (mirrorIndex < 0 || !tryBend(set, static_cast<std::size_t>(mirrorIndex), Mirror(target))) {
+                sets[set] = before;
+                continue;
+            }
+            ++done;
+        }
+        ++done;
+    }
+    const Segments goal = MergeCollinear(AllOf(sets[0], sets[1]));
+    std::ostringstream name;
+    name << (symmetric ? "symmetric " : "") << "figure grown by " << done << " bends";
+    return Finish(name.str(), mode, goal, start[0], start[1], limits);
+}
+
+ManifestEntry EntryFor(Mode mode, int number, const GeneratedLevel& level) {
+    ManifestEntry e;
+    e.mode = mode;
+    e.level = number;
+    e.proven = level.result.proven && level.result.solved;
+    e.leastBends = e.proven ? level.result.leastBends : -1;
+    e.lowerBound = e.proven ? level.result.leastBends : level.result.lowerBound;
+    e.hintLength = static_cast<int>(level.file.tips.size() + level.file.tips_2.value_or(std::vector<Step>{}).size());
+    return e;
+}
+
+namespace {
+
+GeneratedLevel TutorialLevel(Mode mode) {
+    GeneratedLevel level;
+    if (mode == Mode::Normal) {
+        level.name = "tutorial: the square pulled into a diamond";
+        level.file.init_line = {{6, 8}, {8, 18}, {16, 18}, {6, 16}};
+        level.file.goal_line = {{2, 8}, {8, 14}, {14, 18}, {18, 22}, {22, 16}, {16, 10}, {10, 6}, {6, 2}};
+        level.file.tips = {{6, 8, 2}, {18, 8, 14}, {16, 18, 22}, {6, 16, 10}};
+    } else {
+        level.name = "tutorial: two colours meet in the middle";
+        level.file.init_line = {{6, 8}};
+        level.file.init_line_2 = Segments{{16, 18}};
+        level.file.goal_line = {{6, 12}, {12, 8}, {16, 12}, {12, 18}};
+        level.file.tips = {{6, 8, 12}};
+        level.file.tips_2 = std::vector<Step>{{16, 18, 12}};
+    }
+    const Solver solver(level.file.goal_line);
+    level.result = solver.Solve({level.file.init_line, level.file.init_line_2.value_or(Segments{})});
+    return level;
+}
+
+// Target bend counts for levels 2…count, rising from low to high.
+int Target(int number, int count, int low, int high) {
+    if (count <= 2) return low;
+    return low + ((number - 2) * (high - low) + (count - 2) / 2) / (count - 2);
+}
+
+}  // namespace
+
+std::vector<GeneratedLevel> GenerateMode(Mode mode, std::uint64_t seed, int count, const SolveLimits& limits,
+                                         std::string& log) {
+    Rng rng(seed);
+    std::vector<GeneratedLevel> levels;
+    std::set<std::vector<int>> figures;
+    std::ostringstream out;
+    if (mode != Mode::Copy) {
+        levels.push_back(TutorialLevel(mode));
+        figures.insert(FigureKey(levels.back().file.goal_line));
+    }
+
+    if (mode == Mode::Copy) {
+        // Every picture in a few cuts; then the pictures are dealt out along the rising targets.
+        const auto& pictures = CopyPictures();
+        std::vector<std::map<int, GeneratedLevel>> byDifficulty(pictures.size());
+        for (std::size_t p = 0; p < pictures.size(); ++p) {
+            Segments figure;
+            for (const auto& stroke : pictures[p].strokes)
+                for (std::size_t i = 0; i + 1 < stroke.size(); ++i) figure.push_back({stroke[i], stroke[i + 1]});
+            if (!figures.insert(FigureKey(figure)).second) {
+                out << "picture " << pictures[p].name << " repeats another figure; skipped\n";
+                continue;
+            }
+            for (int maxChain = 1; maxChain <= 10; ++maxChain) {
+                for (int attempt = 0; attempt < 6; ++attempt) {
+                    auto level = LevelFromFigure(figure, mode, maxChain, rng, limits);
+                    if (!level) continue;
+                    level->name = pictures[p].name;
+                    byDifficulty[p].emplace(level->result.leastBends, *level);
+                }
+            }
+            if (byDifficulty[p].empty()) out << "picture " << pictures[p].name << " gave no fair level\n";
+        }
+        const int high = 8;
+        std::vector<bool> taken(pictures.size(), false);
+        std::vector<int> targets;
+        for (int n = 1; n <= count; ++n) targets.push_back(Target(n + 1, count + 1, 1, high));
+        for (auto t = targets.rbegin(); t != targets.rend(); ++t) {
+            // The picture that reaches this target exactly (else the nearest below), keeping the
+            // pictures that can go higher for the harder levels.
+            int best = -1, bestDiff = 1 << 20, bestMax = 1 << 20;
+            for (std::size_t p = 0; p < pictures.size(); ++p) {
+                if (taken[p] || byDifficulty[p].empty()) continue;
+                auto it = byDifficulty[p].upper_bound(*t);
+                if (it == byDifficulty[p].begin()) it = byDifficulty[p].end();
+                else --it;
+                const int got = it == byDifficulty[p].end() ? byDifficulty[p].begin()->first : it->first;
+                const int diff = std::abs(*t - got);
+                const int maxD = byDifficulty[p].rbegin()->first;
+                if (diff < bestDiff || (diff == bestDiff && maxD < bestMax)) {
+                    best = static_cast<int>(p);
+                    bestDiff = diff;
+                    bestMax = maxD;
+                }
+            }
+            if (best < 0) break;
+            taken[static_cast<std::size_t>(best)] = true;
+            auto& options = byDifficulty[static_cast<std::size_t>(best)];
+            auto it = options.upper_bound(*t);
+            it = it == options.begin() ? it : std::prev(it);
+            levels.push_back(it->second);
+        }
+    } else {
+        for (int number = static_cast<int>(levels.size()) + 1; number <= count; ++number) {
+            const int target = Target(number, count, mode == Mode::Normal ? 1 : 2, mode == Mode::Normal ? 10 : 8);
+            std::optional<GeneratedLevel> chosen;
+            for (int attempt = 0; attempt < 400 && !chosen; ++attempt) {
+                const bool symmetric = mode == Mode::Normal ? rng.Chance(60) : rng.Chance(40);
+                auto level = LevelByGrowing(mode, target + rng.Below(2), symmetric, rng, limits);
+                if (!level || level->result.leastBends != target) continue;
+                if (figures.count(FigureKey(level->file.goal_line))) continue;
+                chosen = std::move(level);
+            }
+            if (!chosen) {
+                out << ModeName(mode) << " level " << number << ": nothing found for " << target << " bends\n";
+                continue;
+            }
+            figures.insert(FigureKey(chosen->file.goal_line));
+            levels.push_back(std::move(*chosen));
+        }
+    }
+
+    // After the tutorial the levels rise in difficulty.
+    const auto from = levels.begin() + (mode == Mode::Copy ? 0 : 1);
+    std::stable_sort(from, levels.end(), [](const GeneratedLevel& a, const GeneratedLevel& b) {
+        return a.result.leastBends < b.result.leastBends;
+    });
+    log += out.str();
+    return levels;
+}
+
+}  // namespace levels

@@ -1,0 +1,182 @@
+// Strict reading and tidy writing of level files.
+#include "levels/LevelFile.h"
+
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace levels {
+
+using nlohmann::json;
+
+const char* ModeName(Mode mode) {
+    switch (mode) {
+        case Mode::Normal: return "Normal";
+        case Mode::Copy: return "Copy";
+        case Mode::Double: return "Double";
+    }
+    return "?";
+}
+
+const char* ModeFolder(Mode mode) {
+    switch (mode) {
+        case Mode::Normal: return "NormalMode";
+        case Mode::Copy: return "CopyMode";
+        case Mode::Double: return "DoubleMode";
+    }
+    return "?";
+}
+
+std::optional<Mode> ParseMode(const std::string& name) {
+    for (Mode mode : {Mode::Normal, Mode::Copy, Mode::Double}) {
+        if (name == ModeName(mode) || name == ModeFolder(mode)) return mode;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// Reads the integers of one entry: each must be a plain JSON integer and a dot id.
+bool ReadEntry(const json& entry, std::size_t needed, std::vector<int>& out, std::string& error) {
+    if (!entry.is_array()) {
+        error = "an entry is not an array";
+        return false;
+    }
+    if (entry.size() < needed) {
+        error = "an entry has " + std::to_string(entry.size()) + " numbers, needs " + std::to_string(needed);
+        return false;
+    }
+    out.clear();
+    for (const json& item : entry) {
+        if (!item.is_number_integer()) {
+            error = "an entry holds " + item.dump() + ", not a plain integer";
+            return false;
+        }
+        const std::int64_t value = item.get<std::int64_t>();
+        if (value < 0 || value >= BoardRules::kDotCount) {
+            error = "dot id " + std::to_string(value) + " is outside 0-24";
+            return false;
+        }
+        out.push_back(static_cast<int>(value));
+    }
+    return true;
+}
+
+bool ReadSegments(const json& root, const char* key, std::vector<Segment>& out, std::string& error) {
+    const json& member = root.at(key);
+    if (!member.is_array()) {
+        error = std::string(key) + " is not an array";
+        return false;
+    }
+    std::vector<int> numbers;
+    for (const json& entry : member) {
+        if (!ReadEntry(entry, 2, numbers, error)) {
+            error = std::string(key) + ": " + error;
+            return false;
+        }
+        out.push_back({numbers[0], numbers[1]});
+    }
+    return true;
+}
+
+bool ReadSteps(const json& root, const char* key, std::vector<Step>& out, std::string& error) {
+    const json& member = root.at(key);
+    if (!member.is_array()) {
+        error = std::string(key) + " is not an array";
+        return false;
+    }
+    std::vector<int> numbers;
+    for (const json& entry : member) {
+        if (!ReadEntry(entry, 3, numbers, error)) {
+            error = std::string(key) + ": " + error;
+            return false;
+        }
+        out.push_back({numbers[0], numbers[1], numbers[2]});
+    }
+    return true;
+}
+
+std::string SegmentsText(const std::vector<Segment>& segments) {
+    std::ostringstream out;
+    out << '[';
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        out << (i ? ", " : "") << '[' << segments[i].pc1 << ", " << segments[i].pc2 << ']';
+    }
+    out << ']';
+    return out.str();
+}
+
+std::string StepsText(const std::vector<Step>& steps) {
+    std::ostringstream out;
+    out << '[';
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        out << (i ? ", " : "") << '[' << steps[i].a << ", " << steps[i].b << ", " << steps[i].c << ']';
+    }
+    out << ']';
+    return out.str();
+}
+
+}  // namespace
+
+std::optional<LevelFile> ParseLevel(const std::string& text, std::string& error) {
+    const json root = json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        error = "not valid JSON";
+        return std::nullopt;
+    }
+    if (!root.is_object()) {
+        error = "not a JSON object";
+        return std::nullopt;
+    }
+    for (const char* key : {"goal_line", "init_line", "tips"}) {
+        if (!root.contains(key)) {
+            error = std::string("member ") + key + " is missing";
+            return std::nullopt;
+        }
+    }
+    LevelFile level;
+    if (!ReadSegments(root, "goal_line", level.goal_line, error) ||
+        !ReadSegments(root, "init_line", level.init_line, error) || !ReadSteps(root, "tips", level.tips, error)) {
+        return std::nullopt;
+    }
+    if (root.contains("init_line_2")) {
+        level.init_line_2.emplace();
+        if (!ReadSegments(root, "init_line_2", *level.init_line_2, error)) return std::nullopt;
+    }
+    if (root.contains("tips_2")) {
+        level.tips_2.emplace();
+        if (!ReadSteps(root, "tips_2", *level.tips_2, error)) return std::nullopt;
+    }
+    return level;
+}
+
+std::string WriteLevel(const LevelFile& level) {
+    std::ostringstream out;
+    out << "{\n";
+    out << "  \"goal_line\": " << SegmentsText(level.goal_line) << ",\n";
+    out << "  \"init_line\": " << SegmentsText(level.init_line) << ",\n";
+    out << "  \"tips\": " << StepsText(level.tips);
+    if (level.init_line_2) out << ",\n  \"init_line_2\": " << SegmentsText(*level.init_line_2);
+    if (level.tips_2) out << ",\n  \"tips_2\": " << StepsText(*level.tips_2);
+    out << "\n}\n";
+    return out.str();
+}
+
+std::string LevelFileName(int level) {
+    std::string digits = std::to_string(level);
+    if (digits.size() < 2) digits.insert(digits.begin(), '0');
+    return "Level_" + digits;
+}
+
+std::optional<std::string> ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+}  // namespace levels

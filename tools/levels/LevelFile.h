@@ -1,0 +1,45 @@
+// A level file of the game as the level tools read and write it: the goal figure, the one or two
+// starting sets and the hint scripts, parsed strictly (plain integers, dot ids 0–24).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/BoardRules.h"
+
+namespace levels {
+
+using BoardRules::Segment;
+
+// One hint step: pull the segment a–b onto dot c.
+struct Step {
+    int a = 0, b = 0, c = 0;
+    friend constexpr bool operator==(Step, Step) = default;
+};
+
+enum class Mode { Normal = 0, Copy = 1, Double = 2 };
+
+const char* ModeName(Mode mode);         // "Normal", "Copy", "Double"
+const char* ModeFolder(Mode mode);       // "NormalMode", …
+std::optional<Mode> ParseMode(const std::string& name);
+
+struct LevelFile {
+    std::vector<Segment> goal_line;
+    std::vector<Segment> init_line;
+    std::vector<Step> tips;
+    std::optional<std::vector<Segment>> init_line_2;
+    std::optional<std::vector<Step>> tips_2;
+};
+
+// Parses a level text; on failure returns nothing and says why in error.
+std::optional<LevelFile> ParseLevel(const std::string& text, std::string& error);
+// The text of a level file, one entry per line group, members in the game's order.
+std::string WriteLevel(const LevelFile& level);
+
+// "Level_07" for 7; at least two digits.
+std::string LevelFileName(int level);
+
+std::optional<std::string> ReadText(const std::string& path);
+
+}  // namespace levels

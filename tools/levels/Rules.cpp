@@ -1,0 +1,159 @@
+// Per-level checks on the board's rules (BoardRules), without a scene.
+#include "levels/Rules.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+#include <set>
+
+namespace levels {
+
+namespace {
+
+std::string Text(const Step& step) {
+    return "[" + std::to_string(step.a) + ", " + std::to_string(step.b) + ", " + std::to_string(step.c) + "]";
+}
+
+bool SameSegments(std::vector<Segment> a, std::vector<Segment> b) {
+    auto norm = [](std::vector<Segment>& v) {
+        for (Segment& s : v)
+            if (s.pc1 > s.pc2) std::swap(s.pc1, s.pc2);
+        std::sort(v.begin(), v.end(), [](Segment x, Segment y) {
+            return x.pc1 != y.pc1 ? x.pc1 < y.pc1 : x.pc2 < y.pc2;
+        });
+    };
+    norm(a);
+    norm(b);
+    return a == b;
+}
+
+// Unit pieces of segment a–b: each is the pair of neighbouring dots along it, smaller id first.
+void Pieces(Segment s, std::vector<int>& out) {
+    const int r1 = s.pc1 / 5, c1 = s.pc1 % 5, r2 = s.pc2 / 5, c2 = s.pc2 % 5;
+    const int g = std::gcd(std::abs(r2 - r1), std::abs(c2 - c1));
+    if (g == 0) return;
+    const int dr = (r2 - r1) / g, dc = (c2 - c1) / g;
+    for (int k = 0; k < g; ++k) {
+        const int a = (r1 + k * dr) * 5 + c1 + k * dc;
+        const int b = (r1 + (k + 1) * dr) * 5 + c1 + (k + 1) * dc;
+        out.push_back(std::min(a, b) * 25 + std::max(a, b));
+    }
+}
+
+}  // namespace
+
+std::string CardText(Vector3 card) {
+    char text[64];
+    std::snprintf(text, sizeof text, "card (%g, %g)", static_cast<double>(card.x), static_cast<double>(card.y));
+    return text;
+}
+
+std::string ReplayHints(const LevelFile& level, Vector3 card) {
+    std::vector<Segment> sets[2] = {level.init_line, level.init_line_2.value_or(std::vector<Segment>{})};
+    const std::vector<Step> scripts[2] = {level.tips, level.tips_2.value_or(std::vector<Step>{})};
+    const std::string at = " at " + CardText(card);
+    for (int s = 0; s < 2; ++s) {
+        for (std::size_t i = 0; i < scripts[s].size(); ++i) {
+            const Step& step = scripts[s][i];
+            const int index = BoardRules::FindSegment(sets[s], step.a, step.b);
+            const std::string name = std::string(s == 0 ? "tips" : "tips_2") + " step " + std::to_string(i + 1) + " " + Text(step);
+            if (index < 0) {
+                return name + ": no segment " + std::to_string(step.a) + "-" + std::to_string(step.b) + " in " +
+                       (s == 0 ? "init_line" : "init_line_2") + " at that moment" + at;
+            }
+            if (!BoardRules::IsBendLegal(sets[s], static_cast<std::size_t>(index), step.c, card)) {
+                return name + " is not a legal bend" + at;
+            }
+            sets[s] = BoardRules::ApplyBend(sets[s], static_cast<std::size_t>(index), step.c);
+        }
+    }
+    std::vector<Segment> board = sets[0];
+    board.insert(board.end(), sets[1].begin(), sets[1].end());
+    if (!BoardRules::CheckWin2(board, level.goal_line, card)) return "the hint scripts do not end in a win" + at;
+    return {};
+}
+
+std::vector<std::string> CheckLevel(Mode mode, int number, const LevelFile& level) {
+    std::vector<std::string> problems;
+    auto ends = [&](const std::vector<Segment>& list, const char* name) {
+        for (const Segment& s : list) {
+            if (s.pc1 == s.pc2) problems.push_back(std::string(name) + " has a segment with equal ends " + std::to_string(s.pc1));
+        }
+    };
+    ends(level.goal_line, "goal_line");
+    ends(level.init_line, "init_line");
+    if (level.init_line_2) ends(*level.init_line_2, "init_line_2");
+    if (level.goal_line.empty()) problems.push_back("goal_line is empty");
+    if (level.init_line.empty()) problems.push_back("init_line is empty");
+
+    const bool twoSets = mode == Mode::Double;
+    const bool hasSecond = level.init_line_2 && !level.init_line_2->empty();
+    const bool hasSecondTips = level.tips_2 && !level.tips_2->empty();
+    if (twoSets && (!hasSecond || !hasSecondTips)) problems.push_back("a Double level needs init_line_2 and tips_2");
+    if (!twoSets && (hasSecond || hasSecondTips)) problems.push_back("only Double levels have a second set");
+
+    std::vector<Segment> start = level.init_line;
+    if (level.init_line_2) start.insert(start.end(), level.init_line_2->begin(), level.init_line_2->end());
+    for (const Vector3 card : kCardPositions) {
+        if (BoardRules::CheckWin2(start, level.goal_line, card)) {
+            problems.push_back("the start board is already won at " + CardText(card));
+        }
+        if (const std::string replay = ReplayHints(level, card); !replay.empty()) problems.push_back(replay);
+    }
+
+    // The tutorials of level 1 script these exact boards and moves.
+    if (number == 1 && mode == Mode::Normal) {
+        if (!SameSegments(level.init_line, {{6, 8}, {8, 18}, {16, 18}, {6, 16}}))
+            problems.push_back("Normal level 1 must start with the square 6-8-18-16 of the tutorial");
+        if (level.tips != std::vector<Step>{{6, 8, 2}, {18, 8, 14}, {16, 18, 22}, {6, 16, 10}})
+            problems.push_back("Normal level 1 must hint the tutorial's moves");
+    }
+    if (number == 1 && mode == Mode::Double) {
+        if (!SameSegments(level.init_line, {{6, 8}}) || !SameSegments(level.init_line_2.value_or(std::vector<Segment>{}), {{16, 18}}))
+            problems.push_back("Double level 1 must hold 6-8 in the first set and 16-18 in the second");
+        if (level.tips != std::vector<Step>{{6, 8, 12}} || level.tips_2 != std::vector<Step>{{16, 18, 12}})
+            problems.push_back("Double level 1 must hint the tutorial's moves");
+    }
+    return problems;
+}
+
+std::vector<int> FigureKey(const std::vector<Segment>& goal) {
+    std::vector<int> pieces;
+    for (const Segment& s : goal) Pieces(s, pieces);
+    std::sort(pieces.begin(), pieces.end());
+    pieces.erase(std::unique(pieces.begin(), pieces.end()), pieces.end());
+    return pieces;
+}
+
+std::vector<Segment> MergeCollinear(const std::vector<Segment>& segments) {
+    // Group unit pieces by line, then emit each maximal run of touching pieces as one segment.
+    std::set<int> pieces;
+    for (const Segment& s : segments) {
+        std::vector<int> p;
+        Pieces(s, p);
+        pieces.insert(p.begin(), p.end());
+    }
+    std::vector<Segment> merged;
+    std::set<int> used;
+    for (int piece : pieces) {
+        if (used.count(piece)) continue;
+        int a = piece / 25, b = piece % 25;
+        const int step = b - a;  // the same unit step all along the run (a < b)
+        used.insert(piece);
+        auto has = [&](int x, int y) { return x >= 0 && y < 25 && pieces.count(std::min(x, y) * 25 + std::max(x, y)); };
+        const int dc = b % 5 - a % 5;
+        auto inGrid = [&](int from, int to) { return to >= 0 && to < 25 && (to % 5 - from % 5) == dc; };
+        while (inGrid(a - step, a) && has(a - step, a)) {
+            used.insert((a - step) * 25 + a);
+            a -= step;
+        }
+        while (inGrid(b, b + step) && has(b, b + step)) {
+            used.insert(b * 25 + b + step);
+            b += step;
+        }
+        merged.push_back({a, b});
+    }
+    return merged;
+}
+
+}  // namespace levels

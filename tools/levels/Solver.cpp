@@ -1,0 +1,259 @@
+// Iterative-deepening search over boards. The bound: every segment on the board ends as a chain
+// of segments related to the goal, so it needs at least (fewest related segments joining its
+// ends − 1) bends; and every goal line still bare needs a new segment, two per bend.
+#include "levels/Solver.h"
+
+#include <algorithm>
+#include <bit>
+#include <deque>
+#include <string>
+#include <unordered_map>
+
+#include "levels/Rules.h"
+
+namespace levels {
+
+namespace {
+int CodeA(std::uint16_t code) { return code / 25; }
+int CodeB(std::uint16_t code) { return code % 25; }
+
+// Integer cross product of (b − a) and (c − a) in grid steps.
+int GridCross(int a, int b, int c) {
+    return (b % 5 - a % 5) * (c / 5 - a / 5) - (b / 5 - a / 5) * (c % 5 - a % 5);
+}
+// Whether a–b and c–d cross on the board wherever the card sits, whichever way round either
+// segment was made. The board's test depends on both (a few segments that only overlap along a
+// diagonal cross with the card at (0, -0.78)); the solver keeps segments as unordered pairs, so it
+// counts such a pair as crossing, and every bend it finds is legal at every card position.
+bool CrossesAnywhere(int a, int b, int c, int d) {
+    for (const Vector3 card : kCardPositions) {
+        if (BoardRules::Crosses(a, b, c, d, card) || BoardRules::Crosses(b, a, c, d, card) ||
+            BoardRules::Crosses(a, b, d, c, card) || BoardRules::Crosses(b, a, d, c, card)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Which pairs of grid segments cross, by code × code; the same for every level, built once.
+const std::vector<std::uint8_t>& GridCrossings() {
+    static const std::vector<std::uint8_t> table = [] {
+        std::vector<std::uint8_t> t(625 * 625, 0);
+        for (int a = 0; a < 25; ++a)
+            for (int b = a + 1; b < 25; ++b)
+                for (int c = 0; c < 25; ++c)
+                    for (int d = c + 1; d < 25; ++d)
+                        t[(a * 25 + b) * 625 + c * 25 + d] = CrossesAnywhere(a, b, c, d) ? 1 : 0;
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+Solver::Code Solver::Encode(int a, int b) {
+    return static_cast<Code>(a < b ? a * 25 + b : b * 25 + a);
+}
+
+Solver::Solver(const std::vector<Segment>& goal) : goal_(goal) {
+    const int n = static_cast<int>(goal_.size());
+    allGoals_ = n >= 64 ? ~0ull : ((1ull << n) - 1);
+
+    // Goal segments on one straight line share a line index.
+    goalLine_.assign(goal_.size(), -1);
+    for (int i = 0; i < n; ++i) {
+        if (goalLine_[i] >= 0) continue;
+        goalLine_[i] = lineCount_;
+        for (int j = i + 1; j < n; ++j) {
+            if (GridCross(goal_[i].pc1, goal_[i].pc2, goal_[j].pc1) == 0 &&
+                GridCross(goal_[i].pc1, goal_[i].pc2, goal_[j].pc2) == 0) {
+                goalLine_[j] = lineCount_;
+            }
+        }
+        ++lineCount_;
+    }
+
+    related_.assign(625, 0);
+    for (int a = 0; a < 25; ++a)
+        for (int b = a + 1; b < 25; ++b)
+            for (int g = 0; g < n && g < 64; ++g)
+                if (BoardRules::IsRelated({a, b}, goal_[g])) related_[Encode(a, b)] |= 1ull << g;
+
+    crosses_ = &GridCrossings();
+
+    // Shortest chains of related ("good") segments between dots.
+    for (int s = 0; s < 25; ++s) {
+        for (int t = 0; t < 25; ++t) dist_[s][t] = kInf;
+        dist_[s][s] = 0;
+        std::deque<int> queue{s};
+        while (!queue.empty()) {
+            const int u = queue.front();
+            queue.pop_front();
+            for (int v = 0; v < 25; ++v) {
+                if (v == u || !related_[Encode(u, v)] || dist_[s][v] != kInf) continue;
+                dist_[s][v] = dist_[s][u] + 1;
+                queue.push_back(v);
+            }
+        }
+    }
+    // A bend's target stays a corner of the final board, whose segments are all good.
+    for (int d = 0; d < 25; ++d) {
+        for (int e = 0; e < 25; ++e) {
+            if (e != d && related_[Encode(d, e)]) {
+                targets_.push_back(d);
+                break;
+            }
+        }
+    }
+}
+
+int Solver::Heuristic(const std::vector<Code>& s1, const std::vector<Code>& s2) const {
+    int chains = 0;
+    std::uint64_t covered = 0;
+    for (const auto* set : {&s1, &s2}) {
+        for (Code code : *set) {
+            const int d = dist_[CodeA(code)][CodeB(code)];
+            if (d >= kInf) return kInf;
+            chains += d - 1;
+            covered |= related_[code];
+        }
+    }
+    std::uint64_t bareLines = 0;
+    const std::uint64_t bare = allGoals_ & ~covered;
+    for (std::size_t g = 0; g < goal_.size() && g < 64; ++g) {
+        if (bare & (1ull << g)) bareLines |= 1ull << goalLine_[g];
+    }
+    const int lines = std::popcount(bareLines);
+    return std::max(chains, (lines + 1) / 2);
+}
+
+bool Solver::IsWon(const std::vector<Code>& s1, const std::vector<Code>& s2) const {
+    std::uint64_t covered = 0;
+    for (const auto* set : {&s1, &s2}) {
+        for (Code code : *set) {
+            if (!related_[code]) return false;
+            covered |= related_[code];
+        }
+    }
+    return covered == allGoals_;
+}
+
+bool Solver::LegalBend(const std::vector<Code>& set, std::size_t index, int target) const {
+    const int a = CodeA(set[index]);
+    const int b = CodeB(set[index]);
+    if (target == a || target == b) return false;
+    const std::size_t legA = static_cast<std::size_t>(Encode(a, target)) * 625;
+    const std::size_t legB = static_cast<std::size_t>(Encode(b, target)) * 625;
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        if (i == index) continue;
+        if ((*crosses_)[legA + set[i]] || (*crosses_)[legB + set[i]]) return false;
+    }
+    return true;
+}
+
+int Solver::LowerBound(const Board& board) const {
+    std::vector<Code> s1, s2;
+    for (const Segment& s : board.set1) s1.push_back(Encode(s.pc1, s.pc2));
+    for (const Segment& s : board.set2) s2.push_back(Encode(s.pc1, s.pc2));
+    return Heuristic(s1, s2);
+}
+
+struct Solver::Search {
+    const Solver& solver;
+    const SolveLimits& limits;
+    std::unordered_map<std::string, int> failed;  // state → budget proven not to be enough
+    std::vector<Bend> path;
+    std::uint64_t nodes = 0;
+    bool outOfNodes = false;
+
+    static std::string Key(const std::vector<Code>& s1, const std::vector<Code>& s2) {
+        std::string key;
+        key.reserve((s1.size() + s2.size() + 1) * 2);
+        for (Code c : s1) key.append({static_cast<char>(c >> 8), static_cast<char>(c & 0xff)});
+        key.append({'\xff', '\xff'});
+        for (Code c : s2) key.append({static_cast<char>(c >> 8), static_cast<char>(c & 0xff)});
+        return key;
+    }
+
+    static std::vector<Code> Bent(const std::vector<Code>& set, std::size_t index, int target) {
+        std::vector<Code> next;
+        next.reserve(set.size() + 1);
+        for (std::size_t i = 0; i < set.size(); ++i)
+            if (i != index) next.push_back(set[i]);
+        next.push_back(Encode(CodeA(set[index]), target));
+        next.push_back(Encode(CodeB(set[index]), target));
+        std::sort(next.begin(), next.end());
+        return next;
+    }
+
+    bool Dfs(const std::vector<Code>& s1, const std::vector<Code>& s2, int budget) {
+        if (solver.IsWon(s1, s2)) return true;
+        if (budget <= 0 || solver.Heuristic(s1, s2) > budget) return false;
+        if (++nodes > limits.maxNodes) {
+            outOfNodes = true;
+            return false;
+        }
+        const std::string key = Key(s1, s2);
+        if (auto it = failed.find(key); it != failed.end() && it->second >= budget) return false;
+
+        for (int set = 0; set < 2; ++set) {
+            const std::vector<Code>& moving = set == 0 ? s1 : s2;
+            for (std::size_t i = 0; i < moving.size(); ++i) {
+                for (int target : solver.targets_) {
+                    if (!solver.LegalBend(moving, i, target)) continue;
+                    std::vector<Code> next = Bent(moving, i, target);
+                    path.push_back({set, CodeA(moving[i]), CodeB(moving[i]), target});
+                    const bool won = set == 0 ? Dfs(next, s2, budget - 1) : Dfs(s1, next, budget - 1);
+                    if (won) return true;
+                    path.pop_back();
+                    if (outOfNodes) return false;
+                }
+            }
+        }
+        int& stored = failed[key];
+        stored = std::max(stored, budget);
+        return false;
+    }
+};
+
+SolveResult Solver::Solve(const Board& start, const SolveLimits& limits) const {
+    std::vector<Code> s1, s2;
+    for (const Segment& s : start.set1) s1.push_back(Encode(s.pc1, s.pc2));
+    for (const Segment& s : start.set2) s2.push_back(Encode(s.pc1, s.pc2));
+    std::sort(s1.begin(), s1.end());
+    std::sort(s2.begin(), s2.end());
+
+    SolveResult result;
+    Search search{*this, limits, {}, {}, 0, false};
+    const int bound = Heuristic(s1, s2);
+    if (bound >= kInf) {
+        result.lowerBound = kInf;
+        result.proven = true;  // some segment can never become part of the figure
+        return result;
+    }
+    result.lowerBound = bound;
+    for (int depth = bound; depth <= limits.maxDepth; ++depth) {
+        search.path.clear();
+        const bool won = search.Dfs(s1, s2, depth);
+        result.nodes = search.nodes;
+        if (won) {
+            result.solved = true;
+            result.proven = true;
+            result.leastBends = static_cast<int>(search.path.size());
+            std::stable_partition(search.path.begin(), search.path.end(), [](const Bend& b) { return b.set == 0; });
+            result.solution = search.path;
+            return result;
+        }
+        if (search.outOfNodes) return result;
+        result.lowerBound = depth + 1;
+    }
+    return result;
+}
+
+void SolutionToTips(const std::vector<Bend>& solution, std::vector<Step>& tips, std::vector<Step>& tips2) {
+    tips.clear();
+    tips2.clear();
+    for (const Bend& bend : solution) (bend.set == 0 ? tips : tips2).push_back({bend.a, bend.b, bend.c});
+}
+
+}  // namespace levels

@@ -1,0 +1,69 @@
+// Least number of bends that wins a level under the board's rules, by iterative deepening with
+// an admissible bound and a table of states already searched. Segments are kept as unordered
+// dot pairs; sets are kept sorted, so states reached in any order are one state.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "levels/LevelFile.h"
+
+namespace levels {
+
+// A bend found by the solver: in set 0 (init_line) or 1 (init_line_2), segment a–b onto c.
+struct Bend {
+    int set = 0;
+    int a = 0, b = 0, c = 0;
+};
+
+struct SolveLimits {
+    int maxDepth = 16;                     // no solution is looked for beyond this many bends
+    std::uint64_t maxNodes = 20'000'000;   // give up (with the bound proved so far) after this
+};
+
+struct SolveResult {
+    bool solved = false;        // a winning sequence was found
+    bool proven = false;        // and no shorter one exists (the search was complete)
+    int leastBends = -1;        // length of the solution when solved
+    int lowerBound = 0;         // no solution is shorter than this (proved)
+    std::vector<Bend> solution; // set-0 bends first, then set-1 bends, each legal in turn
+    std::uint64_t nodes = 0;
+};
+
+struct Board {
+    std::vector<Segment> set1;
+    std::vector<Segment> set2;
+};
+
+class Solver {
+public:
+    explicit Solver(const std::vector<Segment>& goal);
+
+    // The admissible bound of a board: bends no solution can do without.
+    int LowerBound(const Board& board) const;
+    SolveResult Solve(const Board& start, const SolveLimits& limits = {}) const;
+
+private:
+    struct Search;
+    using Code = std::uint16_t;  // min(a, b) × 25 + max(a, b)
+    static constexpr int kInf = 1 << 20;
+
+    static Code Encode(int a, int b);
+    int Heuristic(const std::vector<Code>& s1, const std::vector<Code>& s2) const;
+    bool IsWon(const std::vector<Code>& s1, const std::vector<Code>& s2) const;
+    bool LegalBend(const std::vector<Code>& set, std::size_t index, int target) const;
+
+    std::vector<Segment> goal_;
+    std::uint64_t allGoals_ = 0;
+    std::vector<std::uint64_t> related_;          // by code: mask of related goal segments
+    std::vector<int> goalLine_;                   // goal index → index of its supporting line
+    int lineCount_ = 0;
+    const std::vector<std::uint8_t>* crosses_ = nullptr;  // code × code → the segments cross
+    int dist_[25][25] = {};                       // fewest good segments joining two dots
+    std::vector<int> targets_;                    // dots a winning bend can go to
+};
+
+// The bends as the two hint scripts of a level file.
+void SolutionToTips(const std::vector<Bend>& solution, std::vector<Step>& tips, std::vector<Step>& tips2);
+
+}  // namespace levels

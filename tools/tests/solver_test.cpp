@@ -1,0 +1,131 @@
+// The solver against the tutorial levels, against a plain breadth-first search over every
+// legal bend (no bound, no pruning), and at its limits.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "levels/Generator.h"
+#include "levels/Rules.h"
+#include "levels/Solver.h"
+
+namespace {
+
+using levels::Board;
+using levels::Solver;
+using Segments = std::vector<BoardRules::Segment>;
+
+// Least bends by breadth-first search over all 25 targets, or -1 beyond maxDepth.
+int BruteForce(const Segments& goal, const Board& start, int maxDepth) {
+    auto key = [](const Board& b) {
+        auto norm = [](Segments s) {
+            std::vector<int> v;
+            for (auto& x : s) v.push_back(std::min(x.pc1, x.pc2) * 25 + std::max(x.pc1, x.pc2));
+            std::sort(v.begin(), v.end());
+            return v;
+        };
+        auto k = norm(b.set1);
+        k.push_back(-1);
+        for (int x : norm(b.set2)) k.push_back(x);
+        return k;
+    };
+    std::vector<Board> frontier{start};
+    std::set<std::vector<int>> seen{key(start)};
+    for (int depth = 0; depth <= maxDepth; ++depth) {
+        std::vector<Board> next;
+        for (const Board& b : frontier) {
+            Segments all = b.set1;
+            all.insert(all.end(), b.set2.begin(), b.set2.end());
+            if (BoardRules::CheckWin2(all, goal)) return depth;
+            if (depth == maxDepth) continue;
+            for (int set = 0; set < 2; ++set) {
+                const Segments& list = set == 0 ? b.set1 : b.set2;
+                for (std::size_t i = 0; i < list.size(); ++i)
+                    for (int c = 0; c < 25; ++c) {
+                        // The board must allow the bend wherever the card sits.
+                        bool legal = true;
+                        for (const Vector3 card : levels::kCardPositions) legal = legal && BoardRules::IsBendLegal(list, i, c, card);
+                        if (!legal) continue;
+                        Board n = b;
+                        (set == 0 ? n.set1 : n.set2) = BoardRules::ApplyBend(list, i, c);
+                        if (seen.insert(key(n)).second) next.push_back(n);
+                    }
+            }
+        }
+        frontier = std::move(next);
+    }
+    return -1;
+}
+
+TEST(Solver, TutorialLevels) {
+    const Solver normal({{2, 8}, {8, 14}, {14, 18}, {18, 22}, {22, 16}, {16, 10}, {10, 6}, {6, 2}});
+    const auto r = normal.Solve({{{6, 8}, {8, 18}, {16, 18}, {6, 16}}, {}});
+    EXPECT_TRUE(r.solved && r.proven);
+    EXPECT_EQ(r.leastBends, 4);
+
+    const Solver two({{6, 12}, {12, 8}, {16, 12}, {12, 18}});
+    const auto d = two.Solve({{{6, 8}}, {{16, 18}}});
+    ASSERT_TRUE(d.solved);
+    EXPECT_EQ(d.leastBends, 2);
+    ASSERT_EQ(d.solution.size(), 2u);
+    EXPECT_EQ(d.solution[0].set, 0);  // the first set's bends come first
+    EXPECT_EQ(d.solution[1].set, 1);
+}
+
+TEST(Solver, AgreesWithBreadthFirstSearchOnSmallLevels) {
+    levels::Rng rng(7);
+    levels::SolveLimits limits;
+    int compared = 0;
+    for (int attempt = 0; attempt < 200 && compared < 12; ++attempt) {
+        const levels::Mode mode = attempt % 3 == 0 ? levels::Mode::Double : levels::Mode::Normal;
+        auto level = levels::LevelByGrowing(mode, 1 + attempt % 3, attempt % 2 == 0, rng, limits);
+        if (level && level->result.leastBends > 3) continue;
+        if (!level) continue;
+        const Board start{level->file.init_line, level->file.init_line_2.value_or(Segments{})};
+        const int brute = BruteForce(level->file.goal_line, start, level->result.leastBends);
+        if (brute < 0) continue;
+        EXPECT_EQ(level->result.leastBends, brute) << "attempt " << attempt;
+        ++compared;
+    }
+    EXPECT_GE(compared, 8);
+}
+
+TEST(Solver, FindsOnlyBendsTheBoardAllowsAtEveryCardPosition) {
+    // Bending 12-14 onto 20 wins at once on the card-local grid, but with the card at (0, -0.78)
+    // the leg 12-20 crosses 16-8 (they only overlap along the diagonal), so the board refuses it.
+    levels::LevelFile level;
+    level.goal_line = {{16, 8}, {12, 20}, {14, 20}};
+    level.init_line = {{16, 8}, {12, 14}};
+    const Solver solver(level.goal_line);
+    levels::SolveLimits limits;
+    limits.maxDepth = 4;
+    const auto r = solver.Solve({level.init_line, {}}, limits);
+    EXPECT_GE(r.lowerBound, 2);
+    EXPECT_NE(r.leastBends, 1);
+    if (r.solved) {
+        std::vector<levels::Step> tips2;
+        levels::SolutionToTips(r.solution, level.tips, tips2);
+        for (const Vector3 card : levels::kCardPositions) EXPECT_EQ(levels::ReplayHints(level, card), "");
+    }
+}
+
+TEST(Solver, ReportsTheBoundItProvedWhenCutShort) {
+    // The castle of Copy mode takes 8 bends; a few hundred nodes cannot settle it.
+    const Segments goal{{20, 0}, {0, 1}, {1, 6}, {6, 8}, {8, 3}, {3, 4}, {4, 24}, {24, 20}, {21, 16}, {16, 18}, {18, 23}};
+    const Solver solver(goal);
+    levels::SolveLimits limits;
+    limits.maxNodes = 50;
+    const auto r = solver.Solve({{{20, 24}, {0, 4}}, {}}, limits);
+    EXPECT_FALSE(r.proven);
+    EXPECT_FALSE(r.solved);
+    EXPECT_GE(r.lowerBound, solver.LowerBound({{{20, 24}, {0, 4}}, {}}));
+}
+
+TEST(Solver, ProvesALevelUnwinnable) {
+    // 5–6 can never become part of a figure that lies on the top row only.
+    const Solver solver({{0, 1}});
+    const auto r = solver.Solve({{{5, 6}, {0, 1}}, {}});
+    EXPECT_FALSE(r.solved);
+    EXPECT_TRUE(r.proven);
+}
+
+}  // namespace

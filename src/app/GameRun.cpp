@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kMainScene = 1;
+constexpr int kFirstScene = 0;  // the splash, which leads into the main scene
 
 std::optional<std::string> ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -100,7 +100,7 @@ int RunGame(Engine& engine, SdlBackend* window, const Log::Sink& log, const Opti
 
     int status = kExitDone;
     if (!options.automated()) {
-        engine.Boot(kMainScene);
+        engine.Boot(kFirstScene);
         engine.Run(options.frames, options.headless);
     } else {
         FrameDriver driver(engine, window != nullptr);
@@ -117,7 +117,7 @@ int RunGame(Engine& engine, SdlBackend* window, const Log::Sink& log, const Opti
             }
             driver.RecordTo(&writer, header.screen);
         }
-        engine.Boot(kMainScene);
+        engine.Boot(kFirstScene);
         if (!options.script.empty()) {
             driver.TakeInputFromScript();
             ScriptRunner runner(engine, driver, dump, shot);

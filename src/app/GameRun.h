@@ -33,6 +33,6 @@ int LoadRunPlan(const Options& options, RunPlan& plan, std::string* error);
 // settings in memory, so replaying someone's recording never touches the player's progress.
 void UseSettingsStore(Engine& engine, const std::filesystem::path& dataFolder, const RunPlan& plan);
 
-// Boots the main scene and runs to the end (window closed, --frames reached, script or
+// Boots the first scene and runs to the end (window closed, --frames reached, script or
 // replay done), then writes --dump-state and --screenshot. Returns the exit status.
 int RunGame(Engine& engine, SdlBackend* window, const Log::Sink& log, const Options& options, const RunPlan& plan);

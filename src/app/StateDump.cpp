@@ -41,7 +41,7 @@ const char* GameModeName(GameMode mode) {
 void DumpFlow(Engine& engine, json& out) {
     out["frame"] = engine.time().frameCount();
     out["timeScale"] = Number(engine.time().timeScale());
-    out["gameState"] = GameManager::instance ? GameStateName(GameManager::gameState()) : nullptr;
+    out["gameState"] = GameManager::instance ? json(GameStateName(GameManager::gameState())) : json(nullptr);
     json shown = json::array();
     if (PopupManager* popups = PopupManager::instance) {
         out["showingPopup"] = PopupNameName(popups->showingPopup);

@@ -19,6 +19,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
+#include "scenes/SplashScene.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     AdNetwork ads(engine, simulation);
     android::Activity activity(engine);
 
+    engine.RegisterScene(0, "Splash", BuildSplashScene);
     engine.RegisterScene(1, "Main", BuildMainScene);
     return RunGame(engine, window.get(), log, *options, plan);
 }

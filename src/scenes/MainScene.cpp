@@ -19,6 +19,7 @@
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Screens.h"
+#include "scenes/TutorialOverlay.h"
 #include "texts/LanguageManager.h"
 
 namespace {
@@ -91,6 +92,7 @@ void BuildMainScene(Engine& engine) {
     auto* gameCanvas = screenCanvas->gameObject()->AddComponent<GameCanvas>();
     gameCanvas->canvasGroup = screenCanvas->gameObject()->AddComponent<CanvasGroup>();
     const GamePlayScreen gamePlay = BuildGamePlayScreen(engine);
+    config->tutorialControl = BuildTutorialOverlay(engine);
 
     GameObject* menu = BuildMenuScreen(engine, canvas);
     GameObject* selectLevel = BuildSelectLevelScreen(engine, canvas);

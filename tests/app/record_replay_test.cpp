@@ -10,7 +10,7 @@ TEST_F(RecordReplay, ReplayGivesTheRecordedEndState) {
     // The recorded player had progress of their own.
     work.Write("data/settings.json", "{\"Data\":\"{\\\"copyLevelMax\\\":4,\\\"coinCount\\\":25}\",\"First\":1}");
     const std::string script =
-        "wait 1\npress Accept\nwait 1\ntap 0 -2\ndoubletap 2 3\nkey Escape\nkey Return\ndown 1 1\nmove 0 0\nmove -1 -1\n"
+        "wait 3\npress Accept\nwait 1\ntap 0 -2\ndoubletap 2 3\nkey Escape\nkey Return\ndown 1 1\nmove 0 0\nmove -1 -1\n"
         "up -1 -1\nwait 0.5\n";
     const ProcessResult recorded = RunScript(script, {"--record", Path("run.rec")});
     ASSERT_EQ(recorded.status, 0) << recorded.err;
@@ -41,11 +41,11 @@ TEST_F(RecordReplay, ACutOffRecordingReplaysUpToItsLastInput) {
     // A run that crashed leaves no end line; the replay runs to the frame of its last input.
     work.Write("cut.rec",
                "dotbend-recording 1\nseed 3\nscreen 1080x1920\nsettings {}\n"
-               "frame 10 down 0 540 960\nframe 11 up 0 540 960\nframe 44 key down Escape\n");
+               "frame 10 down 0 540 960\nframe 11 up 0 540 960\nframe 199 key down Escape\n");
     const ProcessResult r = DotbendProcess::Run(
         {"--headless", "--data-dir", DataDir(), "--replay", Path("cut.rec"), "--dump-state", Path("end.json")}, work);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(EndState()["frame"], 45);
+    EXPECT_EQ(EndState()["frame"], 200);
     EXPECT_EQ(EndState()["prefs"]["First"], 1) << "empty settings: a first run";
 }
 

@@ -9,13 +9,13 @@
 using Script = ScriptFixture;
 
 TEST_F(Script, FreshDataFolderShowsTheMenuUnderTheConsentQuestion) {
-    const ProcessResult r = RunScript("# a fresh start\nwait 1.5\ndump " + Path("asked.json") +
-                                      "  # at 1.5 s\npress Cancle\nwait 1\n");
+    const ProcessResult r = RunScript("# a fresh start: the splash, then the main scene\nwait 3\ndump " +
+                                      Path("asked.json") + "  # at 3 s\npress Cancle\nwait 1\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    // `dump` writes the state at its line: 90 frames in, the menu under the consent popup,
+    // `dump` writes the state at its line: 180 frames in, the menu under the consent popup,
     // which holds game time still.
     const nlohmann::json asked = DotbendProcess::ReadJson(work.path() / "asked.json");
-    EXPECT_EQ(asked["frame"], 90);
+    EXPECT_EQ(asked["frame"], 180);
     EXPECT_EQ(asked["timeScale"], 0);
     EXPECT_EQ(asked["gameState"], "Menu");
     EXPECT_EQ(asked["showingPopup"], "Menu");
@@ -40,7 +40,7 @@ TEST_F(Script, FreshDataFolderShowsTheMenuUnderTheConsentQuestion) {
     // The answer, pressed as a finger would: time runs again and the ads start, asking
     // for non-personalised ads.
     const nlohmann::json s = EndState();
-    EXPECT_EQ(s["frame"], 152);
+    EXPECT_EQ(s["frame"], 242);
     EXPECT_EQ(s["timeScale"], 1);
     EXPECT_EQ(s["ads"]["consentShown"], false);
     EXPECT_EQ(s["prefs"]["npa"], 1);
@@ -57,7 +57,7 @@ TEST_F(Script, FreshDataFolderShowsTheMenuUnderTheConsentQuestion) {
 TEST_F(Script, SameSeedAndDataGiveIdenticalDumps) {
     // The ads start after the answer and load on the network's own thread.
     const std::string script =
-        "wait 0.5\npress Accept\nwait 2\ntap 0 0\ndoubletap 1 -2\nkey Escape\ndown -1 -1\nmove 1 1\nup 1 1\nwait 3\n";
+        "wait 3\npress Accept\nwait 2\ntap 0 0\ndoubletap 1 -2\nkey Escape\ndown -1 -1\nmove 1 1\nup 1 1\nwait 3\n";
     // Two data folders with the same contents: a player who has progress and coins.
     const std::string settings =
         "{\"Data\":\"{\\\"normalLevelMax\\\":3,\\\"coinCount\\\":40}\",\"First\":1}";
@@ -97,8 +97,8 @@ TEST_F(Script, ScriptErrorsExitThreeNamingTheLine) {
         {"dump\n", ":1:", "dump needs a file name"},
         // Found only when the line runs: nothing on screen is bound to the handler.
         {"wait 1\npress Continue\n", ":2:", "press Continue: no visible control is bound to Continue"},
-        {"wait 1\npress PauseButton\n", ":2:", "\"Pause\" is hidden"},
-        {"wait 1\nframes 3\ndrag 6 8 2\n", ":3:", "drag 6 8 2: the board has no segment between dots 6 and 8"},
+        {"wait 3\npress PauseButton\n", ":2:", "\"Pause\" is hidden"},
+        {"wait 3\nframes 3\ndrag 6 8 2\n", ":3:", "drag 6 8 2: the board has no segment between dots 6 and 8"},
         {"shot now.png\n", ":1:", "a screenshot needs a window"},
     };
     for (const Case& c : cases) {
@@ -137,7 +137,7 @@ TEST_F(Script, HeadlessRunsTenMinutesOfGameTimeInAFewSeconds) {
 // would stop the script with exit 3).
 TEST_F(Script, DISABLED_NormalLevelOneThroughItsTutorialToTheWinPopup) {
     const ProcessResult r = RunScript(
-        "wait 1\n"
+        "wait 3                    # the splash\n"
         "pressif Accept            # the consent question of a first run\n"
         "wait 1.5                  # the menu slides in\n"
         "press GotoSelectLevel 0   # Normal\n"

@@ -22,7 +22,7 @@ TEST_F(WindowRun, ShotAndScreenshotWritePngs) {
 }
 
 TEST_F(WindowRun, RecordingFromAWindowReplaysHeadless) {
-    work.Write("script.txt", "wait 0.2\npress Cancle\ntap 1 1\ndown -2 3\nmove 0 0\nup 0 0\nkey Escape\nwait 0.5\n");
+    work.Write("script.txt", "wait 3\npress Cancle\ntap 1 1\ndown -2 3\nmove 0 0\nup 0 0\nkey Escape\nwait 0.5\n");
     const ProcessResult recorded = DotbendProcess::Run(
         {"--window", "360x640", "--seed", "2", "--data-dir", DataDir(), "--script", Path("script.txt"), "--record",
          Path("run.rec"), "--dump-state", Path("end.json")},

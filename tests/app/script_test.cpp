@@ -9,9 +9,16 @@
 using Script = ScriptFixture;
 
 TEST_F(Script, FreshDataFolderShowsTheMenuUnderTheConsentQuestion) {
-    const ProcessResult r = RunScript("# a fresh start: the splash, then the main scene\nwait 3\ndump " +
+    const ProcessResult r = RunScript("dump " + Path("splash.json") +
+                                      "\n# a fresh start: the splash, then the main scene\nwait 3\ndump " +
                                       Path("asked.json") + "  # at 3 s\npress Cancle\nwait 1\n");
     ASSERT_EQ(r.status, 0) << r.err;
+    // Before the main scene there is no game manager, board or screen yet.
+    const nlohmann::json splash = DotbendProcess::ReadJson(work.path() / "splash.json");
+    EXPECT_EQ(splash["frame"], 0);
+    EXPECT_TRUE(splash["gameState"].is_null());
+    EXPECT_TRUE(splash["board"].is_null());
+    EXPECT_EQ(splash["shownPopups"], nlohmann::json::array());
     // `dump` writes the state at its line: 180 frames in, the menu under the consent popup,
     // which holds game time still.
     const nlohmann::json asked = DotbendProcess::ReadJson(work.path() / "asked.json");

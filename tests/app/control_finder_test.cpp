@@ -6,6 +6,7 @@
 #include "app/ControlFinder.h"
 #include "app/FrameDriver.h"
 #include "app/ScriptRunner.h"
+#include "app/StateDump.h"
 #include "board/BoardFixture.h"
 #include "flow/GameCanvas.h"
 #include "platform/ui/Image.h"
@@ -82,4 +83,28 @@ TEST_F(ScriptedBoard, DragToAPointAwayFromEveryDotSpringsBack) {
     const auto error = RunLines("drag 6 7 2\n");
     ASSERT_TRUE(error);
     EXPECT_NE(error->message.find("no segment between dots 6 and 7"), std::string::npos) << error->message;
+}
+
+TEST_F(ScriptedBoard, TheFourDragsOfNormalLevelOneWinItUnderItsTutorial) {
+    Enter(GameMode::Normal, 1);
+    ASSERT_FALSE(RunLines("wait 1  # the tutorial's introduction\n"));
+    nlohmann::ordered_json state = DumpState(engine, log);
+    EXPECT_EQ(state["tutorial"]["haveTutorial"], true);
+    EXPECT_EQ(state["tutorial"]["tutorialStep"], 1);
+    EXPECT_EQ(state["tutorial"]["shown"], true);
+    EXPECT_NE(state["tutorial"]["notice"], "");
+    EXPECT_EQ(state["board"]["lines"], nlohmann::ordered_json::parse(
+                                           R"([[6,8,"init_line_1"],[8,18,"init_line_1"],[16,18,"init_line_1"],[6,16,"init_line_1"]])"));
+    EXPECT_EQ(state["labels"]["tLevel"], "Level 1");
+
+    ASSERT_FALSE(RunLines("drag 6 8 2\nwait 1\ndrag 8 18 14\nwait 1\ndrag 16 18 22\nwait 1\ndrag 6 16 10\nwait 3\n"));
+    EXPECT_EQ(GameManager::gameState(), GameState::Win);
+    EXPECT_EQ(Segments(), (std::vector<std::pair<int, int>>{
+                              {2, 6}, {2, 8}, {6, 10}, {8, 14}, {10, 16}, {14, 18}, {16, 22}, {18, 22}}));
+    state = DumpState(engine, log);
+    EXPECT_EQ(state["board"]["undo1"], 4);
+    EXPECT_EQ(state["tutorial"]["haveTutorial"], false);
+    EXPECT_EQ(state["gameState"], "Win");
+    const auto& played = state["audio"]["played"];
+    EXPECT_NE(std::find(played.begin(), played.end(), "AC_TOUCHEND_CORRECT"), played.end()) << played.dump();
 }

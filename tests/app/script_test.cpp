@@ -150,7 +150,7 @@ TEST_F(Script, DISABLED_NormalLevelOneThroughItsTutorialToTheWinPopup) {
         "press GotoSelectLevel 0   # Normal\n"
         "wait 1.5\n"
         "press OnClick 1\n"
-        "wait 3                    # the fade, the card and the segments' growth\n"
+        "wait 5                    # the fade, the card, the tutorial's introduction\n"
         "drag 6 8 2\nwait 1\n"
         "drag 8 18 14\nwait 1\n"
         "drag 16 18 22\nwait 1\n"

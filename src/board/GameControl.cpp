@@ -22,3 +22,5 @@ void GameControl::OnDestroy() {
 }
 
 void GameControl::StartNewLevel() {}
+
+void GameControl::NextLevel() {}

@@ -7,9 +7,12 @@
 class GameControl : public Component {
 public:
     static GameControl* instance;
+    GameObject* blackLayer = nullptr;  // the win's dark overlay
 
     // The gameplay screen's show hook starts a level with this.
     void StartNewLevel();
+    // The win popup's Next sets up the next level with this.
+    void NextLevel();
     // The 2-s wait between a winning bend and the win popup.
     bool isWinSequenceRunning() const { return false; }
 

@@ -1,0 +1,18 @@
+#include "flow/KeyboardShortcuts.h"
+
+#include "flow/GameManager.h"
+#include "flow/PauseButton.h"
+#include "flow/SelectLevelControl.h"
+#include "platform/core/Engine.h"
+
+void KeyboardShortcuts::Update() {
+    const Input& input = engine().input();
+    if (!input.GetKeyDown(Key::Escape) && !input.GetKeyDown(Key::Back)) return;
+    switch (GameManager::gameState()) {
+        case GameState::Playing: PauseButton::Press(); break;
+        case GameState::SelectLevel:
+            if (selectLevel && selectLevel->isActiveAndEnabled()) selectLevel->Back();
+            break;
+        default: break;
+    }
+}

@@ -19,6 +19,21 @@
 
 namespace {
 constexpr float kButtonSize = 180;
+
+// Keeps a level button's handler tag naming the level it shows, page after page.
+class LevelTag : public Component {
+public:
+    const LevelButton* button = nullptr;
+    HandlerTag* tag = nullptr;
+
+protected:
+    void Update() override {
+        if (button->level() != shown_) tag->argument = std::to_string(shown_ = button->level());
+    }
+
+private:
+    int32_t shown_ = -1;
+};
 constexpr float kColumnStep = 270;
 constexpr float kRowStep = 260;
 
@@ -31,7 +46,9 @@ LevelButton* BuildLevelButton(Engine& engine, Transform& group, int index) {
     auto* button = area->gameObject()->AddComponent<LevelButton>();
     auto* click = area->gameObject()->AddComponent<Button>();
     click->onClick.AddListener([button] { button->OnClick(); });
-    area->gameObject()->AddComponent<HandlerTag>("OnClick", std::to_string(index + 1));
+    auto* levelTag = area->gameObject()->AddComponent<LevelTag>();
+    levelTag->button = button;
+    levelTag->tag = area->gameObject()->AddComponent<HandlerTag>("OnClick");
     Transform& b = area->transform();
 
     auto disc = [&](const char* part, float size, Vector2 offset = {0, 0}) {
@@ -43,7 +60,7 @@ LevelButton* BuildLevelButton(Engine& engine, Transform& group, int index) {
     button->iButton = disc("Face", kButtonSize);
     // The current level: a disc of the figure colour with a white inlay.
     button->iCurrentLevel = disc("Current", kButtonSize);
-    button->iWhite = disc("Inlay", kButtonSize * 0.74f);
+    button->iWhite = disc("Inlay", kButtonSize * 0.66f);
     button->iRing = ScreenKit::Icon(engine, b, name + "Ring", {0, 0}, kButtonSize, ShapeKind::Ring, Palette::kPopup);
     button->iRing->sprite.thickness = 0.12f;
     button->tLevel = SceneKit::Label(engine, b, name + "Number", {0, 0}, {kButtonSize, 110}, "", 64,

@@ -43,12 +43,12 @@ GameObject* BuildWinPopup(Engine& engine, Transform& canvas) {
     follow->leader = popup->tCoinAddValue;
     follow->follower = band;
 
-    Button* next = ScreenKit::PillButton(engine, c, "Next", {0, -300}, {600, 160}, "Next", 64, Palette::kAccent[0],
+    Button* next = ScreenKit::PillButton(engine, c, "Next", {0, -265}, {600, 160}, "Next", 64, Palette::kAccent[0],
                                          Palette::kTextLight, ShapeKind::IconArrowRight, [popup] { popup->Next(); });
     next->gameObject()->AddComponent<HandlerTag>("Next");
     look->accents.push_back(next->gameObject()->GetComponent<Image>());
 
-    Button* share = ScreenKit::PillButton(engine, c, "Share", {0, -450}, {340, 100}, "Share", 44, Palette::kTrack,
+    Button* share = ScreenKit::PillButton(engine, c, "Share", {0, -415}, {340, 100}, "Share", 44, Palette::kTrack,
                                           Palette::kTextDark, ShapeKind::IconShare, [popup] { popup->Share(); });
     share->gameObject()->AddComponent<HandlerTag>("Share");
     return root;

@@ -5,36 +5,38 @@
 
 namespace BoardRules {
 
-Vector3 DotPosition(int id) {
+Vector3 DotPosition(int id, Vector3 card) {
     const int row = id / kGridSize;
     const int col = id % kGridSize;
-    return {kDotSpacing * static_cast<float>(col - 2), kDotSpacing * static_cast<float>(2 - row), 0};
+    const Vector3 local{kDotSpacing * static_cast<float>(col - 2), kDotSpacing * static_cast<float>(2 - row), 0};
+    return {local.x + card.x, local.y + card.y, local.z + card.z};
 }
 
 bool isLineAMatchLineB(int pcA1, int pcA2, int pcB1, int pcB2) {
     return (pcA1 == pcB1 && pcA2 == pcB2) || (pcA1 == pcB2 && pcA2 == pcB1);
 }
 
-bool LineAIsPartOfLineB(int pcA1, int pcA2, int pcB1, int pcB2) {
-    return BoardGeometry::LineAIsPartOfLineB(DotPosition(pcA1), DotPosition(pcA2), DotPosition(pcB1),
-                                             DotPosition(pcB2));
+bool LineAIsPartOfLineB(int pcA1, int pcA2, int pcB1, int pcB2, Vector3 card) {
+    return BoardGeometry::LineAIsPartOfLineB(DotPosition(pcA1, card), DotPosition(pcA2, card), DotPosition(pcB1, card),
+                                             DotPosition(pcB2, card));
 }
 
-bool Crosses(int p1, int p2, int pCheck1, int pCheck2) {
-    return BoardGeometry::Crosses(DotPosition(p1), DotPosition(p2), DotPosition(pCheck1), DotPosition(pCheck2));
+bool Crosses(int p1, int p2, int pCheck1, int pCheck2, Vector3 card) {
+    return BoardGeometry::Crosses(DotPosition(p1, card), DotPosition(p2, card), DotPosition(pCheck1, card),
+                                  DotPosition(pCheck2, card));
 }
 
-bool IsRelated(Segment line, Segment goal) {
+bool IsRelated(Segment line, Segment goal, Vector3 card) {
     return isLineAMatchLineB(goal.pc1, goal.pc2, line.pc1, line.pc2) ||
-           LineAIsPartOfLineB(line.pc1, line.pc2, goal.pc1, goal.pc2) ||
-           LineAIsPartOfLineB(goal.pc1, goal.pc2, line.pc1, line.pc2);
+           LineAIsPartOfLineB(line.pc1, line.pc2, goal.pc1, goal.pc2, card) ||
+           LineAIsPartOfLineB(goal.pc1, goal.pc2, line.pc1, line.pc2, card);
 }
 
-bool CheckWin2(const std::vector<Segment>& listLine, const std::vector<Segment>& listLineGoal) {
+bool CheckWin2(const std::vector<Segment>& listLine, const std::vector<Segment>& listLineGoal, Vector3 card) {
     for (const Segment& line : listLine) {
         bool related = false;
         for (const Segment& goal : listLineGoal) {
-            if (IsRelated(line, goal)) {
+            if (IsRelated(line, goal, card)) {
                 related = true;
                 break;
             }
@@ -44,7 +46,7 @@ bool CheckWin2(const std::vector<Segment>& listLine, const std::vector<Segment>&
     for (const Segment& goal : listLineGoal) {
         bool related = false;
         for (const Segment& line : listLine) {
-            if (IsRelated(line, goal)) {
+            if (IsRelated(line, goal, card)) {
                 related = true;
                 break;
             }
@@ -54,15 +56,15 @@ bool CheckWin2(const std::vector<Segment>& listLine, const std::vector<Segment>&
     return true;
 }
 
-bool IsBendLegal(const std::vector<Segment>& sameSet, std::size_t index, int target) {
+bool IsBendLegal(const std::vector<Segment>& sameSet, std::size_t index, int target, Vector3 card) {
     if (index >= sameSet.size() || !IsDotId(target)) return false;
     const Segment bent = sameSet[index];
     if (target == bent.pc1 || target == bent.pc2) return false;
     for (std::size_t i = 0; i < sameSet.size(); ++i) {
         if (i == index) continue;
         const Segment other = sameSet[i];
-        if (Crosses(bent.pc1, target, other.pc1, other.pc2)) return false;
-        if (Crosses(bent.pc2, target, other.pc1, other.pc2)) return false;
+        if (Crosses(bent.pc1, target, other.pc1, other.pc2, card)) return false;
+        if (Crosses(bent.pc2, target, other.pc1, other.pc2, card)) return false;
     }
     return true;
 }

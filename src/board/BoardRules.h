@@ -23,32 +23,41 @@ struct Segment {
 
 constexpr bool IsDotId(int id) { return id >= 0 && id < kDotCount; }
 
-// World position of a main-card dot with the card at the origin: (−3.2 + 1.6·col, 3.2 − 1.6·row, 0).
-// Written as 1.6 × (col − 2) so that the grid is exactly symmetric in single precision. On these
-// positions parallel grid segments get exactly equal slopes; on positions shifted by a fractional
-// card offset a few diagonal segments that only overlap partly along a line would "cross", so the
-// board asks these id functions (or passes card-local positions) rather than world positions.
-Vector3 DotPosition(int id);
+// Where the main card sits when the player bends: StartNewLevel lays a level out with the card
+// at (0, −0.3), NextLevel at (0, −0.78). The card's parent is at the origin, so these are also
+// the offsets of the dots' world positions from their card-local ones.
+inline constexpr Vector3 kCardAtStart{0.0f, -0.3f, 0.0f};
+inline constexpr Vector3 kCardAtNext{0.0f, -0.78f, 0.0f};
+
+// World position of a main-card dot with the card at `card`: the card-local position
+// (−3.2 + 1.6·col, 3.2 − 1.6·row, 0) plus the card's position, added in single precision as
+// the card's transform does. The local part is written as 1.6 × (col − 2) so that the grid is
+// exactly symmetric. At the origin parallel grid segments get exactly equal slopes; shifted by a
+// fractional offset the rounding differs from dot to dot, so a few diagonal segments that only
+// overlap partly along a line can "cross". Every rule below therefore takes the card position.
+// The checks of the level tools hold for a board whose main dots sit at exactly these local
+// positions on the card; a grid placed by world coordinates and re-parented rounds otherwise.
+Vector3 DotPosition(int id, Vector3 card = {});
 
 // Same two dots, in either order.
 bool isLineAMatchLineB(int pcA1, int pcA2, int pcB1, int pcB2);
 // Segment A lies inside segment B, on the dots' positions.
-bool LineAIsPartOfLineB(int pcA1, int pcA2, int pcB1, int pcB2);
+bool LineAIsPartOfLineB(int pcA1, int pcA2, int pcB1, int pcB2, Vector3 card = {});
 // The geometry's crossing test on dots: p1–p2 against pCheck1–pCheck2.
-bool Crosses(int p1, int p2, int pCheck1, int pCheck2);
+bool Crosses(int p1, int p2, int pCheck1, int pCheck2, Vector3 card = {});
 
 // A main-card segment and a goal segment are related when they join the same dots or one
 // lies inside the other.
-bool IsRelated(Segment line, Segment goal);
+bool IsRelated(Segment line, Segment goal, Vector3 card = {});
 
 // The win test: every main-card segment (of every set) is related to some goal segment and
 // every goal segment to some main-card segment. Counts and total coverage are not compared.
-bool CheckWin2(const std::vector<Segment>& listLine, const std::vector<Segment>& listLineGoal);
+bool CheckWin2(const std::vector<Segment>& listLine, const std::vector<Segment>& listLineGoal, Vector3 card = {});
 
 // Whether the drop of segment sameSet[index] onto dot target bends it: the target is a dot that
 // is not one of its ends, and neither new leg (pc1–target, then pc2–target) crosses another
 // segment of the same set, tested in list order as during the drag.
-bool IsBendLegal(const std::vector<Segment>& sameSet, std::size_t index, int target);
+bool IsBendLegal(const std::vector<Segment>& sameSet, std::size_t index, int target, Vector3 card = {});
 
 // The board after that bend, in the board's list order: the segment is removed and its two new
 // segments pc1–target and pc2–target are appended. The legality is not tested here.

@@ -1,23 +1,162 @@
 // The board controller: the two grids of dots, the segments, level set-up, touch editing,
 // the win test, undo and hints. Lives on an object of the main scene that is never hidden.
+// Its operations are split by concern: GameControl.cpp (creation, start, grids),
+// GameControlSetUp.cpp, GameControlInput.cpp, GameControlWin.cpp, GameControlUndo.cpp,
+// GameControlHint.cpp.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/LineType.h"
+#include "board/UndoModule.h"
 #include "platform/core/Component.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Math.h"
+
+class Button;
+class GameObject;
+class HintLine;
+class Image;
+class Line;
+class PointCell;
+class RectTransform;
+class SpriteRenderer;
+class Text;
+class Transform;
+class TutorialControl;
 
 class GameControl : public Component {
 public:
+    // Fields set by the scene builder are marked "scene"; the templates are named by string.
+    Button* bUndo = nullptr;                 // scene
+    Button* bReplay = nullptr;               // scene
+    Button* bHint = nullptr;                 // scene
+    GameObject* blackLayer = nullptr;        // scene: the win's dark overlay
+    Transform* midPoint = nullptr;           // scene: the drag marker
+    Ref<Line> selectedLine;                  // the segment being dragged
     static GameControl* instance;
-    GameObject* blackLayer = nullptr;  // the win's dark overlay
+    SpriteRenderer* midPointRender = nullptr;  // scene
+    std::string pointCellPrefap;             // scene: the dot template
+    Transform* card = nullptr;               // scene: the main card
+    Transform* goalCard = nullptr;           // scene
 
-    // The gameplay screen's show hook starts a level with this.
+private:
+    float pointCellDistance = 1.6f;
+
+public:
+    std::vector<PointCell*> listPointCell;
+    std::vector<PointCell*> listPointCellGoal;
+    std::vector<Line*> listLine;
+    std::vector<Line*> listLineGoal;
+    std::string linePrefap;                  // scene: the segment template
+    bool canClickLine = true;
+    GameObject* crossSprite = nullptr;       // scene: the crossing marker
+    GameObject* lightEffect = nullptr;       // scene: the win's light band
+    int hintStep = 0;
+    std::vector<UndoModule> listUndoModuleInitLine1;
+    std::vector<UndoModule> listUndoModuleInitLine2;
+    std::vector<UndoModule> listUndoModuleMirrorLine;
+    std::vector<UndoModule>* listUndoModuleMain = nullptr;  // one of the two lists above
+    HintLine* hintLine = nullptr;            // scene
+    bool isHinting = false;
+    PointCell* hintTargetPointCell = nullptr;
+    GameObject* topObj = nullptr;            // scene
+    GameObject* bottomObj = nullptr;         // scene
+    Vector3 startTopObjPos;
+    Vector3 startBottomObjPos;
+    RectTransform* bottomRect = nullptr;     // scene
+    Text* tCoinValue = nullptr;              // scene
+    Text* tLevel = nullptr;                  // scene
+    Text* tHintCount = nullptr;              // scene
+    GameObject* CountObj = nullptr;          // scene: hint badges
+    GameObject* ADobj = nullptr;             // scene
+    GameObject* Coinobj = nullptr;           // scene
+    std::vector<Color> listColorTemp;
+    LineType _mainLineType = LineType::goal_line;
+    Image* GameTop = nullptr;                // scene
+    Vector3 fingerDistance{0, 1, 0};
+    int32_t coinTemp = -1;
+    int32_t hintCountTemp = -1;
+    PointCell* nearestPointCell = nullptr;
+    float minDistance = 0;
+    RoutineHandle hintCrt;
+
+    // ---- the active line type (GameControlSetUp.cpp)
+    LineType mainLineType() const { return _mainLineType; }
+    void mainLineType(LineType value);
+
+    // ---- level set-up and teardown (GameControlSetUp.cpp)
     void StartNewLevel();
-    // The win popup's Next sets up the next level with this.
     void NextLevel();
-    // The 2-s wait between a winning bend and the win popup.
-    bool isWinSequenceRunning() const { return false; }
+    void RestartLevel();
+    void ClearOldLevel();
+    void InitGoalLines();
+    void InitNewtLevel();
+    Line* CreateLine(PointCell* p1, PointCell* p2, float width);
+    Line* CreateLine(Vector3 poin1, Vector3 point2, float width);
+    void ClearLine(PointCell* pc1, PointCell* pc2);
+    void ClearLine(Line* line);
+    void Setting();
+
+    // ---- touch editing (GameControlInput.cpp)
+    void GetNearestPointCell(Vector3 pos);
+
+    // ---- geometry and the win (GameControlWin.cpp), on the dots' world positions
+    bool isLineAMatchLineB(const PointCell* pcA1, const PointCell* pcA2, const PointCell* pcB1,
+                           const PointCell* pcB2) const;
+    bool IsCBetweenAB(Vector3 point1, Vector3 point2, Vector3 pointCheck) const;
+    bool LineAIsPartOfLineB(Vector3 A1, Vector3 A2, Vector3 B1, Vector3 B2) const;
+    bool LineAIsPartOfLineB(const PointCell* pcA1, const PointCell* pcA2, const PointCell* pcB1,
+                            const PointCell* pcB2) const;
+    Vector3 CrossPoint(Vector3 p1, Vector3 p2, Vector3 pCheck1, Vector3 pCheck2) const;
+    // The same for four dots of the main card, decided on the exact grid of their ids and
+    // placed on the card: the dots' world positions carry the card's offset, whose rounding
+    // would turn a partial overlap along one line into a crossing.
+    Vector3 CrossPoint(const PointCell* p1, const PointCell* p2, const PointCell* pCheck1,
+                       const PointCell* pCheck2) const;
+    // The main dot at a world position, or nullptr.
+    PointCell* DotAt(Vector3 position) const;
+    void CheckWin2();
+    // The level on the board has been won and its win sequence started (the 2-s wait, then
+    // the win popup); a further winning bend starts no second one. Cleared by the next build.
+    bool isWinSequenceRunning() const { return isWinning_; }
+
+    // The running tutorial's controller, or nullptr when the scene has none.
+    static TutorialControl* tutorial();
+    static bool TutorialRunning();
+
+    // ---- undo (GameControlUndo.cpp)
+    void Undo();
+
+    // ---- hints (GameControlHint.cpp)
+    void Hint();
+    void refHint();
 
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+private:
+    friend class Line;
+    void StopHint();
+    Routine HintSequence();
+    Routine WinSequence();
+    void BuildGrids();
+    void SlideCardIn();
+    void ApplyModeLook();
+    void DragSelectedLine();
+    void ReleaseSelectedLine();
+    void SwitchLineTypeOnDoubleTap();
+    void RefreshCounters();
+    void RestoreDotAfterUndo(const UndoModule& r);
+
+    bool releaseCandidate_ = false;  // the drag point sits on a dot other than the segment's ends
+    bool isWinning_ = false;
+    // Counts level builds, so that a card slide's completion lays out its level only when no
+    // other build (a restart, a hint's rebuild) has come in between.
+    uint64_t buildCount_ = 0;
 };

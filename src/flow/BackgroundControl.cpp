@@ -7,6 +7,10 @@
 
 BackgroundControl* BackgroundControl::instance = nullptr;
 
+namespace {
+constexpr const char* kFadeId = "BackgroundFade";
+}  // namespace
+
 void BackgroundControl::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
@@ -22,6 +26,9 @@ void BackgroundControl::ChangeBackground(bool isBlur, float time) {
     }
     isShowingBlurBackground = isBlur;
 
+    // A new fade replaces one still running; otherwise the older one's completion would
+    // disable the picture the newer one just brought in, leaving no background at all.
+    Tween::Kill(kFadeId);
     Image* upper = iBackground;
     Image* lower = iBackgroundBlur;
     auto alpha = [upper] { return upper->color.a; };
@@ -29,9 +36,13 @@ void BackgroundControl::ChangeBackground(bool isBlur, float time) {
     // Only the upper picture fades: out to reveal the blurred one, in to cover it.
     if (isBlur) {
         lower->enabled(true);
-        Tween::To(upper->gameObject(), alpha, setAlpha, 0.0f, time).OnComplete([upper] { upper->enabled(false); });
+        Tween::To(upper->gameObject(), alpha, setAlpha, 0.0f, time).Id(kFadeId).OnComplete([upper] {
+            upper->enabled(false);
+        });
     } else {
         upper->enabled(true);
-        Tween::To(upper->gameObject(), alpha, setAlpha, 1.0f, time).OnComplete([lower] { lower->enabled(false); });
+        Tween::To(upper->gameObject(), alpha, setAlpha, 1.0f, time).Id(kFadeId).OnComplete([lower] {
+            lower->enabled(false);
+        });
     }
 }

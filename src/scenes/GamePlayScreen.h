@@ -1,6 +1,6 @@
 // The gameplay screen: the goal card, the main card with its dots and segments, the top bar
-// (level label, pause, coins) and the bottom bar (undo, restart, hint), and the board
-// controller that drives them.
+// (level label, pause, coins) and the bottom bar (settings, undo, restart, hint), and the
+// board controller that drives them.
 #pragma once
 
 class Engine;
@@ -8,9 +8,13 @@ class GameObject;
 class GameControl;
 
 struct GamePlayScreen {
-    GameObject* screen = nullptr;  // shown and hidden as a whole by the popup manager
+    GameObject* screen = nullptr;    // shown and hidden as a whole by the popup manager
     GameControl* control = nullptr;  // on an object of its own that is never hidden
 };
+
+// Template names of the dot and the segment.
+inline constexpr const char* kPointCellTemplate = "PointCell";
+inline constexpr const char* kLineTemplate = "Line";
 
 // Registers the dot and segment templates and builds the screen, hidden.
 GamePlayScreen BuildGamePlayScreen(Engine& engine);

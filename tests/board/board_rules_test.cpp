@@ -52,6 +52,27 @@ TEST(IsBendLegal, Cases) {
     for (const Case& c : cases) EXPECT_EQ(BoardRules::IsBendLegal(c.set, c.index, c.target), c.legal) << c.name;
 }
 
+TEST(BoardRules, TheCardPositionChangesWhatCrosses) {
+    // 12-20 and 16-8 lie on one diagonal and share only the piece 12-16: no crossing on the
+    // card-local grid. Moved by (0, -0.78), the rounded positions give the two slightly different
+    // slopes and a meeting point inside both, as the board computes it on world positions.
+    using BoardRules::kCardAtNext;
+    using BoardRules::kCardAtStart;
+    EXPECT_FALSE(BoardRules::Crosses(12, 20, 16, 8));
+    EXPECT_FALSE(BoardRules::Crosses(12, 20, 16, 8, kCardAtStart));
+    EXPECT_TRUE(BoardRules::Crosses(12, 20, 16, 8, kCardAtNext));
+    EXPECT_FALSE(BoardRules::Crosses(12, 20, 8, 16, kCardAtNext));  // the order of the ends counts too
+
+    const Segments set{{16, 8}, {12, 14}};
+    EXPECT_TRUE(BoardRules::IsBendLegal(set, 1, 20));
+    EXPECT_TRUE(BoardRules::IsBendLegal(set, 1, 20, kCardAtStart));
+    EXPECT_FALSE(BoardRules::IsBendLegal(set, 1, 20, kCardAtNext));
+
+    const Vector3 dot = BoardRules::DotPosition(20, kCardAtNext);
+    EXPECT_EQ(dot.x, -3.2f);
+    EXPECT_EQ(dot.y, -3.2f + -0.78f);
+}
+
 TEST(IsBendLegal, OnlyTheSegmentsGivenBlock) {
     // The other colour of Double mode is a separate list, so it never blocks a bend.
     const Segments second{{10, 14}};

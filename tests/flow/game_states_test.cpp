@@ -115,6 +115,16 @@ TEST_F(GameStates, PlayingReadsAtOnceWhileTheScreenCanvasFadesForOneSecond) {
     EXPECT_NEAR(GameCanvas::instance->hintGroup->gameObject()->transform().position().x, -12, 1e-4);
 }
 
+// Entering play right after the menu was shown starts the normal picture's fade while the
+// blurred one's is still running; exactly one picture must stay on at the end.
+TEST_F(GameStates, APlayStartedDuringTheMenuFadeKeepsOneBackground) {
+    Boot();
+    Frames(1);
+    GameManager::gameState(GameState::Playing);
+    Seconds(2.0f);
+    EXPECT_TRUE(Normal());
+}
+
 TEST_F(GameStates, TheCountersFollowTheRecordTheNextFrame) {
     BootToMenu();
     GameManager::dataSave.coinCount = 77;

@@ -2,6 +2,7 @@
 #include "levels/Rules.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 #include <set>
 
@@ -41,26 +42,34 @@ void Pieces(Segment s, std::vector<int>& out) {
 
 }  // namespace
 
-std::string ReplayHints(const LevelFile& level) {
+std::string CardText(Vector3 card) {
+    char text[64];
+    std::snprintf(text, sizeof text, "card (%g, %g)", static_cast<double>(card.x), static_cast<double>(card.y));
+    return text;
+}
+
+std::string ReplayHints(const LevelFile& level, Vector3 card) {
     std::vector<Segment> sets[2] = {level.init_line, level.init_line_2.value_or(std::vector<Segment>{})};
     const std::vector<Step> scripts[2] = {level.tips, level.tips_2.value_or(std::vector<Step>{})};
+    const std::string at = " at " + CardText(card);
     for (int s = 0; s < 2; ++s) {
-        for (const Step& step : scripts[s]) {
+        for (std::size_t i = 0; i < scripts[s].size(); ++i) {
+            const Step& step = scripts[s][i];
             const int index = BoardRules::FindSegment(sets[s], step.a, step.b);
-            const char* name = s == 0 ? "tips" : "tips_2";
+            const std::string name = std::string(s == 0 ? "tips" : "tips_2") + " step " + std::to_string(i + 1) + " " + Text(step);
             if (index < 0) {
-                return std::string(name) + " step " + Text(step) + ": no segment " + std::to_string(step.a) + "-" +
-                       std::to_string(step.b) + " in " + (s == 0 ? "init_line" : "init_line_2") + " at that moment";
+                return name + ": no segment " + std::to_string(step.a) + "-" + std::to_string(step.b) + " in " +
+                       (s == 0 ? "init_line" : "init_line_2") + " at that moment" + at;
             }
-            if (!BoardRules::IsBendLegal(sets[s], static_cast<std::size_t>(index), step.c)) {
-                return std::string(name) + " step " + Text(step) + " is not a legal bend";
+            if (!BoardRules::IsBendLegal(sets[s], static_cast<std::size_t>(index), step.c, card)) {
+                return name + " is not a legal bend" + at;
             }
             sets[s] = BoardRules::ApplyBend(sets[s], static_cast<std::size_t>(index), step.c);
         }
     }
     std::vector<Segment> board = sets[0];
     board.insert(board.end(), sets[1].begin(), sets[1].end());
-    if (!BoardRules::CheckWin2(board, level.goal_line)) return "the hint scripts do not end in a win";
+    if (!BoardRules::CheckWin2(board, level.goal_line, card)) return "the hint scripts do not end in a win" + at;
     return {};
 }
 
@@ -85,9 +94,12 @@ std::vector<std::string> CheckLevel(Mode mode, int number, const LevelFile& leve
 
     std::vector<Segment> start = level.init_line;
     if (level.init_line_2) start.insert(start.end(), level.init_line_2->begin(), level.init_line_2->end());
-    if (BoardRules::CheckWin2(start, level.goal_line)) problems.push_back("the start board is already won");
-
-    if (const std::string replay = ReplayHints(level); !replay.empty()) problems.push_back(replay);
+    for (const Vector3 card : kCardPositions) {
+        if (BoardRules::CheckWin2(start, level.goal_line, card)) {
+            problems.push_back("the start board is already won at " + CardText(card));
+        }
+        if (const std::string replay = ReplayHints(level, card); !replay.empty()) problems.push_back(replay);
+    }
 
     // The tutorials of level 1 script these exact boards and moves.
     if (number == 1 && mode == Mode::Normal) {

@@ -9,11 +9,21 @@
 
 namespace levels {
 
-// Replays tips on the first set, then tips_2 on the second, with BoardRules. Returns an empty
-// string when every step bends legally and the board is won at the end, else what went wrong.
-std::string ReplayHints(const LevelFile& level);
+// Where the main card can sit while the player bends: the origin (the tools' grid) and the two
+// places the game lays a level out. Positions shifted by a fraction round differently, so a level
+// is checked at each of them.
+inline constexpr Vector3 kCardPositions[] = {{}, BoardRules::kCardAtStart, BoardRules::kCardAtNext};
 
-// Problems of one level on its own (ids, ends, a won start, the hint replay, the mode's layout).
+// "card (0, -0.78)": a card position as the checks name it.
+std::string CardText(Vector3 card);
+
+// Replays tips on the first set, then tips_2 on the second, with BoardRules and the card at
+// `card`. Returns an empty string when every step bends legally and the board is won at the end,
+// else what went wrong (naming the step and the card position).
+std::string ReplayHints(const LevelFile& level, Vector3 card = {});
+
+// Problems of one level on its own (ids, ends, a won start and the hint replay at every card
+// position, the mode's layout).
 std::vector<std::string> CheckLevel(Mode mode, int number, const LevelFile& level);
 
 // The goal figure as drawn: its segments cut into unit pieces between neighbouring grid dots,

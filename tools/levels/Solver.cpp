@@ -9,6 +9,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "levels/Rules.h"
+
 namespace levels {
 
 namespace {
@@ -19,6 +21,20 @@ int CodeB(std::uint16_t code) { return code % 25; }
 int GridCross(int a, int b, int c) {
     return (b % 5 - a % 5) * (c / 5 - a / 5) - (b / 5 - a / 5) * (c % 5 - a % 5);
 }
+// Whether a–b and c–d cross on the board wherever the card sits, whichever way round either
+// segment was made. The board's test depends on both (a few segments that only overlap along a
+// diagonal cross with the card at (0, -0.78)); the solver keeps segments as unordered pairs, so it
+// counts such a pair as crossing, and every bend it finds is legal at every card position.
+bool CrossesAnywhere(int a, int b, int c, int d) {
+    for (const Vector3 card : kCardPositions) {
+        if (BoardRules::Crosses(a, b, c, d, card) || BoardRules::Crosses(b, a, c, d, card) ||
+            BoardRules::Crosses(a, b, d, c, card) || BoardRules::Crosses(b, a, d, c, card)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Which pairs of grid segments cross, by code × code; the same for every level, built once.
 const std::vector<std::uint8_t>& GridCrossings() {
     static const std::vector<std::uint8_t> table = [] {
@@ -27,7 +43,7 @@ const std::vector<std::uint8_t>& GridCrossings() {
             for (int b = a + 1; b < 25; ++b)
                 for (int c = 0; c < 25; ++c)
                     for (int d = c + 1; d < 25; ++d)
-                        t[(a * 25 + b) * 625 + c * 25 + d] = BoardRules::Crosses(a, b, c, d) ? 1 : 0;
+                        t[(a * 25 + b) * 625 + c * 25 + d] = CrossesAnywhere(a, b, c, d) ? 1 : 0;
         return t;
     }();
     return table;

@@ -6,12 +6,22 @@
 #include <filesystem>
 #include <map>
 
+#include "levels/GameLoad.h"
 #include "levels/Rules.h"
 #include "levels/Solver.h"
 
 namespace levels {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+bool SameLevel(const LevelFile& a, const LevelFile& b) {
+    return a.goal_line == b.goal_line && a.init_line == b.init_line && a.tips == b.tips && a.init_line_2 == b.init_line_2 &&
+           a.tips_2 == b.tips_2;
+}
+
+}  // namespace
 
 std::vector<LoadedLevel> LoadMode(const std::string& levelDataDir, Mode mode, std::vector<std::string>& errors) {
     std::vector<LoadedLevel> levels;
@@ -21,8 +31,12 @@ std::vector<LoadedLevel> LoadMode(const std::string& levelDataDir, Mode mode, st
         errors.push_back(folder.string() + ": no such folder");
         return levels;
     }
+    // The board plays what the game's loader makes of the files; the tools' stricter reading
+    // (arrays only, every number an id) runs beside it and must agree with it.
+    const std::size_t before = errors.size();
+    const std::map<int, LevelFile> loaded = LoadWithGame(levelDataDir, mode, errors);
+    const bool gameStopped = errors.size() > before;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
         const std::string stem = entry.path().stem().string();
         if (entry.path().extension() != ".json" || stem.rfind("Level_", 0) != 0 || stem.size() < 8 ||
             !std::all_of(stem.begin() + 6, stem.end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -43,7 +57,17 @@ std::vector<LoadedLevel> LoadMode(const std::string& levelDataDir, Mode mode, st
             errors.push_back(level.path + ": " + (text ? error : "cannot be read"));
             continue;
         }
-        level.file = *parsed;
+        // Where the game's loader stopped early (already reported), the rest is checked as read here.
+        const auto game = loaded.find(level.number);
+        if (game == loaded.end()) {
+            if (!gameStopped) errors.push_back(level.path + ": the game's loader did not load it");
+            level.file = *parsed;
+        } else {
+            if (!SameLevel(game->second, *parsed)) {
+                errors.push_back(level.path + ": the game reads other segments or steps than the strict reading");
+            }
+            level.file = game->second;
+        }
         levels.push_back(level);
     }
     std::sort(levels.begin(), levels.end(), [](const LoadedLevel& a, const LoadedLevel& b) { return a.number < b.number; });

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "levels/Generator.h"
+#include "levels/Rules.h"
 #include "levels/Solver.h"
 
 namespace {
@@ -40,7 +41,10 @@ int BruteForce(const Segments& goal, const Board& start, int maxDepth) {
                 const Segments& list = set == 0 ? b.set1 : b.set2;
                 for (std::size_t i = 0; i < list.size(); ++i)
                     for (int c = 0; c < 25; ++c) {
-                        if (!BoardRules::IsBendLegal(list, i, c)) continue;
+                        // The board must allow the bend wherever the card sits.
+                        bool legal = true;
+                        for (const Vector3 card : levels::kCardPositions) legal = legal && BoardRules::IsBendLegal(list, i, c, card);
+                        if (!legal) continue;
                         Board n = b;
                         (set == 0 ? n.set1 : n.set2) = BoardRules::ApplyBend(list, i, c);
                         if (seen.insert(key(n)).second) next.push_back(n);
@@ -83,6 +87,25 @@ TEST(Solver, AgreesWithBreadthFirstSearchOnSmallLevels) {
         ++compared;
     }
     EXPECT_GE(compared, 8);
+}
+
+TEST(Solver, FindsOnlyBendsTheBoardAllowsAtEveryCardPosition) {
+    // Bending 12-14 onto 20 wins at once on the card-local grid, but with the card at (0, -0.78)
+    // the leg 12-20 crosses 16-8 (they only overlap along the diagonal), so the board refuses it.
+    levels::LevelFile level;
+    level.goal_line = {{16, 8}, {12, 20}, {14, 20}};
+    level.init_line = {{16, 8}, {12, 14}};
+    const Solver solver(level.goal_line);
+    levels::SolveLimits limits;
+    limits.maxDepth = 4;
+    const auto r = solver.Solve({level.init_line, {}}, limits);
+    EXPECT_GE(r.lowerBound, 2);
+    EXPECT_NE(r.leastBends, 1);
+    if (r.solved) {
+        std::vector<levels::Step> tips2;
+        levels::SolutionToTips(r.solution, level.tips, tips2);
+        for (const Vector3 card : levels::kCardPositions) EXPECT_EQ(levels::ReplayHints(level, card), "");
+    }
 }
 
 TEST(Solver, ReportsTheBoundItProvedWhenCutShort) {

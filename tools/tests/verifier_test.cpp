@@ -59,9 +59,11 @@ TEST(FigureKey, SameDrawingSameKey) {
 class LevelFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("dotbend_levels_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        // The game's loader reads "LevelData/…" below an assets folder, so the levels sit in one.
+        root_ = fs::temp_directory_path() / ("dotbend_levels_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        dir_ = root_ / "LevelData";
         for (Mode m : {Mode::Normal, Mode::Copy, Mode::Double}) fs::create_directories(dir_ / ModeFolder(m));
         Put(Mode::Normal, 1, R"({"goal_line": [[2, 8], [8, 14], [14, 18], [18, 22], [22, 16], [16, 10], [10, 6], [6, 2]],
             "init_line": [[6, 8], [8, 18], [16, 18], [6, 16]], "tips": [[6, 8, 2], [18, 8, 14], [16, 18, 22], [6, 16, 10]]})", 4);
@@ -71,7 +73,7 @@ protected:
         Put(Mode::Double, 1, R"({"goal_line": [[6, 12], [12, 8], [16, 12], [12, 18]], "init_line": [[6, 8]],
             "tips": [[6, 8, 12]], "init_line_2": [[16, 18]], "tips_2": [[16, 18, 12]]})", 2);
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override { fs::remove_all(root_); }
 
     void Put(Mode mode, int number, const std::string& text, int least) {
         std::ofstream(dir_ / ModeFolder(mode) / (LevelFileName(number) + ".json")) << text;
@@ -95,6 +97,7 @@ protected:
         return false;
     }
 
+    fs::path root_;
     fs::path dir_;
     Manifest manifest_;
 };
@@ -129,12 +132,33 @@ TEST_F(LevelFolder, FaultsAreReported) {
         {"a repeated figure", Mode::Normal, 3, R"({"goal_line": [[0, 12], [12, 4]], "init_line": [[0, 4]], "tips": [[0, 4, 12]]})",
          "same goal figure as level 2"},
         {"a float", Mode::Normal, 3, R"({"goal_line": [[20, 12.0]], "init_line": [[20, 24]], "tips": []})", "not a plain integer"},
+        {"a float, as the game's loader says", Mode::Normal, 3, R"({"goal_line": [[20, 12.0]], "init_line": [[20, 24]], "tips": []})",
+         "the game's loader stops at LevelData/NormalMode/Level_03.json: goal_line[0][1]"},
+        {"a member the game reads as empty", Mode::Copy, 1, R"({"goal_line": [[0, 20], [20, 24]], "init_line": [[0, 24]], "tips": 5})",
+         "tips is not an array"},
     };
     for (const Case& c : cases) {
         SetUp();
         Put(c.mode, c.number, c.text, 1);
         EXPECT_TRUE(Reports(c.report)) << c.name;
     }
+}
+
+TEST_F(LevelFolder, AHintBlockedAtOneCardPositionIsReported) {
+    // 12-20 and 16-8 only overlap along their diagonal; with the card at (0, -0.78) the rounded
+    // world positions make them cross, so the board springs this bend back there.
+    Put(Mode::Normal, 2, R"({"goal_line": [[16, 8], [12, 20], [14, 20]], "init_line": [[16, 8], [12, 14]],
+        "tips": [[12, 14, 20]]})", 1);
+    const auto errors = Verify();
+    ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "no problem reported" : errors.back());
+    EXPECT_EQ(errors.front(), "Normal Level_02: tips step 1 [12, 14, 20] is not a legal bend at card (0, -0.78)");
+}
+
+TEST_F(LevelFolder, TheLevelFolderMustBeNamedAsTheGameWantsIt) {
+    fs::rename(dir_, root_ / "Levels");
+    dir_ = root_ / "Levels";
+    EXPECT_TRUE(Reports("the game reads its levels from a folder named LevelData"));
+    EXPECT_FALSE(Reports("did not load it"));
 }
 
 TEST_F(LevelFolder, TheManifestMustAgree) {

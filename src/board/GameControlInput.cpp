@@ -1,0 +1,109 @@
+// Touch editing on the board controller's side: the drag point that follows the finger and
+// snaps onto dots, the release that ends a drag, Double mode's double tap, and the counters.
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "board/GameControl.h"
+#include "board/Line.h"
+#include "board/PointCell.h"
+#include "flow/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "tutorial/TutorialControl.h"
+
+namespace {
+constexpr float kSnapRadius = 0.5f;
+constexpr float kSearchStart = 100;
+const Vector3 kCrossParked{9999, 0, 0};
+}  // namespace
+
+void GameControl::Update() {
+    if (GameManager::gameState() == GameState::Playing) {
+        DragSelectedLine();
+        if (engine().input().GetMouseButtonUp()) ReleaseSelectedLine();
+        SwitchLineTypeOnDoubleTap();
+    }
+    RefreshCounters();
+}
+
+void GameControl::DragSelectedLine() {
+    Line* line = selectedLine.get();
+    if (!line) {
+        midPointRender->enabled(false);
+        return;
+    }
+    Vector3 p = engine().camera().ScreenToWorldPoint(engine().input().mousePosition());
+    p.z = 0;
+    p += fingerDistance;
+    GetNearestPointCell(p);
+    if (minDistance <= kSnapRadius) {
+        midPoint->position(nearestPointCell->transform().position());
+        releaseCandidate_ = nearestPointCell != line->pc1 && nearestPointCell != line->pc2;
+    } else {
+        midPoint->position(p);
+        releaseCandidate_ = false;
+    }
+    line->midPoint = midPoint->position();
+    midPointRender->enabled(true);
+}
+
+void GameControl::ReleaseSelectedLine() {
+    midPointRender->enabled(false);
+    crossSprite->transform().position(kCrossParked);
+    Line* line = selectedLine.get();
+    if (!line) return;
+
+    bool flag = releaseCandidate_;
+    if (TutorialControl* t = tutorial(); t && t->haveTutorial) {
+        if (nearestPointCell != t->pcTarget) {
+            flag = false;
+        } else if (flag && isLineAMatchLineB(line->pc1, line->pc2, t->pc1, t->pc2)) {
+            ++t->tutorialStep;
+        } else {
+            flag = false;
+        }
+    }
+    line->OnMouseRelease(flag);
+    selectedLine = nullptr;
+
+    if (isHinting && flag && hintTargetPointCell) {
+        if (nearestPointCell == hintTargetPointCell)
+            ++hintStep;
+        else
+            StopHint();
+    }
+}
+
+void GameControl::SwitchLineTypeOnDoubleTap() {
+    for (const Touch& touch : engine().input().touches()) {
+        if (touch.phase != TouchPhase::Began || touch.tapCount != 2) continue;
+        if (GameManager::currentGameMode != GameMode::Double) continue;
+        mainLineType(_mainLineType == LineType::init_line_2 ? LineType::init_line_1 : LineType::init_line_2);
+        AudioManager::PlaySound(AudioClipType::AC_CHANGE_LINE);
+        if (TutorialControl* t = tutorial(); t && t->haveTutorial && t->tutorialStep == 1) t->tutorialStep = 2;
+    }
+}
+
+void GameControl::RefreshCounters() {
+    if (GameManager::dataSave.coinCount != coinTemp) {
+        coinTemp = GameManager::dataSave.coinCount;
+        tCoinValue->text = std::to_string(coinTemp);
+    }
+    if (GameManager::dataSave.hintCount != hintCountTemp) {
+        hintCountTemp = GameManager::dataSave.hintCount;
+        tHintCount->text = std::to_string(hintCountTemp);
+    }
+}
+
+void GameControl::GetNearestPointCell(Vector3 pos) {
+    float best = kSearchStart;
+    for (PointCell* pc : listPointCell) {
+        const float d = Vector3::Distance(pc->transform().position(), pos);
+        if (d < best) {
+            minDistance = d;
+            nearestPointCell = pc;
+            best = d;
+        }
+    }
+}

@@ -1,0 +1,249 @@
+// Level set-up and teardown: the three ways into a level, the clearing of the old one, the
+// goal figure, the starting segments, the switch of the active line type, and the two
+// primitives every main-card segment is made and removed with.
+#include <string>
+
+#include "ads/AdManager.h"
+#include "audio/AudioManager.h"
+#include "board/GameControl.h"
+#include "board/Line.h"
+#include "board/PointCell.h"
+#include "board/ShuffleList.h"
+#include "flow/BackgroundControl.h"
+#include "flow/GameConfig.h"
+#include "flow/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "texts/LanguageManager.h"
+#include "tutorial/TutorialControl.h"
+
+namespace {
+constexpr float kMainLineWidth = 0.2f;
+constexpr float kGoalLineWidth = 0.1f;
+constexpr int kGoalLineOrder = 2;
+const Vector3 kMarkerParked{20, 0, 0};
+const char* const kInterstitialCounterKey = "Count";
+}  // namespace
+
+TutorialControl* GameControl::tutorial() {
+    return GameConfig::instance ? GameConfig::instance->tutorialControl : nullptr;
+}
+
+bool GameControl::TutorialRunning() {
+    const TutorialControl* t = tutorial();
+    return t && t->haveTutorial;
+}
+
+void GameControl::StartNewLevel() {
+    const int r = engine().random().Range(0, 100);
+    AudioManager::PlayMusic(r < 51 ? AudioClipType::AC_BGM_GAME_2 : AudioClipType::AC_BGM_GAME_1);
+    StopHint();
+    ClearOldLevel();
+    InitGoalLines();
+
+    topObj->transform().position({0, 20, 0});
+    Tween::MoveY(topObj, startTopObjPos.y, 0.5f).Delay(1);
+    bottomRect->anchoredPosition({0, -1000});
+    Tween::LocalMoveY(bottomRect->gameObject(), startBottomObjPos.y, 0.5f).Delay(1);
+
+    card->localPosition({20, -0.3f, 0});
+    const uint64_t build = buildCount_;
+    Tween::LocalMoveX(&card->gameObject(), 0, 1).OnComplete([this, build] {
+        if (build != buildCount_) return;  // a restart or a hint's rebuild has laid the level out
+        InitNewtLevel();
+        TutorialControl* t = tutorial();
+        if (!t || GameManager::currentLevel != 1) return;
+        if (GameManager::currentGameMode == GameMode::Normal) t->StartTutorial(GameMode::Normal);
+        if (GameManager::currentGameMode == GameMode::Double) t->StartTutorial(GameMode::Double);
+    });
+
+    ApplyModeLook();
+}
+
+void GameControl::ApplyModeLook() {
+    const auto i = static_cast<std::size_t>(GameManager::currentGameMode);
+    const BackgroundControl* look = BackgroundControl::instance;
+    if (!look || i > 2 || i >= look->top.size() || i >= look->colors.size()) return;
+    GameTop->sprite = look->top[i];
+    card->gameObject().GetComponent<SpriteRenderer>()->color(look->colors[i]);
+    goalCard->gameObject().GetComponent<SpriteRenderer>()->color(look->colors[i]);
+}
+
+void GameControl::NextLevel() {
+    StopHint();
+    ClearOldLevel();
+    InitGoalLines();
+    const uint64_t build = buildCount_;
+    Tween::LocalMoveX(&card->gameObject(), -12, 0.5f).OnComplete([this, build] {
+        card->localPosition({12, -0.78f, 0});
+        Tween::LocalMoveX(&card->gameObject(), 0, 1).OnComplete([this, build] {
+            if (build == buildCount_) InitNewtLevel();
+        });
+    });
+}
+
+void GameControl::RestartLevel() {
+    if (TutorialRunning()) return;
+    AudioManager::PlaySound(AudioClipType::AC_BUTTON);
+    StopHint();
+    ClearOldLevel();
+    InitGoalLines();
+    InitNewtLevel();
+}
+
+void GameControl::ClearOldLevel() {
+    ++buildCount_;
+    isWinning_ = false;
+    canClickLine = true;
+    midPoint->position(kMarkerParked);
+    crossSprite->transform().position(kMarkerParked);
+    listUndoModuleInitLine1.clear();
+    listUndoModuleInitLine2.clear();
+    listUndoModuleMirrorLine.clear();
+    hintStep = 0;
+    for (PointCell* pc : listPointCell) {
+        pc->isEnablePoint(false);
+        pc->point->sortingOrder(PointCell::kOrderReset);
+    }
+    for (Line* line : listLine) engine().Destroy(line->gameObject());
+    for (Line* line : listLineGoal) engine().Destroy(line->gameObject());
+
+    const auto& levels = GameManager::LevelDataDict[GameManager::currentGameMode];
+    const auto found = levels.find(GameManager::currentLevel);
+    if (found != levels.end() && found->second) {
+        GameManager::currenLevelModule = found->second;
+    } else {
+        Log::Error("board: no level " + std::to_string(GameManager::currentLevel) + " in mode " +
+                   std::to_string(static_cast<int>(GameManager::currentGameMode)) + "; the board stays empty");
+        GameManager::currenLevelModule = std::make_shared<LevelModule>();
+    }
+
+    listLine.clear();
+    listLineGoal.clear();
+    ShuffleList::Shuffle(listColorTemp);
+    GameConfig::mainColor = listColorTemp[0];
+    GameConfig::mainColor2 = listColorTemp[1];
+    if (GameManager::currentGameMode == GameMode::Double && GameManager::currentLevel == 1) {
+        GameConfig::mainColor = GameConfig::instance->listLineColors[0];
+        GameConfig::mainColor2 = GameConfig::instance->listLineColors[1];
+    }
+    midPointRender->color(GameConfig::mainColor);
+    tLevel->text = LanguageManager::GetText(LanguageKey::level) + std::to_string(GameManager::currentLevel);
+}
+
+void GameControl::InitGoalLines() {
+    for (const auto& entry : GameManager::currenLevelModule->goal_line) {
+        const int a = entry[0], b = entry[1];
+        Line* line = CreateLine(listPointCellGoal[a]->transform().position(),
+                                listPointCellGoal[b]->transform().position(), kGoalLineWidth);
+        line->lineRenderer->sortingOrder(kGoalLineOrder);
+        line->isBeizer = false;
+        line->transform().SetParent(goalCard, true);
+        line->pc1 = listPointCell[a];
+        line->pc2 = listPointCell[b];
+        listLineGoal.push_back(line);
+        line->lineType(LineType::goal_line);
+        line->InitLine();
+    }
+}
+
+void GameControl::InitNewtLevel() {
+    SettingsStore& prefs = engine().prefs();
+    const int32_t count = prefs.GetInt(kInterstitialCounterKey, 0);
+    if (count >= 2) {
+        if (AdManager::Instance) AdManager::Instance->ShowInterstitialAd();
+        prefs.SetInt(kInterstitialCounterKey, 0);
+    } else {
+        prefs.SetInt(kInterstitialCounterKey, count + 1);
+    }
+
+    auto layOut = [this](const LevelEntries& entries, LineType type) {
+        for (const auto& entry : entries) {
+            PointCell* p1 = listPointCell[entry[0]];
+            PointCell* p2 = listPointCell[entry[1]];
+            Line* line = CreateLine(p1, p2, kMainLineWidth);
+            line->isBeizer = false;
+            listLine.push_back(line);
+            // The segment starts as a point on its first dot and grows to its second.
+            const Vector3 target = line->point2;
+            line->point2 = p1->transform().position();
+            Tween::To(line->gameObject(), [line] { return line->point2; }, [line](Vector3 v) { line->point2 = v; },
+                      target, 1)
+                .Ease(Ease::OutCirc)
+                .Delay(0.5f);
+            line->lineType(type);
+            line->InitLine();
+        }
+    };
+    const LevelModule& level = *GameManager::currenLevelModule;
+    layOut(level.init_line, LineType::init_line_1);
+    if (level.init_line_2 && !level.init_line_2->empty()) layOut(*level.init_line_2, LineType::init_line_2);
+    mainLineType(LineType::init_line_1);
+}
+
+Line* GameControl::CreateLine(Vector3 poin1, Vector3 point2, float width) {
+    GameObject* object = engine().Instantiate(linePrefap, Vector3::zero(), 0);
+    Line* line = object->GetComponent<Line>();
+    line->point1 = poin1;
+    line->point2 = point2;
+    line->width(width);
+    return line;
+}
+
+Line* GameControl::CreateLine(PointCell* p1, PointCell* p2, float width) {
+    p1->isEnablePoint(true);
+    p2->isEnablePoint(true);
+    Line* line = CreateLine(p1->transform().position(), p2->transform().position(), width);
+    line->transform().SetParent(card, true);
+    line->pc1 = p1;
+    line->pc2 = p2;
+    return line;
+}
+
+void GameControl::ClearLine(PointCell* pc1, PointCell* pc2) {
+    for (Line* line : listLine) {
+        if (line->lineType() == _mainLineType && isLineAMatchLineB(line->pc1, line->pc2, pc1, pc2)) {
+            ClearLine(line);
+            return;
+        }
+    }
+}
+
+void GameControl::ClearLine(Line* line) {
+    if (line->lineType() != _mainLineType) return;
+    std::erase(listLine, line);
+    engine().Destroy(line->gameObject());
+}
+
+void GameControl::mainLineType(LineType value) {
+    if (value == LineType::init_line_2) listUndoModuleMain = &listUndoModuleInitLine2;
+    if (value == LineType::init_line_1) listUndoModuleMain = &listUndoModuleInitLine1;
+    _mainLineType = value;
+    for (Line* line : listLine) {
+        if (line->lineType() == value) continue;
+        line->pc1->isMainType(false);
+        line->pc2->isMainType(false);
+        line->lineRenderer->sortingOrder(9);
+    }
+    for (Line* line : listLine) {
+        if (line->lineType() != value) continue;
+        line->pc1->SetColor(line->lineSprite->color());
+        line->pc1->isMainType(true);
+        line->pc2->SetColor(line->lineSprite->color());
+        line->pc2->isMainType(true);
+        line->lineRenderer->sortingOrder(10);
+    }
+}
+
+void GameControl::Setting() {
+    // As the pause button: only in play, with no tutorial, fade into play or win wait running.
+    if (!GameManager::CanPause()) return;
+    AudioManager::PlaySound(AudioClipType::AC_BUTTON);
+    GameManager::gameState(GameState::Pause);
+}

@@ -1,0 +1,53 @@
+// Undo: takes back the latest bend of the active set and lets the restored segment spring
+// back from the dot it had been bent onto.
+#include "audio/AudioManager.h"
+#include "board/GameControl.h"
+#include "board/Line.h"
+#include "board/PointCell.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace {
+constexpr float kRestoredLineWidth = 0.2f;
+}  // namespace
+
+void GameControl::Undo() {
+    if (TutorialRunning()) return;
+    AudioManager::PlaySound(AudioClipType::AC_BUTTON);
+    if (!listUndoModuleMain || listUndoModuleMain->empty()) return;
+    const UndoModule r = listUndoModuleMain->back();
+
+    ClearLine(r.pc1, r.pcNew);
+    ClearLine(r.pc2, r.pcNew);
+    RestoreDotAfterUndo(r);
+
+    Line* s = CreateLine(r.pc1, r.pc2, kRestoredLineWidth);
+    listLine.push_back(s);
+    s->haveMidPoint = true;
+    s->midPoint = r.pcNew->transform().position();
+    s->lineType(r.lineType);
+    s->InitLine();
+    s->OnMouseRelease(false);
+
+    if (isHinting) StopHint();
+    listUndoModuleMain->pop_back();
+}
+
+void GameControl::RestoreDotAfterUndo(const UndoModule& r) {
+    PointCell* dot = r.pcNew;
+    dot->isMainType(r.pcNewIsMainType);
+    dot->SetColor(r.pcNewColor);
+    if (!r.clearDot) return;
+    // The dot was hidden before the bend; it stays shown while a segment still ends on it
+    // (one of the other set, bent onto it since), and then looks like that segment's end.
+    Line* keeper = nullptr;
+    for (Line* line : listLine) {
+        if (line->pc1 != dot && line->pc2 != dot) continue;
+        if (!keeper || (line->lineType() == _mainLineType && keeper->lineType() != _mainLineType)) keeper = line;
+    }
+    if (!keeper) {
+        dot->isEnablePoint(false);
+        return;
+    }
+    dot->isMainType(keeper->lineType() == _mainLineType);
+    dot->SetColor(keeper->lineSprite->color());
+}

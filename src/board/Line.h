@@ -1,0 +1,71 @@
+// A segment of the board: a goal segment on the goal card or an editable one on the main card.
+// Redrawn every frame while playing: straight, bent at the drag point (with its crossing
+// test), or curved while it springs back. Its touch area picks it up (see LineTouch.cpp).
+#pragma once
+
+#include <vector>
+
+#include "board/LineType.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+class PointCell;
+class LineRenderer;
+class SpriteRenderer;
+class SpriteMask;
+class EdgeCollider2D;
+
+class Line : public Component {
+public:
+    PointCell* pc1 = nullptr;
+    PointCell* pc2 = nullptr;
+    Vector3 point1;
+    Vector3 point2;
+    Vector3 midPoint;
+    LineRenderer* lineRenderer = nullptr;
+    LineRenderer* shadowLineRenderer = nullptr;
+    int vertextCount = 2;
+    bool isBeizer = false;
+    bool haveMidPoint = false;
+    EdgeCollider2D* col = nullptr;
+    float _width = 0;
+    SpriteRenderer* lineSprite = nullptr;
+    SpriteMask* mask = nullptr;
+    bool canChooseThisLine = true;
+    bool _haveShadow = true;
+    bool _isGoalLine = false;
+    LineType _lineType = LineType::goal_line;
+    std::vector<Vector3> pointList;
+    std::vector<Vector2> pointList2D;
+    std::vector<Vector3> shadowPointList;
+    bool haveCrossWithOtherLine = false;
+    Vector3 crossPoint;
+
+    LineType lineType() const { return _lineType; }
+    void lineType(LineType value);
+    float width() const { return _width; }
+    void width(float value);
+    bool isGoalLine() const { return _isGoalLine; }
+    void isGoalLine(bool value);
+
+    // Styles the segment by its type. Public because the board restyles the segments it makes.
+    void InitLine();
+
+    // The pick-up.
+    void OnMouseDown() override;
+    // Ends a drag: bends the segment onto the nearest dot when createNewLine holds and no leg
+    // crosses, springs it back otherwise.
+    void OnMouseRelease(bool createNewLine);
+    // End of the spring-back.
+    void OnEndMouseUp();
+
+protected:
+    void Awake() override;
+    void OnEnable() override { InitLine(); }
+    void Update() override;
+
+private:
+    void BuildStraight();
+    void BuildCurve();
+    void BuildBent();
+};

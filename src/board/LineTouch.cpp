@@ -1,0 +1,105 @@
+// The segment's touch handlers: the pick-up, the drop (a bend, or the elastic spring back)
+// and the end of the spring back.
+#include "board/GameControl.h"
+#include "board/Line.h"
+#include "board/PointCell.h"
+#include "board/UndoModule.h"
+#include "audio/AudioManager.h"
+#include "flow/GameConfig.h"
+#include "flow/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tween.h"
+#include "tutorial/TutorialControl.h"
+
+namespace {
+constexpr float kNewLineWidth = 0.2f;
+constexpr float kDestroyDelay = 0.04f;
+constexpr float kSpringBackTime = 1.0f;
+const Vector3 kCrossParked{9999, 0, 0};
+}  // namespace
+
+void Line::OnMouseDown() {
+    GameControl* board = GameControl::instance;
+    if (GameManager::gameState() != GameState::Playing || _lineType != board->mainLineType()) return;
+    const TutorialControl* tutorial = GameConfig::instance->tutorialControl;
+    if (tutorial && tutorial->haveTutorial &&
+        !board->isLineAMatchLineB(pc1, pc2, tutorial->pc1, tutorial->pc2))
+        return;
+    board->midPointRender->color(lineSprite->color());
+    if (board->selectedLine || !board->canClickLine || !canChooseThisLine) return;
+    pc1->SetColor(lineSprite->color());
+    pc2->SetColor(lineSprite->color());
+    pc1->ScaleRingIn();
+    pc2->ScaleRingIn();
+    point1 = pc1->transform().position();
+    point2 = pc2->transform().position();
+    isBeizer = false;
+    haveMidPoint = true;
+    board->canClickLine = false;
+    board->selectedLine = RefTo(this);
+}
+
+void Line::OnMouseRelease(bool createNewLine) {
+    GameControl* board = GameControl::instance;
+    point1 = pc1->transform().position();
+    point2 = pc2->transform().position();
+    board->crossSprite->transform().position(kCrossParked);
+
+    if (!createNewLine || haveCrossWithOtherLine) {
+        pc1->ScaleRingZero();
+        pc2->ScaleRingZero();
+        isBeizer = true;
+        const Vector3 centre{(point1.x + point2.x) / 2, (point1.y + point2.y) / 2, 0};
+        Tween::To(gameObject(), [this] { return midPoint; }, [this](Vector3 v) { midPoint = v; }, centre,
+                  kSpringBackTime)
+            .Ease(Ease::OutElastic)
+            .OnComplete([this] { OnEndMouseUp(); });
+        canChooseThisLine = false;
+        board->canClickLine = true;
+        return;
+    }
+
+    PointCell* pcNew = board->nearestPointCell;
+    AudioManager::PlaySound(AudioClipType::AC_TOUCHEND_CORRECT);
+    pc1->ScaleRingOut();
+    pc2->ScaleRingOut();
+
+    UndoModule record;
+    record.pc1 = pc1;
+    record.pc2 = pc2;
+    record.pcNew = pcNew;
+    record.clearDot = !pcNew->point->isActiveAndEnabled();
+    record.pcNewIsMainType = pcNew->isMainType();
+    record.lineType = _lineType;
+    record.pcNewColor = pcNew->color;
+    board->listUndoModuleMain->push_back(record);
+
+    auto makeLeg = [&](Vector3 from, PointCell* end) {
+        Line* leg = board->CreateLine(from, pcNew->transform().position(), kNewLineWidth);
+        leg->transform().SetParent(board->card, true);
+        leg->pc1 = end;
+        leg->pc2 = pcNew;
+        leg->lineType(_lineType);
+        leg->InitLine();
+        return leg;
+    };
+    Line* first = makeLeg(point1, pc1);
+    Line* second = makeLeg(point2, pc2);
+
+    board->canClickLine = true;
+    pcNew->isEnablePoint(true);
+
+    board->listLine.push_back(first);
+    board->listLine.push_back(second);
+    std::erase(board->listLine, this);
+    engine().Destroy(gameObject(), kDestroyDelay);
+
+    board->CheckWin2();
+}
+
+void Line::OnEndMouseUp() {
+    canChooseThisLine = true;
+    isBeizer = false;
+    haveMidPoint = false;
+}

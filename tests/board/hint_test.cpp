@@ -1,0 +1,203 @@
+// Hints through the board: the button's three ways to a hint and its badges, the hint run that
+// follows the player's moves through tips and then tips_2, its rebuild of a changed board, and
+// the arrow's growth.
+#include "board/BoardFixture.h"
+#include "board/HintLine.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+class HintTest : public BoardFixture {
+protected:
+    HintTest() { Enter(GameMode::Normal, 3); }
+    void SetCounts(int hints, int coins) {
+        GameManager::dataSave.hintCount = hints;
+        GameManager::dataSave.coinCount = coins;
+        board().refHint();
+    }
+    Vector3 LineEnd() { return board().hintLine->line->GetPosition(1); }
+    bool ArrowShown() { return board().hintLine->arrow->enabled(); }
+    int Target() { return board().hintTargetPointCell ? board().hintTargetPointCell->id : -1; }
+    std::string StoredRecord() { return engine.prefs().GetString("Data", ""); }
+};
+
+TEST_F(HintTest, WithoutHintsCoinsBuyOneThatTheNextPressUses) {
+    SetCounts(0, 120);
+    EXPECT_FALSE(board().CountObj->activeSelf());
+    EXPECT_TRUE(board().Coinobj->activeSelf());
+    EXPECT_FALSE(board().ADobj->activeSelf());
+    board().Hint();
+    EXPECT_EQ(GameManager::dataSave.coinCount, 70);
+    EXPECT_EQ(GameManager::dataSave.hintCount, 1);
+    EXPECT_FALSE(board().isHinting);
+    EXPECT_TRUE(board().CountObj->activeSelf());
+    EXPECT_FALSE(board().Coinobj->activeSelf());
+    EXPECT_EQ(board().tHintCount->text, "1");
+    EXPECT_NE(StoredRecord().find("\"coinCount\":70"), std::string::npos);
+
+    board().Hint();
+    EXPECT_TRUE(board().isHinting);
+    EXPECT_EQ(GameManager::dataSave.hintCount, 0);
+    EXPECT_EQ(GameManager::dataSave.coinCount, 70);
+    EXPECT_TRUE(board().Coinobj->activeSelf());  // 70 coins buy the next one
+}
+
+TEST_F(HintTest, WithFewCoinsTheAdvertBadgeShowsAndAPressWithoutAnAdvertDoesNothing) {
+    SetCounts(0, 49);
+    EXPECT_TRUE(board().ADobj->activeSelf());
+    EXPECT_FALSE(board().Coinobj->activeSelf());
+    EXPECT_FALSE(board().CountObj->activeSelf());
+    board().Hint();
+    EXPECT_EQ(GameManager::dataSave.hintCount, 0);
+    EXPECT_EQ(GameManager::dataSave.coinCount, 49);
+    EXPECT_FALSE(board().isHinting);
+    EXPECT_TRUE(board().ADobj->activeSelf());
+}
+
+TEST_F(HintTest, OnAnUntouchedBoardStepZeroShowsAtOnceAndTheArrowGrowsInHalfASecond) {
+    board().Hint();
+    EXPECT_EQ(Target(), 6);
+    EXPECT_TRUE(board().hintLine->line->enabled());
+    const Vector3 start = (dot(0).transform().position() + dot(2).transform().position()) * 0.5f;
+    EXPECT_EQ(board().hintLine->line->GetPosition(0), start);
+    EXPECT_NEAR(start.x, dot(1).transform().position().x, 1e-5);
+    EXPECT_FALSE(ArrowShown());
+    Frames(28);
+    EXPECT_GT(Vector3::Distance(LineEnd(), dot(6).transform().position()), 0.01f);
+    Frames(1);  // 30 steps of the arrow, counting the one the press made
+    EXPECT_NEAR(Vector3::Distance(LineEnd(), dot(6).transform().position()), 0, 1e-5);
+    EXPECT_FALSE(ArrowShown());
+    Frames(1);
+    EXPECT_TRUE(ArrowShown());
+    // From dot 1 down to dot 6: the head points down the board, away from the start.
+    EXPECT_NEAR(board().hintLine->arrow->transform().rotation(), -180, 1e-3);
+    EXPECT_EQ(board().hintLine->arrow->transform().position(), dot(6).transform().position());
+}
+
+TEST_F(HintTest, AfterTwoMovesTheRunRebuildsTheLevelAndShowsStepZeroASecondLater) {
+    const Pairs start = Segments();
+    Bend(10, 12, 16);
+    Bend(4, 14, 8);
+    board().Hint();
+    Frames(1);
+    EXPECT_EQ(Segments(), start);
+    EXPECT_TRUE(board().listUndoModuleInitLine1.empty());
+    EXPECT_FALSE(board().hintLine->line->enabled());
+    Frames(57);
+    EXPECT_FALSE(board().hintLine->line->enabled());
+    Frames(3);
+    EXPECT_TRUE(board().hintLine->line->enabled());
+    EXPECT_EQ(Target(), 6);
+}
+
+TEST_F(HintTest, AfterTwoUndoneMovesStepZeroShowsAtOnce) {
+    Bend(10, 12, 16);
+    Bend(4, 14, 8);
+    board().Undo();
+    board().Undo();
+    Frames(70);
+    board().Hint();
+    EXPECT_TRUE(board().hintLine->line->enabled());
+}
+
+TEST_F(HintTest, TheRunFollowsTipsAndThenTips2) {
+    board().Hint();
+    struct Step { int a, b, c, hintStep; };
+    // After the third move hintStep starts again at 0 for the second script.
+    const Step steps[] = {{0, 2, 6, 1}, {10, 12, 16, 2}, {20, 22, 21, 0}, {4, 14, 8, 1}};
+    std::vector<int> targets{Target()};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.c);
+        ASSERT_EQ(Target(), s.c);
+        Bend(s.a, s.b, s.c);
+        EXPECT_EQ(board().hintStep, s.hintStep);
+        EXPECT_TRUE(board().isHinting);
+        targets.push_back(Target());
+    }
+    EXPECT_EQ(targets, (std::vector<int>{6, 16, 21, 8, 18}));  // five arrows in turn
+    Bend(19, 24, 18);
+    EXPECT_FALSE(board().isHinting);
+    EXPECT_FALSE(board().hintLine->line->enabled());
+    EXPECT_FALSE(ArrowShown());
+}
+
+TEST_F(HintTest, AWrongMoveEndsTheRunAndTheHintIsSpent) {
+    const int hints = GameManager::dataSave.hintCount;
+    board().Hint();
+    Bend(10, 12, 16);  // not the step on show
+    EXPECT_FALSE(board().isHinting);
+    EXPECT_FALSE(board().hintLine->line->enabled());
+    EXPECT_EQ(GameManager::dataSave.hintCount, hints - 1);
+    Bend(0, 2, 6);  // the old step no longer counts
+    EXPECT_EQ(board().hintStep, 0);
+}
+
+TEST_F(HintTest, APressDuringARunReplacesIt) {
+    SetCounts(5, 0);
+    const size_t idle = engine.routines().count();
+    board().Hint();
+    board().Hint();
+    board().RestartLevel();  // stops the run in hand; no earlier one is left waiting
+    Frames(1);
+    EXPECT_EQ(engine.routines().count(), idle);
+    Frames(100);  // the segments have grown again
+
+    board().Hint();
+    Bend(0, 2, 6);
+    ASSERT_EQ(Target(), 16);
+    board().Hint();  // the board has changed: the new run rebuilds and starts from step 0
+    Frames(62);
+    EXPECT_EQ(Target(), 6);
+    Bend(0, 2, 6);
+    EXPECT_EQ(board().hintStep, 1);
+    EXPECT_EQ(Target(), 16);
+    Bend(10, 12, 16);
+    EXPECT_EQ(Target(), 21);  // one run answers each move
+}
+
+// One arrow at a time: clearing the line or showing the next step ends an arrow still growing,
+// so no head turns up later at an old target.
+TEST_F(HintTest, ClearingOrANewStepEndsAGrowingArrow) {
+    board().Hint();
+    Frames(5);
+    board().RestartLevel();
+    Frames(40);
+    EXPECT_FALSE(ArrowShown());
+    EXPECT_FALSE(board().hintLine->line->enabled());
+
+    board().Hint();
+    Frames(10);
+    Press(Middle(0, 2));
+    MoveTo(Below(6));
+    Lift(Below(6));  // step 0 done while its arrow grows; step 1 shows
+    Frames(1);
+    ASSERT_EQ(Target(), 16);
+    for (int i = 0; i < 26; ++i) {
+        Frames(1);
+        ASSERT_FALSE(ArrowShown()) << i;
+    }
+    Frames(5);
+    EXPECT_TRUE(ArrowShown());
+    EXPECT_EQ(board().hintLine->arrow->transform().position(), dot(16).transform().position());
+}
+
+TEST_F(HintTest, ALevelWithoutStepsLogsItAndSpendsTheHint) {
+    Enter(GameMode::Normal, 4);
+    const int hints = GameManager::dataSave.hintCount;
+    board().Hint();
+    EXPECT_TRUE(log.Contains("Khong co hint 1 "));
+    EXPECT_FALSE(board().isHinting);
+    EXPECT_EQ(GameManager::dataSave.hintCount, hints - 1);
+}
+
+TEST_F(HintTest, AnotherLevelStopsTheRun) {
+    board().Hint();
+    board().RestartLevel();
+    EXPECT_FALSE(board().isHinting);
+    EXPECT_FALSE(board().hintLine->line->enabled());
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// Building a level: the three ways in and their animations, the level label, the line
+// colours, the interstitial counter, the active line type after every build, and a rebuild
+// during a card slide that must not lay the level out twice.
+#include "board/BoardFixture.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/tween/Ease.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+class SetUpTest : public BoardFixture {
+protected:
+    float CardX() { return board().card->localPosition().x; }
+    void EnterQuietly(GameMode mode, int level) {
+        GameManager::currentGameMode = mode;
+        GameManager::currentLevel = level;
+        GameManager::gameState(GameState::Playing);
+        Frames(62);
+    }
+};
+
+TEST_F(SetUpTest, StartNewLevelSlidesThePanelsAndTheCardInThenLaysTheSegmentsOut) {
+    const float topRest = board().startTopObjPos.y;
+    const float bottomRest = board().startBottomObjPos.y;
+    EXPECT_FLOAT_EQ(topRest, 8.6f);
+    EXPECT_FLOAT_EQ(bottomRest, -680);
+    EnterQuietly(GameMode::Normal, 2);
+    // The gameplay screen was shown and the level built: goal figure now, no segments yet.
+    EXPECT_EQ(board().listLineGoal.size(), 3u);
+    EXPECT_TRUE(board().listLine.empty());
+    EXPECT_GT(CardX(), 15);
+    EXPECT_NEAR(board().card->localPosition().y, -0.3f, 1e-5);
+    EXPECT_NEAR(board().topObj->transform().position().y, 20, 1e-3);
+    EXPECT_NEAR(board().bottomRect->anchoredPosition().y, -1000, 1e-3);
+    for (int id = 0; id < 25; ++id) EXPECT_FALSE(Shown(id)) << id;
+
+    Frames(30);  // the slide began two frames before the fade's end was stepped past
+    EXPECT_NEAR(CardX(), 20 * (1 - Easing::OutQuad(32.0f / 60.0f)), 0.2f);
+    EXPECT_NEAR(board().topObj->transform().position().y, 20, 1e-3);  // the panels wait 1 s
+    Frames(32);
+    EXPECT_FLOAT_EQ(CardX(), 0);
+    ASSERT_EQ(Segments(), (Pairs{{6, 8}, {11, 13}}));
+    // Each segment starts as a point on its first dot and grows to its second after 0.5 s.
+    Line* line = FindLine(6, 8);
+    EXPECT_EQ(line->point2, dot(6).transform().position());
+    Frames(25);
+    EXPECT_EQ(line->point2, dot(6).transform().position());
+    Frames(70);
+    EXPECT_NEAR(line->point2.x, dot(8).transform().position().x, 1e-5);
+    EXPECT_NEAR(line->point2.y, dot(8).transform().position().y, 1e-5);
+    EXPECT_NEAR(board().topObj->transform().position().y, topRest, 1e-4);
+    EXPECT_NEAR(board().bottomRect->anchoredPosition().y, bottomRest, 1e-3);
+    EXPECT_TRUE(Shown(6) && Shown(8) && Shown(11) && Shown(13));
+    EXPECT_EQ(board().mainLineType(), LineType::init_line_1);
+    EXPECT_EQ(board().listUndoModuleMain, &board().listUndoModuleInitLine1);
+}
+
+TEST_F(SetUpTest, NextLevelSlidesTheOldCardOutAndTheNewOneIn) {
+    Enter(GameMode::Normal, 2);
+    GameManager::currentLevel = 3;
+    board().NextLevel();
+    EXPECT_EQ(board().listLineGoal.size(), 1u);  // the new goal figure at once
+    EXPECT_TRUE(board().listLine.empty());
+    Frames(25);
+    EXPECT_LT(CardX(), -10);
+    Frames(10);
+    EXPECT_GT(CardX(), 5);
+    EXPECT_FLOAT_EQ(board().card->localPosition().y, -0.78f);
+    EXPECT_TRUE(board().listLine.empty());
+    Frames(57);
+    EXPECT_FLOAT_EQ(CardX(), 0);
+    EXPECT_EQ(Segments().size(), 5u);
+}
+
+TEST_F(SetUpTest, RestartRebuildsAtOnceWithoutMovingTheCard) {
+    Enter(GameMode::Normal, 2);
+    Bend(6, 8, 17 - 15);
+    ASSERT_EQ(Segments(), (Pairs{{2, 6}, {2, 8}, {11, 13}}));
+    Frames(60);  // under the 2-s win wait: the win popup has not yet moved on to the next level
+    board().RestartLevel();
+    EXPECT_TRUE(SoundPlaying());
+    Frames(1);
+    EXPECT_EQ(Segments(), (Pairs{{6, 8}, {11, 13}}));
+    EXPECT_TRUE(board().listUndoModuleInitLine1.empty());
+    EXPECT_FLOAT_EQ(CardX(), 0);
+    Frames(2);
+    EXPECT_FALSE(Shown(2));
+}
+
+TEST_F(SetUpTest, TheLevelLabelIsTheLevelTextAndTheNumber) {
+    Enter(GameMode::Normal, 3);
+    EXPECT_EQ(board().tLevel->text, LanguageManager::GetText(LanguageKey::level) + "3");
+    EXPECT_FALSE(LanguageManager::GetText(LanguageKey::level).empty());
+}
+
+TEST_F(SetUpTest, DoubleLevelOneTakesTheFirstTwoColoursOtherBuildsShuffle) {
+    const auto& palette = GameConfig::instance->listLineColors;
+    Enter(GameMode::Double, 1);
+    EXPECT_EQ(GameConfig::mainColor, palette[0]);
+    EXPECT_EQ(GameConfig::mainColor2, palette[1]);
+    EXPECT_EQ(FindLine(6, 8)->lineRenderer->startColor(), palette[0]);
+    EXPECT_EQ(FindLine(16, 18)->lineRenderer->startColor(), palette[1]);
+    EXPECT_EQ(dot(16).color, palette[1]);
+
+    GameManager::currentLevel = 2;
+    bool shuffled = false;
+    for (int build = 0; build < 8; ++build) {
+        board().RestartLevel();
+        EXPECT_NE(GameConfig::mainColor, GameConfig::mainColor2);
+        shuffled |= GameConfig::mainColor != palette[0] || GameConfig::mainColor2 != palette[1];
+    }
+    EXPECT_TRUE(shuffled);
+}
+
+TEST_F(SetUpTest, EveryThirdBuildCountsToAnInterstitial) {
+    EXPECT_EQ(InterstitialCount(), 0);
+    Enter(GameMode::Normal, 2);
+    EXPECT_EQ(InterstitialCount(), 1);
+    board().RestartLevel();
+    EXPECT_EQ(InterstitialCount(), 2);
+    board().RestartLevel();  // the third build shows the advert and starts again
+    EXPECT_EQ(InterstitialCount(), 0);
+    board().RestartLevel();
+    EXPECT_EQ(InterstitialCount(), 1);
+}
+
+TEST_F(SetUpTest, EveryBuildMakesTheFirstSetActive) {
+    Enter(GameMode::Double, 2);
+    DoubleTap();
+    ASSERT_EQ(board().mainLineType(), LineType::init_line_2);
+    board().RestartLevel();
+    EXPECT_EQ(board().mainLineType(), LineType::init_line_1);
+    EXPECT_EQ(board().listUndoModuleMain, &board().listUndoModuleInitLine1);
+}
+
+TEST_F(SetUpTest, ASecondSetIsBuiltInAnyModeThatHasOne) {
+    Enter(GameMode::Copy, 1);
+    EXPECT_EQ(Segments(LineType::init_line_1), (Pairs{{6, 8}}));
+    EXPECT_EQ(Segments(LineType::init_line_2), (Pairs{{16, 18}}));
+}
+
+// A rebuild while a card still slides lays the level out itself; the slide's end then does
+// nothing, so no segment is laid out twice.
+TEST_F(SetUpTest, ARestartDuringTheCardSlideLaysTheLevelOutOnce) {
+    EnterQuietly(GameMode::Normal, 2);
+    Frames(20);
+    board().RestartLevel();
+    EXPECT_EQ(Segments().size(), 2u);
+    Frames(60);
+    EXPECT_FLOAT_EQ(CardX(), 0);
+    EXPECT_EQ(Segments(), (Pairs{{6, 8}, {11, 13}}));
+    EXPECT_EQ(InterstitialCount(), 1);
+}
+
+TEST_F(SetUpTest, ARestartWhileTheNextCardSlidesInLaysTheLevelOutOnce) {
+    Enter(GameMode::Normal, 2);
+    GameManager::currentLevel = 3;
+    board().NextLevel();
+    Frames(50);  // out, and coming back in
+    board().RestartLevel();
+    EXPECT_EQ(Segments().size(), 5u);
+    Frames(60);
+    EXPECT_FLOAT_EQ(CardX(), 0);
+    EXPECT_EQ(Segments().size(), 5u);
+}
+
+TEST_F(SetUpTest, SettingPausesOnlyInPlay) {
+    Enter(GameMode::Normal, 2);
+    Frames(120);
+    board().Setting();
+    EXPECT_TRUE(SoundPlaying());
+    EXPECT_EQ(GameManager::gameState(), GameState::Pause);
+    Frames(120);
+    board().Setting();
+    EXPECT_FALSE(SoundPlaying());
+    EXPECT_EQ(GameManager::gameState(), GameState::Pause);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// The win test after a bend and the win sequence: the figure lit through its masks, the dark
+// layer, the light sweep, and the Win state with the finish sound 2 s later.
+#include "board/BoardFixture.h"
+#include "board/BoardRules.h"
+#include "board/Geometry.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteMask.h"
+
+namespace {
+
+class WinTest : public BoardFixture {
+protected:
+    WinTest() { Enter(GameMode::Normal, 2); }
+    float LightX() { return board().lightEffect->transform().position().x; }
+};
+
+TEST_F(WinTest, AWinningBendLightsTheFigureAndEntersWinTwoSecondsLater) {
+    Bend(6, 8, 5);  // not the goal: no win
+    EXPECT_FALSE(board().blackLayer->activeSelf());
+    board().Undo();
+    Frames(70);
+    Bend(6, 8, 2);
+    EXPECT_TRUE(board().blackLayer->activeSelf());
+    for (Line* line : board().listLine) {
+        EXPECT_FALSE(line->lineRenderer->enabled());
+        EXPECT_TRUE(line->lineSprite->enabled());
+        EXPECT_TRUE(line->mask->enabled());
+        for (PointCell* pc : {line->pc1, line->pc2}) {
+            EXPECT_EQ(pc->point->sortingOrder(), PointCell::kOrderWin);
+            EXPECT_TRUE(pc->mask->enabled());
+        }
+    }
+    // The bar of 2-6 lies over the segment.
+    Line* leg = FindLine(2, 6);
+    const Vector3 mid = (dot(2).transform().position() + dot(6).transform().position()) * 0.5f;
+    EXPECT_NEAR(leg->lineSprite->transform().position().x, mid.x, 1e-4);
+    EXPECT_NEAR(leg->lineSprite->transform().localScale().x, std::sqrt(1.6f * 1.6f * 2), 1e-4);
+    EXPECT_NEAR(leg->lineSprite->transform().rotation(), 45, 1e-3);
+
+    // The bend itself was 31 frames ago (the Bend helper waits); the light started at -12.
+    EXPECT_GT(LightX(), -12);
+    EXPECT_LT(LightX(), 0);
+    EXPECT_EQ(GameManager::gameState(), GameState::Playing);
+    Frames(120 - 31 - 2);
+    EXPECT_EQ(GameManager::gameState(), GameState::Playing);
+    Frames(4);
+    EXPECT_EQ(GameManager::gameState(), GameState::Win);
+    EXPECT_TRUE(SoundPlaying());
+    EXPECT_LT(LightX(), 12);  // still sweeping under the popup
+    Frames(130);
+    EXPECT_FLOAT_EQ(LightX(), 12);
+}
+
+TEST_F(WinTest, ASecondWinningBendDuringTheWaitStartsNoSecondSequence) {
+    Bend(6, 8, 2);
+    const float light = LightX();
+    Bend(11, 13, 12);  // 11-12 and 12-13 still cover 11-13
+    EXPECT_TRUE(BoardRules::CheckWin2({{6, 2}, {2, 8}, {11, 12}, {13, 12}}, {{6, 2}, {2, 8}, {11, 13}}));
+    EXPECT_GT(LightX(), light);  // the sweep went on; it did not start again at -12
+    Frames(120 - 62 + 4);
+    EXPECT_EQ(GameManager::gameState(), GameState::Win);
+    GameManager::gameState(GameState::Playing);  // a second sequence would set Win again
+    Frames(62);
+    EXPECT_EQ(GameManager::gameState(), GameState::Playing);
+}
+
+TEST_F(WinTest, AnUnmatchedGoalSegmentOrPieceIsNoWin) {
+    Bend(11, 13, 12);
+    EXPECT_FALSE(board().isWinSequenceRunning());
+}
+
+// A leg that lies along another segment of its set and overlaps it only in part is allowed,
+// wherever the card sits: at rest (y -0.3) and after Next (y -0.78), where the dots' world
+// positions are not exact multiples of the grid step.
+TEST_F(WinTest, APartialOverlapAlongOneLineIsNoCrossingWhereverTheCardSits) {
+    using Pairs = std::vector<std::pair<int, int>>;
+    for (bool next : {false, true}) {
+        SCOPED_TRACE(next ? "after Next" : "entered");
+        GameManager::currentLevel = 5;
+        if (next) {
+            board().NextLevel();
+            Frames(100);
+        } else {
+            board().RestartLevel();
+        }
+        Frames(100);
+        ASSERT_EQ(Segments(), (Pairs{{3, 4}, {7, 15}}));
+        Bend(3, 4, 11);
+        EXPECT_EQ(Segments(), (Pairs{{3, 11}, {4, 11}, {7, 15}}));
+        EXPECT_TRUE(BoardRules::IsBendLegal({{3, 4}, {7, 15}}, 0, 11));
+    }
+}
+
+}  // namespace

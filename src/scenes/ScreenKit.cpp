@@ -47,7 +47,7 @@ Image* Glow(Engine& engine, Transform& parent, const std::string& name, Vector2 
 
 Button* PillButton(Engine& engine, Transform& parent, const std::string& name, Vector2 position, Vector2 size,
                    const std::string& text, float fontSize, Color fill, Color ink, ShapeKind icon,
-                   std::function<void()> onClick, Text** label) {
+                   std::function<void()> onClick, Text** label, bool iconAfterText) {
     Shadow(engine, parent, name + "Shadow", position, size, size.y * 0.5f, 0.22f);
     Image* body = SceneKit::Panel(engine, parent, name, position, size, fill, size.y * 0.5f);
     auto* button = body->gameObject()->AddComponent<Button>();
@@ -55,13 +55,15 @@ Button* PillButton(Engine& engine, Transform& parent, const std::string& name, V
     const bool withIcon = icon != ShapeKind::Rect;
     const float iconSize = size.y * 0.42f;
     // The icon and the label sit together in the middle of the pill.
-    const float labelShift = withIcon ? iconSize * 0.5f + 10 : 0;
+    const float side = iconAfterText ? -1.0f : 1.0f;
+    const float labelShift = withIcon ? side * (iconSize * 0.5f + 10) : 0;
     Text* caption = SceneKit::Label(engine, body->transform(), name + "Label", {labelShift, 0},
-                                    {size.x - 2 * labelShift - 40, size.y}, text, fontSize, ink, true);
+                                    {size.x - 2 * std::abs(labelShift) - 40, size.y}, text, fontSize, ink, true);
     if (withIcon) {
+        // The label's width, guessed from the face's average letter width.
         const float textWidth = std::min(size.x - 160, float(text.size()) * fontSize * 0.5f);
-        Icon(engine, body->transform(), name + "Icon", {labelShift - textWidth * 0.5f - iconSize * 0.5f - 18, 0},
-             iconSize, icon, ink);
+        Icon(engine, body->transform(), name + "Icon",
+             {labelShift - side * (textWidth * 0.5f + iconSize * 0.5f + 18), 0}, iconSize, icon, ink);
     }
     if (label) *label = caption;
     return button;

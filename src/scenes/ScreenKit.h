@@ -27,11 +27,12 @@ Image* Icon(Engine& engine, Transform& parent, const std::string& name, Vector2 
             Color color);
 // A soft round light.
 Image* Glow(Engine& engine, Transform& parent, const std::string& name, Vector2 position, float diameter, Color color);
-// A pill button with a soft shadow, an optional icon left of its label, and a click.
+// A pill button with a soft shadow, an optional icon beside its label (ShapeKind::Rect for
+// none), and a click.
 // `label` receives the label so the caller can keep it.
 Button* PillButton(Engine& engine, Transform& parent, const std::string& name, Vector2 position, Vector2 size,
                    const std::string& text, float fontSize, Color fill, Color ink, ShapeKind icon,
-                   std::function<void()> onClick, Text** label = nullptr);
+                   std::function<void()> onClick, Text** label = nullptr, bool iconAfterText = false);
 // A round button with an icon and a soft shadow.
 Button* RoundButton(Engine& engine, Transform& parent, const std::string& name, Vector2 position, float diameter,
                     ShapeKind icon, Color fill, Color ink, std::function<void()> onClick);

@@ -29,22 +29,23 @@ GameObject* BuildWinPopup(Engine& engine, Transform& canvas) {
     captionText->key = LanguageKey::level;
     captionText->label = caption;
     popup->tLevel = SceneKit::Label(engine, c, "tLevel", {0, 220}, {600, 160}, "", 150, Palette::kTextDark, true);
-    popup->tCompleted = SceneKit::Label(engine, c, "tCompleted", {0, 80}, {760, 90}, "", 60, Palette::kTextDark, true);
+    popup->tCompleted = SceneKit::Label(engine, c, "tCompleted", {0, 95}, {760, 90}, "", 60, Palette::kTextDark, true);
 
     // The first-win reward: a soft coin-coloured band with the line, the coin and the amount.
-    Image* band = SceneKit::Panel(engine, c, "CoinBand", {0, -90}, {660, 170}, Color::Hex("#FFF4D6"), 50);
+    Image* band = SceneKit::Panel(engine, c, "CoinBand", {0, -68}, {660, 150}, Color::Hex("#FFF4D6"), 50);
     band->raycastTarget = false;
-    popup->tFirstTimeCoins = SceneKit::Label(engine, c, "tFirstTimeCoins", {0, -45}, {620, 60}, "", 40,
+    popup->tFirstTimeCoins = SceneKit::Label(engine, c, "tFirstTimeCoins", {0, -35}, {620, 60}, "", 40,
                                              Palette::kTextMuted, true);
-    popup->iCoinIcon = ScreenKit::Icon(engine, c, "iCoinIcon", {-60, -125}, 70, ShapeKind::Coin, Palette::kCoin);
-    popup->tCoinAddValue = SceneKit::Label(engine, c, "tCoinAddValue", {40, -125}, {160, 80}, "+10", 60,
+    popup->iCoinIcon = ScreenKit::Icon(engine, c, "iCoinIcon", {-60, -98}, 70, ShapeKind::Coin, Palette::kCoin);
+    popup->tCoinAddValue = SceneKit::Label(engine, c, "tCoinAddValue", {40, -98}, {160, 80}, "+10", 60,
                                            Color::Hex("#C98A00"), true);
     auto* follow = band->gameObject()->AddComponent<FollowEnabled>();
     follow->leader = popup->tCoinAddValue;
     follow->follower = band;
 
     Button* next = ScreenKit::PillButton(engine, c, "Next", {0, -265}, {600, 160}, "Next", 64, Palette::kAccent[0],
-                                         Palette::kTextLight, ShapeKind::IconArrowRight, [popup] { popup->Next(); });
+                                         Palette::kTextLight, ShapeKind::IconArrowRight, [popup] { popup->Next(); },
+                                         nullptr, true);
     next->gameObject()->AddComponent<HandlerTag>("Next");
     look->accents.push_back(next->gameObject()->GetComponent<Image>());
 

@@ -28,6 +28,14 @@ protected:
 
     MainSceneFixture() {
         log.echoToStderr(false);
+        ResetGameData();
+    }
+    ~MainSceneFixture() override { ResetGameData(); }
+
+    static void ResetGameData() {
+        GameManager::LevelDataDict.clear();
+        GameManager::currenLevelModule.reset();
+        GameManager::dataSave = DataSaveModule{};
         GameManager::currentGameMode = GameMode::Normal;
         GameManager::currentLevel = 1;
         GameConfig::mainColor = {0, 0, 1, 1};

@@ -93,7 +93,8 @@ TEST_F(ScreensRender, EveryScreenAsThePlayerMeetsIt) {
     Shot("level-list");
 
     Press("OnClick", "17");
-    Seconds(3.0f);
+    Seconds(4.0f);
+    Shot("board");
 
     GameManager::gameState(GameState::Pause);
     Seconds(1.0f);

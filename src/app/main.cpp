@@ -4,8 +4,11 @@
 #include <iostream>
 #include <memory>
 
+#include "ads/AdsSettingsStore.h"
 #include "app/CommandLine.h"
 #include "levels/ContentCheck.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/android/Activity.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/DataFolder.h"
@@ -66,6 +69,12 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<SdlAudio> audio;
     if (window) audio = std::make_unique<SdlAudio>(engine.audio());
+
+    // The desktop stand-ins for the ads SDK and the Android activity; they end before the engine.
+    AdSimulation simulation = ReadAdsSettings(engine.prefs()).simulation;
+    if (options->seed) simulation.seed = *options->seed;  // one seed replays the whole run
+    AdNetwork ads(engine, simulation);
+    android::Activity activity(engine);
 
     engine.RegisterScene(1, "Main", BuildMainScene);
     engine.Boot(1);

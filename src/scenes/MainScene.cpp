@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ads/AdManager.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundBank.h"
 #include "flow/BackgroundControl.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/AdsService.h"
 #include "scenes/GamePlayScreen.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
@@ -100,7 +100,7 @@ void BuildMainScene(Engine& engine) {
     config->listLineColors.assign(Palette::kLineColors.begin(), Palette::kLineColors.end());
     managers->AddComponent<LanguageManager>();
     BuildAudio(engine);
-    engine.CreateObject("AdManager")->AddComponent<AdManager>();
+    BuildAdsService(engine);  // beside the audio service, which the consent popup's buttons use
 
     BuildBackgrounds(engine);
     // The screen canvas records its counters' resting places at its start, before the board

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "ads/AdManager.h"
 #include "audio/AudioManager.h"
 #include "flow/MenuControl.h"
 #include "flow/SelectModeButton.h"
@@ -86,11 +87,12 @@ GameObject* BuildMenuScreen(Engine& engine, Transform& canvas) {
                                                         {GameMode::Double, "Double", -470}}};
     for (const ModeCard& m : kModes) BuildModeCard(engine, at, menu, m);
 
-    // Asks for the ads consent again. The ads service's own action takes over once it is in
-    // the game; until then the link only answers with the button sound.
+    // Withdraws the ads consent answer and reloads the scene, which asks again.
     Button* adChoices = ScreenKit::PillButton(engine, at, "AdChoices", {0, -740}, {400, 100}, "Ad choices", 40,
-                                              Color(1, 1, 1, 0.14f), Palette::kTextLight, ShapeKind::Rect,
-                                              [] { AudioManager::PlaySound(AudioClipType::AC_BUTTON); });
+                                              Color(1, 1, 1, 0.14f), Palette::kTextLight, ShapeKind::Rect, [] {
+                                                  AudioManager::PlaySound(AudioClipType::AC_BUTTON);
+                                                  if (AdManager::Instance) AdManager::Instance->AdsButtonPressed();
+                                              });
     adChoices->gameObject()->AddComponent<HandlerTag>("AdsButtonPressed");
     return root;
 }

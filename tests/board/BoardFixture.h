@@ -62,6 +62,7 @@ protected:
         assets.Write("Language/English.json", TempFolder::Read(texts));
         engine.UseResources(std::make_unique<ResourceStore>(assets.path()));
         ResetStatics();
+        engine.prefs().SetInt("npa", 0);  // consent answered: no popup stops time
         engine.RegisterScene(1, "Main", BuildMainScene);
         engine.Boot(1);
         Frames(30);  // the menu is in

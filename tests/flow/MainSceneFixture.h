@@ -49,6 +49,7 @@ protected:
     }
 
     void Boot() {
+        if (!engine.prefs().HasKey("npa")) engine.prefs().SetInt("npa", 0);  // consent answered: time runs
         engine.RegisterScene(1, "Main", BuildMainScene);
         engine.Boot(1);
     }

@@ -44,6 +44,7 @@ protected:
         engine->UseResources(std::make_unique<ResourceStore>(config.assetsDir));
         GameManager::LevelDataDict.clear();
         GameManager::dataSave = DataSaveModule{};
+        engine->prefs().SetInt("npa", 0);  // consent answered: no popup stops time
         engine->RegisterScene(1, "Main", BuildMainScene);
         engine->Boot(1);
         Frames(30);

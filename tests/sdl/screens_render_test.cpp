@@ -38,6 +38,7 @@ protected:
         engine->prefs().SetString("Data", R"({"normalLevelMax":17,"copyLevelMax":4,"doubleLevelMax":1,)"
                                           R"("coinCount":120,"hintCount":2,"isSoundOn":true,"isMusicOn":true})");
         engine->prefs().SetInt("First", 1);
+        engine->prefs().SetInt("npa", 0);  // consent answered
         engine->RegisterScene(1, "Main", BuildMainScene);
         engine->Boot(1);
     }

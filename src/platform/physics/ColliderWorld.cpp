@@ -47,7 +47,7 @@ Collider2D* ColliderWorld::HitTest(Engine& engine, Vector2 world) const {
 
 void ColliderWorld::DispatchPointer(Engine& engine) {
     Input& input = engine.input();
-    if (!input.GetMouseButtonDown()) return;
+    if (!input.GetMouseButtonDown() || coveredByAnotherView) return;
     const Vector3 world = engine.camera().ScreenToWorldPoint(input.pressPosition());
     Collider2D* hit = HitTest(engine, {world.x, world.y});
     if (!hit) return;

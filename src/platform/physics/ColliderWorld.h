@@ -16,4 +16,8 @@ public:
     // drawing (layer, sorting order) of the object's renderers; without renderers, or on a
     // tie, the later created.
     Collider2D* HitTest(Engine& engine, Vector2 world) const;
+
+    // While set, presses reach no collider: a view of another app (a full-screen ad) covers
+    // the game, as on a phone, where such a view takes every touch.
+    bool coveredByAnotherView = false;
 };

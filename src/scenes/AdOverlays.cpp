@@ -1,0 +1,219 @@
+#include "scenes/AdOverlays.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "flow/GameManager.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/android/Activity.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/AdArt.h"
+#include "scenes/HandlerTag.h"
+#include "scenes/Palette.h"
+#include "scenes/SceneKit.h"
+
+AdOverlay* AdOverlay::instance = nullptr;
+
+namespace {
+// The house ads promote the game's own modes.
+struct Promo {
+    const char* title;
+    const char* line;       // on the full-screen card
+    const char* shortLine;  // on the banner
+    int mode;               // index into the per-mode palette
+};
+constexpr std::array<Promo, 3> kPromos = {{
+    {"Copy mode", "A fresh set of figures to bend into shape.", "Fresh figures to bend into shape", 1},
+    {"Double mode", "Two sets of lines, one figure. Double-tap to switch.", "Two colours, one figure", 2},
+    {"Normal mode", "Bend every line until it matches the goal.", "Bend the lines to match the goal", 0},
+}};
+
+// The modes other than the one being played take turns, one per load of the ad.
+const Promo& PromoFor(const AdNetwork& network, AdKind kind) {
+    const auto count = std::count_if(network.requests().begin(), network.requests().end(),
+                                     [kind](const RecordedRequest& r) { return r.kind == kind; });
+    std::vector<const Promo*> others;
+    for (const Promo& p : kPromos)
+        if (p.mode != int(GameManager::currentGameMode)) others.push_back(&p);
+    return *others[size_t(std::max<std::ptrdiff_t>(count - 1, 0)) % others.size()];
+}
+
+void SetShown(GameObject* object, bool shown) {
+    if (object && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+Color WithAlpha(Color c, float a) {
+    c.a = a;
+    return c;
+}
+
+constexpr float kToastFade = 0.25f;  // seconds of fade-out at the end of a toast
+const Color kAdTag = Color::Hex("#E69F00");
+
+void AdTag(Engine& engine, Transform& parent, Vector2 at, float scale) {
+    Image* tag = SceneKit::Panel(engine, parent, "AdTag", at, {70 * scale, 40 * scale}, kAdTag, 10 * scale);
+    tag->raycastTarget = false;
+    SceneKit::Label(engine, tag->transform(), "AdTagLabel", {0, 0}, {70 * scale, 40 * scale}, "Ad", 26 * scale,
+                    Palette::kTextDark, true);
+}
+
+void BuildBanner(Engine& engine, Transform& canvas, AdOverlay& overlay) {
+    // The strip the layout keeps free at the bottom: 10.8 × 1.5 world units at y −8.85.
+    Image* strip = SceneKit::Panel(engine, canvas, "HouseBanner", {0, -885}, {1080, 150}, Color(1, 1, 1, 0.97f), 0);
+    overlay.banner = strip->gameObject();
+    Transform& s = strip->transform();
+    AdTag(engine, s, {-500, 48}, 0.8f);
+    overlay.bannerIcon = SceneKit::Panel(engine, s, "Icon", {-380, 0}, {110, 110}, Palette::kBackgroundBottom[1], 0);
+    overlay.bannerIcon->sprite = SceneKit::Shape(ShapeKind::Disc);
+    overlay.bannerIcon->raycastTarget = false;
+    AdArt::BendMark(engine, s, "IconMark", {-380, -2}, 64, Palette::kTextLight, Palette::kTextLight, Palette::kTextLight);
+    overlay.bannerTitle = SceneKit::Label(engine, s, "Title", {-40, 26}, {540, 60}, "", 42, Palette::kTextDark, true);
+    overlay.bannerTitle->alignment = TextAlign::Left;
+    overlay.bannerLine =
+        SceneKit::Label(engine, s, "Line", {-40, -30}, {540, 50}, "", 30, WithAlpha(Palette::kTextDark, 0.7f));
+    overlay.bannerLine->alignment = TextAlign::Left;
+    Image* play = SceneKit::Panel(engine, s, "Play", {390, 0}, {200, 90}, Palette::kBackgroundBottom[0], 45);
+    play->raycastTarget = false;
+    SceneKit::Label(engine, play->transform(), "PlayLabel", {0, 0}, {200, 90}, "Play", 40, Palette::kTextLight, true);
+    strip->gameObject()->SetActive(false);
+}
+
+void BuildFullScreen(Engine& engine, Transform& canvas, AdOverlay& overlay) {
+    // The dark layer catches every touch: nothing of the game can be pressed under the ad.
+    Image* dim = SceneKit::Panel(engine, canvas, "HouseAdFullScreen", {0, 0}, {1080, 1920}, Color(0, 0, 0, 0.82f), 0);
+    dim->rectTransform()->Stretch();
+    overlay.fullScreen = dim->gameObject();
+    Transform& root = dim->transform();
+
+    overlay.cardFace = SceneKit::Panel(engine, root, "Card", {0, 0}, {920, 1400}, Palette::kBackgroundTop[1], 64);
+    overlay.cardFace->sprite = SceneKit::Gradient(Palette::kBackgroundBottom[1]);
+    overlay.cardFace->sprite.cornerRadius = 64;
+    Transform& card = overlay.cardFace->transform();
+
+    AdTag(engine, card, {-370, 620}, 1.3f);
+    Button* close = SceneKit::IconButton(engine, card, "CloseAd", {370, 610}, 116, ShapeKind::IconClose,
+                                         Color(1, 1, 1, 0.92f), Palette::kTextDark, [] {
+                                             if (AdNetwork* network = AdNetwork::Current()) network->Close();
+                                         });
+    close->gameObject()->AddComponent<HandlerTag>("CloseAd");
+
+    Image* pill = SceneKit::Panel(engine, card, "Countdown", {0, 612}, {380, 84}, Color(1, 1, 1, 0.22f), 42);
+    pill->raycastTarget = false;
+    overlay.countdown = pill->gameObject();
+    overlay.countdownText =
+        SceneKit::Label(engine, pill->transform(), "CountdownText", {0, 0}, {380, 84}, "", 38, Palette::kTextLight, true);
+
+    overlay.cardTitle = SceneKit::Label(engine, card, "Title", {0, 360}, {820, 120}, "", 96, Palette::kTextLight, true);
+    Image* plate = SceneKit::Panel(engine, card, "Plate", {0, 40}, {440, 440}, Color(1, 1, 1, 0.14f), 60);
+    plate->raycastTarget = false;
+    AdArt::BendMark(engine, card, "Mark", {0, 40}, 320, Palette::kLineColors[0], Palette::kLineColors[1],
+                    Palette::kTextLight);
+    overlay.cardLine =
+        SceneKit::Label(engine, card, "Line", {0, -280}, {780, 150}, "", 46, WithAlpha(Palette::kTextLight, 0.9f));
+    Image* play = SceneKit::Panel(engine, card, "Play", {0, -470}, {620, 130}, Palette::kTextLight, 65);
+    play->raycastTarget = false;
+    overlay.cardPlay = SceneKit::Label(engine, play->transform(), "PlayLabel", {0, 0}, {620, 130}, "", 50,
+                                       Palette::kBackgroundTop[1], true);
+    overlay.rewardNote =
+        SceneKit::Label(engine, card, "RewardNote", {0, -610}, {820, 70}, "", 36, WithAlpha(Palette::kTextLight, 0.8f));
+    dim->gameObject()->SetActive(false);
+}
+
+void BuildToast(Engine& engine, Transform& canvas, AdOverlay& overlay) {
+    overlay.toastBody = SceneKit::Panel(engine, canvas, "Toast", {0, -745}, {600, 110}, Color(0.12f, 0.12f, 0.18f, 0.9f), 55);
+    overlay.toastBody->raycastTarget = false;  // toasts never take a touch
+    overlay.toast = overlay.toastBody->gameObject();
+    overlay.toastText = SceneKit::Label(engine, overlay.toastBody->transform(), "ToastText", {0, 0}, {600, 110}, "",
+                                        40, Palette::kTextLight);
+    overlay.toast->SetActive(false);
+}
+}  // namespace
+
+void AdOverlay::Awake() { instance = this; }
+
+void AdOverlay::OnDestroy() {
+    if (instance != this) return;
+    instance = nullptr;
+    engine().colliders().coveredByAnotherView = false;
+}
+
+void AdOverlay::Update() {
+    ShowBanner();
+    ShowFullScreen();
+    ShowToast();
+}
+
+void AdOverlay::ShowBanner() {
+    const AdNetwork* network = AdNetwork::Current();
+    const bool up = network && network->banner();
+    SetShown(banner, up);
+    if (!up) return;
+    const Promo& promo = PromoFor(*network, AdKind::Banner);
+    bannerIcon->color = Palette::kBackgroundBottom[size_t(promo.mode)];
+    bannerTitle->text = std::string("dotbend: ") + promo.title;
+    bannerLine->text = promo.shortLine;
+}
+
+void AdOverlay::ShowFullScreen() {
+    const AdNetwork* network = AdNetwork::Current();
+    const HouseAds::View* view = network ? &network->fullScreen() : nullptr;
+    const bool up = view && view->card != HouseAds::Card::None;
+    SetShown(fullScreen, up);
+    engine().colliders().coveredByAnotherView = up;
+    if (!up) return;
+    const bool rewarded = view->card == HouseAds::Card::Rewarded;
+    const Promo& promo = PromoFor(*network, rewarded ? AdKind::Rewarded : AdKind::Interstitial);
+    const auto m = size_t(promo.mode);
+    cardFace->color = Palette::kBackgroundTop[m];
+    cardFace->sprite.secondColor = Palette::kBackgroundBottom[m];
+    cardTitle->text = promo.title;
+    cardLine->text = promo.line;
+    cardPlay->text = std::string("Play ") + promo.title;
+    cardPlay->color = Palette::kBackgroundTop[m];
+
+    SetShown(countdown, rewarded);
+    SetShown(rewardNote->gameObject(), rewarded);
+    if (!rewarded) return;
+    if (view->rewardEarned) {
+        countdownText->text = "Reward earned";
+        rewardNote->text = "You earned a hint. Close the ad to go on.";
+    } else {
+        countdownText->text = "Reward in " + std::to_string(int(std::ceil(view->countdown))) + " s";
+        rewardNote->text = "Watch to the end to earn a hint.";
+    }
+}
+
+void AdOverlay::ShowToast() {
+    const android::Activity* activity = android::Activity::Current();
+    const auto toasts = activity ? activity->toasts() : std::vector<android::ToastEntry>{};
+    SetShown(toast, !toasts.empty());
+    if (toasts.empty()) return;
+    const android::ToastEntry& shown = toasts.front();
+    toastText->text = shown.text;
+    // About half an em a character, with room either side; long messages wrap.
+    const float width = std::clamp(float(shown.text.size()) * 21.0f + 120.0f, 320.0f, 960.0f);
+    const float height = width >= 960.0f ? 170.0f : 110.0f;
+    toastBody->rectTransform()->sizeDelta = {width, height};
+    toastText->rectTransform()->sizeDelta = {width - 80.0f, height};
+    const float fade = std::clamp(shown.remaining / kToastFade, 0.0f, 1.0f);
+    toastBody->color.a = 0.9f * fade;
+    toastText->color.a = fade;
+}
+
+void BuildAdOverlays(Engine& engine) {
+    if (AdOverlay::instance) return;  // carried over from an earlier load
+    Canvas* canvas = CreateCanvas(engine, "AdsCanvas", kAdsCanvasOrder);
+    canvas->gameObject()->dontDestroyOnLoad = true;
+    auto* overlay = canvas->gameObject()->AddComponent<AdOverlay>();
+    BuildBanner(engine, canvas->transform(), *overlay);
+    BuildFullScreen(engine, canvas->transform(), *overlay);
+    BuildToast(engine, canvas->transform(), *overlay);
+}

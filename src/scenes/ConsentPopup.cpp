@@ -1,0 +1,56 @@
+#include "scenes/ConsentPopup.h"
+
+#include "ads/GDPR.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/AdArt.h"
+#include "scenes/Palette.h"
+#include "scenes/SceneKit.h"
+
+namespace {
+const Color kAccent = Palette::kBackgroundBottom[0];  // the Normal mode's violet
+const Color kSoftAccent = Color::Hex("#E6E0F7");
+
+GameObject* BuildConsentPopup(Engine& engine) {
+    Canvas* canvas = CreateCanvas(engine, "CanvasGDPR", kConsentCanvasOrder);
+    Transform& root = canvas->transform();
+    auto* popup = canvas->gameObject()->AddComponent<GDPR>();
+
+    // The dimming layer catches every touch, so nothing under the question can be pressed.
+    Image* dim = SceneKit::Panel(engine, root, "Dim", {0, 0}, {1080, 1920}, Palette::kDim, 0);
+    dim->rectTransform()->Stretch();
+
+    Image* shadow = SceneKit::Panel(engine, root, "CardShadow", {0, -6}, {930, 1200}, Color(0, 0, 0, 0.35f), 70);
+    shadow->sprite.softness = 60;
+    shadow->raycastTarget = false;
+    Image* card = SceneKit::Panel(engine, root, "Card", {0, 15}, {920, 1190}, Palette::kCard[0], 64);
+    Transform& c = card->transform();
+
+    Image* badge = SceneKit::Panel(engine, c, "Badge", {0, 435}, {170, 170}, kSoftAccent, 0);
+    badge->sprite = SceneKit::Shape(ShapeKind::Disc);
+    badge->raycastTarget = false;
+    AdArt::BendMark(engine, c, "Mark", {0, 432}, 104, Palette::kLineColors[0], Palette::kLineColors[1],
+                    Palette::kTextDark);
+
+    SceneKit::Label(engine, c, "Title", {0, 290}, {820, 100}, "Ads and your privacy", 68, Palette::kTextDark, true);
+    Color body = Palette::kTextDark;
+    body.a = 0.75f;
+    SceneKit::Label(engine, c, "Body", {0, 100}, {800, 260},
+                    "dotbend is free because it shows a few ads. May our ad partner use data from this device to "
+                    "pick ads that suit you? You can change your answer at any time under Ad choices in the menu.",
+                    40, body);
+
+    popup->Accept = AdArt::PillButton(engine, c, "Accept", {0, -175}, {760, 130}, "Yes, personalise ads", 50,
+                                      kAccent, Palette::kTextLight, "Accept", nullptr);
+    popup->Cancle = AdArt::PillButton(engine, c, "Cancle", {0, -330}, {760, 130}, "No, show general ads", 50,
+                                      kSoftAccent, Palette::kBackgroundTop[0], "Cancle", nullptr);
+    popup->ShowPP = AdArt::PillButton(engine, c, "ShowPP", {0, -470}, {560, 100}, "Read the privacy policy", 38,
+                                      Color(1, 1, 1, 0), kAccent, "ShowPP", nullptr);
+    return canvas->gameObject();
+}
+}  // namespace
+
+void RegisterConsentPopup(Engine& engine) { engine.RegisterTemplate("CanvasGDPR", BuildConsentPopup); }

@@ -1,0 +1,174 @@
+// The consent question as the player meets it: the popup on a fresh install, game time
+// stopped until the answer, the answer kept and carried by every ad request, and the
+// privacy-policy button that only opens the page.
+#include "AdsGameFixture.h"
+
+#include "audio/AudioManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Routine.h"
+#include "platform/tween/Tween.h"
+
+namespace {
+
+// Game-time work of the three kinds the engine runs: a tween, a delayed call, a routine wait.
+struct TimeProbe : Component {
+    float tweened = 0;
+    bool invoked = false;
+    bool waited = false;
+
+    void Begin() {
+        Tween::To([this] { return tweened; }, [this](float v) { tweened = v; }, 1, 0.5f);
+        Invoke("Probe", [this] { invoked = true; }, 0.2f);
+        StartCoroutine(Wait());
+    }
+    Routine Wait() {
+        co_await WaitSeconds{0.2f};
+        waited = true;
+    }
+};
+
+TEST_F(AdsGameTest, FirstLaunchAsksAndStopsGameTimeWithNoAdUntilAnAnswer) {
+    Launch();
+    auto* probe = engine.CreateObject("Probe")->AddComponent<TimeProbe>();
+    Frames(1);
+    probe->Begin();
+    Frames(120);
+
+    EXPECT_TRUE(PopupUp());
+    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_EQ(probe->tweened, 0);
+    EXPECT_FALSE(probe->invoked);
+    EXPECT_FALSE(probe->waited);
+    EXPECT_EQ(network.initializeCalls(), 0);
+    EXPECT_TRUE(network.requests().empty());
+    EXPECT_EQ(AdManager::Instance->AdBanner, nullptr);
+    EXPECT_FALSE(engine.prefs().HasKey("npa"));
+
+    Press("Accept");
+    EXPECT_FALSE(PopupUp());
+    EXPECT_EQ(TimeScale(), 1);
+    Frames(40);
+    EXPECT_GT(probe->tweened, 0.99f);
+    EXPECT_TRUE(probe->invoked);
+    EXPECT_TRUE(probe->waited);
+    EXPECT_EQ(AdManager::Instance->GDPR, nullptr) << "the answered popup is destroyed";
+}
+
+TEST_F(AdsGameTest, AReloadWithoutAnAnswerAsksAgain) {
+    Launch();
+    Frames(5);
+    engine.LoadScene(1);
+    Frames(5);
+    EXPECT_TRUE(PopupUp());
+    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_EQ(network.initializeCalls(), 0);
+    int popups = 0;
+    for (const auto& o : engine.objects()) popups += o->name() == "CanvasGDPR" && !o->destroying();
+    EXPECT_EQ(popups, 1);
+}
+
+TEST_F(AdsGameTest, AStoredAnswerOtherThan0Or1IsAskedAgain) {
+    engine.prefs().SetInt("npa", 7);
+    Launch();
+    Frames(20);
+    EXPECT_TRUE(PopupUp());
+    EXPECT_EQ(network.initializeCalls(), 0);
+    EXPECT_TRUE(log.Contains("ads: the stored consent answer 7 is neither 0 nor 1; asking again"));
+}
+
+struct AnswerCase {
+    const char* button;
+    int stored;
+    const char* npa;
+};
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.button; }
+
+
+class ConsentAnswerTest : public AdsGameTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(ConsentAnswerTest, TheAnswerIsStoredAndEveryRequestCarriesIt) {
+    const AnswerCase c = GetParam();
+    Launch();
+    Frames(2);
+    ASSERT_FALSE(AudioManager::instance->AS_SOUND->isPlaying());
+    Press(c.button);
+    EXPECT_TRUE(AudioManager::instance->AS_SOUND->isPlaying()) << "the button sound";
+    EXPECT_EQ(Consent(), c.stored);
+    Frames(20);
+
+    // Initialised with the answer: a banner, a rewarded ad and an interstitial.
+    EXPECT_EQ(network.initializeCalls(), 1);
+    EXPECT_EQ(Requests(AdKind::Banner).size(), 1u);
+    EXPECT_EQ(Requests(AdKind::Rewarded).size(), 1u);
+    EXPECT_EQ(Requests(AdKind::Interstitial).size(), 1u);
+    EXPECT_TRUE(network.banner().has_value());
+    EXPECT_FALSE(AdManager::Instance->_firstInit);
+
+    // Later requests carry it too.
+    engine.LoadScene(1);
+    Frames(2);
+    AdManager::Instance->ShowRewardAd();  // loaded: shows; closing requests the next
+    Frames(80);
+    Press("CloseAd");
+    Frames(3);
+    ASSERT_GE(network.requests().size(), 5u);
+    for (const auto& r : network.requests()) {
+        EXPECT_EQ(r.request.Extra("npa"), std::optional<std::string>(c.npa)) << AdKindName(r.kind);
+        EXPECT_EQ(r.request.childDirected(), std::optional<bool>(false));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ConsentAnswerTest,
+                         ::testing::Values(AnswerCase{"Accept", 0, "0"}, AnswerCase{"Cancle", 1, "1"}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+struct PolicyCase {
+    const char* name;
+    const char* address;
+    bool opens;
+};
+void PrintTo(const PolicyCase& c, std::ostream* os) { *os << c.name; }
+
+
+class PrivacyPolicyTest : public AdsGameTest, public ::testing::WithParamInterface<PolicyCase> {};
+
+TEST_P(PrivacyPolicyTest, OpensOnlyAWebPageAndChangesNothingElse) {
+    const PolicyCase c = GetParam();
+    engine.prefs().SetString("ads.privacyPolicyUrl", c.address);
+    Launch();
+    Frames(2);
+    const AudioSource* sound = AudioManager::instance->AS_SOUND;
+    ASSERT_FALSE(sound->isPlaying());
+    Press("ShowPP");
+    EXPECT_TRUE(sound->isPlaying()) << "the button sound";
+    Frames(30);
+
+    if (c.opens) {
+        ASSERT_EQ(launched.size(), 1u);
+        EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", c.address}));
+    } else {
+        EXPECT_TRUE(launched.empty());
+        EXPECT_TRUE(std::any_of(log.all().begin(), log.all().end(),
+                                [](const LogLine& l) { return l.level == LogLevel::Warning; }));
+    }
+    EXPECT_FALSE(engine.prefs().HasKey("npa"));
+    EXPECT_TRUE(PopupUp());
+    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_EQ(network.initializeCalls(), 0);
+    EXPECT_TRUE(network.requests().empty());
+
+    // The player comes back and answers.
+    Press("Accept");
+    EXPECT_EQ(Consent(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, PrivacyPolicyTest,
+                         ::testing::Values(PolicyCase{"Https", "https://dotbend.example/privacy", true},
+                                           PolicyCase{"Http", "http://dotbend.example/privacy?lang=en", true},
+                                           PolicyCase{"FileAddress", "file:///etc/passwd", false},
+                                           PolicyCase{"ScriptAddress", "javascript:alert(1)", false},
+                                           PolicyCase{"TextAfterAddress", "https://x.example/ ; reboot", false},
+                                           PolicyCase{"Unset", "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -2,7 +2,9 @@
 
 #include "flow/GameManager.h"
 #include "flow/PauseButton.h"
+#include "flow/PausePopup.h"
 #include "flow/SelectLevelControl.h"
+#include "flow/ShopControl.h"
 #include "platform/core/Engine.h"
 
 void KeyboardShortcuts::Update() {
@@ -12,6 +14,12 @@ void KeyboardShortcuts::Update() {
         case GameState::Playing: PauseButton::Press(); break;
         case GameState::SelectLevel:
             if (selectLevel && selectLevel->isActiveAndEnabled()) selectLevel->Back();
+            break;
+        case GameState::Pause:
+            if (pausePopup && pausePopup->isActiveAndEnabled()) pausePopup->Continue();
+            break;
+        case GameState::Shopping:
+            if (shop && shop->isActiveAndEnabled()) shop->Close();
             break;
         default: break;
     }

@@ -9,7 +9,9 @@
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/KeyboardShortcuts.h"
+#include "flow/PausePopup.h"
 #include "flow/SelectLevelControl.h"
+#include "flow/ShopControl.h"
 #include "flow/PopupManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -127,7 +129,10 @@ void BuildMainScene(Engine& engine) {
     gameCanvas->hintGroup = Counter(engine, canvas, "HintGroup", {-380, 860}, ShapeKind::IconHint, Palette::kTextLight,
                                    gameCanvas->tHintValue);
 
-    managers->AddComponent<KeyboardShortcuts>()->selectLevel = selectLevel->GetComponent<SelectLevelControl>();
+    auto* keys = managers->AddComponent<KeyboardShortcuts>();
+    keys->selectLevel = selectLevel->GetComponent<SelectLevelControl>();
+    keys->pausePopup = pause->GetComponent<PausePopup>();
+    keys->shop = shop->GetComponent<ShopControl>();
 
     GameObject* popups = engine.CreateObject("PopupManager");
     auto* manager = popups->AddComponent<PopupManager>();

@@ -248,6 +248,22 @@ TEST_F(GameStates, EscapeDuringTheFadeIntoPlayIsRefusedSilently) {
     EXPECT_GT(SoundsPlaying(), 0);
 }
 
+// Escape leaves each popup over the board as its own button does.
+TEST_F(GameStates, EscapeLeavesThePausePopupAndTheShop) {
+    BootToMenu();
+    Play();
+    for (GameState popup : {GameState::Pause, GameState::Shopping}) {
+        GameManager::gameState(popup);
+        Seconds(0.8f);
+        PressKey(Key::Escape);
+        EXPECT_EQ(GameManager::gameState(), GameState::Playing) << GameStateName(popup);
+        Seconds(1.2f);
+        EXPECT_FALSE(Shown(PopupName::Pause));
+        EXPECT_FALSE(Shown(PopupName::Shop));
+        EXPECT_TRUE(Shown(PopupName::GamePlay));
+    }
+}
+
 TEST_F(GameStates, EscapeGoesBackFromTheLevelListAndDoesNothingOnTheMenu) {
     BootToMenu();
     PressKey(Key::Escape);

@@ -172,3 +172,44 @@ TEST_F(Journey, EscapeDuringTheWinWaitIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+class Layers : public Journey {};
+
+// The dimming layer under the pause popup and the shop takes every press aimed at the board's
+// bars below it.
+TEST_F(Layers, TheDimmingLayerBlocksTheBoardsButtonsUnderIt) {
+    SavedRecord(R"({"normalLevelMax":2,"hintCount":3})");
+    BootToMenu();
+    StartFromMenu(0, 2);
+    PressKey(Key::Escape);
+    Seconds(0.8f);
+    Press("Hint");
+    EXPECT_EQ(GameManager::dataSave.hintCount, 3);
+    EXPECT_FALSE(GameControl::instance->isHinting);
+    // Back in play the same press takes a hint.
+    Press("Continue");
+    Seconds(1.2f);
+    Press("Hint");
+    EXPECT_EQ(GameManager::dataSave.hintCount, 2);
+}
+
+// A new window shape changes only the mapping to pixels: the controls stay where the player
+// sees them and keep taking presses.
+TEST_F(Layers, AResizedWindowKeepsEveryControlWorking) {
+    SavedRecord(R"({"normalLevelMax":2})");
+    BootToMenu();
+    engine.camera().SetScreenSize(1600, 900);  // landscape: pillarboxed
+    Press("GotoSelectLevel", "0");
+    Seconds(1.0f);
+    EXPECT_EQ(GameManager::gameState(), GameState::SelectLevel);
+    engine.camera().SetScreenSize(720, 1560);  // a tall phone: letterboxed
+    Press("OnClick", "2");
+    Seconds(3.5f);
+    ASSERT_TRUE(Shown(PopupName::GamePlay));
+    Solve();
+    EXPECT_TRUE(Winning());
+}
+
+}  // namespace

@@ -12,7 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/HandlerTag.h"
-#include "scenes/ModeLook.h"
+#include "scenes/TableText.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenKit.h"

@@ -1,6 +1,6 @@
 #include "scenes/ModeLook.h"
 
-#include <string>
+#include <array>
 
 #include "flow/GameManager.h"
 #include "platform/ui/Image.h"
@@ -15,15 +15,4 @@ void ModeLook::Apply() {
     static constexpr std::array<LanguageKey, 3> kNames = {LanguageKey::normal_mode, LanguageKey::copy_mode,
                                                           LanguageKey::double_mode};
     if (modeTitle) modeTitle->text = LanguageManager::GetText(kNames[m]);
-}
-
-void TableText::Start() {
-    if (!label) return;
-    std::string text = LanguageManager::GetText(key);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    if (!text.empty()) label->text = text;
-}
-
-void FollowEnabled::Update() {
-    if (leader && follower && follower->enabled() != leader->enabled()) follower->enabled(leader->enabled());
 }

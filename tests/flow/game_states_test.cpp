@@ -62,6 +62,7 @@ struct StateCase {
     bool fromPlay;  // entered from a level on the board
     std::vector<PopupName> shown;
     bool blurred;
+    bool menuMusic;  // the menu's track, else one of the two level tracks
 };
 
 class EachState : public GameStates, public ::testing::WithParamInterface<StateCase> {};
@@ -80,6 +81,13 @@ TEST_P(EachState, ShowsItsScreensAndBackground) {
     }
     EXPECT_EQ(Blurred(), c.blurred);
     EXPECT_EQ(Normal(), !c.blurred);
+    const auto& clips = AudioManager::instance->audioDic;
+    const AudioClipPtr track = AudioManager::instance->AS_MUSIC->clip();
+    if (c.menuMusic) {
+        EXPECT_EQ(track, clips.at(AudioClipType::AC_BGM_MENU));
+    } else {
+        EXPECT_TRUE(track == clips.at(AudioClipType::AC_BGM_GAME_1) || track == clips.at(AudioClipType::AC_BGM_GAME_2));
+    }
     // The counters are in view only on the menu and the level list.
     const float coinX = GameCanvas::instance->coinGroup->gameObject()->transform().position().x;
     EXPECT_NEAR(coinX, c.blurred ? GameCanvas::instance->startCoinGroupPos.x : 12.0f, 1e-3);
@@ -90,12 +98,12 @@ TEST_P(EachState, ShowsItsScreensAndBackground) {
 
 INSTANTIATE_TEST_SUITE_P(
     MainScene, EachState,
-    ::testing::Values(StateCase{GameState::SelectLevel, false, {PopupName::SelectLevel}, true},
-                      StateCase{GameState::Playing, false, {PopupName::GamePlay}, false},
-                      StateCase{GameState::Menu, true, {PopupName::Menu}, true},
-                      StateCase{GameState::Win, true, {PopupName::GamePlay, PopupName::Win}, false},
-                      StateCase{GameState::Pause, true, {PopupName::GamePlay, PopupName::Pause}, false},
-                      StateCase{GameState::Shopping, true, {PopupName::GamePlay, PopupName::Shop}, false}),
+    ::testing::Values(StateCase{GameState::SelectLevel, false, {PopupName::SelectLevel}, true, true},
+                      StateCase{GameState::Playing, false, {PopupName::GamePlay}, false, false},
+                      StateCase{GameState::Menu, true, {PopupName::Menu}, true, true},
+                      StateCase{GameState::Win, true, {PopupName::GamePlay, PopupName::Win}, false, false},
+                      StateCase{GameState::Pause, true, {PopupName::GamePlay, PopupName::Pause}, false, false},
+                      StateCase{GameState::Shopping, true, {PopupName::GamePlay, PopupName::Shop}, false, false}),
     [](const auto& info) { return std::string(GameStateName(info.param.state)); });
 
 TEST_F(GameStates, PlayingReadsAtOnceWhileTheScreenCanvasFadesForOneSecond) {

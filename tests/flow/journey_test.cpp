@@ -1,7 +1,12 @@
 // A player's way through the game with real presses and drags: menu, mode, level list, a
 // level, the bends that win it, the win popup and on; and the pause button and the board's
 // settings control refused while the game moves between screens.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "board/GameControl.h"
+#include "board/Line.h"
 #include "board/PointCell.h"
 #include "flow/LevelButton.h"
 #include "flow/SelectLevelControl.h"
@@ -103,6 +108,30 @@ TEST_F(Journey, AReplayedLevelPaysNothingAndTheModesLastLevelLeadsToTheMenu) {
     ASSERT_EQ(GameManager::gameState(), GameState::Win);
     EXPECT_EQ(GameManager::dataSave.coinCount, 15);
     EXPECT_FALSE(Popup().tCoinAddValue->enabled());
+}
+
+TEST_F(Journey, ContinueFromThePausePopupLeavesTheBoardAsItWas) {
+    SavedRecord(R"({"normalLevelMax":60})");
+    BootToMenu();
+    StartFromMenu(0, 60);
+    const auto& tip = GameManager::LevelDataDict.at(GameMode::Normal).at(60)->tips.front();
+    Bend(tip[0], tip[1], tip[2]);
+    auto segments = [] {
+        std::vector<std::pair<int, int>> out;
+        for (Line* line : GameControl::instance->listLine) out.push_back(std::minmax(line->pc1->id, line->pc2->id));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto before = segments();
+    const size_t undo = GameControl::instance->listUndoModuleInitLine1.size();
+    ASSERT_EQ(undo, 1u);
+    Press("PauseButton");
+    Seconds(0.8f);
+    Press("Continue");
+    Seconds(2.5f);
+    EXPECT_EQ(segments(), before);
+    EXPECT_EQ(GameControl::instance->listUndoModuleInitLine1.size(), undo);
+    EXPECT_EQ(GameManager::currentLevel, 60);
 }
 
 // The board's two ways into the pause popup.

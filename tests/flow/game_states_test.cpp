@@ -3,6 +3,7 @@
 #include "flow/CustomToggle.h"
 #include "flow/PausePopup.h"
 #include "flow/MainSceneFixture.h"
+#include "platform/render/Drawable.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace {
@@ -295,6 +296,30 @@ TEST_F(GameStates, AQuickEscapeWhileTheMenuStillSlidesOutLeavesTheMenuShown) {
     EXPECT_TRUE(Shown(PopupName::Menu));
     EXPECT_NEAR(Screen(PopupName::Menu)->transform().position().y, 0, 1e-3);
     EXPECT_FALSE(Shown(PopupName::SelectLevel));
+}
+
+}  // namespace
+
+namespace {
+
+// Once its moves have ended a screen draws the same frame again, so the window is not redrawn
+// while the player only looks at it.
+TEST_F(GameStates, AScreenAtRestDrawsTheSameFrame) {
+    SavedRecord(R"({"normalLevelMax":5})");
+    BootToMenu();
+    auto still = [this](const char* where, float settle = 2.0f) {
+        Seconds(settle);
+        const DrawList first = CollectDrawList(engine);
+        Frames(3);
+        EXPECT_TRUE(CollectDrawList(engine) == first) << where;
+    };
+    still("menu");
+    Press("GotoSelectLevel", "0");
+    still("level list");
+    Press("OnClick", "5");
+    still("board", 4.0f);  // the fade, the card's slide and the segments' growth
+    PressKey(Key::Escape);
+    still("pause");
 }
 
 }  // namespace

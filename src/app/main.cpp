@@ -17,6 +17,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
+#include "scenes/SplashScene.h"
 
 namespace {
 constexpr int kBadCommandLine = 2;
@@ -76,8 +77,9 @@ int main(int argc, char** argv) {
     AdNetwork ads(engine, simulation);
     android::Activity activity(engine);
 
+    engine.RegisterScene(0, "Splash", BuildSplashScene);
     engine.RegisterScene(1, "Main", BuildMainScene);
-    engine.Boot(1);
+    engine.Boot(0);
     engine.Run(options->frames, options->headless);
 
     if (!options->screenshot.empty()) {

@@ -1,5 +1,7 @@
+// The audio service's clip dictionary, switches, effects, music and clip spans.
 #include "audio/AudioManager.h"
 
+#include <string>
 #include <vector>
 
 #include "flow/GameManager.h"
@@ -61,14 +63,17 @@ void AudioManager::ChangeMusicStatus() { SetMusicStatus(!GameManager::dataSave.i
 
 void AudioManager::PlaySound(AudioClipType type) {
     if (!instance || !instance->AS_SOUND) return;
-    if (AudioClipPtr clip = instance->Find(type)) instance->AS_SOUND->PlayOneShot(clip);
+    AudioClipPtr clip = instance->Find(type);
+    if (!clip) return;
+    instance->AS_SOUND->PlayOneShot(clip);
 }
 
 void AudioManager::PlayMusic(AudioClipType type) {
     if (!instance || !instance->AS_MUSIC) return;
+    // The player stops first: a track missing from the clip list leaves silence, not the old one.
+    instance->AS_MUSIC->Stop();
     AudioClipPtr clip = instance->Find(type);
     if (!clip) return;
-    instance->AS_MUSIC->Stop();
     instance->AS_MUSIC->clip(clip);
     instance->AS_MUSIC->Play();
 }
@@ -89,7 +94,9 @@ void AudioManager::PlaySoundTime(AudioClipType type, float startTime, float stop
     AudioClipPtr sub = AudioClip::Create(source->name() + "-sub", n, 1, f);
     if (!sub) return;
     std::vector<float> buffer(static_cast<size_t>(n));
-    source->GetData(buffer, int(float(f) * startTime));
+    // GetData reports a span that starts before the clip or is longer than it.
+    if (!source->GetData(buffer, int(float(f) * startTime))) return;
     sub->SetData(buffer, 0);
     AS_SOUND->PlayOneShot(sub);
+    lastSpan_ = sub;
 }

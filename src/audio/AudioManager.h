@@ -33,12 +33,17 @@ public:
     static void SetMusicStatus(bool isOn);
     static void ChangeSoundStatus();
     static void ChangeMusicStatus();
+    // Neither consults the switches: with a switch off the clip plays at volume 0.
     static void PlaySound(AudioClipType type);
+    // Always stops and starts the track from its beginning, even the one already playing.
     static void PlayMusic(AudioClipType type);
 
     bool GetSoundStatus() const;
     bool GetMusicStatus() const;
     void PlaySoundTime(AudioClipType type, float startTime, float stopTime);
+
+    // The clip PlaySoundTime made last (each call makes a new one).
+    const AudioClipPtr& lastSpanClip() const { return lastSpan_; }
 
 protected:
     void Awake() override;
@@ -47,4 +52,6 @@ protected:
 private:
     // The clip of `type`, or null with an error when the clip list has no row for it.
     AudioClipPtr Find(AudioClipType type) const;
+
+    AudioClipPtr lastSpan_;
 };

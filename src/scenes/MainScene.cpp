@@ -26,6 +26,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/Screens.h"
+#include "scenes/TutorialOverlay.h"
 #include "texts/LanguageManager.h"
 
 namespace {
@@ -112,6 +113,7 @@ void BuildMainScene(Engine& engine) {
     auto* gameCanvas = screenCanvas->gameObject()->AddComponent<GameCanvas>();
     gameCanvas->canvasGroup = screenCanvas->gameObject()->AddComponent<CanvasGroup>();
     const GamePlayScreen gamePlay = BuildGamePlayScreen(engine);
+    config->tutorialControl = BuildTutorialOverlay(engine);
 
     GameObject* menu = BuildMenuScreen(engine, canvas);
     GameObject* selectLevel = BuildSelectLevelScreen(engine, canvas);

@@ -1,4 +1,153 @@
+// The tutorial's scripts: one frame loop shared by both, each step set up from its table.
 #include "tutorial/TutorialControl.h"
 
-// The scripts and the overlay join with the tutorial screen; until then level 1 plays freely.
-void TutorialControl::StartTutorial(GameMode) {}
+#include "board/GameControl.h"
+#include "board/PointCell.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Text.h"
+#include "texts/LanguageManager.h"
+
+namespace {
+
+constexpr const char* kIncreaseCall = "IncreaseTutorialStep";
+constexpr int kNormalEnd = 5;
+constexpr int kDoubleEnd = 3;
+constexpr int kKeep = -1;  // a step that leaves the dots as the step before set them
+constexpr Vector3 kKeepScale{0, 0, 0};
+constexpr Vector3 kDoubleMaskScale{1, 0.7f, 1};
+
+GameObject* BottomBar() { return GameControl::instance ? GameControl::instance->bottomObj : nullptr; }
+
+}  // namespace
+
+void TutorialControl::StartTutorial(GameMode mode) {
+    StopCoroutine(script_);
+    if (GameObject* bottom = BottomBar()) bottom->SetActive(false);
+    tutorialStep = 0;
+    pcTarget = pc1 = pc2 = nullptr;
+    gameObject()->SetActive(true);
+    switch (mode) {
+        case GameMode::Normal: script_ = StartCoroutine(NormalModeTutorial()); break;
+        case GameMode::Double: script_ = StartCoroutine(DoubleModeTutorial()); break;
+        case GameMode::Copy: script_ = StartCoroutine(CopyModeTutorial()); break;
+    }
+}
+
+Routine TutorialControl::NormalModeTutorial() { return Script(kNormalEnd, &TutorialControl::NormalStep); }
+
+Routine TutorialControl::DoubleModeTutorial() { return Script(kDoubleEnd, &TutorialControl::DoubleStep); }
+
+Routine TutorialControl::CopyModeTutorial() { co_await NextFrame{}; }
+
+Routine TutorialControl::Script(int endCount, StepTable table) {
+    haveTutorial = true;
+    oldTutorialStep = -1;
+    // Only the step current at each check is set up: a step skipped between two frames is
+    // never shown.
+    while (tutorialStep < endCount) {
+        if (tutorialStep > oldTutorialStep) {
+            oldTutorialStep = tutorialStep;
+            SetUpStep(tutorialStep, (this->*table)(tutorialStep));
+        }
+        co_await NextFrame{};
+    }
+    Finish();
+}
+
+TutorialControl::StepSetup TutorialControl::NormalStep(int step) const {
+    // Step 0 introduces the game on the centre dot; steps 1 to 4 pull the four sides of the
+    // square 6-8-18-16 outwards, one after another.
+    struct Row {
+        int pc1, pc2, target;
+        LanguageKey key;
+    };
+    static constexpr Row kRows[] = {{kKeep, kKeep, 12, LanguageKey::normal_step_1},
+                                    {6, 8, 2, LanguageKey::normal_step_2},
+                                    {18, 8, 14, LanguageKey::normal_step_3},
+                                    {16, 18, 22, LanguageKey::normal_step_4},
+                                    {6, 16, 10, LanguageKey::normal_step_5}};
+    const Row& row = kRows[step];
+    if (step == 0) return {DotPosition(row.target), kKeepScale, kKeep, kKeep, kKeep, row.key, false, true};
+    return {DotPosition(row.target), kKeepScale, row.pc1, row.pc2, row.target, row.key, true};
+}
+
+TutorialControl::StepSetup TutorialControl::DoubleStep(int step) const {
+    auto halfway = [this](int a, int b) {
+        Vector3 p = (DotPosition(a) + DotPosition(b)) * 0.5f;
+        p.z = 0;
+        return p;
+    };
+    switch (step) {
+        case 0: return {halfway(7, 12), kDoubleMaskScale, 6, 8, 12, LanguageKey::double_step_1, true};
+        case 1: return {kOutOfView, kKeepScale, kKeep, kKeep, kKeep, LanguageKey::double_step_2, false};
+        default: return {halfway(17, 12), kDoubleMaskScale, 16, 18, 12, LanguageKey::double_step_3, true};
+    }
+}
+
+void TutorialControl::SetUpStep(int step, const StepSetup& setup) {
+    if (mask) {
+        mask->transform().position(setup.maskPosition);
+        if (setup.maskScale.x != 0) mask->transform().localScale(setup.maskScale);
+    }
+    if (setup.pc1 != kKeep) {
+        pcTarget = GetPoinCellByID(setup.target);
+        pc1 = GetPoinCellByID(setup.pc1);
+        pc2 = GetPoinCellByID(setup.pc2);
+    }
+    if (notice) notice->text = LanguageManager::GetText(setup.key);
+    if (setup.introduction) {
+        Invoke(kIncreaseCall, [this] { IncreaseTutorialStep(); }, kIntroductionTime);
+        SetTutorialHand(false);
+        return;
+    }
+    if (pcTarget && pc1 && pc2) {
+        tutorialHandEndPos = pcTarget->transform().position();
+        tutorialHandStartPos = (pc1->transform().position() + pc2->transform().position()) / 2;
+    } else {
+        // Double step 1 keeps step 0's dots, so only a board without them gets here.
+        Log::Error("TutorialControl: step " + std::to_string(step) + " names a dot the board does not have");
+    }
+    SetTutorialHand(setup.hand);
+}
+
+void TutorialControl::SetTutorialHand(bool isShow) {
+    if (!tutorialHand) return;
+    Tween::Kill(kHandTweenId);
+    if (!isShow) {
+        tutorialHand->position(kOutOfView);
+        return;
+    }
+    tutorialHand->position(tutorialHandStartPos);
+    // Each pass starts again at the segment's middle; 999 passes, not endlessly.
+    Tween::Move(&tutorialHand->gameObject(), tutorialHandEndPos, kHandPassTime)
+        .Loops(kHandPasses, LoopType::Restart)
+        .Id(kHandTweenId);
+}
+
+PointCell* TutorialControl::GetPoinCellByID(int id) const {
+    if (!GameControl::instance) return nullptr;
+    for (PointCell* cell : GameControl::instance->listPointCell)
+        if (cell && cell->id == id) return cell;
+    return nullptr;
+}
+
+Vector3 TutorialControl::DotPosition(int id) const {
+    const PointCell* cell = GetPoinCellByID(id);
+    return cell ? cell->transform().position() : kOutOfView;
+}
+
+void TutorialControl::Finish() {
+    if (GameObject* bottom = BottomBar()) bottom->SetActive(true);
+    haveTutorial = false;
+    Tween::Kill(kHandTweenId);
+    CancelInvoke(kIncreaseCall);
+    gameObject()->SetActive(false);
+}
+
+void TutorialControl::OnDisable() {
+    // A scene being taken down leaves the object's own flag set; only a hide ends the script.
+    if (!haveTutorial || gameObject()->activeSelf()) return;
+    Finish();
+}

@@ -7,24 +7,69 @@
 #include "levels/GameMode.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "texts/LanguageKey.h"
 
 class PointCell;
 class Text;
 
 class TutorialControl : public Component {
 public:
-    PointCell* pcTarget = nullptr;
-    PointCell* pc1 = nullptr;
+    PointCell* pcTarget = nullptr;  // the dot the current step's segment must be dropped on
+    PointCell* pc1 = nullptr;       // the ends of that segment
     PointCell* pc2 = nullptr;
     Text* notice = nullptr;
-    int32_t tutorialStep = 0;
-    GameObject* mask = nullptr;
-    bool haveTutorial = false;
+    int32_t tutorialStep = 0;  // the board adds one for each accepted move
+    GameObject* mask = nullptr;  // the spotlight: moved, and in Double mode scaled, per step
+    bool haveTutorial = false;  // a script runs; the board and its buttons read it
     Transform* tutorialHand = nullptr;
     Vector3 tutorialHandStartPos;
     Vector3 tutorialHandEndPos;
 
-    // Called by the board once level 1 of Normal or Double is built.
+    static constexpr const char* kHandTweenId = "tutorialHand";
+    static constexpr float kIntroductionTime = 2.0f;  // Normal step 0, before the first move
+    static constexpr float kHandPassTime = 1.5f;
+    static constexpr int kHandPasses = 999;
+    static constexpr Vector3 kOutOfView{100, 100, 0};
+
+    // Called by the board once level 1 of Normal or Double is built. Clears the last run's
+    // dots, so nothing can be picked during Normal's introduction, on a replay too.
     void StartTutorial(GameMode mode);
+    // Called by name 2 s after Normal step 0 is set up.
     void IncreaseTutorialStep() { ++tutorialStep; }
+    void SetTutorialHand(bool isShow);
+    // The main-card dot with this id, or nullptr.
+    PointCell* GetPoinCellByID(int id) const;
+
+    Routine NormalModeTutorial();
+    Routine CopyModeTutorial();
+    Routine DoubleModeTutorial();
+
+protected:
+    // Hiding the overlay mid-script (the pause popup's way to the menu) ends the tutorial
+    // as its own finish does, so the next level plays freely.
+    void OnDisable() override;
+
+private:
+    // How a step sets up: the mask's place and scale, the segment and target (ids, or -1 to
+    // keep the dots), the text and the hand. The introduction names no segment and moves on
+    // by itself after kIntroductionTime.
+    struct StepSetup {
+        Vector3 maskPosition;
+        Vector3 maskScale;  // x 0: leave the scale as it is
+        int pc1, pc2, target;
+        LanguageKey key;
+        bool hand;
+        bool introduction = false;
+    };
+    using StepTable = StepSetup (TutorialControl::*)(int step) const;
+
+    Routine Script(int endCount, StepTable table);
+    StepSetup NormalStep(int step) const;
+    StepSetup DoubleStep(int step) const;
+    void SetUpStep(int step, const StepSetup& setup);
+    void Finish();
+    Vector3 DotPosition(int id) const;
+
+    int oldTutorialStep = -1;
+    RoutineHandle script_;
 };

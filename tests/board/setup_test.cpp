@@ -6,6 +6,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tutorial/TutorialControl.h"
 
 namespace {
 
@@ -105,6 +106,9 @@ TEST_F(SetUpTest, DoubleLevelOneTakesTheFirstTwoColoursOtherBuildsShuffle) {
     EXPECT_EQ(FindLine(16, 18)->lineRenderer->startColor(), palette[1]);
     EXPECT_EQ(dot(16).color, palette[1]);
 
+    // Level 1 opens with its tutorial, under which restarting does nothing; leaving it (as the
+    // pause popup's way to the menu does) frees the restart button.
+    GameConfig::instance->tutorialControl->gameObject()->SetActive(false);
     GameManager::currentLevel = 2;
     bool shuffled = false;
     for (int build = 0; build < 8; ++build) {

@@ -174,6 +174,54 @@ void MusicNote(Pen& pen, Color c) {
     pen.Poly(beam, c);
 }
 
+// The spotlight in one mesh with no T-junctions: rings of short quads from the hole out to
+// the soft edge's end, fans from there to a square around it, and four trapezoids from the
+// square to the rectangle. Short triangles keep software rasterisers from scanning a long
+// sliver's whole bounding box, which a plain ring as large as the screen would make them do.
+void Spotlight(const DrawItem& item, const Pen& pen, Color c, Mesh& mesh) {
+    const float r = std::max(0.0f, item.sprite.cornerRadius);
+    const float soft = std::max(0.0f, item.sprite.softness);
+    const float q = r + soft;
+    const Vector2 half = item.size * 0.5f;
+    if (half.x <= q || half.y <= q) return;
+    // A multiple of 8, so the square's corners (at 45° steps) fall on sample rays.
+    const int n = 8 * std::max(2, (ShapePainter::CircleSegments(q * pen.PxPerUnit()) + 7) / 8);
+    constexpr int kFadeRings = 4;
+    auto ring = [&](float radius, float alpha) {
+        std::vector<int> ids(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const float a = 2 * kPi * float(i) / float(n);
+            ids[std::size_t(i)] = mesh.Add(pen.Px({std::cos(a) * radius, std::sin(a) * radius}), c.WithAlpha(c.a * alpha));
+        }
+        return ids;
+    };
+    std::vector<int> inner = ring(r, 0);
+    for (int k = 1; k <= kFadeRings; ++k) {
+        const float t = float(k) / kFadeRings;
+        std::vector<int> outer = ring(r + soft * t, t * t * (3 - 2 * t));
+        for (int i = 0; i < n; ++i) mesh.Quad(inner[std::size_t(i)], inner[std::size_t((i + 1) % n)], outer[std::size_t((i + 1) % n)], outer[std::size_t(i)]);
+        inner = std::move(outer);
+    }
+    // Square and rectangle corners, counter-clockwise from the upper right (45°, 135°, ...).
+    const Vector2 signs[4] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    int square[4], rect[4];
+    for (int k = 0; k < 4; ++k) {
+        square[k] = mesh.Add(pen.Px({signs[k].x * q, signs[k].y * q}), c);
+        rect[k] = mesh.Add(pen.Px({signs[k].x * half.x, signs[k].y * half.y}), c);
+    }
+    // Side k of the square runs from corner k-1 to corner k and faces the arc between them.
+    const int eighth = n / 8;
+    for (int k = 0; k < 4; ++k) {
+        const int from = square[(k + 3) % 4], to = square[k];
+        const int mid = (2 * k) * eighth;  // the ray through the middle of the side
+        auto p = [&](int i) { return inner[std::size_t(((i % n) + n) % n)]; };
+        for (int i = mid - eighth; i < mid; ++i) mesh.Triangle(from, p(i), p(i + 1));
+        for (int i = mid; i < mid + eighth; ++i) mesh.Triangle(to, p(i), p(i + 1));
+        mesh.Triangle(from, p(mid), to);
+        mesh.Quad(from, to, rect[k], rect[(k + 3) % 4]);
+    }
+}
+
 void Icon(ShapeKind kind, Pen& pen, Color c) {
     constexpr float W = 0.11f;  // the stroke of outline icons
     switch (kind) {
@@ -347,6 +395,7 @@ void BuildSpriteMesh(const DrawItem& item, const Camera& camera, Mesh& out) {
         Glow(unit, c, out);
         break;
     }
+    case ShapeKind::Spotlight: Spotlight(item, sized, c, out); break;
     case ShapeKind::Texture: sized.RoundRect({0, 0}, size, 0, c, c, feather); break;  // the backend draws the image
     default: {
         Pen unit(item, camera, out, true);

@@ -19,6 +19,8 @@ enum class ShapeKind {
     Star,
     Gradient,     // vertical gradient from `color` (top) to `secondColor` (bottom)
     Glow,         // soft radial light fading to transparent (light circles, the win sweep)
+    Spotlight,    // the rectangle with a round hole of radius cornerRadius, its edge fading
+                  // over `softness` (the tutorial's shade around what matters)
     IconUndo,
     IconRestart,
     IconHint,

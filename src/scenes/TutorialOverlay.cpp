@@ -1,0 +1,75 @@
+#include "scenes/TutorialOverlay.h"
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/Palette.h"
+#include "scenes/SceneKit.h"
+#include "tutorial/TutorialControl.h"
+
+namespace {
+
+// Above the board's bars (canvas 0), under the screens and popups (canvas 10).
+constexpr int kTutorialCanvas = 5;
+
+// The shade around the spotlight, in canvas units: clear inside kClearRadius, fading in over
+// kEdge, and reaching far enough to cover the screen from any dot, also when squeezed to 0.7
+// of its height as the Double tutorial does.
+constexpr float kShadeSize = 4200;
+constexpr float kClearRadius = 215;
+constexpr float kEdge = 90;
+const Color kShade{0.04f, 0.03f, 0.12f, 0.62f};
+
+void BuildShade(Engine& engine, Transform& mask) {
+    Image* shade = SceneKit::Panel(engine, mask, "Shade", {0, 0}, {kShadeSize, kShadeSize}, kShade, 0);
+    shade->sprite = SceneKit::Shape(ShapeKind::Spotlight, kClearRadius);
+    shade->sprite.softness = kEdge;
+    shade->raycastTarget = false;
+}
+
+// The hand, its fingertip on the object's origin: dark on the light card, with a white rim
+// that keeps it clear on the shade.
+Transform* BuildHand(Engine& engine, Transform& parent) {
+    RectTransform* hand = CreateRect(engine, "TutorialHand", parent, {0, 0}, {10, 10});
+    constexpr float kSize = 150, kRim = 1.14f;
+    // The Hand shape's fingertip lies at (-0.07, 0.455) of its square.
+    const Vector2 fingertip{0.07f * kSize, -0.455f * kSize};
+    auto layer = [&](const char* name, float scale, Color color) {
+        Image* image = SceneKit::Panel(engine, hand->transform(), name, fingertip * scale, {kSize * scale, kSize * scale},
+                                       color, 0);
+        image->sprite = SceneKit::Shape(ShapeKind::Hand);
+        image->raycastTarget = false;
+    };
+    layer("HandRim", kRim, Palette::kTextLight);
+    layer("HandFill", 1, Palette::kTextDark);
+    hand->transform().position(TutorialControl::kOutOfView);
+    return &hand->transform();
+}
+
+}  // namespace
+
+TutorialControl* BuildTutorialOverlay(Engine& engine) {
+    Canvas* canvas = CreateCanvas(engine, "TutorialOverlay", kTutorialCanvas);
+    Transform& root = canvas->transform();
+    auto* tutorial = canvas->gameObject()->AddComponent<TutorialControl>();
+
+    RectTransform* mask = CreateRect(engine, "Mask", root, {0, 0}, {100, 100});
+    BuildShade(engine, mask->transform());
+    tutorial->mask = mask->gameObject();
+
+    tutorial->tutorialHand = BuildHand(engine, root);
+
+    // Below the main card, where the bottom bar sits outside the tutorial: the space above
+    // the card is the goal card's.
+    Image* card = SceneKit::Panel(engine, root, "NoticeCard", {0, -560}, {1000, 200}, Palette::kCard[0], 40);
+    card->raycastTarget = false;
+    tutorial->notice = SceneKit::Label(engine, card->transform(), "Notice", {0, 0}, {920, 170}, "", 40,
+                                       Palette::kTextDark, true);
+
+    canvas->gameObject()->SetActive(false);
+    return tutorial;
+}

@@ -1,0 +1,315 @@
+// The level-1 tutorials played as a player meets them on the real main scene: only the move
+// each step asks for is accepted, the board's buttons rest meanwhile, and leaving through the
+// pause popup ends the tutorial so the next level plays freely.
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "board/BoardFixture.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Text.h"
+#include "tutorial/TutorialControl.h"
+
+namespace {
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+// Positions set through the overlay's scaled canvas come back within float rounding.
+bool Near(Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-3f; }
+
+std::pair<int, int> Pair(int a, int b) { return {std::min(a, b), std::max(a, b)}; }
+
+class TutorialTest : public BoardFixture {
+protected:
+    TutorialControl& tutorial() { return *GameConfig::instance->tutorialControl; }
+    bool OverlayShown() { return tutorial().gameObject()->activeInHierarchy(); }
+    std::string Notice() { return tutorial().notice->text; }
+
+    // Enters a level and steps until its card has slid in (when a tutorial starts); the
+    // segments are still growing then.
+    void EnterUntilBuilt(GameMode mode, int level) {
+        GameManager::currentGameMode = mode;
+        GameManager::currentLevel = level;
+        GameManager::gameState(GameState::Playing);
+        Frames(62);  // the fade, then StartNewLevel
+        Frames(62);  // the card's slide
+    }
+    // The dots the current step names, as ids (-1 for none).
+    std::array<int, 3> StepDots() {
+        auto id = [](const PointCell* p) { return p ? p->id : -1; };
+        return {id(tutorial().pc1), id(tutorial().pc2), id(tutorial().pcTarget)};
+    }
+    Vector3 HandPosition() { return tutorial().tutorialHand->position(); }
+    bool HandMoving() { return Tween::IsTweening(TutorialControl::kHandTweenId); }
+    Vector3 MaskPosition() { return tutorial().mask->transform().position(); }
+    // Watches the hand for a little more than one pass: it stays on the way from `from` to
+    // `to`, comes close to both ends, and jumps back to `from` to begin the next pass.
+    void ExpectHandSlides(Vector3 from, Vector3 to) {
+        const float length = Vector3::Distance(from, to);
+        float nearFrom = length, nearTo = length, offPath = 0, jumpBack = 0;
+        Vector3 last = HandPosition();
+        for (int i = 0; i < 100; ++i) {
+            Frames(1);
+            const Vector3 p = HandPosition();
+            nearFrom = std::min(nearFrom, Vector3::Distance(p, from));
+            nearTo = std::min(nearTo, Vector3::Distance(p, to));
+            offPath = std::max(offPath, Vector3::Distance(p, from) + Vector3::Distance(p, to) - length);
+            jumpBack = std::max(jumpBack, Vector3::Distance(p, to) - Vector3::Distance(last, to));
+            last = p;
+        }
+        EXPECT_LT(nearFrom, 0.1f);
+        EXPECT_LT(nearTo, 0.05f);
+        EXPECT_LT(offPath, 1e-3f);
+        EXPECT_GT(jumpBack, 0.8f * length);
+    }
+    Vector3 DotPosition(int id) { return dot(id).transform().position(); }
+    // A pick and drop done quickly, leaving no time for a step's delayed call.
+    void QuickBend(int a, int b, int target) {
+        Press(Middle(a, b));
+        MoveTo(Below(target));
+        Lift(Below(target));
+    }
+    // The board's buttons, the pause control by touch.
+    void PressEveryBoardButton() {
+        board().Undo();
+        board().Hint();
+        board().RestartLevel();
+        board().Setting();
+        Press({-4.3f, 8.6f});
+        Lift({-4.3f, 8.6f});
+    }
+    // Leaves to the menu as the pause popup's Menu does during a tutorial.
+    void LeaveToMenuThroughPause() {
+        tutorial().gameObject()->SetActive(false);
+        GameManager::gameState(GameState::Menu);
+        Frames(60);
+    }
+};
+
+struct Step {
+    int pc1, pc2, target;
+    LanguageKey key;
+};
+const Step kNormalSteps[] = {{6, 8, 2, LanguageKey::normal_step_2},
+                             {18, 8, 14, LanguageKey::normal_step_3},
+                             {16, 18, 22, LanguageKey::normal_step_4},
+                             {6, 16, 10, LanguageKey::normal_step_5}};
+
+TEST_F(TutorialTest, NormalLevelOneIsPlayedThroughItsTutorial) {
+    EnterUntilBuilt(GameMode::Normal, 1);
+    ASSERT_TRUE(tutorial().haveTutorial);
+    EXPECT_TRUE(OverlayShown());
+    EXPECT_FALSE(board().bottomObj->activeSelf());
+    EXPECT_EQ(tutorial().tutorialStep, 0);
+    EXPECT_EQ(Notice(), LanguageManager::GetText(LanguageKey::normal_step_1));
+    EXPECT_FALSE(Notice().empty());
+    EXPECT_TRUE(Near(MaskPosition(), DotPosition(12)));
+    EXPECT_TRUE(Near(HandPosition(), TutorialControl::kOutOfView));
+    EXPECT_FALSE(HandMoving());
+
+    // The introduction: for 2 s nothing can be picked, not even the first step's segment.
+    const Pairs start{{6, 8}, {6, 16}, {8, 18}, {16, 18}};
+    Frames(70);  // grown
+    ASSERT_EQ(Segments(), start);
+    Press(Middle(6, 8));
+    EXPECT_FALSE(board().selectedLine);
+    MoveTo(Below(2));
+    Lift(Below(2));
+    EXPECT_EQ(Segments(), start);
+    EXPECT_EQ(tutorial().tutorialStep, 0);
+    Frames(50);  // 2 s after the start
+    ASSERT_EQ(tutorial().tutorialStep, 1);
+    Frames(1);
+
+    Pairs segments = start;
+    for (size_t i = 0; i < std::size(kNormalSteps); ++i) {
+        const Step& step = kNormalSteps[i];
+        SCOPED_TRACE(i + 1);
+        ASSERT_EQ(tutorial().tutorialStep, int(i) + 1);
+        EXPECT_EQ(StepDots(), (std::array<int, 3>{step.pc1, step.pc2, step.target}));
+        EXPECT_EQ(Notice(), LanguageManager::GetText(step.key));
+        EXPECT_TRUE(Near(MaskPosition(), DotPosition(step.target)));
+        // The hand slides from the segment's middle to the target, again and again.
+        const Vector3 middle = (DotPosition(step.pc1) + DotPosition(step.pc2)) / 2;
+        EXPECT_TRUE(Near(tutorial().tutorialHandStartPos, middle));
+        EXPECT_TRUE(Near(tutorial().tutorialHandEndPos, DotPosition(step.target)));
+        EXPECT_TRUE(HandMoving());
+        ExpectHandSlides(middle, DotPosition(step.target));
+
+        // The board's buttons do nothing meanwhile, not even a sound.
+        const int hints = GameManager::dataSave.hintCount;
+        PressEveryBoardButton();
+        EXPECT_EQ(GameManager::gameState(), GameState::Playing);
+        EXPECT_FALSE(board().isHinting);
+        EXPECT_EQ(GameManager::dataSave.hintCount, hints);
+        EXPECT_FALSE(SoundPlaying());
+        EXPECT_EQ(Segments(), segments);
+
+        // Another segment cannot be picked; this segment dropped elsewhere springs back.
+        const Step& other = kNormalSteps[(i + 1) % std::size(kNormalSteps)];
+        if (FindLine(other.pc1, other.pc2)) {
+            Press(Middle(other.pc1, other.pc2));
+            EXPECT_FALSE(board().selectedLine);
+            Lift(Middle(other.pc1, other.pc2));
+        }
+        Bend(step.pc1, step.pc2, 12);
+        Frames(60);  // the spring back
+        EXPECT_EQ(Segments(), segments);
+        EXPECT_EQ(tutorial().tutorialStep, int(i) + 1);
+
+        Bend(step.pc1, step.pc2, step.target);
+        std::erase(segments, Pair(step.pc1, step.pc2));
+        segments.push_back(Pair(step.pc1, step.target));
+        segments.push_back(Pair(step.pc2, step.target));
+        std::sort(segments.begin(), segments.end());
+        EXPECT_EQ(Segments(), segments);
+    }
+
+    // The last bend ended the tutorial and won the level.
+    EXPECT_FALSE(tutorial().haveTutorial);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_TRUE(board().bottomObj->activeSelf());
+    EXPECT_FALSE(HandMoving());
+    EXPECT_TRUE(board().isWinSequenceRunning());
+    Seconds(2.5f);
+    EXPECT_EQ(GameManager::gameState(), GameState::Win);
+}
+
+TEST_F(TutorialTest, AReplayStartsAgainWithNothingToPickDuringTheIntroduction) {
+    EnterUntilBuilt(GameMode::Normal, 1);
+    Seconds(2.1f);
+    for (const Step& step : kNormalSteps) Bend(step.pc1, step.pc2, step.target);
+    ASSERT_FALSE(tutorial().haveTutorial);
+    Seconds(2.5f);
+    GameManager::gameState(GameState::Menu);
+    Frames(60);
+
+    EnterUntilBuilt(GameMode::Normal, 1);
+    ASSERT_TRUE(tutorial().haveTutorial);
+    EXPECT_EQ(tutorial().tutorialStep, 0);
+    EXPECT_EQ(StepDots(), (std::array<int, 3>{-1, -1, -1}));
+    Frames(70);
+    // The last run's final move, 6-16 onto 10, is not open during the introduction.
+    QuickBend(6, 16, 10);
+    EXPECT_FALSE(FindLine(6, 10));
+    EXPECT_TRUE(FindLine(6, 16));
+    EXPECT_EQ(tutorial().tutorialStep, 0);
+    Frames(60);
+    EXPECT_EQ(tutorial().tutorialStep, 1);
+    EXPECT_EQ(StepDots(), (std::array<int, 3>{6, 8, 2}));
+}
+
+TEST_F(TutorialTest, TheDoubleTutorialAdvancesOnTheDoubleTapOnlyAtStepOne) {
+    EnterUntilBuilt(GameMode::Double, 1);
+    ASSERT_TRUE(tutorial().haveTutorial);
+    EXPECT_EQ(StepDots(), (std::array<int, 3>{6, 8, 12}));
+    EXPECT_EQ(Notice(), LanguageManager::GetText(LanguageKey::double_step_1));
+    EXPECT_TRUE(Near(MaskPosition(), (DotPosition(7) + DotPosition(12)) / 2));
+    EXPECT_EQ(tutorial().mask->transform().localScale(), Vector3(1, 0.7f, 1));
+    EXPECT_TRUE(HandMoving());
+    ExpectHandSlides((DotPosition(6) + DotPosition(8)) / 2, DotPosition(12));
+
+    // At step 0 a double tap switches the set but leaves the step.
+    DoubleTap();
+    EXPECT_EQ(board().mainLineType(), LineType::init_line_2);
+    EXPECT_EQ(tutorial().tutorialStep, 0);
+    DoubleTap();
+    EXPECT_EQ(board().mainLineType(), LineType::init_line_1);
+
+    Bend(6, 8, 12);
+    ASSERT_EQ(tutorial().tutorialStep, 1);
+    EXPECT_EQ(Notice(), LanguageManager::GetText(LanguageKey::double_step_2));
+    EXPECT_TRUE(Near(MaskPosition(), TutorialControl::kOutOfView));
+    EXPECT_TRUE(Near(HandPosition(), TutorialControl::kOutOfView));
+    EXPECT_FALSE(HandMoving());
+    EXPECT_EQ(StepDots(), (std::array<int, 3>{6, 8, 12}));  // step 1 names no dots of its own
+
+    DoubleTap();
+    ASSERT_EQ(tutorial().tutorialStep, 2);
+    EXPECT_EQ(board().mainLineType(), LineType::init_line_2);
+    EXPECT_EQ(StepDots(), (std::array<int, 3>{16, 18, 12}));
+    EXPECT_EQ(Notice(), LanguageManager::GetText(LanguageKey::double_step_3));
+    EXPECT_TRUE(Near(MaskPosition(), (DotPosition(17) + DotPosition(12)) / 2));
+    EXPECT_TRUE(HandMoving());
+
+    // At step 2 the double tap switches again and the step stays.
+    DoubleTap();
+    EXPECT_EQ(tutorial().tutorialStep, 2);
+    DoubleTap();
+    ASSERT_EQ(board().mainLineType(), LineType::init_line_2);
+    Bend(16, 18, 12);
+    EXPECT_FALSE(tutorial().haveTutorial);
+    EXPECT_FALSE(OverlayShown());
+    Seconds(2.5f);
+    EXPECT_EQ(GameManager::gameState(), GameState::Win);
+}
+
+TEST_F(TutorialTest, LeavingThroughThePausePopupEndsTheTutorialAndLevelTwoPlaysFreely) {
+    EnterUntilBuilt(GameMode::Normal, 1);
+    ASSERT_TRUE(tutorial().haveTutorial);
+    Frames(30);  // step 0's delayed call is still pending
+    LeaveToMenuThroughPause();
+    EXPECT_FALSE(tutorial().haveTutorial);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_TRUE(board().bottomObj->activeSelf());
+    EXPECT_FALSE(HandMoving());
+    Seconds(3);
+    EXPECT_EQ(tutorial().tutorialStep, 0);  // the delayed call was cancelled
+
+    // Level 2 of the tests wins with one bend; level 3 stays open for the buttons.
+    Enter(GameMode::Normal, 2);
+    EXPECT_FALSE(tutorial().haveTutorial);
+    Bend(6, 8, 2);
+    EXPECT_TRUE(FindLine(2, 6));
+    Seconds(2.5f);
+    EXPECT_EQ(GameManager::gameState(), GameState::Win);
+    GameManager::gameState(GameState::Menu);
+    Frames(60);
+
+    Enter(GameMode::Normal, 3);
+    Bend(0, 2, 6);
+    EXPECT_TRUE(FindLine(0, 6));
+    board().Undo();
+    EXPECT_TRUE(FindLine(0, 2));
+    EXPECT_FALSE(FindLine(0, 6));
+    Press({-4.3f, 8.6f});
+    Lift({-4.3f, 8.6f});
+    EXPECT_EQ(GameManager::gameState(), GameState::Pause);
+}
+
+TEST_F(TutorialTest, LeavingMidStepStopsTheHandAndTheNextLevelOneStartsAfresh) {
+    EnterUntilBuilt(GameMode::Normal, 1);
+    Seconds(2.1f);
+    Bend(6, 8, 2);
+    ASSERT_EQ(tutorial().tutorialStep, 2);
+    ASSERT_TRUE(HandMoving());
+    LeaveToMenuThroughPause();
+    EXPECT_FALSE(HandMoving());
+    EXPECT_FALSE(tutorial().haveTutorial);
+
+    EnterUntilBuilt(GameMode::Normal, 1);
+    EXPECT_TRUE(tutorial().haveTutorial);
+    EXPECT_EQ(tutorial().tutorialStep, 0);
+    EXPECT_EQ(Notice(), LanguageManager::GetText(LanguageKey::normal_step_1));
+    Seconds(2.1f);
+    EXPECT_EQ(StepDots(), (std::array<int, 3>{6, 8, 2}));
+}
+
+TEST_F(TutorialTest, OnlyLevelOneOfNormalAndDoubleHasATutorial) {
+    const struct {
+        GameMode mode;
+        int level;
+    } cases[] = {{GameMode::Copy, 1}, {GameMode::Normal, 2}, {GameMode::Double, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.mode) * 100 + c.level);
+        EnterUntilBuilt(c.mode, c.level);
+        Frames(2);
+        EXPECT_FALSE(tutorial().haveTutorial);
+        EXPECT_FALSE(OverlayShown());
+        EXPECT_TRUE(board().bottomObj->activeSelf());
+        GameManager::gameState(GameState::Menu);
+        Frames(60);
+    }
+}
+
+}  // namespace

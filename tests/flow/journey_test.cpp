@@ -12,6 +12,7 @@
 #include "flow/SelectLevelControl.h"
 #include "flow/WinPopupControl.h"
 #include "flow/MainSceneFixture.h"
+#include "tutorial/TutorialControl.h"
 
 namespace {
 
@@ -239,6 +240,30 @@ TEST_F(Layers, AResizedWindowKeepsEveryControlWorking) {
     ASSERT_TRUE(Shown(PopupName::GamePlay));
     Solve();
     EXPECT_TRUE(Winning());
+}
+
+}  // namespace
+
+namespace {
+
+// The pause button is refused while a tutorial runs, so only the game itself can pause one;
+// leaving such a pause for the menu takes the tutorial's overlay down with it.
+TEST_F(Journey, MenuFromAPauseDuringATutorialHidesTheTutorial) {
+    SavedRecord(R"({"normalLevelMax":1})");
+    BootToMenu();
+    StartFromMenu(0, 1);
+    TutorialControl* tutorial = GameConfig::instance->tutorialControl;
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(tutorial->haveTutorial);
+    ASSERT_TRUE(tutorial->gameObject()->activeSelf());
+    Press("PauseButton");
+    EXPECT_EQ(GameManager::gameState(), GameState::Playing);  // refused under the tutorial
+    GameManager::gameState(GameState::Pause);
+    Seconds(0.8f);
+    Press("Menu");
+    EXPECT_FALSE(tutorial->gameObject()->activeSelf());
+    Seconds(1.0f);
+    EXPECT_TRUE(Shown(PopupName::Menu));
 }
 
 }  // namespace

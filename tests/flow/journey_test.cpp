@@ -178,7 +178,7 @@ TEST_F(Journey, TheBoardsCoinCounterOpensTheShopDuringPlay) {
     SavedRecord(R"({"normalLevelMax":2,"coinCount":150})");
     BootToMenu();
     StartFromMenu(0, 2);
-    Press("Shop");
+    Press("OpenShop");
     EXPECT_EQ(GameManager::gameState(), GameState::Shopping);
     Seconds(0.8f);
     Press("BuyByCoin");

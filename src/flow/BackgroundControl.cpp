@@ -20,6 +20,10 @@ void BackgroundControl::ChangeBackground(bool isBlur, float time) {
     const auto m = size_t(GameManager::currentGameMode);
     if (m < listBackground.size()) iBackground->sprite = listBackground[m];
     if (m < listBlurBackground.size()) iBackgroundBlur->sprite = listBlurBackground[m];
+    if (m < listTopColor.size()) {
+        iBackground->color = listTopColor[m].WithAlpha(iBackground->color.a);
+        iBackgroundBlur->color = listTopColor[m].WithAlpha(iBackgroundBlur->color.a);
+    }
     isShowingBlurBackground = isBlur;
 
     // A new fade replaces one still running; otherwise the older one's completion would

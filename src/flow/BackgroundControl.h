@@ -17,6 +17,9 @@ public:
     std::vector<Sprite> listBackground;
     std::vector<Color> colors;
     std::vector<Sprite> top;
+    // By GameMode: the top colour of both pictures. A gradient sprite takes its top colour
+    // from the image showing it, so the colour changes with the picture.
+    std::vector<Color> listTopColor;
     Image* iBackground = nullptr;      // drawn over iBackgroundBlur
     Image* iBackgroundBlur = nullptr;
 

@@ -50,7 +50,7 @@ public:
     // played: not under a tutorial, not during the fade into play, not during the win wait.
     static bool CanPause();
     // True from the start of the fade into play until the gameplay screen is shown.
-    static bool fadingIntoPlay() { return instance && instance->fading_; }
+    static bool fadingIntoPlay() { return instance && instance->fades_ > 0; }
 
     // Screen utilities.
     static void SetNativeSize(Image* img, float widthSize, float heightSize);
@@ -68,5 +68,5 @@ private:
     void FadeIntoPlay();
 
     GameState _gameState = GameState::Menu;
-    bool fading_ = false;
+    int fades_ = 0;  // fades into play still running
 };

@@ -57,7 +57,10 @@ void GameManager::FadeIntoPlay() {
     GameCanvas* canvas = GameCanvas::instance;
     CanvasGroup* group = canvas ? canvas->canvasGroup : nullptr;
     auto value = std::make_shared<float>(1.0f);
-    fading_ = true;
+    ++fades_;
+    // The screens fading out take no presses: a back or menu press now would be undone by
+    // the end of the fade, which shows the board over whatever screen that press brought.
+    if (group) group->blocksRaycasts = false;
     Tween::To(
         gameObject(), [value] { return *value; },
         [value, group](float v) {
@@ -72,9 +75,12 @@ void GameManager::FadeIntoPlay() {
                 coin.position({12, coin.position().y, 0});
                 hint.position({-12, hint.position().y, 0});
             }
-            fading_ = false;
+            --fades_;
             ShowPopup(PopupName::GamePlay, true, false, false, false);
-            if (group) group->alpha = 1;
+            if (group) {
+                group->alpha = 1;
+                if (fades_ == 0) group->blocksRaycasts = true;
+            }
         });
 }
 

@@ -1,11 +1,9 @@
 #include "flow/PauseButton.h"
 
 #include "audio/AudioManager.h"
-#include "flow/GameConfig.h"
 #include "flow/GameManager.h"
-#include "tutorial/TutorialControl.h"
 
-void PauseButton::OnMouseDown() {
+void PauseButton::Press() {
     // Refused without a sound outside play, while a tutorial runs, during the fade into play
     // and during the win wait.
     if (!GameManager::CanPause()) return;

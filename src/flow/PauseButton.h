@@ -5,5 +5,7 @@
 
 class PauseButton : public Component {
 public:
-    void OnMouseDown() override;
+    void OnMouseDown() override { Press(); }
+    // What a press does; Escape does the same.
+    static void Press();
 };

@@ -37,6 +37,12 @@ void PopupManager::Hide(PopupName name) const {
 
 void PopupManager::HidePopup(PopupName name) { Hide(name); }
 
+void PopupManager::Show(GameObject* screen) {
+    if (!screen) return;
+    ++showings_[screen];
+    screen->SetActive(true);
+}
+
 void PopupManager::ShowPopup(PopupName name, bool closeOtherPopup, bool transitionEffectOld, bool transitionEffectNew,
                              bool showCoin) {
     const PopupStruct* oldEntry = GetPopupStruct(showingPopup);
@@ -46,27 +52,28 @@ void PopupManager::ShowPopup(PopupName name, bool closeOtherPopup, bool transiti
 
     // 1. The old screen slides up and out, then is hidden.
     if (closeOtherPopup && transitionEffectOld && oldObject) {
+        const uint64_t shownBefore = showings_[oldObject];
         Tween::MoveY(oldObject, kOutY, kSlideTime)
             .Ease(Ease::InBack)
-            .OnComplete([this, oldObject, newObject, name, transitionEffectNew] {
-                oldObject->SetActive(false);
+            .OnComplete([this, oldObject, newObject, name, transitionEffectNew, shownBefore] {
+                if (showings_[oldObject] == shownBefore) oldObject->SetActive(false);
                 if (name == PopupName::Menu) {
                     Hide(PopupName::GamePlay);
                     Hide(PopupName::Win);
                 }
-                if (!transitionEffectNew && newObject) newObject->SetActive(true);
+                if (!transitionEffectNew) Show(newObject);
             });
     }
     // 2. The new screen is shown 40 below its resting place and slides up into it.
     if (transitionEffectNew && newObject) {
-        newObject->SetActive(true);
+        Show(newObject);
         newObject->transform().position(newEntry->startPos + Vector3(0, -kInFromBelow, 0));
         Tween::MoveY(newObject, newEntry->startPos.y, kSlideTime).Ease(Ease::OutBack).Delay(kInDelay);
     }
     // 3. Without transitions the swap is immediate.
     if (!transitionEffectNew && !transitionEffectOld) {
         if (closeOtherPopup && oldObject) oldObject->SetActive(false);
-        if (newObject) newObject->SetActive(true);
+        Show(newObject);
     }
     // 4. The counters.
     MoveCounters(showCoin, transitionEffectOld && oldEntry);

@@ -2,7 +2,8 @@
 // screen canvas's coin and hint counters out of view and back.
 #pragma once
 
-#include <optional>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "flow/PopupName.h"
@@ -34,5 +35,11 @@ protected:
 
 private:
     void Hide(PopupName name) const;
+    void Show(GameObject* screen);
     void MoveCounters(bool showCoin, bool slideOld) const;
+
+    // How often each screen has been shown. A slide-out hides its screen at its end only if
+    // the screen has not been shown again meanwhile (a quick Escape or double tap would
+    // otherwise leave no screen at all).
+    std::unordered_map<const GameObject*, uint64_t> showings_;
 };

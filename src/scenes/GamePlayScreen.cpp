@@ -108,7 +108,7 @@ void BuildTopBar(Engine& engine, GameControl& board, Transform& canvas) {
         AudioManager::PlaySound(AudioClipType::AC_BUTTON);
         GameManager::gameState(GameState::Shopping);
     });
-    coins->gameObject()->AddComponent<HandlerTag>("Shop");
+    coins->gameObject()->AddComponent<HandlerTag>("OpenShop");
     Image* coinIcon = SceneKit::Panel(engine, coins->transform(), "CoinIcon", {-78, 0}, {70, 70}, kCoin, 0);
     coinIcon->sprite = SceneKit::Shape(ShapeKind::Coin);
     coinIcon->raycastTarget = false;

@@ -1,11 +1,17 @@
 #include "scenes/MainScene.h"
 
+#include <string>
+
 #include "audio/AudioManager.h"
 #include "audio/SoundBank.h"
 #include "flow/BackgroundControl.h"
 #include "flow/GameCanvas.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
+#include "flow/KeyboardShortcuts.h"
+#include "flow/PausePopup.h"
+#include "flow/SelectLevelControl.h"
+#include "flow/ShopControl.h"
 #include "flow/PopupManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -18,6 +24,7 @@
 #include "scenes/GamePlayScreen.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ScreenKit.h"
 #include "scenes/Screens.h"
 #include "scenes/TutorialOverlay.h"
 #include "texts/LanguageManager.h"
@@ -38,33 +45,47 @@ void BuildAudio(Engine& engine) {
     for (auto& entry : SoundBank::Synthesize()) audio->listAudioStruct.push_back({entry.type, entry.clip});
 }
 
+// Per mode a soft vertical gradient behind the board, and behind the menu and the level list
+// the same gradient under a few large soft lights.
 void BuildBackgrounds(Engine& engine) {
     Canvas* canvas = CreateCanvas(engine, "BackgroundCanvas", kBackgroundCanvas);
     auto* control = canvas->gameObject()->AddComponent<BackgroundControl>();
     for (size_t m = 0; m < Palette::kBackgroundTop.size(); ++m) {
         control->listBackground.push_back(SceneKit::Gradient(Palette::kBackgroundBottom[m]));
-        control->listBlurBackground.push_back(
-            SceneKit::Gradient(Color::Lerp(Palette::kBackgroundBottom[m], Palette::kBackgroundTop[m], 0.5f)));
+        control->listBlurBackground.push_back(SceneKit::Gradient(Palette::kBackgroundBottom[m]));
+        control->listTopColor.push_back(Palette::kBackgroundTop[m]);
         control->colors.push_back(Palette::kCard[m]);
         control->top.push_back(SceneKit::Shape(ShapeKind::RoundedRect, 30));
     }
-    auto fullScreen = [&](const char* name, Color top) {
-        Image* image = SceneKit::Panel(engine, canvas->transform(), name, {0, 0}, {1080, 1920}, top, 0);
+    auto fullScreen = [&](const char* name) {
+        Image* image = SceneKit::Panel(engine, canvas->transform(), name, {0, 0}, {1080, 1920}, Palette::kBackgroundTop[0], 0);
         image->rectTransform()->Stretch();
         image->raycastTarget = false;
         return image;
     };
-    control->iBackgroundBlur = fullScreen("BackgroundBlur", Palette::kBackgroundTop[0]);
-    control->iBackground = fullScreen("Background", Palette::kBackgroundTop[0]);
+    control->iBackgroundBlur = fullScreen("BackgroundBlur");
+    // The lights lie on the blurred picture, so the normal one covers them as it fades in.
+    struct Light {
+        Vector2 at;
+        float size, alpha;
+    };
+    static constexpr Light kLights[] = {
+        {{-380, 640}, 1100, 0.16f}, {{460, -80}, 1000, 0.12f}, {{-300, -700}, 1200, 0.10f}, {{380, 900}, 700, 0.10f}};
+    int n = 0;
+    for (const Light& light : kLights)
+        ScreenKit::Glow(engine, control->iBackgroundBlur->transform(), "Light" + std::to_string(++n), light.at,
+                        light.size, Color(1, 1, 1, light.alpha));
+    control->iBackground = fullScreen("Background");
     control->iBackgroundBlur->sprite = control->listBlurBackground[0];
     control->iBackground->sprite = control->listBackground[0];
 }
 
 // A counter group of the screen canvas: an icon and a number on a pill.
-Image* Counter(Engine& engine, Transform& parent, const char* name, Vector2 position, ShapeKind icon, Text*& value) {
+Image* Counter(Engine& engine, Transform& parent, const char* name, Vector2 position, ShapeKind icon, Color ink,
+               Text*& value) {
     Image* group = SceneKit::Panel(engine, parent, name, position, {260, 100}, Color(1, 1, 1, 0.18f), 50);
     Image* glyph = SceneKit::Panel(engine, group->transform(), std::string(name) + "Icon", {-80, 0}, {70, 70},
-                                   Palette::kTextLight, 0);
+                                   ink, 0);
     glyph->sprite = SceneKit::Shape(icon);
     value = SceneKit::Label(engine, group->transform(), std::string(name) + "Value", {30, 0}, {160, 90}, "0", 44,
                             Palette::kTextLight, true);
@@ -105,8 +126,15 @@ void BuildMainScene(Engine& engine) {
     GameObject* pause = BuildPausePopup(engine, canvas);
     GameObject* shop = BuildShopPopup(engine, canvas);
 
-    gameCanvas->coinGroup = Counter(engine, canvas, "CoinGroup", {380, 860}, ShapeKind::Coin, gameCanvas->tCoinValue);
-    gameCanvas->hintGroup = Counter(engine, canvas, "HintGroup", {-380, 860}, ShapeKind::IconHint, gameCanvas->tHintValue);
+    gameCanvas->coinGroup = Counter(engine, canvas, "CoinGroup", {380, 860}, ShapeKind::Coin, Palette::kCoin,
+                                   gameCanvas->tCoinValue);
+    gameCanvas->hintGroup = Counter(engine, canvas, "HintGroup", {-380, 860}, ShapeKind::IconHint, Palette::kTextLight,
+                                   gameCanvas->tHintValue);
+
+    auto* keys = managers->AddComponent<KeyboardShortcuts>();
+    keys->selectLevel = selectLevel->GetComponent<SelectLevelControl>();
+    keys->pausePopup = pause->GetComponent<PausePopup>();
+    keys->shop = shop->GetComponent<ShopControl>();
 
     GameObject* popups = engine.CreateObject("PopupManager");
     auto* manager = popups->AddComponent<PopupManager>();

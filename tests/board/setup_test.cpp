@@ -80,7 +80,7 @@ TEST_F(SetUpTest, RestartRebuildsAtOnceWithoutMovingTheCard) {
     Enter(GameMode::Normal, 2);
     Bend(6, 8, 17 - 15);
     ASSERT_EQ(Segments(), (Pairs{{2, 6}, {2, 8}, {11, 13}}));
-    Frames(120);
+    Frames(60);  // under the 2-s win wait: the win popup has not yet moved on to the next level
     board().RestartLevel();
     EXPECT_TRUE(SoundPlaying());
     Frames(1);

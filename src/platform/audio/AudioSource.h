@@ -24,6 +24,8 @@ public:
     void PlayOneShot(const AudioClipPtr& clip, float volumeScale = 1.0f);
     void Stop();
     bool isPlaying() const;
+    // One-shots still sounding.
+    int oneShotsPlaying() const { return mixer_.OneShotsPlaying(id_); }
     // Seconds into the clip.
     float time() const;
 

@@ -1,0 +1,26 @@
+#include "flow/KeyboardShortcuts.h"
+
+#include "flow/GameManager.h"
+#include "flow/PauseButton.h"
+#include "flow/PausePopup.h"
+#include "flow/SelectLevelControl.h"
+#include "flow/ShopControl.h"
+#include "platform/core/Engine.h"
+
+void KeyboardShortcuts::Update() {
+    const Input& input = engine().input();
+    if (!input.GetKeyDown(Key::Escape) && !input.GetKeyDown(Key::Back)) return;
+    switch (GameManager::gameState()) {
+        case GameState::Playing: PauseButton::Press(); break;
+        case GameState::SelectLevel:
+            if (selectLevel && selectLevel->isActiveAndEnabled()) selectLevel->Back();
+            break;
+        case GameState::Pause:
+            if (pausePopup && pausePopup->isActiveAndEnabled()) pausePopup->Continue();
+            break;
+        case GameState::Shopping:
+            if (shop && shop->isActiveAndEnabled()) shop->Close();
+            break;
+        default: break;
+    }
+}

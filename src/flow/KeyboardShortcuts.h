@@ -1,0 +1,20 @@
+// Desktop habits on top of touch: Escape (or Android's back key) pauses a level in play, as
+// the pause button would, goes back from the level list, as its back button would, and
+// leaves the pause popup and the hint shop as their continue and close buttons would.
+#pragma once
+
+#include "platform/core/Component.h"
+
+class PausePopup;
+class SelectLevelControl;
+class ShopControl;
+
+class KeyboardShortcuts : public Component {
+public:
+    SelectLevelControl* selectLevel = nullptr;
+    PausePopup* pausePopup = nullptr;
+    ShopControl* shop = nullptr;
+
+protected:
+    void Update() override;
+};

@@ -1,0 +1,61 @@
+#include "flow/SelectModeButton.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "flow/GameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "texts/LanguageManager.h"
+
+namespace {
+constexpr float kFillDelay = 0.1f;
+constexpr float kCountDelay = 1.0f;
+constexpr float kCountTime = 0.5f;
+
+struct ModeFacts {
+    LanguageKey name;
+    int32_t frontier;
+};
+
+ModeFacts FactsOf(GameMode mode) {
+    const DataSaveModule& record = GameManager::dataSave;
+    switch (mode) {
+        case GameMode::Normal: return {LanguageKey::normal_mode, record.normalLevelMax};
+        case GameMode::Copy: return {LanguageKey::copy_mode, record.copyLevelMax};
+        case GameMode::Double: return {LanguageKey::double_mode, record.doubleLevelMax};
+    }
+    return {LanguageKey::normal_mode, record.normalLevelMax};
+}
+}  // namespace
+
+void SelectModeButton::OnEnable() {
+    Invoke("Init", [this] { Init(); }, kFillDelay);
+}
+
+void SelectModeButton::Init() {
+    if (iProgress) iProgress->fillAmount = 0;
+    const ModeFacts facts = FactsOf(mode);
+    if (tModeName) tModeName->text = LanguageManager::GetText(facts.name);
+    const auto levels = GameManager::LevelDataDict.find(mode);
+    const int total = levels == GameManager::LevelDataDict.end() ? 0 : int(levels->second.size());
+    const std::string over = "/" + std::to_string(total);
+    if (tProgress) tProgress->text = "0" + over;
+
+    countUp_.Kill();  // a count still running from an earlier showing
+    auto v = std::make_shared<float>(0.0f);
+    Text* progress = tProgress;
+    Image* bar = iProgress;
+    countUp_ = Tween::To(
+                   gameObject(), [v] { return *v; },
+                   [v, progress, bar, over, total](float value) {
+                       *v = value;
+                       // Halves round to even, as the default rounding mode does.
+                       if (progress) progress->text = std::to_string(int(std::nearbyint(value))) + over;
+                       if (bar) bar->fillAmount = total > 0 ? value / float(total) : 0.0f;
+                   },
+                   float(facts.frontier), kCountTime)
+                   .Delay(kCountDelay);
+}

@@ -1,0 +1,63 @@
+#include "flow/WinPopupControl.h"
+
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "board/GameControl.h"
+#include "flow/GameManager.h"
+#include "flow/PopupManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "texts/LanguageManager.h"
+
+namespace {
+constexpr float kPopTime = 1.0f;
+constexpr float kPopAmplitude = 1.70158f;
+constexpr float kPopPeriod = 0.3f;
+
+void EnableCoinLine(WinPopupControl& popup, bool on) {
+    if (popup.tFirstTimeCoins) popup.tFirstTimeCoins->enabled(on);
+    if (popup.tCoinAddValue) popup.tCoinAddValue->enabled(on);
+    if (popup.iCoinIcon) popup.iCoinIcon->enabled(on);
+}
+}  // namespace
+
+void WinPopupControl::OnEnable() {
+    Transform& t = transform();
+    t.position({0, 0, 0});
+    t.localScale({0, 0, 0});
+    Tween::Scale(gameObject(), 1.0f, kPopTime).Ease(Ease::OutElastic, kPopAmplitude, kPopPeriod);
+
+    if (tLevel) tLevel->text = std::to_string(GameManager::currentLevel);
+    if (tCompleted) tCompleted->text = LanguageManager::GetText(LanguageKey::succeed);
+    // From here on currentLevel names the next level.
+    GameManager::currentLevel += 1;
+    if (GameManager::lvMax() < GameManager::currentLevel) {
+        GameManager::lvMax(GameManager::currentLevel);  // saves
+        EnableCoinLine(*this, true);
+        if (tFirstTimeCoins) tFirstTimeCoins->text = LanguageManager::GetText(LanguageKey::earn_money);
+        AudioManager::PlaySound(AudioClipType::AC_GET_COIN);
+        GameManager::dataSave.coinCount += kFirstWinCoins;
+        GameManager::SaveData();
+    } else {
+        EnableCoinLine(*this, false);
+    }
+}
+
+void WinPopupControl::Next() {
+    AudioManager::PlaySound(AudioClipType::AC_BUTTON);
+    if (GameControl::instance && GameControl::instance->blackLayer) GameControl::instance->blackLayer->SetActive(false);
+    if (PopupManager::instance) PopupManager::instance->HidePopup(PopupName::Win);
+    const auto levels = GameManager::LevelDataDict.find(GameManager::currentGameMode);
+    if (levels != GameManager::LevelDataDict.end() && levels->second.count(GameManager::currentLevel)) {
+        GameManager::gameState(GameState::Playing);
+        if (GameControl::instance) GameControl::instance->NextLevel();
+    } else {
+        GameManager::gameState(GameState::Menu);
+    }
+}
+
+void WinPopupControl::Share() { Log::Info("Share"); }

@@ -1,0 +1,26 @@
+// The win popup over the board: names the won level, unlocks the next one and pays the
+// first-win coins as it opens, and leads on to the next level, or to the menu after the
+// mode's last level.
+#pragma once
+
+#include "platform/core/Component.h"
+
+class Image;
+class Text;
+
+class WinPopupControl : public Component {
+public:
+    Text* tLevel = nullptr;
+    Text* tCompleted = nullptr;
+    Text* tFirstTimeCoins = nullptr;
+    Text* tCoinAddValue = nullptr;
+    Image* iCoinIcon = nullptr;
+
+    static constexpr int kFirstWinCoins = 10;
+
+    void Next();
+    void Share();
+
+protected:
+    void OnEnable() override;
+};

@@ -1,0 +1,98 @@
+// The menu: the game's name under its bent-line mark, one wide card per mode with the
+// mode's name, the player's progress and a bar, and an "Ad choices" link at the bottom.
+#include <array>
+#include <string>
+
+#include "ads/AdManager.h"
+#include "audio/AudioManager.h"
+#include "flow/MenuControl.h"
+#include "flow/SelectModeButton.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/HandlerTag.h"
+#include "scenes/TableText.h"
+#include "scenes/Palette.h"
+#include "scenes/SceneKit.h"
+#include "scenes/ScreenKit.h"
+#include "scenes/Screens.h"
+
+namespace {
+
+struct ModeCard {
+    GameMode mode;
+    const char* name;
+    float y;
+};
+
+void BuildModeCard(Engine& engine, Transform& at, MenuControl* menu, const ModeCard& m) {
+    const size_t i = size_t(m.mode);
+    const std::string name = std::string("Mode") + m.name;
+    const Vector2 size{880, 250};
+    ScreenKit::Shadow(engine, at, name + "Shadow", {0, m.y}, size, 60);
+    Image* card = SceneKit::Panel(engine, at, name, {0, m.y}, size, Palette::kPopup, 60);
+    auto* button = card->gameObject()->AddComponent<Button>();
+    const auto mode = int32_t(m.mode);
+    button->onClick.AddListener([menu, mode] { menu->GotoSelectLevel(mode); });
+    card->gameObject()->AddComponent<HandlerTag>("GotoSelectLevel", std::to_string(mode));
+    auto* fill = card->gameObject()->AddComponent<SelectModeButton>();
+    fill->mode = m.mode;
+    Transform& c = card->transform();
+
+    // The mode's badge: its mark on the mode's accent; Double shows its two line colours.
+    Image* badge = ScreenKit::Icon(engine, c, name + "Badge", {-330, 0}, 170, ShapeKind::Disc, Palette::kAccent[i]);
+    const Color white = Palette::kTextLight;
+    const bool twoColours = m.mode == GameMode::Double;
+    ScreenKit::BendGlyph(engine, badge->transform(), name + "Mark", {0, -4}, 110,
+                         twoColours ? Palette::kLineColors[0] : white, twoColours ? Palette::kLineColors[1] : white,
+                         white);
+    if (m.mode == GameMode::Copy)  // a faint copy of the mark behind it
+        ScreenKit::BendGlyph(engine, badge->transform(), name + "Copy", {14, 12}, 110, white.WithAlpha(0.35f),
+                             white.WithAlpha(0.35f), white.WithAlpha(0.35f));
+
+    fill->tModeName = SceneKit::Label(engine, c, name + "Name", {80, 42}, {500, 90}, m.name, 60, Palette::kTextDark, true);
+    fill->tModeName->alignment = TextAlign::Left;
+    fill->tProgress = SceneKit::Label(engine, c, name + "Progress", {190, 42}, {300, 80}, "0/0", 44,
+                                      Palette::kTextMuted, true);
+    fill->tProgress->alignment = TextAlign::Right;
+    Image* track = SceneKit::Panel(engine, c, name + "Track", {80, -52}, {500, 30}, Palette::kTrack, 0);
+    track->sprite = SceneKit::Shape(ShapeKind::Bar);
+    track->raycastTarget = false;
+    fill->iProgress = SceneKit::Panel(engine, c, name + "Bar", {80, -52}, {500, 30}, Palette::kAccent[i], 0);
+    fill->iProgress->sprite = SceneKit::Shape(ShapeKind::Bar);
+    fill->iProgress->raycastTarget = false;
+    fill->iProgress->fillAmount = 0;
+    ScreenKit::Icon(engine, c, name + "Go", {392, 0}, 48, ShapeKind::IconArrowRight, Palette::kTextMuted);
+}
+
+}  // namespace
+
+GameObject* BuildMenuScreen(Engine& engine, Transform& canvas) {
+    GameObject* root = SceneKit::ScreenRoot(engine, canvas, "Menu");
+    auto* menu = root->AddComponent<MenuControl>();
+    Transform& at = root->transform();
+
+    ScreenKit::Glow(engine, at, "LogoGlow", {0, 560}, 620, Color(1, 1, 1, 0.16f));
+    ScreenKit::BendGlyph(engine, at, "Logo", {0, 600}, 230, Palette::kLineColors[0], Palette::kLineColors[1],
+                         Palette::kTextLight);
+    SceneKit::Label(engine, at, "Title", {0, 400}, {900, 150}, "dotbend", 120, Palette::kTextLight, true);
+    auto* subtitle = root->AddComponent<TableText>();
+    subtitle->key = LanguageKey::mode_hint;
+    subtitle->label = SceneKit::Label(engine, at, "Subtitle", {0, 300}, {900, 70}, "Choose a mode", 44,
+                                      Palette::kTextLightMuted, false);
+
+    static constexpr std::array<ModeCard, 3> kModes = {{{GameMode::Normal, "Normal", 110},
+                                                        {GameMode::Copy, "Copy", -180},
+                                                        {GameMode::Double, "Double", -470}}};
+    for (const ModeCard& m : kModes) BuildModeCard(engine, at, menu, m);
+
+    // Withdraws the ads consent answer and reloads the scene, which asks again.
+    Button* adChoices = ScreenKit::PillButton(engine, at, "AdChoices", {0, -740}, {400, 100}, "Ad choices", 40,
+                                              Color(1, 1, 1, 0.14f), Palette::kTextLight, ShapeKind::Rect, [] {
+                                                  AudioManager::PlaySound(AudioClipType::AC_BUTTON);
+                                                  if (AdManager::Instance) AdManager::Instance->AdsButtonPressed();
+                                              });
+    adChoices->gameObject()->AddComponent<HandlerTag>("AdsButtonPressed");
+    return root;
+}

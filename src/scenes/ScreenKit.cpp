@@ -1,0 +1,102 @@
+#include "scenes/ScreenKit.h"
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneKit.h"
+
+namespace ScreenKit {
+
+namespace {
+constexpr float kShadowDrop = 14;
+const Color kShadowInk{0.08f, 0.04f, 0.2f, 1};
+}  // namespace
+
+Image* Shadow(Engine& engine, Transform& parent, const std::string& name, Vector2 position, Vector2 size, float radius,
+              float strength) {
+    Image* shadow = SceneKit::Panel(engine, parent, name, position + Vector2{0, -kShadowDrop}, size + Vector2{8, 8},
+                                    kShadowInk.WithAlpha(strength), radius);
+    shadow->sprite.softness = 36;
+    shadow->raycastTarget = false;
+    return shadow;
+}
+
+Image* Card(Engine& engine, Transform& parent, const std::string& name, Vector2 position, Vector2 size, Color color,
+            float radius) {
+    Shadow(engine, parent, name + "Shadow", position, size, radius);
+    Image* card = SceneKit::Panel(engine, parent, name, position, size, color, radius);
+    card->raycastTarget = false;
+    return card;
+}
+
+Image* Icon(Engine& engine, Transform& parent, const std::string& name, Vector2 position, float size, ShapeKind shape,
+            Color color) {
+    Image* icon = SceneKit::Panel(engine, parent, name, position, {size, size}, color, 0);
+    icon->sprite = SceneKit::Shape(shape);
+    icon->raycastTarget = false;
+    return icon;
+}
+
+Image* Glow(Engine& engine, Transform& parent, const std::string& name, Vector2 position, float diameter, Color color) {
+    return Icon(engine, parent, name, position, diameter, ShapeKind::Glow, color);
+}
+
+Button* PillButton(Engine& engine, Transform& parent, const std::string& name, Vector2 position, Vector2 size,
+                   const std::string& text, float fontSize, Color fill, Color ink, ShapeKind icon,
+                   std::function<void()> onClick, Text** label, bool iconAfterText) {
+    Shadow(engine, parent, name + "Shadow", position, size, size.y * 0.5f, 0.22f);
+    Image* body = SceneKit::Panel(engine, parent, name, position, size, fill, size.y * 0.5f);
+    auto* button = body->gameObject()->AddComponent<Button>();
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    const bool withIcon = icon != ShapeKind::Rect;
+    const float iconSize = size.y * 0.42f;
+    // The icon and the label sit together in the middle of the pill.
+    const float side = iconAfterText ? -1.0f : 1.0f;
+    const float labelShift = withIcon ? side * (iconSize * 0.5f + 10) : 0;
+    Text* caption = SceneKit::Label(engine, body->transform(), name + "Label", {labelShift, 0},
+                                    {size.x - 2 * std::abs(labelShift) - 40, size.y}, text, fontSize, ink, true);
+    if (withIcon) {
+        // The label's width, guessed from the face's average letter width.
+        const float textWidth = std::min(size.x - 160, float(text.size()) * fontSize * 0.5f);
+        Icon(engine, body->transform(), name + "Icon",
+             {labelShift - side * (textWidth * 0.5f + iconSize * 0.5f + 18), 0}, iconSize, icon, ink);
+    }
+    if (label) *label = caption;
+    return button;
+}
+
+Button* RoundButton(Engine& engine, Transform& parent, const std::string& name, Vector2 position, float diameter,
+                    ShapeKind icon, Color fill, Color ink, std::function<void()> onClick) {
+    Image* shadow = Shadow(engine, parent, name + "Shadow", position, {diameter, diameter}, 0, 0.22f);
+    shadow->sprite.shape = ShapeKind::Disc;
+    return SceneKit::IconButton(engine, parent, name, position, diameter, icon, fill, ink, std::move(onClick));
+}
+
+void BendGlyph(Engine& engine, Transform& parent, const std::string& name, Vector2 position, float size, Color legA,
+               Color legB, Color dots) {
+    // Ends a and b on a line, bent onto c above their middle.
+    const Vector2 a = position + Vector2{-size * 0.5f, -size * 0.22f};
+    const Vector2 b = position + Vector2{size * 0.5f, -size * 0.22f};
+    const Vector2 c = position + Vector2{0, size * 0.28f};
+    const float width = size * 0.11f;
+    auto leg = [&](const char* which, Vector2 from, Vector2 to, Color color) {
+        const Vector2 d = to - from;
+        const float length = std::sqrt(d.x * d.x + d.y * d.y);
+        Image* bar = SceneKit::Panel(engine, parent, name + which, (from + to) * 0.5f, {length + width, width}, color, 0);
+        bar->sprite = SceneKit::Shape(ShapeKind::Bar);
+        bar->raycastTarget = false;
+        bar->transform().localRotation(std::atan2(d.y, d.x) * 180.0f / 3.14159265f);
+    };
+    leg("LegA", a, c, legA);
+    leg("LegB", c, b, legB);
+    const float dot = size * 0.2f;
+    Icon(engine, parent, name + "DotA", a, dot, ShapeKind::Disc, dots);
+    Icon(engine, parent, name + "DotB", b, dot, ShapeKind::Disc, dots);
+    Icon(engine, parent, name + "DotC", c, dot, ShapeKind::Disc, dots);
+}
+
+}  // namespace ScreenKit

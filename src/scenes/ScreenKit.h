@@ -1,0 +1,42 @@
+// The look shared by the menu, the level list and the popups: cards with soft shadows, pill
+// buttons with an icon, icons, soft light circles, and the small bent-line glyph of the game.
+// Positions and sizes are in canvas units (1 world unit = 100).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/render/Sprite.h"
+
+class Button;
+class Engine;
+class Image;
+class Text;
+class Transform;
+
+namespace ScreenKit {
+// A soft shadow that a card of this size and corner radius casts below itself.
+Image* Shadow(Engine& engine, Transform& parent, const std::string& name, Vector2 position, Vector2 size, float radius,
+              float strength = 0.28f);
+// A rounded card with its shadow; returns the card, which does not catch presses.
+Image* Card(Engine& engine, Transform& parent, const std::string& name, Vector2 position, Vector2 size, Color color,
+            float radius = 56);
+// An icon of one procedural shape, which does not catch presses.
+Image* Icon(Engine& engine, Transform& parent, const std::string& name, Vector2 position, float size, ShapeKind shape,
+            Color color);
+// A soft round light.
+Image* Glow(Engine& engine, Transform& parent, const std::string& name, Vector2 position, float diameter, Color color);
+// A pill button with a soft shadow, an optional icon beside its label (ShapeKind::Rect for
+// none), and a click.
+// `label` receives the label so the caller can keep it.
+Button* PillButton(Engine& engine, Transform& parent, const std::string& name, Vector2 position, Vector2 size,
+                   const std::string& text, float fontSize, Color fill, Color ink, ShapeKind icon,
+                   std::function<void()> onClick, Text** label = nullptr, bool iconAfterText = false);
+// A round button with an icon and a soft shadow.
+Button* RoundButton(Engine& engine, Transform& parent, const std::string& name, Vector2 position, float diameter,
+                    ShapeKind icon, Color fill, Color ink, std::function<void()> onClick);
+// The game's mark: a segment bent onto a third dot (two legs and three dots), `size` wide.
+void BendGlyph(Engine& engine, Transform& parent, const std::string& name, Vector2 position, float size, Color legA,
+               Color legB, Color dots);
+}  // namespace ScreenKit

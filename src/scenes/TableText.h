@@ -1,0 +1,18 @@
+// A label of a screen filled from the text table by key at its first showing, so its words
+// follow the player's language.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "texts/LanguageKey.h"
+
+class Text;
+
+class TableText : public Component {
+public:
+    LanguageKey key = LanguageKey::Continue;
+    Text* label = nullptr;
+
+protected:
+    // The table is picked at the start of the scene, before any screen is first shown.
+    void Start() override;
+};

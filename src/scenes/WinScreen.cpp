@@ -1,0 +1,58 @@
+// The win popup: a card that pops up over the darkened board with the won level, the
+// completion line, "+10" with a coin on a first win, Next (large) and Share (small).
+#include "flow/WinPopupControl.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/HandlerTag.h"
+#include "scenes/FollowEnabled.h"
+#include "scenes/ModeLook.h"
+#include "scenes/TableText.h"
+#include "scenes/Palette.h"
+#include "scenes/SceneKit.h"
+#include "scenes/ScreenKit.h"
+#include "scenes/Screens.h"
+
+GameObject* BuildWinPopup(Engine& engine, Transform& canvas) {
+    GameObject* root = SceneKit::ScreenRoot(engine, canvas, "Win");
+    auto* popup = root->AddComponent<WinPopupControl>();
+    auto* look = root->AddComponent<ModeLook>();
+    Transform& at = root->transform();
+
+    Image* card = ScreenKit::Card(engine, at, "WinCard", {0, 0}, {860, 1040}, Palette::kPopup, 64);
+    Transform& c = card->transform();
+    Image* badge = ScreenKit::Icon(engine, c, "WinBadge", {0, 520}, 220, ShapeKind::Disc, Palette::kAccent[0]);
+    look->accents.push_back(badge);
+    ScreenKit::Icon(engine, badge->transform(), "WinStar", {0, 4}, 130, ShapeKind::Star, Palette::kCoin);
+
+    Text* caption = SceneKit::Label(engine, c, "WinCaption", {0, 330}, {600, 70}, "Level", 48, Palette::kTextMuted, true);
+    auto* captionText = caption->gameObject()->AddComponent<TableText>();
+    captionText->key = LanguageKey::level;
+    captionText->label = caption;
+    popup->tLevel = SceneKit::Label(engine, c, "tLevel", {0, 220}, {600, 160}, "", 150, Palette::kTextDark, true);
+    popup->tCompleted = SceneKit::Label(engine, c, "tCompleted", {0, 95}, {760, 90}, "", 60, Palette::kTextDark, true);
+
+    // The first-win reward: a soft coin-coloured band with the line, the coin and the amount.
+    Image* band = SceneKit::Panel(engine, c, "CoinBand", {0, -68}, {660, 150}, Color::Hex("#FFF4D6"), 50);
+    band->raycastTarget = false;
+    popup->tFirstTimeCoins = SceneKit::Label(engine, c, "tFirstTimeCoins", {0, -35}, {620, 60}, "", 40,
+                                             Palette::kTextMuted, true);
+    popup->iCoinIcon = ScreenKit::Icon(engine, c, "iCoinIcon", {-60, -98}, 70, ShapeKind::Coin, Palette::kCoin);
+    popup->tCoinAddValue = SceneKit::Label(engine, c, "tCoinAddValue", {40, -98}, {160, 80}, "+10", 60,
+                                           Color::Hex("#C98A00"), true);
+    auto* follow = band->gameObject()->AddComponent<FollowEnabled>();
+    follow->leader = popup->tCoinAddValue;
+    follow->follower = band;
+
+    Button* next = ScreenKit::PillButton(engine, c, "Next", {0, -265}, {600, 160}, "Next", 64, Palette::kAccent[0],
+                                         Palette::kTextLight, ShapeKind::IconArrowRight, [popup] { popup->Next(); },
+                                         nullptr, true);
+    next->gameObject()->AddComponent<HandlerTag>("Next");
+    look->accents.push_back(next->gameObject()->GetComponent<Image>());
+
+    Button* share = ScreenKit::PillButton(engine, c, "Share", {0, -415}, {340, 100}, "Share", 44, Palette::kTrack,
+                                          Palette::kTextDark, ShapeKind::IconShare, [popup] { popup->Share(); });
+    share->gameObject()->AddComponent<HandlerTag>("Share");
+    return root;
+}

@@ -1,0 +1,119 @@
+// The screens of the main scene drawn by the SDL backend, reached as a player reaches them
+// (presses at the controls' places); each frame is checked for its card and written as a PNG
+// to $DOTBEND_SCREENSHOT_DIR (default: the build folder's screenshots/), for the README.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "board/GameControl.h"
+#include "flow/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/PointerInjection.h"
+#include "platform/sdl/SdlBackend.h"
+#include "scenes/HandlerTag.h"
+#include "scenes/MainScene.h"
+
+namespace {
+
+class ScreensRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log.echoToStderr(false);
+        GameManager::currentGameMode = GameMode::Normal;
+        GameManager::currentLevel = 1;
+        SdlWindowConfig config;
+        config.width = 540, config.height = 960;
+        config.hidden = true;
+        config.assetsDir = DOTBEND_BINARY_DIR "/assets";
+        std::string error;
+        backend = SdlBackend::Create(config, &error);
+        ASSERT_TRUE(backend) << error;
+        engine = std::make_unique<Engine>(backend.get());
+        engine->UseResources(std::make_unique<ResourceStore>(DOTBEND_BINARY_DIR "/assets"));
+        // A player some way into Normal mode, with coins for the shop.
+        engine->prefs().SetString("Data", R"({"normalLevelMax":17,"copyLevelMax":4,"doubleLevelMax":1,)"
+                                          R"("coinCount":120,"hintCount":2,"isSoundOn":true,"isMusicOn":true})");
+        engine->prefs().SetInt("First", 1);
+        engine->prefs().SetInt("npa", 0);  // consent answered
+        engine->RegisterScene(1, "Main", BuildMainScene);
+        engine->Boot(1);
+    }
+    // Coarse frames: every move ends on time, and the software renderer draws fewer frames.
+    void Seconds(float s) {
+        for (int i = 0; i < int(s * 20 + 0.5f); ++i) engine->Step(1.0f / 20);
+    }
+    void Press(const std::string& handler, const std::string& argument = "") {
+        for (const auto& object : engine->objects()) {
+            auto* tag = object->GetComponent<HandlerTag>();
+            if (!object->activeInHierarchy() || !tag || tag->handler != handler ||
+                (!argument.empty() && tag->argument != argument))
+                continue;
+            const Vector3 at = object->transform().position();
+            PointerInjection::Tap(*engine, {at.x, at.y});
+            return;
+        }
+        FAIL() << "no control shown for " << handler;
+    }
+    // Draws the frame, checks that the centre shows a light card or button, writes the PNG.
+    void Shot(const std::string& name) {
+        const FrameImage frame = backend->Capture(*engine);
+        ASSERT_EQ(frame.width, 540);
+        int light = 0;
+        for (int y = 300; y < 660; y += 4)
+            for (int x = 100; x < 440; x += 4) {
+                const uint32_t p = frame.At(x, y);
+                light += ((p >> 16) & 255) > 200 && ((p >> 8) & 255) > 200 && (p & 255) > 200;
+            }
+        EXPECT_GT(light, 200) << name << ": no card drawn in the middle of the screen";
+        const char* dir = std::getenv("DOTBEND_SCREENSHOT_DIR");
+        const std::filesystem::path folder = dir ? dir : DOTBEND_BINARY_DIR "/screenshots";
+        std::filesystem::create_directories(folder);
+        std::string error;
+        EXPECT_TRUE(backend->SaveScreenshot(*engine, (folder / (name + ".png")).string(), &error)) << error;
+    }
+
+    Log::Sink log;
+    std::unique_ptr<SdlBackend> backend;
+    std::unique_ptr<Engine> engine;
+};
+
+TEST_F(ScreensRender, EveryScreenAsThePlayerMeetsIt) {
+    Seconds(2.0f);  // the menu in place and its progress counted up
+    Shot("menu");
+
+    Press("GotoSelectLevel", "0");
+    Seconds(1.0f);
+    Press("PrePage");  // from the frontier's page back to the first
+    Seconds(0.8f);
+    Press("NextPage");
+    Seconds(0.8f);
+    Shot("level-list");
+
+    Press("OnClick", "17");
+    Seconds(4.0f);
+    Shot("board");
+
+    GameManager::gameState(GameState::Pause);
+    Seconds(1.0f);
+    Shot("pause");
+    Press("Continue");
+    Seconds(1.2f);
+
+    GameManager::gameState(GameState::Shopping);
+    Seconds(1.0f);
+    Shot("shop");
+    Press("Close");
+    Seconds(1.2f);
+
+    // The win popup as a first win shows it.
+    if (GameControl::instance && GameControl::instance->blackLayer) GameControl::instance->blackLayer->SetActive(true);
+    GameManager::gameState(GameState::Win);
+    Seconds(1.2f);
+    Shot("win");
+}
+
+}  // namespace

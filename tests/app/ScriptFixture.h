@@ -6,6 +6,21 @@
 
 #include "app/DotbendProcess.h"
 
+// A first run that plays Normal level 1 through its tutorial to the win popup.
+inline const std::string kNormalLevelOne =
+    "wait 3                    # the splash\n"
+    "pressif Accept            # the consent question of a first run\n"
+    "wait 1.5                  # the menu slides in\n"
+    "press GotoSelectLevel 0   # Normal\n"
+    "wait 1.5\n"
+    "press OnClick 1\n"
+    "wait 5                    # the fade, the card, the tutorial's introduction\n"
+    "drag 6 8 2\nwait 1\n"
+    "drag 8 18 14\nwait 1\n"
+    "drag 16 18 22\nwait 1\n"
+    "drag 6 16 10\n"
+    "wait 3                    # the light sweep, 2 s, the win popup\n";
+
 class ScriptFixture : public ::testing::Test {
 protected:
     std::string Path(const std::string& name) const { return (work.path() / name).string(); }

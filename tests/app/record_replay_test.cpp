@@ -56,3 +56,15 @@ TEST_F(RecordReplay, RecordingAFreeRunKeepsItsFrameCount) {
     const std::string recording = TempFolder::Read(work.path() / "free.rec");
     EXPECT_NE(recording.find("\nend 25\n"), std::string::npos) << recording;
 }
+
+TEST_F(RecordReplay, ALevelPlayedThroughReplaysToTheSameWin) {
+    ASSERT_EQ(RunScript(kNormalLevelOne, {"--record", Path("level.rec")}).status, 0);
+    const nlohmann::json recorded = EndState();
+    ASSERT_EQ(recorded["gameState"], "Win");
+    const ProcessResult replayed = DotbendProcess::Run(
+        {"--headless", "--data-dir", Path("other"), "--replay", Path("level.rec"), "--dump-state", Path("replayed.json")},
+        work);
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    const nlohmann::json again = DotbendProcess::ReadJson(work.path() / "replayed.json");
+    EXPECT_EQ(WithoutPaths(again, work.path().string()), WithoutPaths(recorded, work.path().string()));
+}

@@ -139,27 +139,13 @@ TEST_F(Script, HeadlessRunsTenMinutesOfGameTimeInAFewSeconds) {
     EXPECT_LT(seconds, 20.0);
 }
 
-// Disabled until the game has what it plays through: the menu's mode buttons, the level list,
-// the Normal tutorial and the win popup (today the menu has no buttons, so the first press
-// would stop the script with exit 3).
-TEST_F(Script, DISABLED_NormalLevelOneThroughItsTutorialToTheWinPopup) {
-    const ProcessResult r = RunScript(
-        "wait 3                    # the splash\n"
-        "pressif Accept            # the consent question of a first run\n"
-        "wait 1.5                  # the menu slides in\n"
-        "press GotoSelectLevel 0   # Normal\n"
-        "wait 1.5\n"
-        "press OnClick 1\n"
-        "wait 5                    # the fade, the card, the tutorial's introduction\n"
-        "drag 6 8 2\nwait 1\n"
-        "drag 8 18 14\nwait 1\n"
-        "drag 16 18 22\nwait 1\n"
-        "drag 6 16 10\n"
-        "wait 3                    # the light sweep, 2 s, the win popup\n");
+TEST_F(Script, NormalLevelOneThroughItsTutorialToTheWinPopup) {
+    const ProcessResult r = RunScript(kNormalLevelOne);
     ASSERT_EQ(r.status, 0) << r.err;
     const nlohmann::json s = EndState();
     EXPECT_EQ(s["gameState"], "Win");
     EXPECT_EQ(s["showingPopup"], "Win");
+    EXPECT_EQ(s["shownPopups"], nlohmann::json::array({"GamePlay", "Win"}));
     EXPECT_EQ(s["dataSave"]["normalLevelMax"], 2);
     EXPECT_EQ(s["dataSave"]["coinCount"], 10);
     EXPECT_EQ(s["dataSave"]["hintCount"], 3);
@@ -167,4 +153,6 @@ TEST_F(Script, DISABLED_NormalLevelOneThroughItsTutorialToTheWinPopup) {
               "{\"normalLevelMax\":2,\"copyLevelMax\":1,\"doubleLevelMax\":1,\"hintCount\":3,\"coinCount\":10,"
               "\"language\":0,\"isSoundOn\":true,\"isMusicOn\":true}");
     EXPECT_EQ(s["tutorial"]["haveTutorial"], false) << "the tutorial ended with its last step";
+    EXPECT_EQ(s["board"]["undo1"], 4);
+    EXPECT_EQ(s["labels"]["tLevel"], "Level 1");
 }

@@ -156,3 +156,24 @@ TEST_F(Script, NormalLevelOneThroughItsTutorialToTheWinPopup) {
     EXPECT_EQ(s["board"]["undo1"], 4);
     EXPECT_EQ(s["labels"]["tLevel"], "Level 1");
 }
+
+TEST_F(Script, TheBoardsControlsAndPopupsByTheirHandlers) {
+    const std::string path = Path("hinting.json");
+    const ProcessResult r = RunScript(kNormalLevelOne +
+                                      "press Next\nwait 4\npressif CloseAd   # an interstitial may be up\nwait 1\n"
+                                      "press Hint\nwait 2\ndump " + path + "\n"
+                                      "press PauseButton\nwait 1\npress ChangeSoundStatus\nwait 0.5\n"
+                                      "press Continue\nwait 2\npress OpenShop\nwait 1\npress Close\nwait 2\n"
+                                      "press RestartLevel\nwait 3\npressif CloseAd\nwait 1\n"
+                                      "press Setting\nwait 1\npress Menu\nwait 2\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json hinting = DotbendProcess::ReadJson(path);
+    EXPECT_EQ(hinting["currentLevel"], 2);
+    EXPECT_EQ(hinting["board"]["isHinting"], true);
+    EXPECT_TRUE(hinting["board"]["hintArrow"].is_array());
+    EXPECT_EQ(hinting["dataSave"]["hintCount"], 2);
+    const nlohmann::json s = EndState();
+    EXPECT_EQ(s["gameState"], "Menu");
+    EXPECT_EQ(s["dataSave"]["isSoundOn"], false) << "the pause popup's sound switch";
+    EXPECT_NE(std::find(s["log"].begin(), s["log"].end(), "Sound is : False"), s["log"].end());
+}

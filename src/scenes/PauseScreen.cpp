@@ -1,5 +1,7 @@
 // The pause popup: a card with the title, Continue (large), Menu, and the sound and music
 // switches; it slides in over the dimmed board.
+#include "ads/AdManager.h"
+#include "audio/AudioManager.h"
 #include "flow/CustomToggle.h"
 #include "flow/PausePopup.h"
 #include "platform/core/Engine.h"
@@ -92,5 +94,13 @@ GameObject* BuildPausePopup(Engine& engine, Transform& canvas) {
                                    popup->tMusic, *look);
     popup->musicToggle->uuu.AddListener([popup] { popup->ChangeMusicStatus(); });
     popup->musicToggle->gameObject()->AddComponent<HandlerTag>("ChangeMusicStatus");
+
+    // Withdraws the ads consent answer and asks again at once, without leaving the level.
+    Button* adChoices = ScreenKit::PillButton(engine, at, "PauseAdChoices", {0, -590}, {400, 100}, "Ad choices", 40,
+                                              Color(1, 1, 1, 0.14f), Palette::kTextLight, ShapeKind::Rect, [] {
+                                                  AudioManager::PlaySound(AudioClipType::AC_BUTTON);
+                                                  if (AdManager::Instance) AdManager::Instance->ClickAD();
+                                              });
+    adChoices->gameObject()->AddComponent<HandlerTag>("ClickAD");
     return root;
 }

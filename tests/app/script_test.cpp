@@ -177,3 +177,23 @@ TEST_F(Script, TheBoardsControlsAndPopupsByTheirHandlers) {
     EXPECT_EQ(s["dataSave"]["isSoundOn"], false) << "the pause popup's sound switch";
     EXPECT_NE(std::find(s["log"].begin(), s["log"].end(), "Sound is : False"), s["log"].end());
 }
+
+// The pause popup's "Ad choices" withdraws the answer and asks again on the spot; the new
+// answer starts the ads anew with it, and the level stays where it was.
+TEST_F(Script, AdChoicesInThePausePopupAsksAgain) {
+    const ProcessResult r = RunScript(kNormalLevelOne + "press Next\nwait 4\npressif CloseAd\nwait 1\n"
+                                      "press PauseButton\nwait 1\npress ClickAD\nwait 0.5\ndump " + Path("asked.json") +
+                                      "\npress Accept\nwait 1\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json asked = DotbendProcess::ReadJson(work.path() / "asked.json");
+    EXPECT_EQ(asked["ads"]["consentShown"], true);
+    EXPECT_EQ(asked["timeScale"], 0);
+    EXPECT_EQ(asked["prefs"]["npa"], -1);
+    const nlohmann::json s = EndState();
+    EXPECT_EQ(s["ads"]["consentShown"], false);
+    EXPECT_EQ(s["timeScale"], 1);
+    EXPECT_EQ(s["prefs"]["npa"], 0);
+    EXPECT_EQ(s["ads"]["requests"].back()["npa"], "0");
+    EXPECT_EQ(s["gameState"], "Pause");
+    EXPECT_EQ(s["currentLevel"], 2);
+}

@@ -1,3 +1,0 @@
-// The app folder builds only into the dotbend executable; in-process tests compile this
-// part of it in here.
-#include "app/FrameDriver.cpp"

@@ -1,3 +1,4 @@
+// A component's object, enabling, routines and delayed calls, passed on to the engine.
 #include "platform/core/Component.h"
 
 #include "platform/core/Engine.h"

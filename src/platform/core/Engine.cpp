@@ -1,3 +1,5 @@
+// The engine's objects and their lifecycle, templates, scenes, delayed calls and the frame
+// loop.
 #include "platform/core/Engine.h"
 
 #include <algorithm>

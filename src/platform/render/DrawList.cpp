@@ -1,3 +1,4 @@
+// The fingerprint of a draw item (for caching what it became) and the sorting of the draw list.
 #include "platform/render/DrawList.h"
 
 #include <algorithm>

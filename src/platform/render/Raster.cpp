@@ -1,3 +1,4 @@
+// The CPU rasteriser: exact anti-aliased coverage of mesh triangles into a pixel patch.
 #include "platform/render/Raster.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Sprite and line items of the draw list turned into anti-aliased triangles: each procedural
+// shape and icon.
 #include "platform/render/ShapeMesh.h"
 
 #include <numbers>

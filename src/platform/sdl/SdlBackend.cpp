@@ -1,3 +1,4 @@
+// The SDL window and renderer, the event pump, a frame's drawing and screenshots.
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL_image.h>

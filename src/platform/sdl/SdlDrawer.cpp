@@ -1,3 +1,5 @@
+// Drawing a sorted draw list with an SDL renderer: cached shape textures, images, text and
+// masks.
 #include "platform/sdl/SdlDrawer.h"
 
 #include <algorithm>

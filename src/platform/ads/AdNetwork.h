@@ -91,6 +91,8 @@ private:
     void Report(const std::shared_ptr<AdSlot>& slot, std::function<void(Ad&)> raise);
     Outcome Decide(double fillRate, bool networkError);  // network thread only
 
+    // The game calls the SDK through statics and constructors that take no network
+    // (MobileAds::Initialize, new ads), so those find the running one here.
     static AdNetwork* current_;
 
     AdSimulation simulation_;

@@ -25,8 +25,6 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
 
 void Component::StopCoroutine(const RoutineHandle& handle) { engine().routines().Stop(handle); }
 
-void Component::StopAllCoroutines() { engine().routines().StopAll(*this); }
-
 void Component::Invoke(const std::string& name, std::function<void()> fn, float delay) {
     engine().Invoke(*this, name, std::move(fn), delay);
 }

@@ -59,7 +59,6 @@ public:
 
     // ---- templates
     void RegisterTemplate(const std::string& name, TemplateFactory factory);
-    bool HasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
     // Copies a template at a world position and rotation; nullptr for an unknown name.
     GameObject* Instantiate(const std::string& name, Vector3 position = {}, float rotationZ = 0);
 

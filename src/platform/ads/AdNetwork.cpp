@@ -1,3 +1,5 @@
+// The desktop ads network: initialisation, loads, showing and the events, answered on its own
+// thread.
 #include "platform/ads/AdNetwork.h"
 
 #include <algorithm>

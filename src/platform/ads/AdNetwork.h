@@ -91,6 +91,8 @@ private:
     void Report(const std::shared_ptr<AdSlot>& slot, std::function<void(Ad&)> raise);
     Outcome Decide(double fillRate, bool networkError);  // network thread only
 
+    // The game calls the SDK as a mobile SDK is called, with no network at hand
+    // (MobileAds::Initialize, a new BannerView, LoadAd, Show), so those find the running one here.
     static AdNetwork* current_;
 
     AdSimulation simulation_;

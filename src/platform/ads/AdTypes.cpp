@@ -1,3 +1,4 @@
+// The names of the kinds of ad, for logs and records.
 #include "platform/ads/AdTypes.h"
 
 const char* AdKindName(AdKind kind) {

@@ -1,3 +1,4 @@
+// The ads network's thread and its job queue.
 #include "platform/ads/AdWorker.h"
 
 AdWorker::AdWorker() : thread_([this] { Loop(); }) {}

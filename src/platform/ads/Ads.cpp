@@ -1,3 +1,5 @@
+// Banner, interstitial and rewarded ads: loading, showing and raising their events on the main
+// thread.
 #include "platform/ads/Ads.h"
 
 #include "platform/ads/AdNetwork.h"

@@ -1,3 +1,4 @@
+// The full-screen house ad's card: opening it, its countdown and closing it.
 #include "platform/ads/HouseAds.h"
 
 #include <algorithm>

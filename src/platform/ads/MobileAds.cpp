@@ -1,3 +1,4 @@
+// MobileAds.Initialize and the main-thread executor of the SDK's callbacks.
 #include "platform/ads/MobileAds.h"
 
 #include "platform/ads/AdNetwork.h"

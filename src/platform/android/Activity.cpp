@@ -1,3 +1,5 @@
+// The desktop activity: one at a time, with a UI thread run once a frame by an object in the
+// engine.
 #include "platform/android/Activity.h"
 
 #include <stdexcept>

@@ -49,6 +49,8 @@ public:
     void RunUiThread(float realDt);
 
 private:
+    // The game reaches the activity through a static of the player class (GamePlayer), as
+    // on Android, so the running one is found here.
     static Activity* current_;
 
     std::shared_ptr<ToastQueue> toasts_ = std::make_shared<ToastQueue>();

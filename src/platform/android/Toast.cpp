@@ -1,3 +1,4 @@
+// Toast.makeText and show: a message handed to the activity's toast queue.
 #include "platform/android/Toast.h"
 
 #include "platform/android/ToastQueue.h"

@@ -1,3 +1,4 @@
+// The queue of toasts: one on screen at a time, each for its duration in real time.
 #include "platform/android/ToastQueue.h"
 
 #include <algorithm>

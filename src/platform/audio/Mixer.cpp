@@ -37,18 +37,16 @@ void Mixer::outputRate(int hz) {
 }
 
 Mixer::PlayerId Mixer::AddPlayer() {
+    Player fresh;
+    fresh.alive = true;
+    fresh.oneShots.reserve(kMaxOneShots);
     std::lock_guard lock(mutex_);
     for (size_t i = 0; i < players_.size(); ++i)
         if (!players_[i].alive) {
-            players_[i] = Player{};
-            players_[i].alive = true;
-            players_[i].oneShots.reserve(kMaxOneShots);
+            players_[i] = std::move(fresh);
             return PlayerId(i);
         }
-    Player p;
-    p.alive = true;
-    p.oneShots.reserve(kMaxOneShots);
-    players_.push_back(std::move(p));
+    players_.push_back(std::move(fresh));
     return PlayerId(players_.size() - 1);
 }
 
@@ -110,13 +108,7 @@ void Mixer::PlayOneShot(PlayerId id, const AudioClip& clip, float volumeScale) {
     if (!p) return;
     NotePlayed(clip);
     auto& shots = p->oneShots;
-    for (auto it = shots.begin(); it != shots.end();)
-        if (!it->playing) {
-            finished.push_back(std::move(*it));
-            it = shots.erase(it);
-        } else {
-            ++it;
-        }
+    TakeFinished(shots, finished);
     if (int(shots.size()) >= kMaxOneShots) {
         finished.push_back(std::move(shots.front()));
         shots.erase(shots.begin());
@@ -162,6 +154,16 @@ double Mixer::Time(PlayerId id) const {
     const Player* p = Find(id);
     if (!p || !p->main.playing) return 0;
     return p->main.position / p->main.frequency;
+}
+
+void Mixer::TakeFinished(std::vector<Voice>& shots, std::vector<Voice>& finished) {
+    for (auto it = shots.begin(); it != shots.end();)
+        if (!it->playing) {
+            finished.push_back(std::move(*it));
+            it = shots.erase(it);
+        } else {
+            ++it;
+        }
 }
 
 void Mixer::Advance(Voice& v, double frames) {
@@ -242,14 +244,7 @@ void Mixer::Update(float realDt) {
             Advance(p.main, frames);
             for (Voice& v : p.oneShots) Advance(v, frames);
         }
-        auto& shots = p.oneShots;
-        for (auto it = shots.begin(); it != shots.end();)
-            if (!it->playing) {
-                finished.push_back(std::move(*it));
-                it = shots.erase(it);
-            } else {
-                ++it;
-            }
+        TakeFinished(p.oneShots, finished);
     }
 }
 

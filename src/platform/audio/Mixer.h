@@ -80,11 +80,13 @@ private:
     const Player* Find(PlayerId id) const;
     static void MixVoice(Voice& v, float gain, float* out, int frames);
     static void Advance(Voice& v, double frames);
+    // Moves the one-shots that have ended into `finished`, to be freed after the lock.
+    static void TakeFinished(std::vector<Voice>& shots, std::vector<Voice>& finished);
+    void NotePlayed(const AudioClip& clip);
 
     mutable std::mutex mutex_;
     int rate_;
     bool device_ = false;
     std::vector<Player> players_;
     std::vector<std::string> played_;
-    void NotePlayed(const AudioClip& clip);
 };

@@ -1,3 +1,4 @@
+// A component's object, enabling, routines and delayed calls, passed on to the engine.
 #include "platform/core/Component.h"
 
 #include "platform/core/Engine.h"
@@ -23,8 +24,6 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
 }
 
 void Component::StopCoroutine(const RoutineHandle& handle) { engine().routines().Stop(handle); }
-
-void Component::StopAllCoroutines() { engine().routines().StopAll(*this); }
 
 void Component::Invoke(const std::string& name, std::function<void()> fn, float delay) {
     engine().Invoke(*this, name, std::move(fn), delay);

@@ -34,7 +34,6 @@ public:
     // handle, when this object is hidden, or when it is destroyed.
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(const RoutineHandle& handle);
-    void StopAllCoroutines();
 
     // Calls fn after `delay` seconds of game time unless cancelled by name first. Hiding the
     // object does not cancel it; destroying it does.

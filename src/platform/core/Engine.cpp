@@ -1,3 +1,5 @@
+// The engine's objects and their lifecycle, templates, scenes, delayed calls and the frame
+// loop.
 #include "platform/core/Engine.h"
 
 #include <algorithm>
@@ -89,6 +91,11 @@ void CollectSubtree(GameObject& root, std::vector<Component*>& out) {
     for (auto& c : root.components()) out.push_back(c.get());
     for (Transform* child : root.transform().children()) CollectSubtree(child->gameObject(), out);
 }
+
+void CollectObjects(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) CollectObjects(child->gameObject(), out);
+}
 }  // namespace
 
 void Engine::Show(GameObject& root) {
@@ -143,11 +150,7 @@ void Engine::DestroyNow(GameObject& root) {
     std::vector<Component*> list;
     CollectSubtree(root, list);
     std::vector<GameObject*> subtree;
-    std::function<void(GameObject&)> gather = [&](GameObject& o) {
-        subtree.push_back(&o);
-        for (Transform* child : o.transform().children()) gather(child->gameObject());
-    };
-    gather(root);
+    CollectObjects(root, subtree);
 
     for (Component* c : list) {
         if (!c->showing_) continue;

@@ -59,7 +59,6 @@ public:
 
     // ---- templates
     void RegisterTemplate(const std::string& name, TemplateFactory factory);
-    bool HasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
     // Copies a template at a world position and rotation; nullptr for an unknown name.
     GameObject* Instantiate(const std::string& name, Vector3 position = {}, float rotationZ = 0);
 
@@ -94,9 +93,9 @@ public:
     void UseResources(std::unique_ptr<ResourceStore> store) { resources_ = std::move(store); }
     Backend& backend() { return *backend_; }
     int targetFrameRate() const { return targetFrameRate_; }
+    void targetFrameRate(int fps) { targetFrameRate_ = fps; }
     // Creation order of renderers: ties of equal sorting order draw in this order.
     uint64_t NextDrawOrder() { return nextDrawOrder_++; }
-    void targetFrameRate(int fps) { targetFrameRate_ = fps; }
 
     // ---- delayed calls (Component::Invoke)
     void Invoke(const Component& owner, const std::string& name, std::function<void()> fn, float delay);

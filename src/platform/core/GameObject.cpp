@@ -1,3 +1,5 @@
+// An object's shown/hidden flag, which the engine turns into show and hide hooks, and finding
+// by name in its subtree.
 #include "platform/core/GameObject.h"
 
 #include "platform/core/Engine.h"

@@ -50,8 +50,6 @@ public:
     }
     template <class T>
     T* GetComponentInChildren(bool includeHidden = false) const;
-    template <class T>
-    void GetComponentsInChildren(std::vector<T*>& out, bool includeHidden = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // The first object of this subtree (this one included) with the name.
@@ -77,13 +75,4 @@ T* GameObject::GetComponentInChildren(bool includeHidden) const {
     for (Transform* child : transform_.children())
         if (auto* t = child->gameObject().GetComponentInChildren<T>(includeHidden)) return t;
     return nullptr;
-}
-
-template <class T>
-void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeHidden) const {
-    if (!includeHidden && !activeInHierarchy()) return;
-    for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    for (Transform* child : transform_.children())
-        child->gameObject().GetComponentsInChildren<T>(out, includeHidden);
 }

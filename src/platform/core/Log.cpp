@@ -1,3 +1,4 @@
+// Writing log lines to the running sink (standard error, the log file, the history).
 #include "platform/core/Log.h"
 
 #include <iostream>

@@ -49,5 +49,7 @@ public:
     };
 
 private:
+    // Lines are written from code with no engine at hand (loaders, start-up, tests), so the
+    // sink that receives them is found here; sinks stack, and the newest one receives.
     static Sink* current_;
 };

@@ -1,3 +1,4 @@
+// Colours from "#RRGGBB" or "#RRGGBBAA" text.
 #include "platform/core/Math.h"
 
 #include <cstring>

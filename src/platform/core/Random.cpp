@@ -1,3 +1,4 @@
+// The seedable random source and its own mapping to ranges.
 #include "platform/core/Random.h"
 
 int Random::Range(int minInclusive, int maxExclusive) {

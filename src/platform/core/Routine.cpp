@@ -1,3 +1,4 @@
+// Starting, resuming and stopping routines, and their waits on frames and game time.
 #include "platform/core/Routine.h"
 
 #include <algorithm>

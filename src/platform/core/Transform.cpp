@@ -1,3 +1,4 @@
+// Local and world position, rotation and scale, and re-parenting in the object tree.
 #include "platform/core/Transform.h"
 
 #include <algorithm>

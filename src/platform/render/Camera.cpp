@@ -1,3 +1,4 @@
+// The camera's letterboxed mapping between window pixels and world units.
 #include "platform/render/Camera.h"
 
 #include <algorithm>

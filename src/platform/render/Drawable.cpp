@@ -1,3 +1,4 @@
+// The creation order of drawables, and the frame's draw list gathered from every shown one.
 #include "platform/render/Drawable.h"
 
 #include "platform/core/Engine.h"

@@ -1,3 +1,4 @@
+// A line renderer's positions and its item in the frame's draw list.
 #include "platform/render/LineRenderer.h"
 
 #include "platform/core/Log.h"

@@ -1,3 +1,4 @@
+// The CPU rasteriser: exact anti-aliased coverage of mesh triangles into a pixel patch.
 #include "platform/render/Raster.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ void RasterPatch::Triangle(const MeshVertex& a, const MeshVertex& b, const MeshV
         if (left >= right) continue;
         const int colFirst = std::max(0, int(std::ceil(left - 0.5f)));
         const int colLast = std::min(width_ - 1, int(std::ceil(right - 0.5f)) - 1);
-        float* px = &pixels_[(std::size_t(row) * std::size_t(width_) + std::size_t(std::max(colFirst, 0))) * 4];
+        float* px = &pixels_[(std::size_t(row) * std::size_t(width_) + std::size_t(colFirst)) * 4];
         for (int col = colFirst; col <= colLast; ++col, px += 4) {
             const float dx = float(col) + 0.5f - ax, dy = yc - ay;
             float s[4];

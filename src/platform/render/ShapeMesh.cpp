@@ -1,3 +1,5 @@
+// Sprite and line items of the draw list turned into anti-aliased triangles: each procedural
+// shape and icon.
 #include "platform/render/ShapeMesh.h"
 
 #include <numbers>
@@ -378,7 +380,10 @@ void BuildSpriteMesh(const DrawItem& item, const Camera& camera, Mesh& out) {
     Pen sized(item, camera, out, false);
     const float feather = sized.Feather(s.softness);
     switch (s.shape) {
-    case ShapeKind::Rect: sized.RoundRect({0, 0}, size, 0, c, c, feather); break;
+    case ShapeKind::Rect:
+    case ShapeKind::Texture:  // for a texture, the rectangle the backend draws the image into
+        sized.RoundRect({0, 0}, size, 0, c, c, feather);
+        break;
     case ShapeKind::RoundedRect: sized.RoundRect({0, 0}, size, s.cornerRadius, c, c, feather); break;
     case ShapeKind::Bar: sized.RoundRect({0, 0}, size, std::min(size.x, size.y) / 2, c, c, feather); break;
     case ShapeKind::Gradient: sized.RoundRect({0, 0}, size, s.cornerRadius, c, s.secondColor, feather); break;
@@ -396,7 +401,6 @@ void BuildSpriteMesh(const DrawItem& item, const Camera& camera, Mesh& out) {
         break;
     }
     case ShapeKind::Spotlight: Spotlight(item, sized, c, out); break;
-    case ShapeKind::Texture: sized.RoundRect({0, 0}, size, 0, c, c, feather); break;  // the backend draws the image
     default: {
         Pen unit(item, camera, out, true);
         Icon(s.shape, unit, c);

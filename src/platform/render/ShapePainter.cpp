@@ -1,3 +1,4 @@
+// Filled shapes and strokes as triangles with feathered edges, in pixel space.
 #include "platform/render/ShapePainter.h"
 
 #include <numbers>

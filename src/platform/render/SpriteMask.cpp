@@ -1,3 +1,4 @@
+// A sprite mask's item in the frame's draw list (a mask shape, never drawn itself).
 #include "platform/render/SpriteMask.h"
 
 #include "platform/core/Transform.h"

@@ -1,3 +1,4 @@
+// A sprite renderer's item in the frame's draw list.
 #include "platform/render/SpriteRenderer.h"
 
 #include "platform/core/Transform.h"

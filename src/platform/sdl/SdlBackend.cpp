@@ -1,3 +1,4 @@
+// The SDL window and renderer, the event pump, a frame's drawing and screenshots.
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL_image.h>
@@ -118,7 +119,6 @@ void SdlBackend::UpdateCamera(Engine& engine) {
 }
 
 bool SdlBackend::PumpEvents(Engine& engine) {
-    UpdateCamera(engine);
     const Vector2 scale = windowToPixels();
     SDL_Event event;
     bool open = true;
@@ -133,12 +133,11 @@ bool SdlBackend::PumpEvents(Engine& engine) {
         default: FeedSdlEvent(event, engine.input(), scale); break;
         }
     }
-    UpdateCamera(engine);
+    UpdateCamera(engine);  // after the events, so a resize among them counts this frame
     return open;
 }
 
 void SdlBackend::DrawFrame(Engine& engine, const DrawList& list) {
-    UpdateCamera(engine);
     drawer_->Draw(list, engine.camera(), redrawAll_);
     redrawAll_ = false;
 }
@@ -164,6 +163,7 @@ void SdlBackend::Render(Engine& engine) {
 }
 
 FrameImage SdlBackend::Capture(Engine& engine) {
+    UpdateCamera(engine);
     DrawFrame(engine, CollectDrawList(engine));
     return ReadBackBuffer(renderer_);
 }

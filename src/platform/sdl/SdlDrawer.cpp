@@ -1,11 +1,13 @@
+// Drawing a sorted draw list with an SDL renderer: cached shape textures, images, text and
+// masks.
 #include "platform/sdl/SdlDrawer.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/render/Fnv1a.h"
 #include "platform/render/Raster.h"
 #include "platform/render/ShapeMesh.h"
 
@@ -19,23 +21,14 @@ SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Cha
 // FNV-1a over the mesh as it lies in its patch: equal meshes at the same sub-pixel place
 // give equal images.
 uint64_t MeshKey(const Mesh& mesh, const SDL_Rect& rect, float fade) {
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](uint32_t word) { h = (h ^ word) * 1099511628211ull; };
-    auto bits = [](float f) {
-        uint32_t u;
-        std::memcpy(&u, &f, sizeof u);
-        return u;
-    };
-    mix(bits(fade));
-    mix(uint32_t(rect.w));
-    mix(uint32_t(rect.h));
+    Fnv1a h;
+    h.Add(fade), h.Add(rect.w), h.Add(rect.h);
     for (const MeshVertex& v : mesh.vertices) {
-        mix(bits(v.position.x - float(rect.x)));
-        mix(bits(v.position.y - float(rect.y)));
-        mix(bits(v.color.r)), mix(bits(v.color.g)), mix(bits(v.color.b)), mix(bits(v.color.a));
+        h.Add(v.position.x - float(rect.x)), h.Add(v.position.y - float(rect.y));
+        h.Add(v.color);
     }
-    for (int i : mesh.indices) mix(uint32_t(i));
-    return h;
+    for (int i : mesh.indices) h.Add(i);
+    return h.value();
 }
 
 // Greedy word wrap of one paragraph to `maxWidth` pixels (0: no wrapping).

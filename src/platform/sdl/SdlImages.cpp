@@ -1,3 +1,4 @@
+// Loading image files from the assets folder into textures, once each.
 #include "platform/sdl/SdlImages.h"
 
 #include <SDL_image.h>

@@ -1,3 +1,4 @@
+// Fonts by size and weight and the cache of rendered text lines.
 #include "platform/sdl/SdlText.h"
 
 #include <algorithm>

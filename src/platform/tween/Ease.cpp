@@ -1,3 +1,4 @@
+// The easing curves, after Robert Penner's equations.
 #include "platform/tween/Ease.h"
 
 #include <algorithm>

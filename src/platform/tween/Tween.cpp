@@ -1,3 +1,5 @@
+// The fluent tween builders and settings: each builder gives the running tween its target,
+// track and duration.
 #include "platform/tween/Tween.h"
 
 #include "platform/core/Engine.h"

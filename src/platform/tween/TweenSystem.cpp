@@ -1,3 +1,4 @@
+// Stepping the running tweens on game time: delays, eases, loops, callbacks and stopping by id.
 #include "platform/tween/TweenSystem.h"
 
 #include <cmath>

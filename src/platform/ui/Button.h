@@ -11,7 +11,6 @@ class ButtonClickedEvent {
 public:
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners_.clear(); }
-    int listenerCount() const { return int(listeners_.size()); }
     // Calls a copy of the list, so a listener may rebind the button.
     void Invoke() const;
 

@@ -1,3 +1,5 @@
+// Checking a web address (http or https only) and starting the desktop's handler for it without
+// a shell.
 #include "platform/web/WebAddress.h"
 
 #include <fcntl.h>

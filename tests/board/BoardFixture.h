@@ -6,11 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <optional>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -19,15 +15,10 @@
 #include "board/Line.h"
 #include "board/PointCell.h"
 #include "flow/GameConfig.h"
-#include "flow/GameManager.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/input/PointerInjection.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scenes/MainScene.h"
-#include "support/TempFolder.h"
-#include "texts/LanguageManager.h"
+#include "support/GameFixture.h"
 
 // The levels of the tests, by mode folder and file name.
 inline const std::vector<std::pair<std::string, std::string>> kBoardTestLevels = {
@@ -51,37 +42,16 @@ inline const std::vector<std::pair<std::string, std::string>> kBoardTestLevels =
      R"({"goal_line":[[6,12],[12,8],[16,12],[12,18]],"init_line":[[6,8]],"tips":[[6,8,12]],"init_line_2":[[16,18]],"tips_2":[[16,18,12]]})"},
 };
 
-class BoardFixture : public ::testing::Test {
+class BoardFixture : public GameFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     BoardFixture() {
-        log.echoToStderr(false);
         for (const auto& [file, json] : kBoardTestLevels) assets.Write("LevelData/" + file, json);
-        const auto texts = std::filesystem::path(DOTBEND_SOURCE_DIR) / "assets/Language/English.json";
-        assets.Write("Language/English.json", TempFolder::Read(texts));
-        engine.UseResources(std::make_unique<ResourceStore>(assets.path()));
-        ResetStatics();
-        engine.prefs().SetInt("npa", 0);  // consent answered: no popup stops time
-        engine.RegisterScene(1, "Main", BuildMainScene);
-        engine.Boot(1);
+        CopyShippedAsset("Language/English.json");
+        UseTempAssets();
+        AnswerConsent();
+        BootMain();
         Frames(30);  // the menu is in
     }
-    ~BoardFixture() override { ResetStatics(); }
-
-    static void ResetStatics() {
-        GameManager::LevelDataDict.clear();
-        GameManager::currenLevelModule.reset();
-        GameManager::dataSave = DataSaveModule{};
-        GameManager::currentGameMode = GameMode::Normal;
-        GameManager::currentLevel = 1;
-        LanguageManager::languageDict.clear();
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(kFrame);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
 
     GameControl& board() { return *GameControl::instance; }
 
@@ -152,8 +122,4 @@ protected:
     }
     bool SoundPlaying() { return AudioManager::instance->AS_SOUND->isPlaying(); }
     int32_t InterstitialCount() { return engine.prefs().GetInt("Count", 0); }
-
-    Log::Sink log;
-    TempFolder assets;
-    Engine engine;
 };

@@ -129,7 +129,7 @@ TEST_F(Rewards, ShareOnlyWritesItsLogLine) {
     Win();
     Seconds(1.0f);
     Press("Share");
-    EXPECT_TRUE(HasLine("Share"));
+    EXPECT_TRUE(log.Contains("Share"));
     EXPECT_EQ(GameManager::gameState(), GameState::Win);
     EXPECT_TRUE(Shown(PopupName::Win));
 }

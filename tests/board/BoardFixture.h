@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -53,8 +52,6 @@ protected:
         Frames(30);  // the menu is in
     }
 
-    GameControl& board() { return *GameControl::instance; }
-
     // Enters a level as the game does: the mode and level, the state Playing, the 1-s fade,
     // the gameplay screen's show hook, the card's slide and the segments' growth.
     void Enter(GameMode mode, int level) {
@@ -66,37 +63,8 @@ protected:
         Frames(92);  // they grow
     }
 
-    PointCell& dot(int id) { return *board().listPointCell[static_cast<std::size_t>(id)]; }
-    Vector2 At(int id) {
-        const Vector3 p = dot(id).transform().position();
-        return {p.x, p.y};
-    }
-    Vector2 Middle(int a, int b) { return (At(a) + At(b)) * 0.5f; }
-    // Where the finger goes so that the drag point (one unit above it) is on a dot.
-    Vector2 Below(int id) { return At(id) - Vector2{0, 1}; }
     bool Shown(int id) { return dot(id).point->enabled(); }
 
-    void Press(Vector2 w) {
-        PointerInjection::Down(engine, w);
-        Frames(1);
-    }
-    void MoveTo(Vector2 w) {
-        PointerInjection::Move(engine, w);
-        Frames(1);
-    }
-    void Lift(Vector2 w) {
-        PointerInjection::Up(engine, w);
-        Frames(1);
-    }
-    // Picks segment a-b at its middle, drags the drag point onto `target` and lets go; then
-    // waits long enough that the next press is no second tap.
-    void Bend(int a, int b, int target) {
-        Press(Middle(a, b));
-        MoveTo(Middle(a, b) + (Below(target) - Middle(a, b)) * 0.5f);
-        MoveTo(Below(target));
-        Lift(Below(target));
-        Frames(30);
-    }
     void DoubleTap(Vector2 w = {0, -8.8f}) {
         Press(w);
         Lift(w);
@@ -105,16 +73,6 @@ protected:
         Frames(30);
     }
 
-    // The segments on the main card as sorted id pairs, optionally of one type.
-    std::vector<std::pair<int, int>> Segments(std::optional<LineType> type = std::nullopt) {
-        std::vector<std::pair<int, int>> out;
-        for (Line* line : board().listLine) {
-            if (type && line->lineType() != *type) continue;
-            out.push_back(std::minmax(line->pc1->id, line->pc2->id));
-        }
-        std::sort(out.begin(), out.end());
-        return out;
-    }
     Line* FindLine(int a, int b) {
         for (Line* line : board().listLine)
             if (std::minmax(line->pc1->id, line->pc2->id) == std::minmax(a, b)) return line;

@@ -12,6 +12,7 @@
 #include "flow/GameCanvas.h"
 #include "flow/GameConfig.h"
 #include "flow/PopupManager.h"
+#include "flow/WinPopupControl.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -58,6 +59,7 @@ protected:
         GameObject* screen = Screen(name);
         return screen && screen->activeSelf();
     }
+    WinPopupControl& WinPopup() const { return *Screen(PopupName::Win)->GetComponent<WinPopupControl>(); }
     std::string Text(const std::string& objectName) const {
         GameObject* object = engine.FindObject(objectName);
         auto* text = object ? object->GetComponent<::Text>() : nullptr;

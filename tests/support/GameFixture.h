@@ -1,13 +1,20 @@
 // The game on the null backend for scene tests: a quiet log, an engine with an in-memory
 // settings store, the game's static data reset around each test, frames stepped at 1/60 s,
-// and a finger that taps the shown controls by their handler tags.
+// and a finger that taps the shown controls by their handler tags and bends the board's segments.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "board/GameControl.h"
+#include "board/Line.h"
+#include "board/PointCell.h"
 #include "flow/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -74,6 +81,51 @@ protected:
         ASSERT_NE(control, nullptr) << "no control shown for " << handler << " " << argument;
         const Vector3 at = control->transform().position();
         PointerInjection::Tap(engine, {at.x, at.y}, kFrame);
+    }
+
+    // The board of the level being played.
+    GameControl& board() { return *GameControl::instance; }
+    PointCell& dot(int id) { return *board().listPointCell[static_cast<std::size_t>(id)]; }
+    Vector2 At(int id) {
+        const Vector3 p = dot(id).transform().position();
+        return {p.x, p.y};
+    }
+    Vector2 Middle(int a, int b) { return (At(a) + At(b)) * 0.5f; }
+    // Where the finger goes so that the drag point (one unit above it) is on a dot.
+    Vector2 Below(int id) { return At(id) - Vector2{0, 1}; }
+
+    // The finger at a world position, each followed by one frame.
+    void Press(Vector2 w) {
+        PointerInjection::Down(engine, w);
+        Frames(1);
+    }
+    void MoveTo(Vector2 w) {
+        PointerInjection::Move(engine, w);
+        Frames(1);
+    }
+    void Lift(Vector2 w) {
+        PointerInjection::Up(engine, w);
+        Frames(1);
+    }
+    // Picks segment a-b at its middle, drags the drag point onto `target` and lets go; then
+    // waits long enough that the next press is no second tap.
+    void Bend(int a, int b, int target) {
+        Press(Middle(a, b));
+        MoveTo(Middle(a, b) + (Below(target) - Middle(a, b)) * 0.5f);
+        MoveTo(Below(target));
+        Lift(Below(target));
+        Frames(30);
+    }
+
+    // The segments on the main card as sorted id pairs, optionally of one type.
+    std::vector<std::pair<int, int>> Segments(std::optional<LineType> type = std::nullopt) {
+        std::vector<std::pair<int, int>> out;
+        for (Line* line : board().listLine) {
+            if (type && line->lineType() != *type) continue;
+            out.push_back(std::minmax(line->pc1->id, line->pc2->id));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
     }
 
     Log::Sink log;

@@ -75,7 +75,7 @@ protected:
         board().Hint();
         board().RestartLevel();
         board().Setting();
-        Press({-4.3f, 8.6f});
+        Press(Vector2{-4.3f, 8.6f});
         Lift({-4.3f, 8.6f});
     }
     // Leaves to the menu as the pause popup's Menu does during a tutorial.
@@ -272,7 +272,7 @@ TEST_F(TutorialTest, LeavingThroughThePausePopupEndsTheTutorialAndLevelTwoPlaysF
     board().Undo();
     EXPECT_TRUE(FindLine(0, 2));
     EXPECT_FALSE(FindLine(0, 6));
-    Press({-4.3f, 8.6f});
+    Press(Vector2{-4.3f, 8.6f});
     Lift({-4.3f, 8.6f});
     EXPECT_EQ(GameManager::gameState(), GameState::Pause);
 }

@@ -1,11 +1,12 @@
 // The game on the null backend for scene tests: a quiet log, an engine with an in-memory
 // settings store, the game's static data reset around each test, frames stepped at 1/60 s,
-// and a finger that taps the shown controls by their handler tags and bends the board's segments.
+// and a finger that taps the shown controls by their handler tags and bends segments.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,8 +57,8 @@ protected:
         engine.Boot(1);
     }
     // Stores the consent answer (unless one is stored already), so no popup stops time.
-    void AnswerConsent(int npa = 0) {
-        if (!engine.prefs().HasKey("npa")) engine.prefs().SetInt("npa", npa);
+    void AnswerConsent() {
+        if (!engine.prefs().HasKey("npa")) engine.prefs().SetInt("npa", 0);
     }
 
     void Frames(int n) {

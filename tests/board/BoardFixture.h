@@ -52,13 +52,17 @@ protected:
         Frames(30);  // the menu is in
     }
 
-    // Enters a level as the game does: the mode and level, the state Playing, the 1-s fade,
-    // the gameplay screen's show hook, the card's slide and the segments' growth.
-    void Enter(GameMode mode, int level) {
+    // Starts a level as the game does: the mode and level, the state Playing, the 1-s fade
+    // and the gameplay screen's show hook, which starts the new level.
+    void StartLevel(GameMode mode, int level) {
         GameManager::currentGameMode = mode;
         GameManager::currentLevel = level;
         GameManager::gameState(GameState::Playing);
         Frames(62);  // fade, then StartNewLevel
+    }
+    // Starts a level and waits for the card's slide and the segments' growth.
+    void Enter(GameMode mode, int level) {
+        StartLevel(mode, level);
         Frames(62);  // the card slides in and the segments are laid out
         Frames(92);  // they grow
     }

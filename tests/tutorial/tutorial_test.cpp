@@ -28,10 +28,7 @@ protected:
     // Enters a level and steps until its card has slid in (when a tutorial starts); the
     // segments are still growing then.
     void EnterUntilBuilt(GameMode mode, int level) {
-        GameManager::currentGameMode = mode;
-        GameManager::currentLevel = level;
-        GameManager::gameState(GameState::Playing);
-        Frames(62);  // the fade, then StartNewLevel
+        StartLevel(mode, level);
         Frames(62);  // the card's slide
     }
     // The dots the current step names, as ids (-1 for none).

@@ -34,6 +34,12 @@ protected:
         Frames(20);
     }
 
+    // How many objects of that name are in the scene and not on their way out.
+    int AliveNamed(const std::string& name) const {
+        int n = 0;
+        for (const auto& o : engine.objects()) n += o->name() == name && !o->destroying();
+        return n;
+    }
     int Consent() { return engine.prefs().GetInt("npa", -1); }
     bool PopupUp() const { return AdManager::Instance && AdManager::Instance->GDPR && AdManager::Instance->GDPR->activeInHierarchy(); }
     float TimeScale() const { return engine.time().timeScale(); }

@@ -26,11 +26,6 @@ protected:
         Frames(200);
         ASSERT_NE(Control("RestartLevel"), nullptr);
     }
-    int AliveNamed(const std::string& name) const {
-        int n = 0;
-        for (const auto& o : engine.objects()) n += o->name() == name && !o->destroying();
-        return n;
-    }
     bool OverlayShows(GameObject* AdOverlay::*part) const {
         return AdOverlay::instance && (AdOverlay::instance->*part)->activeInHierarchy();
     }

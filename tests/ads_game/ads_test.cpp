@@ -1,7 +1,6 @@
 // The ads the player meets once consent is given: the banner replaced on each scene load, the
 // interstitial of every third level build (through the board), the rewarded video of the hint
-// button and the shop,
-// the toast when none is ready, asking again, and scene loads by index.
+// button and the shop, the toast when none is ready, asking again, and scene loads by index.
 #include "AdsGameFixture.h"
 
 #include <functional>

@@ -10,14 +10,7 @@
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-
-inline AdSimulation QuickSimulation() {
-    AdSimulation s;
-    s.initFrames = 5;
-    s.loadFrames = 4;
-    s.rewardedSeconds = 1;
-    return s;
-}
+#include "support/QuickAds.h"
 
 class AdsTest : public ::testing::Test {
 protected:
@@ -38,6 +31,6 @@ protected:
 
     Log::Sink log;
     Engine engine;
-    AdNetwork network{engine, QuickSimulation()};
+    AdNetwork network{engine, QuickAds()};
     std::thread::id mainThread = std::this_thread::get_id();
 };

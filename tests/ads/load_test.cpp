@@ -108,7 +108,7 @@ static std::vector<bool> FillPattern(uint64_t seed) {
     Engine engine;
     engine.RegisterScene(0, "Empty", [](Engine&) {});
     engine.Boot(0);
-    AdSimulation s = QuickSimulation();
+    AdSimulation s = QuickAds();
     s.fillRate = 0.5;
     s.seed = seed;
     AdNetwork network(engine, s);

@@ -25,6 +25,20 @@ struct Recorder {
         };
     }
 };
+
+// A rewarded ad, watched from the start, loaded and shown.
+class ShownRewardedAd : public AdsTest {
+protected:
+    ShownRewardedAd() {
+        rec.Watch(ad);
+        ad.LoadAd(Request());
+        Frames(4);
+        ad.Show();
+    }
+
+    RewardedAd ad{"unit-r"};
+    Recorder rec;
+};
 }  // namespace
 
 TEST_F(AdsTest, InterstitialLoadsShowsAndClosesWithEventsOnTheMainThread) {
@@ -74,13 +88,7 @@ TEST_F(AdsTest, ClosedHandlerMayReplaceTheAdItWasCalledFor) {
     EXPECT_TRUE(ad->IsLoaded());
 }
 
-TEST_F(AdsTest, RewardIsEarnedOnceAtTheEndOfTheCountdown) {
-    RewardedAd ad("unit-r");
-    Recorder rec;
-    rec.Watch(ad);
-    ad.LoadAd(Request());
-    Frames(4);
-    ad.Show();
+TEST_F(ShownRewardedAd, RewardIsEarnedOnceAtTheEndOfTheCountdown) {
     EXPECT_EQ(network.fullScreen().card, HouseAds::Card::Rewarded);
     EXPECT_FLOAT_EQ(network.fullScreen().countdown, 1.0f);
 
@@ -102,26 +110,14 @@ TEST_F(AdsTest, RewardIsEarnedOnceAtTheEndOfTheCountdown) {
     EXPECT_TRUE(rec.allOnMain);
 }
 
-TEST_F(AdsTest, RewardedClosedEarlyEarnsNothing) {
-    RewardedAd ad("unit-r");
-    Recorder rec;
-    rec.Watch(ad);
-    ad.LoadAd(Request());
-    Frames(4);
-    ad.Show();
+TEST_F(ShownRewardedAd, RewardedClosedEarlyEarnsNothing) {
     Frames(59);
     network.Close();
     Frames(120);
     EXPECT_EQ(rec.events, (std::vector<std::string>{"loaded", "opening", "closed"}));
 }
 
-TEST_F(AdsTest, RewardAndCloseInTheSameFrameArriveInThatOrder) {
-    RewardedAd ad("unit-r");
-    Recorder rec;
-    rec.Watch(ad);
-    ad.LoadAd(Request());
-    Frames(4);
-    ad.Show();
+TEST_F(ShownRewardedAd, RewardAndCloseInTheSameFrameArriveInThatOrder) {
     Frames(60);  // the countdown ran out in this frame's tick
     network.Close();
     Frames(1);

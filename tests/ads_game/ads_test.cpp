@@ -1,7 +1,6 @@
 // The ads the player meets once consent is given: the banner replaced on each scene load, the
 // interstitial of every third level build (through the board), the rewarded video of the hint
-// button and the shop,
-// the toast when none is ready, asking again, and scene loads by index.
+// button and the shop, the toast when none is ready, asking again, and scene loads by index.
 #include "AdsGameFixture.h"
 
 #include <functional>
@@ -25,11 +24,6 @@ protected:
         GameManager::gameState(GameState::Playing);
         Frames(200);
         ASSERT_NE(Control("RestartLevel"), nullptr);
-    }
-    int AliveNamed(const std::string& name) const {
-        int n = 0;
-        for (const auto& o : engine.objects()) n += o->name() == name && !o->destroying();
-        return n;
     }
     bool OverlayShows(GameObject* AdOverlay::*part) const {
         return AdOverlay::instance && (AdOverlay::instance->*part)->activeInHierarchy();

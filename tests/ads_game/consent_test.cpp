@@ -62,9 +62,7 @@ TEST_F(AdsGameTest, AReloadWithoutAnAnswerAsksAgain) {
     EXPECT_TRUE(PopupUp());
     EXPECT_EQ(TimeScale(), 0);
     EXPECT_EQ(network.initializeCalls(), 0);
-    int popups = 0;
-    for (const auto& o : engine.objects()) popups += o->name() == "CanvasGDPR" && !o->destroying();
-    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(AliveNamed("CanvasGDPR"), 1);
 }
 
 TEST_F(AdsGameTest, AStoredAnswerOtherThan0Or1IsAskedAgain) {

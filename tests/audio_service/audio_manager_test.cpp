@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "audio/AudioManager.h"
-#include "flow/GameManager.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -29,16 +27,13 @@ AudioClipPtr Ramp(const std::string& name, int samples, int frequency, float bas
     return clip;
 }
 
-class AudioManagerTest : public ::testing::Test {
+class AudioManagerTest : public GameFixture {
 protected:
     AudioManagerTest() {
-        log.echoToStderr(false);
         auto owned = std::make_unique<CountingStore>();
         store = owned.get();
         engine.UsePrefs(std::move(owned));
-        GameManager::dataSave = DataSaveModule{};
     }
-    ~AudioManagerTest() override { GameManager::dataSave = DataSaveModule{}; }
 
     // Builds the service as the main scene does, with the given clip list.
     AudioManager& Build(std::vector<AudioManager::AudioStruct> rows) {
@@ -51,17 +46,12 @@ protected:
         audio->listAudioStruct = std::move(rows);
         return *audio;
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(1.0f / 60);
-    }
     int Errors() const {
         int n = 0;
         for (const auto& line : log.all()) n += line.level == LogLevel::Error;
         return n;
     }
 
-    Log::Sink log;
-    Engine engine;
     CountingStore* store = nullptr;
     AudioManager* audio = nullptr;
 };

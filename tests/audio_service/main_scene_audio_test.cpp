@@ -1,30 +1,18 @@
 // The audio service as the main scene sets it up: a clip for every sound the game plays,
 // the saved switches applied at start, and menu music that repeats.
-#include <gtest/gtest.h>
-
 #include "audio/AudioManager.h"
 #include "audio/SoundBank.h"
-#include "flow/GameManager.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "scenes/MainScene.h"
+#include "support/GameFixture.h"
 
 namespace {
 
-class MainSceneAudioTest : public ::testing::Test {
+class MainSceneAudioTest : public GameFixture {
 protected:
-    MainSceneAudioTest() { log.echoToStderr(false); }
-    ~MainSceneAudioTest() override { GameManager::dataSave = DataSaveModule{}; }
-
     void Boot() {
-        engine.RegisterScene(1, "Main", BuildMainScene);
-        engine.Boot(1);
-        for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60);
+        BootMain();
+        Frames(3);
     }
-
-    Log::Sink log;
-    Engine engine;
 };
 
 TEST_F(MainSceneAudioTest, EverySoundTheGamePlaysHasAClip) {

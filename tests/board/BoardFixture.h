@@ -6,11 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <optional>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -19,15 +14,10 @@
 #include "board/Line.h"
 #include "board/PointCell.h"
 #include "flow/GameConfig.h"
-#include "flow/GameManager.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/input/PointerInjection.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scenes/MainScene.h"
-#include "support/TempFolder.h"
-#include "texts/LanguageManager.h"
+#include "support/GameFixture.h"
 
 // The levels of the tests, by mode folder and file name.
 inline const std::vector<std::pair<std::string, std::string>> kBoardTestLevels = {
@@ -51,82 +41,34 @@ inline const std::vector<std::pair<std::string, std::string>> kBoardTestLevels =
      R"({"goal_line":[[6,12],[12,8],[16,12],[12,18]],"init_line":[[6,8]],"tips":[[6,8,12]],"init_line_2":[[16,18]],"tips_2":[[16,18,12]]})"},
 };
 
-class BoardFixture : public ::testing::Test {
+class BoardFixture : public GameFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     BoardFixture() {
-        log.echoToStderr(false);
         for (const auto& [file, json] : kBoardTestLevels) assets.Write("LevelData/" + file, json);
-        const auto texts = std::filesystem::path(DOTBEND_SOURCE_DIR) / "assets/Language/English.json";
-        assets.Write("Language/English.json", TempFolder::Read(texts));
-        engine.UseResources(std::make_unique<ResourceStore>(assets.path()));
-        ResetStatics();
-        engine.prefs().SetInt("npa", 0);  // consent answered: no popup stops time
-        engine.RegisterScene(1, "Main", BuildMainScene);
-        engine.Boot(1);
+        CopyShippedAsset("Language/English.json");
+        UseTempAssets();
+        AnswerConsent();
+        BootMain();
         Frames(30);  // the menu is in
     }
-    ~BoardFixture() override { ResetStatics(); }
 
-    static void ResetStatics() {
-        GameManager::LevelDataDict.clear();
-        GameManager::currenLevelModule.reset();
-        GameManager::dataSave = DataSaveModule{};
-        GameManager::currentGameMode = GameMode::Normal;
-        GameManager::currentLevel = 1;
-        LanguageManager::languageDict.clear();
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(kFrame);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
-
-    GameControl& board() { return *GameControl::instance; }
-
-    // Enters a level as the game does: the mode and level, the state Playing, the 1-s fade,
-    // the gameplay screen's show hook, the card's slide and the segments' growth.
-    void Enter(GameMode mode, int level) {
+    // Starts a level as the game does: the mode and level, the state Playing, the 1-s fade
+    // and the gameplay screen's show hook, which starts the new level.
+    void StartLevel(GameMode mode, int level) {
         GameManager::currentGameMode = mode;
         GameManager::currentLevel = level;
         GameManager::gameState(GameState::Playing);
         Frames(62);  // fade, then StartNewLevel
+    }
+    // Starts a level and waits for the card's slide and the segments' growth.
+    void Enter(GameMode mode, int level) {
+        StartLevel(mode, level);
         Frames(62);  // the card slides in and the segments are laid out
         Frames(92);  // they grow
     }
 
-    PointCell& dot(int id) { return *board().listPointCell[static_cast<std::size_t>(id)]; }
-    Vector2 At(int id) {
-        const Vector3 p = dot(id).transform().position();
-        return {p.x, p.y};
-    }
-    Vector2 Middle(int a, int b) { return (At(a) + At(b)) * 0.5f; }
-    // Where the finger goes so that the drag point (one unit above it) is on a dot.
-    Vector2 Below(int id) { return At(id) - Vector2{0, 1}; }
     bool Shown(int id) { return dot(id).point->enabled(); }
 
-    void Press(Vector2 w) {
-        PointerInjection::Down(engine, w);
-        Frames(1);
-    }
-    void MoveTo(Vector2 w) {
-        PointerInjection::Move(engine, w);
-        Frames(1);
-    }
-    void Lift(Vector2 w) {
-        PointerInjection::Up(engine, w);
-        Frames(1);
-    }
-    // Picks segment a-b at its middle, drags the drag point onto `target` and lets go; then
-    // waits long enough that the next press is no second tap.
-    void Bend(int a, int b, int target) {
-        Press(Middle(a, b));
-        MoveTo(Middle(a, b) + (Below(target) - Middle(a, b)) * 0.5f);
-        MoveTo(Below(target));
-        Lift(Below(target));
-        Frames(30);
-    }
     void DoubleTap(Vector2 w = {0, -8.8f}) {
         Press(w);
         Lift(w);
@@ -135,16 +77,6 @@ protected:
         Frames(30);
     }
 
-    // The segments on the main card as sorted id pairs, optionally of one type.
-    std::vector<std::pair<int, int>> Segments(std::optional<LineType> type = std::nullopt) {
-        std::vector<std::pair<int, int>> out;
-        for (Line* line : board().listLine) {
-            if (type && line->lineType() != *type) continue;
-            out.push_back(std::minmax(line->pc1->id, line->pc2->id));
-        }
-        std::sort(out.begin(), out.end());
-        return out;
-    }
     Line* FindLine(int a, int b) {
         for (Line* line : board().listLine)
             if (std::minmax(line->pc1->id, line->pc2->id) == std::minmax(a, b)) return line;
@@ -152,8 +84,4 @@ protected:
     }
     bool SoundPlaying() { return AudioManager::instance->AS_SOUND->isPlaying(); }
     int32_t InterstitialCount() { return engine.prefs().GetInt("Count", 0); }
-
-    Log::Sink log;
-    TempFolder assets;
-    Engine engine;
 };

@@ -15,12 +15,6 @@ using Pairs = std::vector<std::pair<int, int>>;
 class SetUpTest : public BoardFixture {
 protected:
     float CardX() { return board().card->localPosition().x; }
-    void EnterQuietly(GameMode mode, int level) {
-        GameManager::currentGameMode = mode;
-        GameManager::currentLevel = level;
-        GameManager::gameState(GameState::Playing);
-        Frames(62);
-    }
 };
 
 TEST_F(SetUpTest, StartNewLevelSlidesThePanelsAndTheCardInThenLaysTheSegmentsOut) {
@@ -28,7 +22,7 @@ TEST_F(SetUpTest, StartNewLevelSlidesThePanelsAndTheCardInThenLaysTheSegmentsOut
     const float bottomRest = board().startBottomObjPos.y;
     EXPECT_FLOAT_EQ(topRest, 8.6f);
     EXPECT_FLOAT_EQ(bottomRest, -680);
-    EnterQuietly(GameMode::Normal, 2);
+    StartLevel(GameMode::Normal, 2);
     // The gameplay screen was shown and the level built: goal figure now, no segments yet.
     EXPECT_EQ(board().listLineGoal.size(), 3u);
     EXPECT_TRUE(board().listLine.empty());
@@ -149,7 +143,7 @@ TEST_F(SetUpTest, ASecondSetIsBuiltInAnyModeThatHasOne) {
 // A rebuild while a card still slides lays the level out itself; the slide's end then does
 // nothing, so no segment is laid out twice.
 TEST_F(SetUpTest, ARestartDuringTheCardSlideLaysTheLevelOutOnce) {
-    EnterQuietly(GameMode::Normal, 2);
+    StartLevel(GameMode::Normal, 2);
     Frames(20);
     board().RestartLevel();
     EXPECT_EQ(Segments().size(), 2u);

@@ -37,7 +37,7 @@ TEST_F(WinTest, AWinningBendLightsTheFigureAndEntersWinTwoSecondsLater) {
     EXPECT_NEAR(leg->lineSprite->transform().localScale().x, std::sqrt(1.6f * 1.6f * 2), 1e-4);
     EXPECT_NEAR(leg->lineSprite->transform().rotation(), 45, 1e-3);
 
-    // The bend itself was 31 frames ago (the Bend helper waits); the light started at -12.
+    // The bend itself was 31 frames ago (Bend waits after the lift); the light started at -12.
     EXPECT_GT(LightX(), -12);
     EXPECT_LT(LightX(), 0);
     EXPECT_EQ(GameManager::gameState(), GameState::Playing);

@@ -1,3 +1,4 @@
+// The engine boots an empty scene and counts the frames it runs.
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"

@@ -11,33 +11,19 @@
 #include "flow/BackgroundControl.h"
 #include "flow/GameCanvas.h"
 #include "flow/GameConfig.h"
-#include "flow/GameManager.h"
 #include "flow/PopupManager.h"
+#include "flow/WinPopupControl.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/input/PointerInjection.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/HandlerTag.h"
-#include "scenes/MainScene.h"
+#include "support/GameFixture.h"
 
-class MainSceneFixture : public ::testing::Test {
+class MainSceneFixture : public GameFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60;
+    MainSceneFixture() { ResetColours(); }
+    ~MainSceneFixture() override { ResetColours(); }
 
-    MainSceneFixture() {
-        log.echoToStderr(false);
-        ResetGameData();
-    }
-    ~MainSceneFixture() override { ResetGameData(); }
-
-    static void ResetGameData() {
-        GameManager::LevelDataDict.clear();
-        GameManager::currenLevelModule.reset();
-        GameManager::dataSave = DataSaveModule{};
-        GameManager::currentGameMode = GameMode::Normal;
-        GameManager::currentLevel = 1;
+    static void ResetColours() {
         GameConfig::mainColor = {0, 0, 1, 1};
         GameConfig::mainColor2 = {0, 1, 0, 1};
     }
@@ -49,9 +35,8 @@ protected:
     }
 
     void Boot() {
-        if (!engine.prefs().HasKey("npa")) engine.prefs().SetInt("npa", 0);  // consent answered: time runs
-        engine.RegisterScene(1, "Main", BuildMainScene);
-        engine.Boot(1);
+        AnswerConsent();
+        BootMain();
     }
     // Boots and lets the menu slide in and the counters settle.
     void BootToMenu() {
@@ -59,28 +44,6 @@ protected:
         Seconds(1.0f);
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(kFrame);
-    }
-    void Seconds(float s) { Frames(int(s * 60 + 0.5f)); }
-
-    // The shown control bound to `handler` (with `argument`, when given).
-    GameObject* Control(const std::string& handler, const std::string& argument = "") const {
-        for (const auto& object : engine.objects()) {
-            if (!object->activeInHierarchy()) continue;
-            auto* tag = object->GetComponent<HandlerTag>();
-            if (tag && tag->handler == handler && (argument.empty() || tag->argument == argument)) return object.get();
-        }
-        return nullptr;
-    }
-    // Taps the control bound to `handler` where the player sees it; fails the test when it
-    // is not on screen.
-    void Press(const std::string& handler, const std::string& argument = "") {
-        GameObject* control = Control(handler, argument);
-        ASSERT_NE(control, nullptr) << "no control shown for " << handler << " " << argument;
-        const Vector3 at = control->transform().position();
-        PointerInjection::Tap(engine, {at.x, at.y}, kFrame);
-    }
     void PressKey(Key key) {
         engine.input().QueueKey(key, true);
         Frames(1);
@@ -96,22 +59,15 @@ protected:
         GameObject* screen = Screen(name);
         return screen && screen->activeSelf();
     }
+    WinPopupControl& WinPopup() const { return *Screen(PopupName::Win)->GetComponent<WinPopupControl>(); }
     std::string Text(const std::string& objectName) const {
         GameObject* object = engine.FindObject(objectName);
         auto* text = object ? object->GetComponent<::Text>() : nullptr;
         return text ? text->text : "<no text " + objectName + ">";
-    }
-    bool HasLine(const std::string& line) const {
-        for (const auto& l : log.all())
-            if (l.text == line) return true;
-        return false;
     }
     int SoundsPlaying() const { return AudioManager::instance->AS_SOUND->oneShotsPlaying(); }
     // Lets every sound end, so a later press can be heard (or not).
     void Silence() {
         for (int i = 0; i < 600 && SoundsPlaying() > 0; ++i) Frames(1);
     }
-
-    Log::Sink log;
-    Engine engine;
 };

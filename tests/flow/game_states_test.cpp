@@ -206,7 +206,7 @@ TEST_P(PauseSwitches, APressTurnsItOffAndAnotherOnAgain) {
     Press(c.handler);
     EXPECT_FALSE(toggle->ON->activeSelf());
     EXPECT_TRUE(toggle->OFF->activeSelf());
-    EXPECT_TRUE(HasLine(std::string(c.logName) + " is : False"));
+    EXPECT_TRUE(log.Contains(std::string(c.logName) + " is : False"));
     EXPECT_EQ(player->volume(), 0.0f);
     EXPECT_FALSE(GameManager::dataSave.*c.flag);
     DataSaveModule saved;
@@ -215,7 +215,7 @@ TEST_P(PauseSwitches, APressTurnsItOffAndAnotherOnAgain) {
 
     Press(c.handler);
     EXPECT_TRUE(toggle->ON->activeSelf());
-    EXPECT_TRUE(HasLine(std::string(c.logName) + " is : True"));
+    EXPECT_TRUE(log.Contains(std::string(c.logName) + " is : True"));
     EXPECT_EQ(player->volume(), c.onVolume);
     ASSERT_TRUE(FromJson(SavedData(), saved));
     EXPECT_TRUE(saved.*c.flag);

@@ -1,13 +1,8 @@
 // A player's way through the game with real presses and drags: menu, mode, level list, a
 // level, the bends that win it, the win popup and on; and the pause button and the board's
 // settings control refused while the game moves between screens.
-#include <algorithm>
-#include <utility>
-#include <vector>
 
 #include "board/GameControl.h"
-#include "board/Line.h"
-#include "board/PointCell.h"
 #include "flow/LevelButton.h"
 #include "flow/SelectLevelControl.h"
 #include "flow/WinPopupControl.h"
@@ -18,24 +13,6 @@ namespace {
 
 class Journey : public MainSceneFixture {
 protected:
-    Vector2 Dot(int id) const {
-        const Vector3 p = GameControl::instance->listPointCell[size_t(id)]->transform().position();
-        return {p.x, p.y};
-    }
-    // Takes segment a–b by its middle and drops its middle on dot c; the drag point is one
-    // unit above the finger.
-    void Bend(int a, int b, int c) {
-        const Vector2 middle = (Dot(a) + Dot(b)) * 0.5f;
-        const Vector2 target = Dot(c) - Vector2{0, 1};
-        PointerInjection::Down(engine, middle);
-        Frames(1);
-        PointerInjection::Move(engine, middle + (target - middle) * 0.5f);
-        Frames(1);
-        PointerInjection::Move(engine, target);
-        Frames(1);
-        PointerInjection::Up(engine, target);
-        Frames(30);
-    }
     // Plays the level's own hint script, which solves it.
     void Solve() {
         const auto& level = GameManager::LevelDataDict.at(GameManager::currentGameMode).at(GameManager::currentLevel);
@@ -49,7 +26,6 @@ protected:
         Seconds(3.5f);  // the fade, the card's slide and the segments' growth
     }
     bool Winning() const { return GameControl::instance->isWinSequenceRunning(); }
-    WinPopupControl& Popup() const { return *Screen(PopupName::Win)->GetComponent<WinPopupControl>(); }
 };
 
 TEST_F(Journey, FromTheMenuToAWonLevelAndOnToTheNext) {
@@ -65,8 +41,8 @@ TEST_F(Journey, FromTheMenuToAWonLevelAndOnToTheNext) {
     Seconds(2.2f);
     ASSERT_EQ(GameManager::gameState(), GameState::Win);
     EXPECT_TRUE(Shown(PopupName::Win));
-    EXPECT_EQ(Popup().tLevel->text, "2");
-    EXPECT_TRUE(Popup().tCoinAddValue->enabled());
+    EXPECT_EQ(WinPopup().tLevel->text, "2");
+    EXPECT_TRUE(WinPopup().tCoinAddValue->enabled());
     EXPECT_EQ(GameManager::dataSave.normalLevelMax, 3);
     EXPECT_EQ(GameManager::dataSave.coinCount, 15);
 
@@ -108,7 +84,7 @@ TEST_F(Journey, AReplayedLevelPaysNothingAndTheModesLastLevelLeadsToTheMenu) {
     Seconds(2.2f);
     ASSERT_EQ(GameManager::gameState(), GameState::Win);
     EXPECT_EQ(GameManager::dataSave.coinCount, 15);
-    EXPECT_FALSE(Popup().tCoinAddValue->enabled());
+    EXPECT_FALSE(WinPopup().tCoinAddValue->enabled());
 }
 
 TEST_F(Journey, ContinueFromThePausePopupLeavesTheBoardAsItWas) {
@@ -117,20 +93,14 @@ TEST_F(Journey, ContinueFromThePausePopupLeavesTheBoardAsItWas) {
     StartFromMenu(0, 60);
     const auto& tip = GameManager::LevelDataDict.at(GameMode::Normal).at(60)->tips.front();
     Bend(tip[0], tip[1], tip[2]);
-    auto segments = [] {
-        std::vector<std::pair<int, int>> out;
-        for (Line* line : GameControl::instance->listLine) out.push_back(std::minmax(line->pc1->id, line->pc2->id));
-        std::sort(out.begin(), out.end());
-        return out;
-    };
-    const auto before = segments();
+    const auto before = Segments();
     const size_t undo = GameControl::instance->listUndoModuleInitLine1.size();
     ASSERT_EQ(undo, 1u);
     Press("PauseButton");
     Seconds(0.8f);
     Press("Continue");
     Seconds(2.5f);
-    EXPECT_EQ(segments(), before);
+    EXPECT_EQ(Segments(), before);
     EXPECT_EQ(GameControl::instance->listUndoModuleInitLine1.size(), undo);
     EXPECT_EQ(GameManager::currentLevel, 60);
 }

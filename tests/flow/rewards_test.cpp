@@ -37,7 +37,6 @@ protected:
         GameManager::gameState(GameState::Win);
         Frames(1);
     }
-    WinPopupControl& Popup() const { return *Screen(PopupName::Win)->GetComponent<WinPopupControl>(); }
     static DataSaveModule Parse(const std::string& text) {
         DataSaveModule record;
         EXPECT_TRUE(FromJson(text, record)) << text;
@@ -57,15 +56,15 @@ protected:
 TEST_F(Rewards, TheFirstWinOfALevelUnlocksTheNextPaysTenCoinsAndSavesTwice) {
     PlayLevel(GameMode::Copy, 5, R"({"copyLevelMax":5,"coinCount":30})");
     Win();
-    EXPECT_EQ(Popup().tLevel->text, "5");
-    EXPECT_EQ(Popup().tCompleted->text, "Level complete!");
+    EXPECT_EQ(WinPopup().tLevel->text, "5");
+    EXPECT_EQ(WinPopup().tCompleted->text, "Level complete!");
     EXPECT_EQ(GameManager::currentLevel, 6);
     EXPECT_EQ(GameManager::dataSave.copyLevelMax, 6);
     EXPECT_EQ(GameManager::dataSave.coinCount, 40);
-    EXPECT_TRUE(Popup().tFirstTimeCoins->enabled());
-    EXPECT_TRUE(Popup().tCoinAddValue->enabled());
-    EXPECT_TRUE(Popup().iCoinIcon->enabled());
-    EXPECT_EQ(Popup().tFirstTimeCoins->text, "First clear bonus");
+    EXPECT_TRUE(WinPopup().tFirstTimeCoins->enabled());
+    EXPECT_TRUE(WinPopup().tCoinAddValue->enabled());
+    EXPECT_TRUE(WinPopup().iCoinIcon->enabled());
+    EXPECT_EQ(WinPopup().tFirstTimeCoins->text, "First clear bonus");
     EXPECT_GT(SoundsPlaying(), 0);  // the coin sound
     ASSERT_EQ(store->saves.size(), 2u);
     EXPECT_EQ(Parse(store->saves[0]).copyLevelMax, 6);
@@ -80,9 +79,9 @@ TEST_F(Rewards, AReplayedLevelPaysNothingAndHidesTheCoinLine) {
     EXPECT_EQ(GameManager::currentLevel, 4);
     EXPECT_EQ(GameManager::dataSave.normalLevelMax, 9);
     EXPECT_EQ(GameManager::dataSave.coinCount, 30);
-    EXPECT_FALSE(Popup().tFirstTimeCoins->enabled());
-    EXPECT_FALSE(Popup().tCoinAddValue->enabled());
-    EXPECT_FALSE(Popup().iCoinIcon->enabled());
+    EXPECT_FALSE(WinPopup().tFirstTimeCoins->enabled());
+    EXPECT_FALSE(WinPopup().tCoinAddValue->enabled());
+    EXPECT_FALSE(WinPopup().iCoinIcon->enabled());
     EXPECT_EQ(SoundsPlaying(), 0);
     EXPECT_TRUE(store->saves.empty());
 }
@@ -115,7 +114,7 @@ TEST_F(Rewards, NextAfterTheLastLevelOfTheModeGoesToTheMenu) {
     PlayLevel(GameMode::Double, 60, R"({"doubleLevelMax":60})");
     Win();
     EXPECT_EQ(GameManager::dataSave.doubleLevelMax, 61);
-    EXPECT_TRUE(Popup().tCoinAddValue->enabled());
+    EXPECT_TRUE(WinPopup().tCoinAddValue->enabled());
     Seconds(1.0f);
     Press("Next");
     EXPECT_EQ(GameManager::gameState(), GameState::Menu);
@@ -129,7 +128,7 @@ TEST_F(Rewards, ShareOnlyWritesItsLogLine) {
     Win();
     Seconds(1.0f);
     Press("Share");
-    EXPECT_TRUE(HasLine("Share"));
+    EXPECT_TRUE(log.Contains("Share"));
     EXPECT_EQ(GameManager::gameState(), GameState::Win);
     EXPECT_TRUE(Shown(PopupName::Win));
 }

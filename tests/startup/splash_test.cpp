@@ -1,20 +1,16 @@
 // The splash scene as the game starts in it: the logo fades in on game time, the wait
 // follows, and the main scene (build index 1) is loaded once.
-#include <gtest/gtest.h>
-
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/ui/CanvasGroup.h"
 #include "scenes/SplashScene.h"
 #include "startup/Splash.h"
 #include "startup/SplashManager.h"
+#include "support/GameFixture.h"
 
 namespace {
 
-class SplashTest : public ::testing::Test {
+class SplashTest : public GameFixture {
 protected:
     SplashTest() {
-        log.echoToStderr(false);
         engine.RegisterScene(1, "Main", [this](Engine& e) {
             ++mainLoads;
             e.CreateObject("MainSceneMarker");
@@ -32,22 +28,17 @@ protected:
         engine.Boot(0);
         return *engine.FindObject("SplashManager")->GetComponent<SplashManager>();
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(1.0f / 60);
-    }
     // Frames until the condition holds, at most `limit`; the count, or -1.
     template <class F>
     int FramesUntil(F done, int limit = 1000) {
         for (int i = 1; i <= limit; ++i) {
-            engine.Step(1.0f / 60);
+            Frames(1);
             if (done()) return i;
         }
         return -1;
     }
     bool mainLoaded() const { return engine.FindObject("MainSceneMarker") != nullptr; }
 
-    Log::Sink log;
-    Engine engine;
     int mainLoads = 0;
 };
 

@@ -14,7 +14,7 @@ protected:
     void Start() {
         LoadDataControl::LoadLanguage();
         engine.CreateObject("Texts")->AddComponent<LanguageManager>();
-        engine.Step(1.0f / 60);
+        Frames(1);
     }
     std::string LoadError() {
         try {
@@ -109,10 +109,9 @@ TEST_F(TextTable, PackagingFaultsStopTheLoadNamingTheFile) {
 }
 
 // The packaged English table has a text for every key, once each.
-TEST(EnglishTable, HoldsATextForEveryKey) {
-    Log::Sink log;
-    log.echoToStderr(false);
-    Engine engine;
+using EnglishTable = GameFixture;
+
+TEST_F(EnglishTable, HoldsATextForEveryKey) {
     engine.UseResources(std::make_unique<ResourceStore>(std::filesystem::path(DOTBEND_SOURCE_DIR) / "assets"));
     LoadDataControl::LoadLanguage();
     const LanguageDataModule& english = LanguageManager::languageDict.at(Language::English);
@@ -129,5 +128,4 @@ TEST(EnglishTable, HoldsATextForEveryKey) {
     };
     EXPECT_EQ(text("level"), "Level ");  // the level number follows directly
     EXPECT_NE(text("normal_step_2").find("top line up"), std::string::npos);
-    LanguageManager::languageDict.clear();
 }

@@ -28,10 +28,7 @@ protected:
     // Enters a level and steps until its card has slid in (when a tutorial starts); the
     // segments are still growing then.
     void EnterUntilBuilt(GameMode mode, int level) {
-        GameManager::currentGameMode = mode;
-        GameManager::currentLevel = level;
-        GameManager::gameState(GameState::Playing);
-        Frames(62);  // the fade, then StartNewLevel
+        StartLevel(mode, level);
         Frames(62);  // the card's slide
     }
     // The dots the current step names, as ids (-1 for none).
@@ -75,7 +72,7 @@ protected:
         board().Hint();
         board().RestartLevel();
         board().Setting();
-        Press({-4.3f, 8.6f});
+        Press(Vector2{-4.3f, 8.6f});
         Lift({-4.3f, 8.6f});
     }
     // Leaves to the menu as the pause popup's Menu does during a tutorial.
@@ -272,7 +269,7 @@ TEST_F(TutorialTest, LeavingThroughThePausePopupEndsTheTutorialAndLevelTwoPlaysF
     board().Undo();
     EXPECT_TRUE(FindLine(0, 2));
     EXPECT_FALSE(FindLine(0, 6));
-    Press({-4.3f, 8.6f});
+    Press(Vector2{-4.3f, 8.6f});
     Lift({-4.3f, 8.6f});
     EXPECT_EQ(GameManager::gameState(), GameState::Pause);
 }

@@ -1,0 +1,135 @@
+// The game on the null backend for scene tests: a quiet log, an engine with an in-memory
+// settings store, the game's static data reset around each test, frames stepped at 1/60 s,
+// and a finger that taps the shown controls by their handler tags and bends segments.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/GameControl.h"
+#include "board/Line.h"
+#include "board/PointCell.h"
+#include "flow/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/PointerInjection.h"
+#include "scenes/HandlerTag.h"
+#include "scenes/MainScene.h"
+#include "support/TempFolder.h"
+#include "texts/LanguageManager.h"
+
+class GameFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    GameFixture() {
+        log.echoToStderr(false);
+        ResetGameData();
+    }
+    ~GameFixture() override { ResetGameData(); }
+
+    static void ResetGameData() {
+        GameManager::LevelDataDict.clear();
+        GameManager::currenLevelModule.reset();
+        GameManager::dataSave = DataSaveModule{};
+        GameManager::currentGameMode = GameMode::Normal;
+        GameManager::currentLevel = 1;
+        LanguageManager::languageDict.clear();
+    }
+
+    // Game files are read from `assets` instead of the built game's folder.
+    void UseTempAssets() { engine.UseResources(std::make_unique<ResourceStore>(assets.path())); }
+    // Copies a file of the shipped game into `assets`.
+    void CopyShippedAsset(const std::string& relative) {
+        assets.Write(relative, TempFolder::Read(std::filesystem::path(DOTBEND_SOURCE_DIR) / "assets" / relative));
+    }
+
+    // Registers the real main scene as build index 1 and starts in it.
+    void BootMain() {
+        engine.RegisterScene(1, "Main", BuildMainScene);
+        engine.Boot(1);
+    }
+    // Stores the consent answer (unless one is stored already), so no popup stops time.
+    void AnswerConsent() {
+        if (!engine.prefs().HasKey("npa")) engine.prefs().SetInt("npa", 0);
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Step(kFrame);
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+
+    // The shown control bound to `handler` (with `argument`, when given), or null.
+    GameObject* Control(const std::string& handler, const std::string& argument = "") const {
+        for (const auto& object : engine.objects()) {
+            if (object->destroying() || !object->activeInHierarchy()) continue;
+            auto* tag = object->GetComponent<HandlerTag>();
+            if (tag && tag->handler == handler && (argument.empty() || tag->argument == argument)) return object.get();
+        }
+        return nullptr;
+    }
+    // Taps the control bound to `handler` where the player sees it (two frames); fails the
+    // test when it is not on screen.
+    void Press(const std::string& handler, const std::string& argument = "") {
+        GameObject* control = Control(handler, argument);
+        ASSERT_NE(control, nullptr) << "no control shown for " << handler << " " << argument;
+        const Vector3 at = control->transform().position();
+        PointerInjection::Tap(engine, {at.x, at.y}, kFrame);
+    }
+
+    // The board of the level being played.
+    GameControl& board() { return *GameControl::instance; }
+    PointCell& dot(int id) { return *board().listPointCell[static_cast<std::size_t>(id)]; }
+    Vector2 At(int id) {
+        const Vector3 p = dot(id).transform().position();
+        return {p.x, p.y};
+    }
+    Vector2 Middle(int a, int b) { return (At(a) + At(b)) * 0.5f; }
+    // Where the finger goes so that the drag point (one unit above it) is on a dot.
+    Vector2 Below(int id) { return At(id) - Vector2{0, 1}; }
+
+    // The finger at a world position, each followed by one frame.
+    void Press(Vector2 w) {
+        PointerInjection::Down(engine, w);
+        Frames(1);
+    }
+    void MoveTo(Vector2 w) {
+        PointerInjection::Move(engine, w);
+        Frames(1);
+    }
+    void Lift(Vector2 w) {
+        PointerInjection::Up(engine, w);
+        Frames(1);
+    }
+    // Picks segment a-b at its middle, drags the drag point onto `target` and lets go; then
+    // waits long enough that the next press is no second tap.
+    void Bend(int a, int b, int target) {
+        Press(Middle(a, b));
+        MoveTo(Middle(a, b) + (Below(target) - Middle(a, b)) * 0.5f);
+        MoveTo(Below(target));
+        Lift(Below(target));
+        Frames(30);
+    }
+
+    // The segments on the main card as sorted id pairs, optionally of one type.
+    std::vector<std::pair<int, int>> Segments(std::optional<LineType> type = std::nullopt) {
+        std::vector<std::pair<int, int>> out;
+        for (Line* line : board().listLine) {
+            if (type && line->lineType() != *type) continue;
+            out.push_back(std::minmax(line->pc1->id, line->pc2->id));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    Log::Sink log;
+    TempFolder assets;
+    Engine engine;
+};

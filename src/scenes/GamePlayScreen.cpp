@@ -22,6 +22,7 @@
 #include "scenes/HandlerTag.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ScreenKit.h"
 
 namespace {
 
@@ -88,12 +89,8 @@ void BuildTopBar(Engine& engine, GameControl& board, Transform& canvas) {
     board.GameTop->raycastTarget = false;
 
     // The pause control is a collider, as the board's other touch areas are.
-    Image* pause = SceneKit::Panel(engine, top->transform(), "Pause", {-430, 0}, {110, 110}, kWhite, 0);
-    pause->sprite = SceneKit::Shape(ShapeKind::Disc);
-    pause->raycastTarget = false;
-    Image* pauseIcon = SceneKit::Panel(engine, pause->transform(), "PauseIcon", {0, 0}, {60, 60}, Palette::kTextDark, 0);
-    pauseIcon->sprite = SceneKit::Shape(ShapeKind::IconPause);
-    pauseIcon->raycastTarget = false;
+    Image* pause = ScreenKit::Icon(engine, top->transform(), "Pause", {-430, 0}, 110, ShapeKind::Disc, kWhite);
+    ScreenKit::Icon(engine, pause->transform(), "PauseIcon", {0, 0}, 60, ShapeKind::IconPause, Palette::kTextDark);
     pause->gameObject()->AddComponent<CircleCollider2D>()->radius = 60;
     pause->gameObject()->AddComponent<PauseButton>();
     pause->gameObject()->AddComponent<HandlerTag>("PauseButton");
@@ -109,9 +106,7 @@ void BuildTopBar(Engine& engine, GameControl& board, Transform& canvas) {
         GameManager::gameState(GameState::Shopping);
     });
     coins->gameObject()->AddComponent<HandlerTag>("OpenShop");
-    Image* coinIcon = SceneKit::Panel(engine, coins->transform(), "CoinIcon", {-78, 0}, {70, 70}, kCoin, 0);
-    coinIcon->sprite = SceneKit::Shape(ShapeKind::Coin);
-    coinIcon->raycastTarget = false;
+    ScreenKit::Icon(engine, coins->transform(), "CoinIcon", {-78, 0}, 70, ShapeKind::Coin, kCoin);
     board.tCoinValue = SceneKit::Label(engine, coins->transform(), "tCoinValue", {30, 0}, {150, 90}, "0", 44,
                                        Palette::kTextLight, true);
 }
@@ -135,9 +130,7 @@ void BuildBottomBar(Engine& engine, GameControl& board, Transform& canvas) {
     board.tHintCount = SceneKit::Label(engine, board.CountObj->transform(), "tHintCount", {0, 0}, {64, 64}, "0", 40,
                                        kWhite, true);
     board.ADobj = Badge(engine, hint, "ADobj", {64, 64}, kBadge);
-    Image* video = SceneKit::Panel(engine, board.ADobj->transform(), "Video", {0, 0}, {48, 48}, kWhite, 0);
-    video->sprite = SceneKit::Shape(ShapeKind::IconVideo);
-    video->raycastTarget = false;
+    ScreenKit::Icon(engine, board.ADobj->transform(), "Video", {0, 0}, 48, ShapeKind::IconVideo, kWhite);
     board.Coinobj = Badge(engine, hint, "Coinobj", {96, 60}, kCoin);
     SceneKit::Label(engine, board.Coinobj->transform(), "Price", {0, 0}, {96, 60}, "50", 36, Palette::kTextDark, true);
 }

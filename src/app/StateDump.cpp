@@ -29,15 +29,6 @@ json Number(float v) {
     return v;
 }
 
-const char* GameModeName(GameMode mode) {
-    switch (mode) {
-        case GameMode::Normal: return "Normal";
-        case GameMode::Copy: return "Copy";
-        case GameMode::Double: return "Double";
-    }
-    return "Unknown";
-}
-
 void DumpFlow(Engine& engine, json& out) {
     out["frame"] = engine.time().frameCount();
     out["timeScale"] = Number(engine.time().timeScale());

@@ -12,27 +12,15 @@ namespace levels {
 
 using nlohmann::json;
 
-const char* ModeName(Mode mode) {
-    switch (mode) {
-        case Mode::Normal: return "Normal";
-        case Mode::Copy: return "Copy";
-        case Mode::Double: return "Double";
-    }
-    return "?";
-}
-
-const char* ModeFolder(Mode mode) {
-    switch (mode) {
-        case Mode::Normal: return "NormalMode";
-        case Mode::Copy: return "CopyMode";
-        case Mode::Double: return "DoubleMode";
-    }
-    return "?";
+std::string ModeFolder(Mode mode) {
+    std::string folder = GameModeFolder(mode);
+    folder.pop_back();  // the trailing '/'
+    return folder;
 }
 
 std::optional<Mode> ParseMode(const std::string& name) {
     for (Mode mode : {Mode::Normal, Mode::Copy, Mode::Double}) {
-        if (name == ModeName(mode) || name == ModeFolder(mode)) return mode;
+        if (name == GameModeName(mode) || name == ModeFolder(mode)) return mode;
     }
     return std::nullopt;
 }

@@ -77,8 +77,8 @@ json DumpTutorial() {
     return out;
 }
 
-// The keys over the ads service's own view of itself, whose other fields (the consent
-// value, the banner's size, the full-screen card) stay beside them.
+// The dump's own names for the ads service's view of itself, with the rest of that view (the
+// consent value, the banner's size, the full-screen card) beside them.
 json DumpAds() {
     const json view = AdsStateJson();
     json out;

@@ -1,4 +1,5 @@
-// Small builders the screens share: panels, labels, buttons and icons in the game's style.
+// The plain blocks every screen is built from: procedural sprites, panels, labels and a round
+// icon button. ScreenKit builds the game's styled pieces (cards, pills, glyphs) from these.
 #pragma once
 
 #include <functional>
@@ -11,7 +12,6 @@ class Button;
 class Engine;
 class GameObject;
 class Image;
-class RectTransform;
 class Text;
 class Transform;
 

@@ -123,10 +123,9 @@ std::vector<std::string> Draw(const std::vector<Segment>& segments, char ink) {
 int Show(const Options& o) {
     for (const std::string& path : o.files) {
         std::string error;
-        const auto text = ReadText(path);
-        const auto level = text ? ParseLevel(*text, error) : std::nullopt;
+        const auto level = ReadLevel(path, error);
         if (!level) {
-            std::cerr << path << ": " << (text ? error : "cannot be read") << "\n";
+            std::cerr << path << ": " << error << "\n";
             return 1;
         }
         const auto goal = Draw(level->goal_line, '#');
@@ -187,10 +186,9 @@ int Solve(const Options& o) {
     int status = 0;
     for (const std::string& path : o.files) {
         std::string error;
-        const auto text = ReadText(path);
-        const auto level = text ? ParseLevel(*text, error) : std::nullopt;
+        const auto level = ReadLevel(path, error);
         if (!level) {
-            std::cerr << path << ": " << (text ? error : "cannot be read") << "\n";
+            std::cerr << path << ": " << error << "\n";
             status = 1;
             continue;
         }

@@ -126,6 +126,15 @@ std::optional<LevelFile> ParseLevel(const std::string& text, std::string& error)
     return level;
 }
 
+std::optional<LevelFile> ReadLevel(const std::string& path, std::string& error) {
+    const auto text = ReadText(path);
+    if (!text) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    return ParseLevel(*text, error);
+}
+
 std::string WriteLevel(const LevelFile& level) {
     std::ostringstream out;
     out << "{\n";

@@ -35,6 +35,8 @@ struct LevelFile {
 
 // Parses a level text; on failure returns nothing and says why in error.
 std::optional<LevelFile> ParseLevel(const std::string& text, std::string& error);
+// Reads and parses a level file; error is "cannot be read" or why the text does not parse.
+std::optional<LevelFile> ReadLevel(const std::string& path, std::string& error);
 // The text of a level file, one entry per line group, members in the game's order.
 std::string WriteLevel(const LevelFile& level);
 

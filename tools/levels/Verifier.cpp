@@ -50,11 +50,10 @@ std::vector<LoadedLevel> LoadMode(const std::string& levelDataDir, Mode mode, st
         if (LevelFileName(level.number) != stem) {
             errors.push_back(level.path + ": the name should be " + LevelFileName(level.number) + ".json");
         }
-        const auto text = ReadText(level.path);
         std::string error;
-        const auto parsed = text ? ParseLevel(*text, error) : std::nullopt;
+        const auto parsed = ReadLevel(level.path, error);
         if (!parsed) {
-            errors.push_back(level.path + ": " + (text ? error : "cannot be read"));
+            errors.push_back(level.path + ": " + error);
             continue;
         }
         // Where the game's loader stopped early (already reported), the rest is checked as read here.

@@ -50,18 +50,16 @@ SpriteRenderer* WorldShape(Engine& engine, const char* name, Transform* parent, 
 
 // A card with a soft shadow below; the card's own sprite takes the mode's tint.
 Transform* Card(Engine& engine, const char* name, Transform& parent, Vector3 at, float side) {
-    GameObject* card = engine.CreateObject(name, &parent);
-    card->transform().position(at);
-    card->AddComponent<SpriteRenderer>(SceneKit::Shape(ShapeKind::RoundedRect, 0.4f), Palette::kCard[0],
-                                       Vector2{side, side})
-        ->sortingOrder(kCardOrder);
-    SpriteRenderer* shadow = WorldShape(engine, "shadow", &card->transform(), at + Vector3{0, -0.18f, 0},
+    Transform& card = WorldShape(engine, name, &parent, at, ShapeKind::RoundedRect, {side, side}, Palette::kCard[0],
+                                 kCardOrder, 0.4f)
+                          ->transform();
+    SpriteRenderer* shadow = WorldShape(engine, "shadow", &card, at + Vector3{0, -0.18f, 0},
                                         ShapeKind::RoundedRect, {side + 0.1f, side + 0.1f}, {0.04f, 0.02f, 0.12f, 0.4f},
                                         kCardOrder - 1, 0.4f);
     Sprite soft = shadow->sprite();
     soft.softness = 0.5f;
     shadow->sprite(soft);
-    return &card->transform();
+    return &card;
 }
 
 void Tag(Button* button, const char* handler) { button->gameObject()->AddComponent<HandlerTag>(handler); }

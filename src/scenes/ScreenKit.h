@@ -1,5 +1,6 @@
 // The look shared by the menu, the level list and the popups: cards with soft shadows, pill
-// buttons with an icon, icons, soft light circles, and the small bent-line glyph of the game.
+// buttons with an icon, icons, round-ended strokes, soft light circles, and the small
+// bent-line glyph of the game.
 // Positions and sizes are in canvas units (1 world unit = 100).
 #pragma once
 

@@ -1,6 +1,5 @@
-// The look shared by the menu, the level list and the popups: cards with soft shadows, pill
-// buttons with an icon, icons, round-ended strokes, soft light circles, and the small
-// bent-line glyph of the game.
+// The look shared by the menu, the level list and the popups: shadowed cards, pill buttons,
+// icons, strokes, soft lights and the game's bent-line glyph.
 // Positions and sizes are in canvas units (1 world unit = 100).
 #pragma once
 

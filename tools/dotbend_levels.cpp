@@ -123,10 +123,9 @@ std::vector<std::string> Draw(const std::vector<Segment>& segments, char ink) {
 int Show(const Options& o) {
     for (const std::string& path : o.files) {
         std::string error;
-        const auto text = ReadText(path);
-        const auto level = text ? ParseLevel(*text, error) : std::nullopt;
+        const auto level = ReadLevel(path, error);
         if (!level) {
-            std::cerr << path << ": " << (text ? error : "cannot be read") << "\n";
+            std::cerr << path << ": " << error << "\n";
             return 1;
         }
         const auto goal = Draw(level->goal_line, '#');
@@ -187,10 +186,9 @@ int Solve(const Options& o) {
     int status = 0;
     for (const std::string& path : o.files) {
         std::string error;
-        const auto text = ReadText(path);
-        const auto level = text ? ParseLevel(*text, error) : std::nullopt;
+        const auto level = ReadLevel(path, error);
         if (!level) {
-            std::cerr << path << ": " << (text ? error : "cannot be read") << "\n";
+            std::cerr << path << ": " << error << "\n";
             status = 1;
             continue;
         }
@@ -235,7 +233,7 @@ int RebuildManifest(const Options& o) {
             GeneratedLevel g{"", level.file, r};
             fresh.entries.push_back(EntryFor(mode, level.number, g));
             const ManifestEntry& e = fresh.entries.back();
-            std::cout << ModeName(mode) << " " << LevelFileName(level.number) << ": "
+            std::cout << GameModeName(mode) << " " << LevelFileName(level.number) << ": "
                       << (e.proven ? "least " + std::to_string(e.leastBends) : "at least " + std::to_string(e.lowerBound) + " (search cut short)")
                       << ", hints " << e.hintLength << "\n";
         }
@@ -250,7 +248,7 @@ int RebuildManifest(const Options& o) {
             const ManifestEntry* k = old->Find(e.mode, e.level);
             if (!k || k->proven != e.proven || k->leastBends != e.leastBends || k->lowerBound != e.lowerBound ||
                 k->hintLength != e.hintLength) {
-                std::cerr << ModeName(e.mode) << " level " << e.level << " differs from the manifest\n";
+                std::cerr << GameModeName(e.mode) << " level " << e.level << " differs from the manifest\n";
                 ++differences;
             }
         }
@@ -298,7 +296,7 @@ int Generate(const Options& o) {
                 return 1;
             }
             manifest.entries.push_back(EntryFor(mode, number, levels[i]));
-            std::cout << ModeName(mode) << " " << LevelFileName(number) << ": " << levels[i].name << ", "
+            std::cout << GameModeName(mode) << " " << LevelFileName(number) << ": " << levels[i].name << ", "
                       << levels[i].result.leastBends << " bends\n";
         }
     }

@@ -32,17 +32,6 @@ const char* KindName(PointerEvent::Kind kind) {
     return "?";
 }
 
-const char* KeyName(Key key) {
-    switch (key) {
-        case Key::Escape: return "Escape";
-        case Key::Return: return "Return";
-        case Key::Back: return "AC Back";
-        case Key::Z: return "Z";
-        case Key::Unknown: break;
-    }
-    return "Unknown";
-}
-
 // Nine significant digits bring every float back exactly.
 std::string Exact(float v) {
     char buffer[32];

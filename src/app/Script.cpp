@@ -124,13 +124,27 @@ bool IsKnownHandler(std::string_view handler) {
     return std::find(kHandlers.begin(), kHandlers.end(), handler) != kHandlers.end();
 }
 
+const char* KeyName(Key key) {
+    switch (key) {
+        case Key::Escape: return "Escape";
+        case Key::Return: return "Return";
+        case Key::Back: return "AC Back";
+        case Key::Z: return "Z";
+        case Key::Unknown: break;
+    }
+    return "Unknown";
+}
+
 std::optional<Key> KeyFromName(std::string_view name) {
-    std::string lower;
-    for (char ch : name) lower += char(std::tolower(static_cast<unsigned char>(ch)));
-    if (lower == "escape") return Key::Escape;
-    if (lower == "return" || lower == "keypad enter") return Key::Return;
-    if (lower == "ac back") return Key::Back;
-    if (lower == "z") return Key::Z;
+    auto lower = [](std::string_view text) {
+        std::string out;
+        for (char ch : text) out += char(std::tolower(static_cast<unsigned char>(ch)));
+        return out;
+    };
+    const std::string wanted = lower(name);
+    if (wanted == "keypad enter") return Key::Return;
+    for (Key key : {Key::Escape, Key::Return, Key::Back, Key::Z})
+        if (wanted == lower(KeyName(key))) return key;
     return std::nullopt;
 }
 

@@ -40,8 +40,9 @@ struct ScriptError {
 using ParsedScript = std::variant<std::vector<ScriptCommand>, ScriptError>;
 ParsedScript ParseScript(std::string_view text);
 
-// The engine key of an SDL key name ("Escape", "Return", "Z", "AC Back"; any letter case),
-// or none.
+// The SDL name of an engine key ("Escape", "Return", "AC Back", "Z"), as recordings write it.
+const char* KeyName(Key key);
+// The engine key of an SDL key name (any letter case; "Keypad Enter" is Return too), or none.
 std::optional<Key> KeyFromName(std::string_view name);
 
 // Handlers a `press` may name.

@@ -29,15 +29,6 @@ json Number(float v) {
     return v;
 }
 
-const char* GameModeName(GameMode mode) {
-    switch (mode) {
-        case GameMode::Normal: return "Normal";
-        case GameMode::Copy: return "Copy";
-        case GameMode::Double: return "Double";
-    }
-    return "Unknown";
-}
-
 void DumpFlow(Engine& engine, json& out) {
     out["frame"] = engine.time().frameCount();
     out["timeScale"] = Number(engine.time().timeScale());
@@ -86,8 +77,8 @@ json DumpTutorial() {
     return out;
 }
 
-// The keys over the ads service's own view of itself, whose other fields (the consent
-// value, the banner's size, the full-screen card) stay beside them.
+// The dump's own names for the ads service's view of itself, with the rest of that view (the
+// consent value, the banner's size, the full-screen card) beside them.
 json DumpAds() {
     const json view = AdsStateJson();
     json out;

@@ -17,3 +17,20 @@ enum class AudioClipType : int32_t {
 };
 
 inline constexpr int kAudioClipTypeCount = 10;
+
+// The type's name as the code spells it ("AC_BUTTON"), for logs and state dumps.
+inline const char* AudioClipTypeName(AudioClipType type) {
+    switch (type) {
+        case AudioClipType::AC_BGM_GAME_1: return "AC_BGM_GAME_1";
+        case AudioClipType::AC_BGM_GAME_2: return "AC_BGM_GAME_2";
+        case AudioClipType::AC_BGM_MENU: return "AC_BGM_MENU";
+        case AudioClipType::AC_BUTTON: return "AC_BUTTON";
+        case AudioClipType::AC_CHANGE_LINE: return "AC_CHANGE_LINE";
+        case AudioClipType::AC_FINISH: return "AC_FINISH";
+        case AudioClipType::AC_GET_COIN: return "AC_GET_COIN";
+        case AudioClipType::AC_SMALL_BOX: return "AC_SMALL_BOX";
+        case AudioClipType::AC_TOUCHEND_CORRECT: return "AC_TOUCHEND_CORRECT";
+        case AudioClipType::AC_UNLOCK: return "AC_UNLOCK";
+    }
+    return "AC_UNKNOWN";
+}

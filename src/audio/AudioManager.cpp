@@ -10,22 +10,6 @@
 
 AudioManager* AudioManager::instance = nullptr;
 
-const char* AudioClipTypeName(AudioClipType type) {
-    switch (type) {
-        case AudioClipType::AC_BGM_GAME_1: return "AC_BGM_GAME_1";
-        case AudioClipType::AC_BGM_GAME_2: return "AC_BGM_GAME_2";
-        case AudioClipType::AC_BGM_MENU: return "AC_BGM_MENU";
-        case AudioClipType::AC_BUTTON: return "AC_BUTTON";
-        case AudioClipType::AC_CHANGE_LINE: return "AC_CHANGE_LINE";
-        case AudioClipType::AC_FINISH: return "AC_FINISH";
-        case AudioClipType::AC_GET_COIN: return "AC_GET_COIN";
-        case AudioClipType::AC_SMALL_BOX: return "AC_SMALL_BOX";
-        case AudioClipType::AC_TOUCHEND_CORRECT: return "AC_TOUCHEND_CORRECT";
-        case AudioClipType::AC_UNLOCK: return "AC_UNLOCK";
-    }
-    return "AC_UNKNOWN";
-}
-
 void AudioManager::Awake() {
     instance = this;
     // The first row of a type wins.

@@ -11,8 +11,6 @@
 
 class AudioSource;
 
-const char* AudioClipTypeName(AudioClipType type);
-
 class AudioManager : public Component {
 public:
     struct AudioStruct {

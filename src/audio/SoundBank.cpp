@@ -1,23 +1,16 @@
 // Builds the clips from the synthesised samples.
 #include "audio/SoundBank.h"
 
+#include <cctype>
+#include <string>
+
 #include "audio/MusicLoops.h"
 #include "audio/SoundEffects.h"
 
-const char* SoundBank::ClipName(AudioClipType type) {
-    switch (type) {
-        case AudioClipType::AC_BGM_GAME_1: return "bgm_game_1";
-        case AudioClipType::AC_BGM_GAME_2: return "bgm_game_2";
-        case AudioClipType::AC_BGM_MENU: return "bgm_menu";
-        case AudioClipType::AC_BUTTON: return "button";
-        case AudioClipType::AC_CHANGE_LINE: return "change_line";
-        case AudioClipType::AC_FINISH: return "finish";
-        case AudioClipType::AC_GET_COIN: return "get_coin";
-        case AudioClipType::AC_SMALL_BOX: return "small_box";
-        case AudioClipType::AC_TOUCHEND_CORRECT: return "touchend_correct";
-        case AudioClipType::AC_UNLOCK: return "unlock";
-    }
-    return "unknown";
+std::string SoundBank::ClipName(AudioClipType type) {
+    std::string name = AudioClipTypeName(type) + 3;  // past "AC_"
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return name;
 }
 
 bool SoundBank::IsMusic(AudioClipType type) {

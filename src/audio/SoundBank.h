@@ -1,6 +1,7 @@
 // Every clip of AudioClipType, synthesised at start-up: the rows of the game's clip list.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "audio/AudioClipType.h"
@@ -19,6 +20,7 @@ public:
 
     // One mono clip per type, in the enumeration's order.
     static std::vector<Entry> Synthesize();
-    static const char* ClipName(AudioClipType type);
+    // The clip's own name: the type's without "AC_", in lower case ("button").
+    static std::string ClipName(AudioClipType type);
     static bool IsMusic(AudioClipType type);
 };

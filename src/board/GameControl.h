@@ -146,7 +146,6 @@ private:
     Routine HintSequence();
     Routine WinSequence();
     void BuildGrids();
-    void SlideCardIn();
     void ApplyModeLook();
     void DragSelectedLine();
     void ReleaseSelectedLine();

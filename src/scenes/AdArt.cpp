@@ -1,32 +1,14 @@
 #include "scenes/AdArt.h"
 
-#include <cmath>
-
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/HandlerTag.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ScreenKit.h"
 
 namespace AdArt {
-namespace {
-void Leg(Engine& engine, Transform& parent, const std::string& name, Vector2 from, Vector2 to, float width, Color color) {
-    const Vector2 d = to - from;
-    const float length = std::sqrt(d.x * d.x + d.y * d.y);
-    Image* bar = SceneKit::Panel(engine, parent, name, (from + to) * 0.5f, {length + width, width}, color, 0);
-    bar->sprite = SceneKit::Shape(ShapeKind::Bar);
-    bar->raycastTarget = false;
-    bar->transform().localRotation(std::atan2(d.y, d.x) * 180.0f / 3.14159265f);
-}
-
-void Dot(Engine& engine, Transform& parent, const std::string& name, Vector2 at, float diameter, Color color) {
-    Image* dot = SceneKit::Panel(engine, parent, name, at, {diameter, diameter}, color, 0);
-    dot->sprite = SceneKit::Shape(ShapeKind::Disc);
-    dot->raycastTarget = false;
-}
-}  // namespace
-
 void BendMark(Engine& engine, Transform& parent, const std::string& name, Vector2 centre, float size, Color legA,
               Color legB, Color dots) {
     const float h = size * 0.5f;
@@ -34,10 +16,10 @@ void BendMark(Engine& engine, Transform& parent, const std::string& name, Vector
     const Vector2 c = centre + Vector2{0, h * 0.55f};
     const Vector2 b = centre + Vector2{h * 0.8f, -h * 0.45f};
     const float width = size * 0.13f;
-    Leg(engine, parent, name + "LegA", a, c, width, legA);
-    Leg(engine, parent, name + "LegB", c, b, width, legB);
+    ScreenKit::Stroke(engine, parent, name + "LegA", a, c, width, legA);
+    ScreenKit::Stroke(engine, parent, name + "LegB", c, b, width, legB);
     for (auto [dotName, at] : {std::pair{"DotA", a}, std::pair{"DotC", c}, std::pair{"DotB", b}})
-        Dot(engine, parent, name + dotName, at, width * 1.7f, dots);
+        ScreenKit::Icon(engine, parent, name + dotName, at, width * 1.7f, ShapeKind::Disc, dots);
 }
 
 Button* PillButton(Engine& engine, Transform& parent, const std::string& name, Vector2 position, Vector2 size,

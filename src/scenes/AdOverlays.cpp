@@ -19,6 +19,7 @@
 #include "scenes/HandlerTag.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ScreenKit.h"
 
 AdOverlay* AdOverlay::instance = nullptr;
 
@@ -71,9 +72,8 @@ void BuildBanner(Engine& engine, Transform& canvas, AdOverlay& overlay) {
     overlay.banner = strip->gameObject();
     Transform& s = strip->transform();
     AdTag(engine, s, {-500, 48}, 0.8f);
-    overlay.bannerIcon = SceneKit::Panel(engine, s, "Icon", {-380, 0}, {110, 110}, Palette::kBackgroundBottom[1], 0);
-    overlay.bannerIcon->sprite = SceneKit::Shape(ShapeKind::Disc);
-    overlay.bannerIcon->raycastTarget = false;
+    overlay.bannerIcon =
+        ScreenKit::Icon(engine, s, "Icon", {-380, 0}, 110, ShapeKind::Disc, Palette::kBackgroundBottom[1]);
     AdArt::BendMark(engine, s, "IconMark", {-380, -2}, 64, Palette::kTextLight, Palette::kTextLight, Palette::kTextLight);
     overlay.bannerTitle = SceneKit::Label(engine, s, "Title", {-40, 26}, {540, 60}, "", 42, Palette::kTextDark, true);
     overlay.bannerTitle->alignment = TextAlign::Left;

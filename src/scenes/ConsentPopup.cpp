@@ -9,6 +9,7 @@
 #include "scenes/AdArt.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ScreenKit.h"
 
 namespace {
 const Color kAccent = Palette::kBackgroundBottom[0];  // the Normal mode's violet
@@ -29,9 +30,7 @@ GameObject* BuildConsentPopup(Engine& engine) {
     Image* card = SceneKit::Panel(engine, root, "Card", {0, 15}, {920, 1190}, Palette::kCard[0], 64);
     Transform& c = card->transform();
 
-    Image* badge = SceneKit::Panel(engine, c, "Badge", {0, 435}, {170, 170}, kSoftAccent, 0);
-    badge->sprite = SceneKit::Shape(ShapeKind::Disc);
-    badge->raycastTarget = false;
+    ScreenKit::Icon(engine, c, "Badge", {0, 435}, 170, ShapeKind::Disc, kSoftAccent);
     AdArt::BendMark(engine, c, "Mark", {0, 432}, 104, Palette::kLineColors[0], Palette::kLineColors[1],
                     Palette::kTextDark);
 

@@ -22,6 +22,7 @@
 #include "scenes/HandlerTag.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ScreenKit.h"
 
 namespace {
 
@@ -49,18 +50,16 @@ SpriteRenderer* WorldShape(Engine& engine, const char* name, Transform* parent, 
 
 // A card with a soft shadow below; the card's own sprite takes the mode's tint.
 Transform* Card(Engine& engine, const char* name, Transform& parent, Vector3 at, float side) {
-    GameObject* card = engine.CreateObject(name, &parent);
-    card->transform().position(at);
-    card->AddComponent<SpriteRenderer>(SceneKit::Shape(ShapeKind::RoundedRect, 0.4f), Palette::kCard[0],
-                                       Vector2{side, side})
-        ->sortingOrder(kCardOrder);
-    SpriteRenderer* shadow = WorldShape(engine, "shadow", &card->transform(), at + Vector3{0, -0.18f, 0},
+    Transform& card = WorldShape(engine, name, &parent, at, ShapeKind::RoundedRect, {side, side}, Palette::kCard[0],
+                                 kCardOrder, 0.4f)
+                          ->transform();
+    SpriteRenderer* shadow = WorldShape(engine, "shadow", &card, at + Vector3{0, -0.18f, 0},
                                         ShapeKind::RoundedRect, {side + 0.1f, side + 0.1f}, {0.04f, 0.02f, 0.12f, 0.4f},
                                         kCardOrder - 1, 0.4f);
     Sprite soft = shadow->sprite();
     soft.softness = 0.5f;
     shadow->sprite(soft);
-    return &card->transform();
+    return &card;
 }
 
 void Tag(Button* button, const char* handler) { button->gameObject()->AddComponent<HandlerTag>(handler); }
@@ -88,12 +87,8 @@ void BuildTopBar(Engine& engine, GameControl& board, Transform& canvas) {
     board.GameTop->raycastTarget = false;
 
     // The pause control is a collider, as the board's other touch areas are.
-    Image* pause = SceneKit::Panel(engine, top->transform(), "Pause", {-430, 0}, {110, 110}, kWhite, 0);
-    pause->sprite = SceneKit::Shape(ShapeKind::Disc);
-    pause->raycastTarget = false;
-    Image* pauseIcon = SceneKit::Panel(engine, pause->transform(), "PauseIcon", {0, 0}, {60, 60}, Palette::kTextDark, 0);
-    pauseIcon->sprite = SceneKit::Shape(ShapeKind::IconPause);
-    pauseIcon->raycastTarget = false;
+    Image* pause = ScreenKit::Icon(engine, top->transform(), "Pause", {-430, 0}, 110, ShapeKind::Disc, kWhite);
+    ScreenKit::Icon(engine, pause->transform(), "PauseIcon", {0, 0}, 60, ShapeKind::IconPause, Palette::kTextDark);
     pause->gameObject()->AddComponent<CircleCollider2D>()->radius = 60;
     pause->gameObject()->AddComponent<PauseButton>();
     pause->gameObject()->AddComponent<HandlerTag>("PauseButton");
@@ -109,9 +104,7 @@ void BuildTopBar(Engine& engine, GameControl& board, Transform& canvas) {
         GameManager::gameState(GameState::Shopping);
     });
     coins->gameObject()->AddComponent<HandlerTag>("OpenShop");
-    Image* coinIcon = SceneKit::Panel(engine, coins->transform(), "CoinIcon", {-78, 0}, {70, 70}, kCoin, 0);
-    coinIcon->sprite = SceneKit::Shape(ShapeKind::Coin);
-    coinIcon->raycastTarget = false;
+    ScreenKit::Icon(engine, coins->transform(), "CoinIcon", {-78, 0}, 70, ShapeKind::Coin, kCoin);
     board.tCoinValue = SceneKit::Label(engine, coins->transform(), "tCoinValue", {30, 0}, {150, 90}, "0", 44,
                                        Palette::kTextLight, true);
 }
@@ -135,9 +128,7 @@ void BuildBottomBar(Engine& engine, GameControl& board, Transform& canvas) {
     board.tHintCount = SceneKit::Label(engine, board.CountObj->transform(), "tHintCount", {0, 0}, {64, 64}, "0", 40,
                                        kWhite, true);
     board.ADobj = Badge(engine, hint, "ADobj", {64, 64}, kBadge);
-    Image* video = SceneKit::Panel(engine, board.ADobj->transform(), "Video", {0, 0}, {48, 48}, kWhite, 0);
-    video->sprite = SceneKit::Shape(ShapeKind::IconVideo);
-    video->raycastTarget = false;
+    ScreenKit::Icon(engine, board.ADobj->transform(), "Video", {0, 0}, 48, ShapeKind::IconVideo, kWhite);
     board.Coinobj = Badge(engine, hint, "Coinobj", {96, 60}, kCoin);
     SceneKit::Label(engine, board.Coinobj->transform(), "Price", {0, 0}, {96, 60}, "50", 36, Palette::kTextDark, true);
 }

@@ -22,13 +22,12 @@ namespace {
 
 struct ModeCard {
     GameMode mode;
-    const char* name;
     float y;
 };
 
 void BuildModeCard(Engine& engine, Transform& at, MenuControl* menu, const ModeCard& m) {
     const size_t i = size_t(m.mode);
-    const std::string name = std::string("Mode") + m.name;
+    const std::string name = std::string("Mode") + GameModeName(m.mode);
     const Vector2 size{880, 250};
     ScreenKit::Shadow(engine, at, name + "Shadow", {0, m.y}, size, 60);
     Image* card = SceneKit::Panel(engine, at, name, {0, m.y}, size, Palette::kPopup, 60);
@@ -51,7 +50,8 @@ void BuildModeCard(Engine& engine, Transform& at, MenuControl* menu, const ModeC
         ScreenKit::BendGlyph(engine, badge->transform(), name + "Copy", {14, 12}, 110, white.WithAlpha(0.35f),
                              white.WithAlpha(0.35f), white.WithAlpha(0.35f));
 
-    fill->tModeName = SceneKit::Label(engine, c, name + "Name", {80, 42}, {500, 90}, m.name, 60, Palette::kTextDark, true);
+    fill->tModeName = SceneKit::Label(engine, c, name + "Name", {80, 42}, {500, 90}, GameModeName(m.mode), 60,
+                                      Palette::kTextDark, true);
     fill->tModeName->alignment = TextAlign::Left;
     fill->tProgress = SceneKit::Label(engine, c, name + "Progress", {190, 42}, {300, 80}, "0/0", 44,
                                       Palette::kTextMuted, true);
@@ -82,9 +82,8 @@ GameObject* BuildMenuScreen(Engine& engine, Transform& canvas) {
     subtitle->label = SceneKit::Label(engine, at, "Subtitle", {0, 300}, {900, 70}, "Choose a mode", 44,
                                       Palette::kTextLightMuted, false);
 
-    static constexpr std::array<ModeCard, 3> kModes = {{{GameMode::Normal, "Normal", 110},
-                                                        {GameMode::Copy, "Copy", -180},
-                                                        {GameMode::Double, "Double", -470}}};
+    static constexpr std::array<ModeCard, 3> kModes = {
+        {{GameMode::Normal, 110}, {GameMode::Copy, -180}, {GameMode::Double, -470}}};
     for (const ModeCard& m : kModes) BuildModeCard(engine, at, menu, m);
 
     // Withdraws the ads consent answer and reloads the scene, which asks again.

@@ -48,9 +48,7 @@ CustomToggle* SwitchRow(Engine& engine, Transform& card, const std::string& name
     ScreenKit::Icon(engine, card, name + "Icon", {-290, y}, 70, icon, Palette::kTextDark);
     label = SceneKit::Label(engine, card, name + "Label", {-60, y}, {340, 100}, text, 52, Palette::kTextDark, true);
     label->alignment = TextAlign::Left;
-    auto* fill = label->gameObject()->AddComponent<TableText>();
-    fill->key = key;
-    fill->label = label;
+    FillFromTable(*label, key);
     return Switch(engine, card, name + "Toggle", {240, y}, look);
 }
 
@@ -74,9 +72,7 @@ GameObject* BuildPausePopup(Engine& engine, Transform& canvas) {
                                            [popup] { popup->Continue(); }, &popup->tContinue);
     resume->gameObject()->AddComponent<HandlerTag>("Continue");
     look->accents.push_back(resume->gameObject()->GetComponent<Image>());
-    auto* continueText = popup->tContinue->gameObject()->AddComponent<TableText>();
-    continueText->key = LanguageKey::Continue;
-    continueText->label = popup->tContinue;
+    FillFromTable(*popup->tContinue, LanguageKey::Continue);
 
     Button* menu = ScreenKit::PillButton(engine, c, "Menu", {0, -20}, {620, 130}, "Menu", 52, Palette::kTrack,
                                          Palette::kTextDark, ShapeKind::IconBack, [popup] { popup->Menu(); },

@@ -47,15 +47,6 @@ Text* Label(Engine& engine, Transform& parent, const std::string& name, Vector2 
     return label;
 }
 
-Button* TextButton(Engine& engine, Transform& parent, const std::string& name, Vector2 position, Vector2 size,
-                   const std::string& text, Color fill, Color textColor, std::function<void()> onClick) {
-    Image* body = Panel(engine, parent, name, position, size, fill, size.y * 0.5f);
-    auto* button = body->gameObject()->AddComponent<Button>();
-    if (onClick) button->onClick.AddListener(std::move(onClick));
-    Label(engine, body->transform(), name + "Label", {0, 0}, size, text, 52, textColor, true);
-    return button;
-}
-
 Button* IconButton(Engine& engine, Transform& parent, const std::string& name, Vector2 position, float diameter,
                    ShapeKind icon, Color fill, Color iconColor, std::function<void()> onClick) {
     RectTransform* rt = CreateRect(engine, name, parent, position, {diameter, diameter});

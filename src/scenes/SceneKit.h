@@ -1,4 +1,5 @@
-// Small builders the screens share: panels, labels, buttons and icons in the game's style.
+// The plain blocks every screen is built from: procedural sprites, panels, labels and a round
+// icon button. ScreenKit builds the game's styled pieces (cards, pills, glyphs) from these.
 #pragma once
 
 #include <functional>
@@ -11,7 +12,6 @@ class Button;
 class Engine;
 class GameObject;
 class Image;
-class RectTransform;
 class Text;
 class Transform;
 
@@ -27,9 +27,6 @@ Image* Panel(Engine& engine, Transform& parent, const std::string& name, Vector2
              float cornerRadius = 40);
 Text* Label(Engine& engine, Transform& parent, const std::string& name, Vector2 position, Vector2 size,
             const std::string& text, float fontSize, Color color, bool bold = false);
-// A rounded button with a label; the click runs `onClick`.
-Button* TextButton(Engine& engine, Transform& parent, const std::string& name, Vector2 position, Vector2 size,
-                   const std::string& text, Color fill, Color textColor, std::function<void()> onClick);
 // A round button with an icon.
 Button* IconButton(Engine& engine, Transform& parent, const std::string& name, Vector2 position, float diameter,
                    ShapeKind icon, Color fill, Color iconColor, std::function<void()> onClick);

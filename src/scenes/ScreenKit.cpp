@@ -1,6 +1,7 @@
 #include "scenes/ScreenKit.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
@@ -39,6 +40,16 @@ Image* Icon(Engine& engine, Transform& parent, const std::string& name, Vector2 
     icon->sprite = SceneKit::Shape(shape);
     icon->raycastTarget = false;
     return icon;
+}
+
+Image* Stroke(Engine& engine, Transform& parent, const std::string& name, Vector2 from, Vector2 to, float width,
+              Color color) {
+    const Vector2 d = to - from;
+    Image* bar = SceneKit::Panel(engine, parent, name, (from + to) * 0.5f, {d.magnitude() + width, width}, color, 0);
+    bar->sprite = SceneKit::Shape(ShapeKind::Bar);
+    bar->raycastTarget = false;
+    bar->transform().localRotation(std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>);
+    return bar;
 }
 
 Image* Glow(Engine& engine, Transform& parent, const std::string& name, Vector2 position, float diameter, Color color) {
@@ -83,16 +94,8 @@ void BendGlyph(Engine& engine, Transform& parent, const std::string& name, Vecto
     const Vector2 b = position + Vector2{size * 0.5f, -size * 0.22f};
     const Vector2 c = position + Vector2{0, size * 0.28f};
     const float width = size * 0.11f;
-    auto leg = [&](const char* which, Vector2 from, Vector2 to, Color color) {
-        const Vector2 d = to - from;
-        const float length = std::sqrt(d.x * d.x + d.y * d.y);
-        Image* bar = SceneKit::Panel(engine, parent, name + which, (from + to) * 0.5f, {length + width, width}, color, 0);
-        bar->sprite = SceneKit::Shape(ShapeKind::Bar);
-        bar->raycastTarget = false;
-        bar->transform().localRotation(std::atan2(d.y, d.x) * 180.0f / 3.14159265f);
-    };
-    leg("LegA", a, c, legA);
-    leg("LegB", c, b, legB);
+    Stroke(engine, parent, name + "LegA", a, c, width, legA);
+    Stroke(engine, parent, name + "LegB", c, b, width, legB);
     const float dot = size * 0.2f;
     Icon(engine, parent, name + "DotA", a, dot, ShapeKind::Disc, dots);
     Icon(engine, parent, name + "DotB", b, dot, ShapeKind::Disc, dots);

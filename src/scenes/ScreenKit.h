@@ -1,5 +1,5 @@
-// The look shared by the menu, the level list and the popups: cards with soft shadows, pill
-// buttons with an icon, icons, soft light circles, and the small bent-line glyph of the game.
+// The look shared by the menu, the level list and the popups: shadowed cards, pill buttons,
+// icons, strokes, soft lights and the game's bent-line glyph.
 // Positions and sizes are in canvas units (1 world unit = 100).
 #pragma once
 
@@ -25,6 +25,9 @@ Image* Card(Engine& engine, Transform& parent, const std::string& name, Vector2 
 // An icon of one procedural shape, which does not catch presses.
 Image* Icon(Engine& engine, Transform& parent, const std::string& name, Vector2 position, float size, ShapeKind shape,
             Color color);
+// A bar with round ends from `from` to `to`, `width` thick, which does not catch presses.
+Image* Stroke(Engine& engine, Transform& parent, const std::string& name, Vector2 from, Vector2 to, float width,
+              Color color);
 // A soft round light.
 Image* Glow(Engine& engine, Transform& parent, const std::string& name, Vector2 position, float diameter, Color color);
 // A pill button with a soft shadow, an optional icon beside its label (ShapeKind::Rect for

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "texts/LanguageManager.h"
 
@@ -11,4 +12,10 @@ void TableText::Start() {
     // Texts made to run on into a number ("Level ") stand alone here.
     while (!text.empty() && text.back() == ' ') text.pop_back();
     if (!text.empty()) label->text = text;
+}
+
+void FillFromTable(Text& label, LanguageKey key) {
+    auto* fill = label.gameObject()->AddComponent<TableText>();
+    fill->key = key;
+    fill->label = &label;
 }

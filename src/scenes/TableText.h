@@ -16,3 +16,6 @@ protected:
     // The table is picked at the start of the scene, before any screen is first shown.
     void Start() override;
 };
+
+// Gives `label` a TableText of its own that fills it by `key`.
+void FillFromTable(Text& label, LanguageKey key);

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ScreenKit.h"
 #include "tutorial/TutorialControl.h"
 
 namespace {
@@ -39,10 +40,7 @@ Transform* BuildHand(Engine& engine, Transform& parent) {
     // The Hand shape's fingertip lies at (-0.07, 0.455) of its square.
     const Vector2 fingertip{0.07f * kSize, -0.455f * kSize};
     auto layer = [&](const char* name, float scale, Color color) {
-        Image* image = SceneKit::Panel(engine, hand->transform(), name, fingertip * scale, {kSize * scale, kSize * scale},
-                                       color, 0);
-        image->sprite = SceneKit::Shape(ShapeKind::Hand);
-        image->raycastTarget = false;
+        ScreenKit::Icon(engine, hand->transform(), name, fingertip * scale, kSize * scale, ShapeKind::Hand, color);
     };
     layer("HandRim", kRim, Palette::kTextLight);
     layer("HandFill", 1, Palette::kTextDark);

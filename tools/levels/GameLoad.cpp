@@ -77,13 +77,12 @@ std::map<int, LevelFile> LoadWithGame(const std::string& levelDataDir, Mode mode
     quiet.echoToStderr(false);
     Engine engine;
     engine.UseResources(std::make_unique<ResourceStore>(named.parent_path()));
-    const GameMode gameMode = static_cast<GameMode>(static_cast<int>(mode));
     try {
-        LoadDataControl::LoadAllLevel(gameMode);
+        LoadDataControl::LoadAllLevel(mode);
     } catch (const ContentError& e) {
         errors.push_back(std::string("the game's loader stops at ") + e.what());
     }
-    for (const auto& [number, record] : GameManager::LevelDataDict[gameMode]) levels.emplace(number, FromRecord(*record));
+    for (const auto& [number, record] : GameManager::LevelDataDict[mode]) levels.emplace(number, FromRecord(*record));
     return levels;
 }
 

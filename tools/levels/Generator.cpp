@@ -345,7 +345,7 @@ std::vector<GeneratedLevel> GenerateMode(Mode mode, std::uint64_t seed, int coun
                 chosen = std::move(level);
             }
             if (!chosen) {
-                out << ModeName(mode) << " level " << number << ": nothing found for " << target << " bends\n";
+                out << GameModeName(mode) << " level " << number << ": nothing found for " << target << " bends\n";
                 continue;
             }
             figures.insert(FigureKey(chosen->file.goal_line));

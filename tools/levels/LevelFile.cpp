@@ -12,27 +12,15 @@ namespace levels {
 
 using nlohmann::json;
 
-const char* ModeName(Mode mode) {
-    switch (mode) {
-        case Mode::Normal: return "Normal";
-        case Mode::Copy: return "Copy";
-        case Mode::Double: return "Double";
-    }
-    return "?";
-}
-
-const char* ModeFolder(Mode mode) {
-    switch (mode) {
-        case Mode::Normal: return "NormalMode";
-        case Mode::Copy: return "CopyMode";
-        case Mode::Double: return "DoubleMode";
-    }
-    return "?";
+std::string ModeFolder(Mode mode) {
+    std::string folder = GameModeFolder(mode);
+    folder.pop_back();  // the trailing '/'
+    return folder;
 }
 
 std::optional<Mode> ParseMode(const std::string& name) {
     for (Mode mode : {Mode::Normal, Mode::Copy, Mode::Double}) {
-        if (name == ModeName(mode) || name == ModeFolder(mode)) return mode;
+        if (name == GameModeName(mode) || name == ModeFolder(mode)) return mode;
     }
     return std::nullopt;
 }
@@ -65,55 +53,40 @@ bool ReadEntry(const json& entry, std::size_t needed, std::vector<int>& out, std
     return true;
 }
 
-bool ReadSegments(const json& root, const char* key, std::vector<Segment>& out, std::string& error) {
+// A segment is two dot ids, a hint step three.
+std::vector<int> Numbers(const Segment& s) { return {s.pc1, s.pc2}; }
+std::vector<int> Numbers(const Step& s) { return {s.a, s.b, s.c}; }
+void Add(std::vector<Segment>& out, const std::vector<int>& n) { out.push_back({n[0], n[1]}); }
+void Add(std::vector<Step>& out, const std::vector<int>& n) { out.push_back({n[0], n[1], n[2]}); }
+
+template <typename Entry>
+bool ReadList(const json& root, const char* key, std::vector<Entry>& out, std::string& error) {
     const json& member = root.at(key);
     if (!member.is_array()) {
         error = std::string(key) + " is not an array";
         return false;
     }
+    const std::size_t needed = Numbers(Entry{}).size();
     std::vector<int> numbers;
     for (const json& entry : member) {
-        if (!ReadEntry(entry, 2, numbers, error)) {
+        if (!ReadEntry(entry, needed, numbers, error)) {
             error = std::string(key) + ": " + error;
             return false;
         }
-        out.push_back({numbers[0], numbers[1]});
+        Add(out, numbers);
     }
     return true;
 }
 
-bool ReadSteps(const json& root, const char* key, std::vector<Step>& out, std::string& error) {
-    const json& member = root.at(key);
-    if (!member.is_array()) {
-        error = std::string(key) + " is not an array";
-        return false;
-    }
-    std::vector<int> numbers;
-    for (const json& entry : member) {
-        if (!ReadEntry(entry, 3, numbers, error)) {
-            error = std::string(key) + ": " + error;
-            return false;
-        }
-        out.push_back({numbers[0], numbers[1], numbers[2]});
-    }
-    return true;
-}
-
-std::string SegmentsText(const std::vector<Segment>& segments) {
+template <typename Entry>
+std::string ListText(const std::vector<Entry>& entries) {
     std::ostringstream out;
     out << '[';
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        out << (i ? ", " : "") << '[' << segments[i].pc1 << ", " << segments[i].pc2 << ']';
-    }
-    out << ']';
-    return out.str();
-}
-
-std::string StepsText(const std::vector<Step>& steps) {
-    std::ostringstream out;
-    out << '[';
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        out << (i ? ", " : "") << '[' << steps[i].a << ", " << steps[i].b << ", " << steps[i].c << ']';
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        out << (i ? ", " : "") << '[';
+        const std::vector<int> numbers = Numbers(entries[i]);
+        for (std::size_t k = 0; k < numbers.size(); ++k) out << (k ? ", " : "") << numbers[k];
+        out << ']';
     }
     out << ']';
     return out.str();
@@ -138,29 +111,38 @@ std::optional<LevelFile> ParseLevel(const std::string& text, std::string& error)
         }
     }
     LevelFile level;
-    if (!ReadSegments(root, "goal_line", level.goal_line, error) ||
-        !ReadSegments(root, "init_line", level.init_line, error) || !ReadSteps(root, "tips", level.tips, error)) {
+    if (!ReadList(root, "goal_line", level.goal_line, error) ||
+        !ReadList(root, "init_line", level.init_line, error) || !ReadList(root, "tips", level.tips, error)) {
         return std::nullopt;
     }
     if (root.contains("init_line_2")) {
         level.init_line_2.emplace();
-        if (!ReadSegments(root, "init_line_2", *level.init_line_2, error)) return std::nullopt;
+        if (!ReadList(root, "init_line_2", *level.init_line_2, error)) return std::nullopt;
     }
     if (root.contains("tips_2")) {
         level.tips_2.emplace();
-        if (!ReadSteps(root, "tips_2", *level.tips_2, error)) return std::nullopt;
+        if (!ReadList(root, "tips_2", *level.tips_2, error)) return std::nullopt;
     }
     return level;
+}
+
+std::optional<LevelFile> ReadLevel(const std::string& path, std::string& error) {
+    const auto text = ReadText(path);
+    if (!text) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    return ParseLevel(*text, error);
 }
 
 std::string WriteLevel(const LevelFile& level) {
     std::ostringstream out;
     out << "{\n";
-    out << "  \"goal_line\": " << SegmentsText(level.goal_line) << ",\n";
-    out << "  \"init_line\": " << SegmentsText(level.init_line) << ",\n";
-    out << "  \"tips\": " << StepsText(level.tips);
-    if (level.init_line_2) out << ",\n  \"init_line_2\": " << SegmentsText(*level.init_line_2);
-    if (level.tips_2) out << ",\n  \"tips_2\": " << StepsText(*level.tips_2);
+    out << "  \"goal_line\": " << ListText(level.goal_line) << ",\n";
+    out << "  \"init_line\": " << ListText(level.init_line) << ",\n";
+    out << "  \"tips\": " << ListText(level.tips);
+    if (level.init_line_2) out << ",\n  \"init_line_2\": " << ListText(*level.init_line_2);
+    if (level.tips_2) out << ",\n  \"tips_2\": " << ListText(*level.tips_2);
     out << "\n}\n";
     return out.str();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/BoardRules.h"
+#include "levels/GameMode.h"
 
 namespace levels {
 
@@ -18,10 +19,10 @@ struct Step {
     friend constexpr bool operator==(Step, Step) = default;
 };
 
-enum class Mode { Normal = 0, Copy = 1, Double = 2 };
+using Mode = GameMode;
 
-const char* ModeName(Mode mode);         // "Normal", "Copy", "Double"
-const char* ModeFolder(Mode mode);       // "NormalMode", …
+std::string ModeFolder(Mode mode);  // "NormalMode", …
+// A mode by its name ("Normal") or its folder ("NormalMode").
 std::optional<Mode> ParseMode(const std::string& name);
 
 struct LevelFile {
@@ -34,6 +35,8 @@ struct LevelFile {
 
 // Parses a level text; on failure returns nothing and says why in error.
 std::optional<LevelFile> ParseLevel(const std::string& text, std::string& error);
+// Reads and parses a level file; error is "cannot be read" or why the text does not parse.
+std::optional<LevelFile> ReadLevel(const std::string& path, std::string& error);
 // The text of a level file, one entry per line group, members in the game's order.
 std::string WriteLevel(const LevelFile& level);
 

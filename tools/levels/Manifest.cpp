@@ -58,7 +58,7 @@ std::string WriteManifest(const Manifest& manifest) {
     out << "  \"levels\": [\n";
     for (std::size_t i = 0; i < manifest.entries.size(); ++i) {
         const ManifestEntry& e = manifest.entries[i];
-        out << "    {\"mode\": \"" << ModeName(e.mode) << "\", \"level\": " << e.level << ", \"least_bends\": ";
+        out << "    {\"mode\": \"" << GameModeName(e.mode) << "\", \"level\": " << e.level << ", \"least_bends\": ";
         if (e.proven) out << e.leastBends; else out << "null";
         out << ", \"lower_bound\": " << e.lowerBound << ", \"hint_length\": " << e.hintLength << "}"
             << (i + 1 < manifest.entries.size() ? "," : "") << "\n";

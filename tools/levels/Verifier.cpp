@@ -50,11 +50,10 @@ std::vector<LoadedLevel> LoadMode(const std::string& levelDataDir, Mode mode, st
         if (LevelFileName(level.number) != stem) {
             errors.push_back(level.path + ": the name should be " + LevelFileName(level.number) + ".json");
         }
-        const auto text = ReadText(level.path);
         std::string error;
-        const auto parsed = text ? ParseLevel(*text, error) : std::nullopt;
+        const auto parsed = ReadLevel(level.path, error);
         if (!parsed) {
-            errors.push_back(level.path + ": " + (text ? error : "cannot be read"));
+            errors.push_back(level.path + ": " + error);
             continue;
         }
         // Where the game's loader stopped early (already reported), the rest is checked as read here.
@@ -73,7 +72,7 @@ std::vector<LoadedLevel> LoadMode(const std::string& levelDataDir, Mode mode, st
     std::sort(levels.begin(), levels.end(), [](const LoadedLevel& a, const LoadedLevel& b) { return a.number < b.number; });
     for (std::size_t i = 0; i < levels.size(); ++i) {
         if (levels[i].number != static_cast<int>(i) + 1) {
-            errors.push_back(std::string(ModeName(mode)) + ": level numbers must run 1, 2, … without gaps; found " +
+            errors.push_back(std::string(GameModeName(mode)) + ": level numbers must run 1, 2, … without gaps; found " +
                              std::to_string(levels[i].number) + " at place " + std::to_string(i + 1));
             break;
         }
@@ -84,11 +83,11 @@ std::vector<LoadedLevel> LoadMode(const std::string& levelDataDir, Mode mode, st
 namespace {
 
 std::string Where(const LoadedLevel& level) {
-    return std::string(ModeName(level.mode)) + " " + LevelFileName(level.number);
+    return std::string(GameModeName(level.mode)) + " " + LevelFileName(level.number);
 }
 
 void CheckDifficulty(Mode mode, const std::vector<int>& difficulty, std::vector<std::string>& errors) {
-    const std::string name = ModeName(mode);
+    const std::string name = GameModeName(mode);
     // difficulty[0] is level 1; level 1 of Normal and Double is the tutorial, outside the rise.
     const std::size_t first = (mode == Mode::Copy) ? 2 : 3;
     for (std::size_t level = first; level <= 20 && level <= difficulty.size(); ++level) {
@@ -117,7 +116,7 @@ std::vector<std::string> VerifyAll(const std::string& levelDataDir, const Manife
     for (Mode mode : {Mode::Normal, Mode::Copy, Mode::Double}) {
         const std::vector<LoadedLevel> levels = LoadMode(levelDataDir, mode, errors);
         if (static_cast<int>(levels.size()) < options.minimumLevels) {
-            errors.push_back(std::string(ModeName(mode)) + ": " + std::to_string(levels.size()) + " levels, at least " +
+            errors.push_back(std::string(GameModeName(mode)) + ": " + std::to_string(levels.size()) + " levels, at least " +
                              std::to_string(options.minimumLevels) + " wanted");
         }
         std::map<std::vector<int>, int> figures;
@@ -157,7 +156,7 @@ std::vector<std::string> VerifyAll(const std::string& levelDataDir, const Manife
         }
         for (const ManifestEntry& e : manifest.entries) {
             if (e.mode == mode && (e.level < 1 || e.level > static_cast<int>(levels.size()))) {
-                errors.push_back(std::string(ModeName(mode)) + " level " + std::to_string(e.level) +
+                errors.push_back(std::string(GameModeName(mode)) + " level " + std::to_string(e.level) +
                                  " is in the manifest but has no file");
             }
         }

@@ -1,6 +1,6 @@
 // dotbend: reads the command line, makes the window (or none), the engine and its stores,
 // checks the packaged content, and hands the run to GameRun.
-#include <SDL.h>
+#include "platform/sdl/SdlMain.h"
 
 #include <iostream>
 #include <memory>

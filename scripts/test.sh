@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh --test
 scripts/build.sh
 cd build
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+ctest --output-on-failure -j "${JOBS:-$(nproc)}" --timeout 600

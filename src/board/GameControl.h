@@ -132,6 +132,8 @@ public:
 
     // ---- undo (GameControlUndo.cpp)
     void Undo();
+    // The undo list of a set: bends of init_line_2 segments go to the second, all others to the first.
+    std::vector<UndoModule>& UndoListOf(LineType type);
 
     // ---- hints (GameControlHint.cpp)
     void Hint();
@@ -152,10 +154,19 @@ private:
     void ApplyModeLook();
     void DragSelectedLine();
     void ReleaseSelectedLine();
+    // Ends a drag in progress with the segment springing back.
+    void CancelDrag();
     void SwitchLineTypeOnDoubleTap();
     void RefreshCounters();
     void RestoreDotAfterUndo(const UndoModule& r);
 
+    // The card's slides (in at a level's start, out and in at Next) carry this tween id.
+    static const char* const kCardSlide;
+    // Ends a card slide at once, with the card where the slide would have left it: segments
+    // are laid out on the card at rest, as their touch areas and drawing take world positions.
+    void SettleCard();
+
+    Vector3 cardRest_;               // where the running or last card slide ends
     bool releaseCandidate_ = false;  // the drag point sits on a dot other than the segment's ends
     bool isWinning_ = false;
     // Counts level builds, so that a card slide's completion lays out its level only when no

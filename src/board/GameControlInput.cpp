@@ -25,8 +25,20 @@ void GameControl::Update() {
         DragSelectedLine();
         if (engine().input().GetMouseButtonUp()) ReleaseSelectedLine();
         SwitchLineTypeOnDoubleTap();
+    } else {
+        // Out of play (pause, win, a popup) no drag goes on: its release would be lost.
+        CancelDrag();
     }
     RefreshCounters();
+}
+
+void GameControl::CancelDrag() {
+    Line* line = selectedLine.get();
+    if (!line) return;
+    midPointRender->enabled(false);
+    crossSprite->transform().position(kCrossParked);
+    line->OnMouseRelease(false);
+    selectedLine = nullptr;
 }
 
 void GameControl::DragSelectedLine() {
@@ -56,6 +68,9 @@ void GameControl::ReleaseSelectedLine() {
     Line* line = selectedLine.get();
     if (!line) return;
 
+    // The legs are judged where the finger is lifted: the drag point has just moved there, and
+    // the segment's own crossing test may not have run since.
+    line->FindCrossing();
     bool flag = releaseCandidate_;
     if (TutorialControl* t = tutorial(); t && t->haveTutorial) {
         if (nearestPointCell != t->pcTarget) {
@@ -81,6 +96,9 @@ void GameControl::SwitchLineTypeOnDoubleTap() {
     for (const Touch& touch : engine().input().touches()) {
         if (touch.phase != TouchPhase::Began || touch.tapCount != 2) continue;
         if (GameManager::currentGameMode != GameMode::Double) continue;
+        // A segment held from the old set (picked by this very tap, or by another finger) goes
+        // back: a drag never carries over into the other set.
+        CancelDrag();
         mainLineType(_mainLineType == LineType::init_line_2 ? LineType::init_line_1 : LineType::init_line_2);
         AudioManager::PlaySound(AudioClipType::AC_CHANGE_LINE);
         if (TutorialControl* t = tutorial(); t && t->haveTutorial && t->tutorialStep == 1) t->tutorialStep = 2;

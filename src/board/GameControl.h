@@ -102,6 +102,9 @@ public:
 
     // ---- touch editing (GameControlInput.cpp)
     void GetNearestPointCell(Vector3 pos);
+    // From the pointer to the drag point: fingerDistance for a finger, which would hide a
+    // drag point under it; none for a mouse, whose pointer hides nothing.
+    Vector3 DragOffset() const;
     // The segment of the active type that a press at this world point picks (LinePick), or
     // nullptr when the press is on no such segment's touch area.
     Line* LineAtPress(Vector2 world) const;

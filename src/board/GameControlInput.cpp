@@ -49,7 +49,7 @@ void GameControl::DragSelectedLine() {
     }
     Vector3 p = engine().camera().ScreenToWorldPoint(engine().input().mousePosition());
     p.z = 0;
-    p += fingerDistance;
+    p += DragOffset();
     GetNearestPointCell(p);
     if (minDistance <= kSnapRadius) {
         midPoint->position(nearestPointCell->transform().position());
@@ -126,6 +126,10 @@ Line* GameControl::LineAtPress(Vector2 world) const {
     }
     const int picked = LinePick::PickSegment(areas, world);
     return picked < 0 ? nullptr : active[static_cast<std::size_t>(picked)];
+}
+
+Vector3 GameControl::DragOffset() const {
+    return engine().input().usingMouse() ? Vector3{} : fingerDistance;
 }
 
 void GameControl::GetNearestPointCell(Vector3 pos) {

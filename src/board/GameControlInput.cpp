@@ -106,14 +106,20 @@ void GameControl::SwitchLineTypeOnDoubleTap() {
 }
 
 void GameControl::RefreshCounters() {
+    // The shop, a watched video and a win change the record too; the badge of the hint button
+    // (count, coin or advert) follows whatever changed it.
+    bool changed = false;
     if (GameManager::dataSave.coinCount != coinTemp) {
         coinTemp = GameManager::dataSave.coinCount;
         tCoinValue->text = std::to_string(coinTemp);
+        changed = true;
     }
     if (GameManager::dataSave.hintCount != hintCountTemp) {
         hintCountTemp = GameManager::dataSave.hintCount;
         tHintCount->text = std::to_string(hintCountTemp);
+        changed = true;
     }
+    if (changed) refHint();
 }
 
 Line* GameControl::LineAtPress(Vector2 world) const {

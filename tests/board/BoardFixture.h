@@ -80,14 +80,6 @@ protected:
 
     bool Shown(int id) { return dot(id).point->enabled(); }
 
-    void DoubleTap(Vector2 w = {0, -8.8f}) {
-        Press(w);
-        Lift(w);
-        Press(w);
-        Lift(w);
-        Frames(30);
-    }
-
     Line* FindLine(int a, int b) {
         for (Line* line : board().listLine)
             if (std::minmax(line->pc1->id, line->pc2->id) == std::minmax(a, b)) return line;

@@ -10,6 +10,10 @@ LanguageDataModule LoadDataControl::ReadLanguageTable(const std::string& json, c
     LanguageDataModule table;
     std::vector<std::string> problems;
     if (!FromJson(json, table, &problems)) throw ContentError(file, "is not a JSON object");
+    // An absent member would read as an empty list: a table without a single text.
+    const auto root = nlohmann::json::parse(json, nullptr, false);
+    for (const char* member : {"key", "text"})
+        if (!root.contains(member)) throw ContentError(file, std::string("member \"") + member + "\" is missing");
     if (!problems.empty()) throw ContentError(file, problems.front() + " (it must be an array of strings)");
     // Checked here rather than at lookup, so a broken table stops the start.
     if (table.text.size() < table.key.size())

@@ -23,6 +23,18 @@ protected:
         store = s.get();
         engine.UsePrefs(std::move(s));
     }
+    // Loads `text` as the stored record, which must be found damaged: kept as it was under
+    // "Data.damaged" with one warning.
+    void LoadDamaged(const std::string& text) {
+        Log::Sink local;
+        local.echoToStderr(false);
+        store->DeleteKey("Data.damaged");
+        store->SetString("Data", text);
+        GameManager::LoadDataSave();
+        EXPECT_EQ(store->GetString("Data.damaged"), text);
+        ASSERT_EQ(local.all().size(), 1u);
+        EXPECT_EQ(local.all()[0].level, LogLevel::Warning);
+    }
     CountingStore* store;
 };
 
@@ -130,19 +142,12 @@ TEST_F(SavedProgress, DamagedTextIsKeptAsideAndWhatCanBeReadIsUsed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Log::Sink local;
-        local.echoToStderr(false);
-        store->DeleteKey("Data.damaged");
-        store->SetString("Data", c.text);
-        GameManager::LoadDataSave();
+        LoadDamaged(c.text);
         const DataSaveModule& d = GameManager::dataSave;
         EXPECT_EQ(d.normalLevelMax, c.normal);
         EXPECT_EQ(d.coinCount, c.coins);
         EXPECT_EQ(d.isSoundOn, c.sound);
-        EXPECT_EQ(store->GetString("Data.damaged"), c.text);
         EXPECT_EQ(store->GetString("Data"), c.text);  // untouched until the next save
-        ASSERT_EQ(local.all().size(), 1u);
-        EXPECT_EQ(local.all()[0].level, LogLevel::Warning);
     }
     // Older damaged text is never overwritten by newer.
     store->SetString("Data", "second damage");
@@ -189,19 +194,12 @@ TEST_F(SavedProgress, ImpossibleValuesAreClampedWithOneWarningAndTheTextKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Log::Sink local;
-        local.echoToStderr(false);
-        store->DeleteKey("Data.damaged");
-        store->SetString("Data", c.text);
-        GameManager::LoadDataSave();
+        LoadDamaged(c.text);
         const DataSaveModule& d = GameManager::dataSave;
         EXPECT_EQ(d.normalLevelMax, c.normal);
         EXPECT_EQ(d.copyLevelMax, c.copy);
         EXPECT_EQ(d.hintCount, c.hints);
         EXPECT_EQ(d.coinCount, c.coins);
-        EXPECT_EQ(store->GetString("Data.damaged"), c.text);
-        ASSERT_EQ(local.all().size(), 1u);
-        EXPECT_EQ(local.all()[0].level, LogLevel::Warning);
     }
     // The last level's win puts the frontier one past it, which is no damage.
     store->SetString("Data", R"({"normalLevelMax":4,"hintCount":2147483647})");

@@ -115,6 +115,18 @@ TEST_F(QuickPresses, LeavingForTheMenuDuringTheFirstLevelsCardSlideStartsNoTutor
     EXPECT_EQ(Segments(), (std::vector<std::pair<int, int>>{{2, 6}, {2, 8}}));
 }
 
+TEST_F(QuickPresses, DuringTheWinWaitTheLitFigureTakesNeitherAnUndoNorABend) {
+    SavedRecord(R"({"normalLevelMax":2})");
+    BootToMenu();
+    Enter(0, 2);
+    Bend(6, 8, 2);  // won; the light sweeps the figure for 2 s
+    Press("Undo");
+    Bend(2, 8, 12);
+    ASSERT_TRUE(WaitFor(GameState::Win, 2.0f));
+    EXPECT_EQ(Segments(), (std::vector<std::pair<int, int>>{{2, 6}, {2, 8}}));
+    EXPECT_EQ(GameManager::dataSave.normalLevelMax, 3);
+}
+
 // Each control of the board under the win popup, pressed where the player sees it.
 class UnderTheWinPopup : public QuickPresses, public ::testing::WithParamInterface<const char*> {};
 

@@ -164,12 +164,12 @@ private:
     // Starts level 1's tutorial once no full-screen ad covers the board.
     void StartTutorialWhenSeen();
     void StartTutorialNow();
-    Routine StartTutorialInView(uint64_t build);
+    Routine StartTutorialAfterAd(uint64_t build);
 
     bool releaseCandidate_ = false;  // the drag point sits on a dot other than the segment's ends
     bool isWinning_ = false;
     RoutineHandle winCrt_;       // the win wait of the board on the card; a build stops it
-    RoutineHandle tutorialCrt_;  // waits until level 1's board is in view
+    RoutineHandle tutorialCrt_;  // waits for the ad over level 1's board to close
     // Counts level builds, so that a card slide's completion lays out its level only when no
     // other build (a restart, a hint's rebuild) has come in between.
     uint64_t buildCount_ = 0;

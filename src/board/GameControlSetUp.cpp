@@ -67,15 +67,15 @@ void GameControl::StartNewLevel() {
 namespace {
 // No full-screen ad covers the board: game time runs under one, so the tutorial's
 // introduction would pass unseen.
-bool BoardInView() { return !(AdManager::Instance && AdManager::Instance->IsFullScreenAdShowing()); }
+bool NoAdOverBoard() { return !(AdManager::Instance && AdManager::Instance->IsFullScreenAdShowing()); }
 }  // namespace
 
 void GameControl::StartTutorialWhenSeen() {
-    if (BoardInView()) {
+    if (NoAdOverBoard()) {
         StartTutorialNow();
         return;
     }
-    tutorialCrt_ = StartCoroutine(StartTutorialInView(buildCount_));
+    tutorialCrt_ = StartCoroutine(StartTutorialAfterAd(buildCount_));
 }
 
 void GameControl::StartTutorialNow() {
@@ -85,8 +85,8 @@ void GameControl::StartTutorialNow() {
     if (GameManager::currentGameMode == GameMode::Double) t->StartTutorial(GameMode::Double);
 }
 
-Routine GameControl::StartTutorialInView(uint64_t build) {
-    while (!BoardInView()) co_await NextFrame{};
+Routine GameControl::StartTutorialAfterAd(uint64_t build) {
+    while (!NoAdOverBoard()) co_await NextFrame{};
     if (build == buildCount_) StartTutorialNow();
 }
 

@@ -5,6 +5,7 @@
 #include "monkey/Monkey.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <set>
@@ -34,6 +35,8 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kHalfWidth = 5.4f;  // the screen, in world units
+constexpr float kHalfHeight = 9.6f;
 constexpr int kWayHomeFrames = 600;  // 10 s
 constexpr size_t kFaultsKept = 20;   // per session; the first is the one to chase
 
@@ -132,7 +135,7 @@ private:
         result_.inputs.push_back(std::to_string(result_.frames) + " " + input);
         if (trace_) std::printf("%s  [%s]\n", result_.inputs.back().c_str(), StateLine().c_str());
     }
-    static std::string StateLine() {
+    std::string StateLine() {
         std::string line = std::string(GameStateName(GameManager::gameState())) + " mode " +
                            std::to_string(int(GameManager::currentGameMode)) + " level " +
                            std::to_string(GameManager::currentLevel);
@@ -142,6 +145,9 @@ private:
                     std::to_string(board->listUndoModuleInitLine2.size());
         const TutorialControl* t = GameConfig::instance ? GameConfig::instance->tutorialControl : nullptr;
         if (t && t->haveTutorial) line += " tutorial step " + std::to_string(t->tutorialStep);
+        if (ConsentUp()) line += " consent";
+        if (network_->fullScreen().card != HouseAds::Card::None)
+            line += std::string(" ") + HouseAdCardName(network_->fullScreen().card) + " ad";
         return line;
     }
 
@@ -169,15 +175,15 @@ private:
         std::string handler, argument;
         Vector2 at;
     };
-    // Every tagged control shown now, covered or not: the monkey presses where it sees one.
+    // Every tagged control shown now with its centre on screen, covered or not: the monkey
+    // presses where it sees one (a finger cannot press off the screen's edge).
     std::vector<Tagged> ShownControls() {
         std::vector<Tagged> out;
         for (const auto& object : engine().objects()) {
             if (object->destroying() || !object->activeInHierarchy()) continue;
-            if (auto* tag = object->GetComponent<HandlerTag>()) {
-                const Vector3 p = object->transform().position();
-                out.push_back({tag->handler, tag->argument, {p.x, p.y}});
-            }
+            const Vector3 p = object->transform().position();
+            if (std::abs(p.x) > kHalfWidth || std::abs(p.y) > kHalfHeight) continue;
+            if (auto* tag = object->GetComponent<HandlerTag>()) out.push_back({tag->handler, tag->argument, {p.x, p.y}});
         }
         return out;
     }
@@ -187,7 +193,7 @@ private:
     }
     // Where the finger goes so that the drag point (one unit above it) lands on the dot.
     Vector2 BelowDot(int id) { return DotAt(id) - Vector2{0, 1}; }
-    Vector2 RandomPoint() { return {Uniform(-5.4f, 5.4f), Uniform(-9.6f, 9.6f)}; }
+    Vector2 RandomPoint() { return {Uniform(-kHalfWidth, kHalfWidth), Uniform(-kHalfHeight, kHalfHeight)}; }
 
     // ---------------------------------------------------------------- random input
 
@@ -388,12 +394,13 @@ private:
     }
 
     void StepHome() {
-        if (ConsentUp()) {
-            if (!PressVisible("Accept")) Frame();
-            return;
-        }
+        // The topmost first: a full-screen ad lies over the consent question.
         if (network_->fullScreen().card != HouseAds::Card::None) {
             if (!PressVisible("CloseAd")) Frame();
+            return;
+        }
+        if (ConsentUp()) {
+            if (!PressVisible("Accept")) Frame();
             return;
         }
         const TutorialControl* t = GameConfig::instance ? GameConfig::instance->tutorialControl : nullptr;

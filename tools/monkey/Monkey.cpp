@@ -435,7 +435,7 @@ private:
         const bool named = !introduction && t.pc1 && t.pc2 && t.pcTarget;
         if (doubleMode && (t.tutorialStep == 1 || (named && board && !InActiveSet(*board, t)))) {
             DoubleTap({0, -8.8f});
-            Frames(10);
+            Frames(30);  // longer than the double-tap time, so the next one counts anew
             return;
         }
         if (!named || !board || board->selectedLine) return Frame();

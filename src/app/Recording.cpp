@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/RunLimits.h"
 #include "app/Script.h"
 
 namespace {
@@ -154,6 +155,7 @@ std::optional<Recording> ReadRecording(const std::string& path, std::string* err
             std::string frame, kind;
             if (!(words >> frame >> kind) || !Number(frame, input.frame) || input.frame < 0)
                 return fail(number, "frame needs a frame number and an event");
+            if (input.frame >= kMaxRunFrames) return fail(number, "frame is past " + kMaxRunText);
             if (!r.inputs.empty() && input.frame < r.inputs.back().frame)
                 return fail(number, "frames must not go back in time");
             if (kind == "screen") {
@@ -192,6 +194,7 @@ std::optional<Recording> ReadRecording(const std::string& path, std::string* err
             std::string v;
             int64_t frames = 0;
             if (!(words >> v) || !Number(v, frames) || frames < 0) return fail(number, "end needs a frame count");
+            if (frames > kMaxRunFrames) return fail(number, "end is past " + kMaxRunText);
             r.frames = frames;
             ended = true;
         } else {

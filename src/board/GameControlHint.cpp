@@ -39,12 +39,12 @@ void GameControl::Hint() {
         refHint();
     } else if (data.coinCount >= kHintPrice) {
         data.coinCount -= kHintPrice;
-        ++data.hintCount;
+        data.hintCount = AddSaturating(data.hintCount, 1);
         GameManager::SaveData();
         refHint();
     } else if (AdManager::Instance && AdManager::Instance->IsRewardAdLoaded()) {
         AdManager::Instance->RewardAction = [this] {
-            ++GameManager::dataSave.hintCount;
+            GameManager::dataSave.hintCount = AddSaturating(GameManager::dataSave.hintCount, 1);
             GameManager::SaveData();
             refHint();
         };

@@ -66,15 +66,39 @@ void GameControl::StartNewLevel() {
     cardRest_ = kCardRestAtStart;
     const uint64_t build = buildCount_;
     Tween::LocalMoveX(&card->gameObject(), 0, 1).Id(kCardSlide).OnComplete([this, build] {
-        if (build != buildCount_) return;  // a restart or a hint's rebuild has laid the level out
+        // A restart or a hint's rebuild has laid the level out, or the player has left it.
+        if (build != buildCount_) return;
         InitNewtLevel();
-        TutorialControl* t = tutorial();
-        if (!t || GameManager::currentLevel != 1) return;
-        if (GameManager::currentGameMode == GameMode::Normal) t->StartTutorial(GameMode::Normal);
-        if (GameManager::currentGameMode == GameMode::Double) t->StartTutorial(GameMode::Double);
+        if (GameManager::currentLevel == 1) StartTutorialWhenSeen();
     });
 
     ApplyModeLook();
+}
+
+namespace {
+// No full-screen ad covers the board: game time runs under one, so the tutorial's
+// introduction would pass unseen.
+bool NoAdOverBoard() { return !(AdManager::Instance && AdManager::Instance->IsFullScreenAdShowing()); }
+}  // namespace
+
+void GameControl::StartTutorialWhenSeen() {
+    if (NoAdOverBoard()) {
+        StartTutorialNow();
+        return;
+    }
+    tutorialCrt_ = StartCoroutine(StartTutorialAfterAd(buildCount_));
+}
+
+void GameControl::StartTutorialNow() {
+    TutorialControl* t = tutorial();
+    if (!t) return;
+    if (GameManager::currentGameMode == GameMode::Normal) t->StartTutorial(GameMode::Normal);
+    if (GameManager::currentGameMode == GameMode::Double) t->StartTutorial(GameMode::Double);
+}
+
+Routine GameControl::StartTutorialAfterAd(uint64_t build) {
+    while (!NoAdOverBoard()) co_await NextFrame{};
+    if (build == buildCount_) StartTutorialNow();
 }
 
 void GameControl::ApplyModeLook() {
@@ -110,9 +134,16 @@ void GameControl::RestartLevel() {
     InitNewtLevel();
 }
 
-void GameControl::ClearOldLevel() {
+void GameControl::LeaveLevel() {
     ++buildCount_;
+    StopCoroutine(winCrt_);
+    StopCoroutine(tutorialCrt_);
     isWinning_ = false;
+}
+
+void GameControl::ClearOldLevel() {
+    // The old board's pending lay-out, win wait and tutorial end with it.
+    LeaveLevel();
     canClickLine = true;
     midPoint->position(kMarkerParked);
     crossSprite->transform().position(kMarkerParked);

@@ -11,7 +11,8 @@ constexpr float kRestoredLineWidth = 0.2f;
 }  // namespace
 
 void GameControl::Undo() {
-    if (TutorialRunning()) return;
+    // Refused during the win wait too: the figure being lit is the one the win pays for.
+    if (TutorialRunning() || isWinning_) return;
     AudioManager::PlaySound(AudioClipType::AC_BUTTON);
     if (!listUndoModuleMain || listUndoModuleMain->empty()) return;
     const UndoModule r = listUndoModuleMain->back();

@@ -92,6 +92,11 @@ TEST_F(Script, ScriptErrorsExitThreeNamingTheLine) {
         {"wait soon\n", ":1:", "wait needs a number of seconds"},
         {"wait -1\n", ":1:", "wait needs a number of seconds"},
         {"frames 2.5\n", ":1:", "frames needs a whole number"},
+        // Counts past a day of game time would run for ever, overflow or wrap to nothing.
+        {"wait 3e38\n", ":1:", "wait is longer than"},
+        {"frames 9223372036854775807\n", ":1:", "frames is more than"},
+        {"frames 99999999999999999999\n", ":1:", "frames needs a whole number"},
+        {"wait 1\nframes 5184000\n", ":2:", "the script runs longer than"},
         {"press Nowhere\n", ":1:", "unknown handler Nowhere"},
         {"press OnClick\n", ":1:", "OnClick needs its argument"},
         {"press GotoSelectLevel\n", ":1:", "GotoSelectLevel needs its argument"},

@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/AdsService.h"
 #include "scenes/GamePlayScreen.h"
+#include "scenes/LetterboxBars.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenKit.h"
@@ -50,6 +51,7 @@ void BuildAudio(Engine& engine) {
 void BuildBackgrounds(Engine& engine) {
     Canvas* canvas = CreateCanvas(engine, "BackgroundCanvas", kBackgroundCanvas);
     auto* control = canvas->gameObject()->AddComponent<BackgroundControl>();
+    canvas->gameObject()->AddComponent<LetterboxBars>();
     for (size_t m = 0; m < Palette::kBackgroundTop.size(); ++m) {
         control->listBackground.push_back(SceneKit::Gradient(Palette::kBackgroundBottom[m]));
         control->listBlurBackground.push_back(SceneKit::Gradient(Palette::kBackgroundBottom[m]));

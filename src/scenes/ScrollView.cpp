@@ -23,8 +23,9 @@ void ScrollView::OnEnable() {
     ScrollTo(0);  // every opening starts at the top
 }
 
-// The game's face sets about half an em a letter and 1.2 em a line; wrapped lines are counted
-// per paragraph, a little generously, so the last line is never out of reach.
+// The game's face sets about half an em a letter and a quarter more than an em a line;
+// wrapped lines are counted per paragraph, with one line to spare, so the last line is
+// never out of reach.
 void ScrollView::FitText() {
     if (!text || text->text == fitted_) return;
     fitted_ = text->text;
@@ -39,7 +40,7 @@ void ScrollView::FitText() {
         if (end == std::string::npos) break;
         start = end + 1;
     }
-    contentHeight = lines * 1.2f * text->fontSize;
+    contentHeight = (lines + 1) * 1.25f * text->fontSize;
     content->sizeDelta.y = contentHeight;
     ScrollTo(offset_);
 }

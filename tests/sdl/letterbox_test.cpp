@@ -11,11 +11,10 @@
 #include "flow/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/input/PointerInjection.h"
 #include "platform/sdl/SdlBackend.h"
-#include "scenes/HandlerTag.h"
 #include "scenes/MainScene.h"
 #include "scenes/Palette.h"
+#include "TapControl.h"
 
 namespace {
 
@@ -49,16 +48,7 @@ protected:
         GameManager::dataSave = DataSaveModule{};
     }
     void Press(const std::string& handler, const std::string& argument = "") {
-        for (const auto& object : engine->objects()) {
-            auto* tag = object->GetComponent<HandlerTag>();
-            if (!object->activeInHierarchy() || !tag || tag->handler != handler ||
-                (!argument.empty() && tag->argument != argument))
-                continue;
-            const Vector3 at = object->transform().position();
-            PointerInjection::Tap(*engine, {at.x, at.y});
-            return;
-        }
-        FAIL() << "no control shown for " << handler;
+        if (!TapControl(*engine, handler, argument)) FAIL() << "no control shown for " << handler;
     }
     // Steps `seconds` of game time, checking the bars of a frame every 0.1 s.
     void Watch(float seconds) {

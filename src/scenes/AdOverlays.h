@@ -2,8 +2,9 @@
 // everything: the banner strip at the bottom, the full-screen house ad (interstitial with a
 // close control; rewarded with its countdown) and the toast on screen. Each frame it shows
 // what the platform state says. The house ads' Play buttons open the promoted mode's level
-// list: at once from the menu or the level list, and from a level only once the player is
-// back on the menu, so no level in play is abandoned. Survives scene loads.
+// list once the menu has settled: from the menu at once, from a level list by way of the
+// menu, and from a level only when the player is back on the menu, so no level in play is
+// abandoned. Survives scene loads.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -85,3 +85,16 @@ std::vector<uint32_t> RasterPatch::ToArgb(float fade) const {
     }
     return out;
 }
+
+std::vector<uint32_t> RasterArgb(const Mesh& mesh, int x0, int y0, int width, int height, float fade) {
+    constexpr int kBandRows = 64;
+    std::vector<uint32_t> out;
+    out.reserve(std::size_t(std::max(0, width)) * std::size_t(std::max(0, height)));
+    for (int top = 0; top < height; top += kBandRows) {
+        RasterPatch band(x0, y0 + top, width, std::min(kBandRows, height - top));
+        band.Fill(mesh);
+        const std::vector<uint32_t> rows = band.ToArgb(fade);
+        out.insert(out.end(), rows.begin(), rows.end());
+    }
+    return out;
+}

@@ -14,6 +14,14 @@
 namespace {
 
 constexpr uint64_t kKeepFrames = 120;  // a shape not drawn for two seconds leaves the cache
+// The shape cache holds at most this many screens of pixels beyond what one frame draws.
+constexpr std::size_t kBudgetScreens = 3;
+constexpr std::size_t kMinShapeBudget = 4u << 20;
+// A moving shape is rasterised whole (also where it lies off screen) up to this many screens.
+constexpr int64_t kWholeScreens = 2;
+// A moving shape's image is enlarged at most this much before it is rasterised anew.
+constexpr float kMaxEnlarge = 1.25f;
+constexpr uint64_t kApproximate = 0x9e3779b97f4a7c15ull;
 
 Uint8 Channel(float v) { return Uint8(std::lround(Mathf::Clamp01(v) * 255)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -29,6 +37,50 @@ uint64_t MeshKey(const Mesh& mesh, const SDL_Rect& rect, float fade) {
     }
     for (int i : mesh.indices) h.Add(i);
     return h.value();
+}
+
+// Every pixel the mesh touches, on screen or not.
+SDL_Rect RawRect(const Mesh& mesh) {
+    if (mesh.vertices.empty()) return {0, 0, 0, 0};
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const MeshVertex& v : mesh.vertices) {
+        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+    }
+    return {int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1)) - int(std::floor(x0)) + 1,
+            int(std::ceil(y1)) - int(std::floor(y0)) + 1};
+}
+
+int Quantised(float v) { return int(std::lround(v * 4096)); }
+
+// What an item looks like apart from where it lies and how large it is: two items of one look
+// differ by a move and a uniform scale only.
+uint64_t LookKey(const DrawItem& item) {
+    Fnv1a h;
+    h.Add(int(item.kind)), h.Add(item.color), h.Add(item.endColor);
+    if (item.kind == DrawItem::Kind::Line) {
+        for (const Vector3& p : item.points) h.Add(Quantised(p.x - item.points[0].x)), h.Add(Quantised(p.y - item.points[0].y));
+        h.Add(item.startWidth), h.Add(item.endWidth);
+        return h.value();
+    }
+    const Sprite& s = item.sprite;
+    h.Add(int(s.shape)), h.Add(s.cornerRadius), h.Add(s.thickness), h.Add(s.secondColor), h.Add(s.softness);
+    h.Add(item.size.x), h.Add(item.size.y), h.Add(item.fillAmount);
+    const Affine& t = item.transform;
+    const float sx = std::hypot(t.a, t.c), sy = std::hypot(t.b, t.d);
+    if (sx > 0 && sy > 0) h.Add(Quantised(t.c / sx)), h.Add(Quantised(t.b / sy)), h.Add(Quantised(sy / sx));
+    return h.value();
+}
+
+// The screen point an item's image is placed from, and its scale.
+Vector2 Anchor(const DrawItem& item, const Camera& camera) {
+    if (item.kind == DrawItem::Kind::Line) return item.points.empty() ? Vector2{} : camera.WorldToScreenPoint(item.points[0]);
+    return camera.WorldToScreenPoint({item.transform.tx, item.transform.ty, 0});
+}
+std::size_t ShapeBytes(const auto& shape) { return std::size_t(shape.w) * std::size_t(shape.h) * 4; }
+
+float ItemScale(const DrawItem& item) {
+    return item.kind == DrawItem::Kind::Line ? 1.0f : std::hypot(item.transform.a, item.transform.c);
 }
 
 // Greedy word wrap of one paragraph to `maxWidth` pixels (0: no wrapping).
@@ -97,13 +149,14 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
         Prepared& p = prepared_[i];
         p.id = item.sequence * 16 + uint64_t(std::min(15, seen[item.sequence]++));
         if (!Reuse(item, p)) Prepare(item, p);
-        footprints[p.id] = {p.signature, p.rect};
+        // An approximate copy differs from the exact image the same item gets once it rests.
+        footprints[p.id] = {p.signature ^ (p.approximate ? kApproximate : 0), p.rect};
         const auto old = lastFootprints_.find(p.id);
         if (old == lastFootprints_.end()) {
             grow(p.rect);
             continue;
         }
-        if (old->second.signature != p.signature || !SDL_RectEquals(&old->second.rect, &p.rect)) {
+        if (old->second.signature != footprints[p.id].signature || !SDL_RectEquals(&old->second.rect, &p.rect)) {
             grow(old->second.rect);
             grow(p.rect);
         }
@@ -135,7 +188,7 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
         if (p.shape) lastShapes_.emplace(p.id, std::move(p));
     prepared_.clear();
     text_.EndFrame();
-    std::erase_if(shapes_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
+    EvictShapes();
     list_ = nullptr;
 }
 
@@ -146,7 +199,7 @@ bool SdlDrawer::Reuse(const DrawItem& item, Prepared& out) {
     const auto old = lastShapes_.find(out.id);
     if (old == lastShapes_.end()) return false;
     const auto cached = shapes_.find(old->second.shape);
-    if (cached == shapes_.end() || old->second.signature != Fingerprint(item)) return false;
+    if (cached == shapes_.end() || old->second.approximate || old->second.signature != Fingerprint(item)) return false;
     cached->second.lastUsed = frame_;
     const uint64_t id = out.id;
     out = std::move(old->second);
@@ -176,6 +229,7 @@ void SdlDrawer::Prepare(const DrawItem& item, Prepared& out) {
 
 void SdlDrawer::DrawPiece(const Piece& piece) {
     SDL_Texture* t = piece.texture;
+    if (piece.blend != SDL_BLENDMODE_INVALID) SDL_SetTextureBlendMode(t, piece.blend);
     if (!piece.quad) {
         SDL_SetTextureColorMod(t, piece.tint.r, piece.tint.g, piece.tint.b);
         SDL_SetTextureAlphaMod(t, piece.tint.a);
@@ -202,18 +256,12 @@ void SdlDrawer::BuildMesh(const DrawItem& item, Mesh& out) const {
         BuildSpriteMesh(item, *camera_, out);
 }
 
-SDL_Rect SdlDrawer::PatchRect(const Mesh& mesh) const {
-    if (mesh.vertices.empty()) return {0, 0, 0, 0};
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const MeshVertex& v : mesh.vertices) {
-        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
-        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
-    }
-    const SDL_Rect raw{int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1)) - int(std::floor(x0)) + 1,
-                       int(std::ceil(y1)) - int(std::floor(y0)) + 1};
+SDL_Rect SdlDrawer::PatchRect(const Mesh& mesh) const { return OnScreen(RawRect(mesh)); }
+
+SDL_Rect SdlDrawer::OnScreen(const SDL_Rect& rect) const {
     const SDL_Rect screen{0, 0, width_, height_};
     SDL_Rect out{0, 0, 0, 0};
-    SDL_IntersectRect(&raw, &screen, &out);
+    SDL_IntersectRect(&rect, &screen, &out);
     return out;
 }
 
@@ -230,16 +278,18 @@ SdlDrawer::Texture SdlDrawer::MakeTexture(const std::vector<uint32_t>& pixels, i
         return t;
     }
     SDL_UpdateTexture(t.get(), nullptr, pixels.data(), w * 4);
-    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
     // Opaque patches (backgrounds, cards) are copied, not blended: much cheaper in software.
+    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
     SDL_SetTextureBlendMode(t.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return t;
 }
 
 // A shape or line, rasterised once and copied while it stays the same. A translucent item is
 // rasterised opaque and faded as a whole, so its overlapping pieces (joins of a line, parts
-// of an icon) do not show darker. Colours are baked into the image: SDL's software blitter
-// is several times slower with colour or alpha modulation.
+// of an icon) do not show darker. A still item's colours are baked into its image: SDL's
+// software blitter is several times slower with colour or alpha modulation. A moving item
+// (changed since the last frame) is rasterised whole and at full opacity instead, so the
+// following frames of its slide, fade or pop copy that image, moved, modulated and scaled.
 void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     DrawItem canon = item;
     float fade = 1;
@@ -250,26 +300,96 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
         canon.color.a = canon.endColor.a = canon.sprite.secondColor.a = 1;
     }
     if (fade <= 0) return;
+    const auto last = lastShapes_.find(out.id);
+    const bool moving = last != lastShapes_.end() && last->second.signature != out.signature;
+    if (moving && ReuseLook(canon, fade, out)) return;
+
     BuildMesh(canon, mesh_);
     const SDL_Rect rect = PatchRect(mesh_);
     if (rect.w <= 0 || rect.h <= 0) return;
-
-    const uint64_t key = MeshKey(mesh_, rect, fade);
-    auto it = shapes_.find(key);
-    if (it == shapes_.end()) {
-        RasterPatch patch(rect.x, rect.y, rect.w, rect.h);
-        patch.Fill(mesh_);
-        CachedShape entry{MakeTexture(patch.ToArgb(fade), rect.w, rect.h), frame_};
-        if (!entry.texture) return;
-        it = shapes_.emplace(key, std::move(entry)).first;
-    }
-    it->second.lastUsed = frame_;
+    const SDL_Rect whole = RawRect(mesh_);
+    const bool keepWhole = moving && int64_t(whole.w) * whole.h <= kWholeScreens * int64_t(width_) * height_;
+    const SDL_Rect patch = keepWhole ? whole : rect;
+    const float baked = moving ? 1 : fade;
+    const uint64_t key = MeshKey(mesh_, patch, baked);
+    CachedShape* shape = nullptr;
+    if (auto it = shapes_.find(key); it != shapes_.end()) shape = &it->second;
+    else shape = Rasterised(key, patch, baked);
+    if (!shape) return;
+    shape->lastUsed = frame_;
+    if (keepWhole)
+        looks_[LookKey(canon)] = {key, Vector2{float(whole.x), float(whole.y)} - Anchor(canon, *camera_), ItemScale(canon)};
     out.rect = rect;
     out.shape = key;
+    out.approximate = baked != fade;
     Piece piece;
-    piece.texture = it->second.texture.get();
-    piece.dst = rect;
+    piece.texture = shape->texture.get();
+    piece.dst = patch;
+    piece.tint.a = Channel(fade / baked);
+    piece.blend = shape->opaque && piece.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     out.pieces.push_back(piece);
+}
+
+// The image a moving item had a frame ago (or an earlier one of the same look), placed by
+// its anchor and scale; false when there is none, or it would be enlarged past sharpness.
+bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, Prepared& out) {
+    const auto look = looks_.find(LookKey(canon));
+    if (look == looks_.end()) return false;
+    const auto cached = shapes_.find(look->second.shape);
+    if (cached == shapes_.end()) return false;
+    const float k = ItemScale(canon) / look->second.scale;
+    if (!(k > 0) || k > kMaxEnlarge) return false;
+    CachedShape& shape = cached->second;
+    shape.lastUsed = frame_;
+    const Vector2 at = Anchor(canon, *camera_) + look->second.offset * k;
+    Piece piece;
+    piece.texture = shape.texture.get();
+    piece.dst = {int(std::lround(at.x)), int(std::lround(at.y)), std::max(1, int(std::lround(float(shape.w) * k))),
+                 std::max(1, int(std::lround(float(shape.h) * k)))};
+    piece.tint.a = Channel(fade);
+    piece.blend = shape.opaque && piece.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    out.rect = OnScreen(piece.dst);
+    out.shape = cached->first;
+    out.approximate = true;
+    out.pieces.push_back(piece);
+    return true;
+}
+
+// The mesh in mesh_ rasterised over `rect` into a new cache entry (null when SDL refuses).
+SdlDrawer::CachedShape* SdlDrawer::Rasterised(uint64_t key, const SDL_Rect& rect, float fade) {
+    const std::vector<uint32_t> pixels = RasterArgb(mesh_, rect.x, rect.y, rect.w, rect.h, fade);
+    Texture texture = MakeTexture(pixels, rect.w, rect.h);
+    if (!texture) return nullptr;
+    CachedShape entry{std::move(texture), frame_, rect.w, rect.h, false};
+    entry.opaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
+    shapeBytes_ += ShapeBytes(entry);
+    return &shapes_.emplace(key, std::move(entry)).first->second;
+}
+
+std::size_t SdlDrawer::ShapeBudget() const {
+    return std::max(kMinShapeBudget, kBudgetScreens * std::size_t(width_) * std::size_t(height_) * 4);
+}
+
+// Shapes not drawn for two seconds leave the cache, and then the least recently drawn until
+// the cache fits its budget; the ones this frame drew stay.
+void SdlDrawer::EvictShapes() {
+    auto drop = [this](auto it) {
+        shapeBytes_ -= ShapeBytes(it->second);
+        return shapes_.erase(it);
+    };
+    for (auto it = shapes_.begin(); it != shapes_.end();)
+        it = frame_ - it->second.lastUsed > kKeepFrames ? drop(it) : std::next(it);
+    if (shapeBytes_ > ShapeBudget()) {
+        std::vector<std::pair<uint64_t, uint64_t>> byAge;  // last use, key
+        for (const auto& [key, shape] : shapes_)
+            if (shape.lastUsed != frame_) byAge.emplace_back(shape.lastUsed, key);
+        std::sort(byAge.begin(), byAge.end());
+        for (const auto& [used, key] : byAge) {
+            if (shapeBytes_ <= ShapeBudget()) break;
+            drop(shapes_.find(key));
+        }
+    }
+    std::erase_if(looks_, [this](const auto& entry) { return !shapes_.contains(entry.second.shape); });
 }
 
 void SdlDrawer::UpdateMask() {
@@ -303,9 +423,7 @@ void SdlDrawer::PrepareMasked(const DrawItem& item, Prepared& out) {
     BuildMesh(item, mesh_);
     SDL_Rect rect = PatchRect(mesh_);
     if (maskCoverage_.empty() || !SDL_IntersectRect(&rect, &maskRect_, &rect)) return;
-    RasterPatch patch(rect.x, rect.y, rect.w, rect.h);
-    patch.Fill(mesh_);
-    std::vector<uint32_t> pixels = patch.ToArgb();
+    std::vector<uint32_t> pixels = RasterArgb(mesh_, rect.x, rect.y, rect.w, rect.h);
     for (int y = 0; y < rect.h; ++y)
         for (int x = 0; x < rect.w; ++x) {
             uint32_t& p = pixels[std::size_t(y) * std::size_t(rect.w) + std::size_t(x)];

@@ -2,7 +2,9 @@
 // rasterised on the CPU with exact anti-aliasing and kept as textures while they stay the
 // same; images and text are SDL textures; items inside masks are multiplied by the frame's
 // mask coverage. The frame is kept between calls and only the pixels of items that changed
-// are drawn again, so a small animation costs little.
+// are drawn again, so a small animation costs little. The shape cache holds to a byte budget;
+// a shape that moves, fades or scales is copied from what was rasterised, and drawn exactly
+// again once it rests.
 #pragma once
 
 #include <SDL.h>
@@ -32,6 +34,13 @@ public:
     // The pixels drawn anew by the last Draw.
     SDL_Rect lastDamage() const { return damage_; }
 
+    struct CacheUse {
+        std::size_t entries = 0, bytes = 0, budget = 0;
+    };
+    // The shape cache after the last Draw: it keeps within its budget but for the shapes that
+    // frame drew.
+    CacheUse shapeCache() const { return {shapes_.size(), shapeBytes_, ShapeBudget()}; }
+
 private:
     struct TextureCloser {
         void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
@@ -40,6 +49,14 @@ private:
     struct CachedShape {
         Texture texture;
         uint64_t lastUsed = 0;
+        int w = 0, h = 0;
+        bool opaque = false;
+    };
+    // Where a moving shape's whole image lies from the item's anchor, at which scale.
+    struct Look {
+        uint64_t shape = 0;
+        Vector2 offset;
+        float scale = 1;
     };
     // One texture copy: to a pixel rectangle, or onto four corners (rotated images, text).
     struct Piece {
@@ -49,6 +66,7 @@ private:
         std::array<Vector2, 4> corners{};
         float uRight = 1;
         SDL_Color tint{255, 255, 255, 255};
+        SDL_BlendMode blend = SDL_BLENDMODE_INVALID;  // invalid: the texture's own
     };
     // An item made ready to draw: where it lands, and what it looked like (to find changes).
     struct Prepared {
@@ -57,6 +75,7 @@ private:
         std::vector<Piece> pieces;
         Texture owned;       // a masked item's picture, made for this frame
         uint64_t shape = 0;  // the cached shape it copies (0: none)
+        bool approximate = false;  // copied at a rounded place or scale: drawn exactly once still
     };
     struct Footprint {
         uint64_t signature;
@@ -66,6 +85,10 @@ private:
     bool Reuse(const DrawItem& item, Prepared& out);
     void Prepare(const DrawItem& item, Prepared& out);
     void PrepareShape(const DrawItem& item, Prepared& out);
+    bool ReuseLook(const DrawItem& canon, float fade, Prepared& out);
+    CachedShape* Rasterised(uint64_t key, const SDL_Rect& rect, float fade);
+    void EvictShapes();
+    std::size_t ShapeBudget() const;
     void PrepareMasked(const DrawItem& item, Prepared& out);
     void PrepareImage(SDL_Texture* texture, const DrawItem& item, Prepared& out);
     void PrepareText(const DrawItem& item, Prepared& out);
@@ -73,6 +96,7 @@ private:
     void DrawPiece(const Piece& piece);
     void BuildMesh(const DrawItem& item, Mesh& out) const;
     SDL_Rect PatchRect(const Mesh& mesh) const;
+    SDL_Rect OnScreen(const SDL_Rect& rect) const;
     SDL_Rect QuadRect(const std::array<Vector2, 4>& corners) const;
     Texture MakeTexture(const std::vector<uint32_t>& pixels, int w, int h);
     SDL_Texture* Frame();
@@ -86,6 +110,8 @@ private:
     uint64_t frame_ = 0;
     Mesh mesh_;
     std::unordered_map<uint64_t, CachedShape> shapes_;
+    std::size_t shapeBytes_ = 0;
+    std::unordered_map<uint64_t, Look> looks_;  // by LookKey
     std::vector<Prepared> prepared_;
     std::unordered_map<uint64_t, Prepared> lastShapes_;  // last frame's shapes by item id
 

@@ -173,7 +173,9 @@ def bare_instructions(size):
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--quick", action="store_true", help="leave out callgrind and the largest window")
+    ap.add_argument("--game", default=GAME, help="the dotbend executable to measure (another build's, say)")
     args = ap.parse_args()
+    globals()["GAME"] = os.path.abspath(args.game)
     for exe in (GAME, BARE):
         if not os.path.exists(exe):
             sys.exit(f"bench: {exe} is missing; run scripts/bench.sh, which builds it")

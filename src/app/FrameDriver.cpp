@@ -5,15 +5,13 @@
 #include <thread>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 
 namespace {
 
-// A paced frame that ended after its deadline: a stutter the player would see.
+// A paced frame that ended after its deadline: a stutter the player would see. Timings go to
+// standard error only, not into the game's log, so a replay's state stays the same.
 void LogLateFrame(int64_t frame, double msOver) {
-    char text[64];
-    std::snprintf(text, sizeof text, "Late frame %lld: %.1f ms over", static_cast<long long>(frame), msOver);
-    Log::Info(text);
+    std::fprintf(stderr, "Late frame %lld: %.1f ms over\n", static_cast<long long>(frame), msOver);
 }
 
 }  // namespace

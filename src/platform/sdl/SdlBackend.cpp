@@ -162,11 +162,10 @@ void SdlBackend::Render(Engine& engine) {
             Log::Error("Screenshot: " + error);
     }
     SDL_RenderPresent(renderer_);
-    if (framesDrawn_++ == 0) {
-        char ms[32];
-        std::snprintf(ms, sizeof ms, "%.1f", std::chrono::duration<double, std::milli>(Clock::now() - kStarted).count());
-        Log::Info(std::string("First frame presented ") + ms + " ms after start");
-    }
+    // To standard error only: a timing in the game's log would make runs differ.
+    if (framesDrawn_++ == 0)
+        std::fprintf(stderr, "First frame presented %.1f ms after start\n",
+                     std::chrono::duration<double, std::milli>(Clock::now() - kStarted).count());
     lastDrawn_ = std::move(list);
     presentNeeded_ = false;
 }

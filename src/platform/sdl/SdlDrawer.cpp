@@ -111,11 +111,17 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::string& assetsDir)
 
 SDL_Texture* SdlDrawer::Frame() {
     if (!frameTexture_ || frameW_ != width_ || frameH_ != height_) {
-        frameTexture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_));
+        // Kept in the window's own format, so showing it is a plain copy, not a conversion.
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+        if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(format) || SDL_BYTESPERPIXEL(format) != 4)
+            format = SDL_PIXELFORMAT_ARGB8888;
+        frameTexture_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width_, height_));
         frameW_ = width_, frameH_ = height_;
         if (!frameTexture_) Log::Error(std::string("Cannot keep the frame: ") + SDL_GetError());
         else SDL_SetTextureBlendMode(frameTexture_.get(), SDL_BLENDMODE_NONE);
         lastFootprints_.clear();
+        baseItems_ = 0;
     }
     return frameTexture_.get();
 }
@@ -143,9 +149,14 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
         if (damage.w <= 0 || damage.h <= 0) damage = r;
         else SDL_UnionRect(&damage, &r, &damage);
     };
+    std::size_t still = 0;  // the items before this one are as they were in the last frame
+    bool leading = true;
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
-        if (item.kind == DrawItem::Kind::Mask) continue;
+        if (item.kind == DrawItem::Kind::Mask) {
+            if (leading) still = i + 1;
+            continue;
+        }
         Prepared& p = prepared_[i];
         p.id = item.sequence * 16 + uint64_t(std::min(15, seen[item.sequence]++));
         if (!Reuse(item, p)) Prepare(item, p);
@@ -154,32 +165,26 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
         const auto old = lastFootprints_.find(p.id);
         if (old == lastFootprints_.end()) {
             grow(p.rect);
+            leading = false;
             continue;
         }
         if (old->second.signature != footprints[p.id].signature || !SDL_RectEquals(&old->second.rect, &p.rect)) {
             grow(old->second.rect);
             grow(p.rect);
+            leading = false;
+        } else if (leading) {
+            still = i + 1;
         }
         lastFootprints_.erase(old);
     }
     for (const auto& gone : lastFootprints_) grow(gone.second.rect);
     lastFootprints_ = std::move(footprints);
-    if (full) damage = {0, 0, width_, height_};
-    damage_ = damage;
-
-    // Draw again only what lies in the changed area, on the kept frame.
-    SDL_SetRenderTarget(renderer_, frame);
-    if (damage.w > 0 && damage.h > 0) {
-        SDL_RenderSetClipRect(renderer_, &damage);
-        const SDL_Color clear = ToSdl(list.clearColor);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-        SDL_RenderFillRect(renderer_, &damage);
-        for (const Prepared& p : prepared_)
-            if (SDL_HasIntersection(&p.rect, &damage))
-                for (const Piece& piece : p.pieces) DrawPiece(piece);
-        SDL_RenderSetClipRect(renderer_, nullptr);
+    if (full) {
+        damage = {0, 0, width_, height_};
+        baseItems_ = 0;
     }
+    damage_ = damage;
+    if (damage.w > 0 && damage.h > 0) Redraw(damage, still);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
 
@@ -190,6 +195,67 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     text_.EndFrame();
     EvictShapes();
     list_ = nullptr;
+}
+
+// Draws again only what lies in the changed area, on the kept frame. Where much changes (a
+// slide, a fade) over items that stay as they are (the backgrounds), those are composed once
+// into the base and copied from there.
+void SdlDrawer::Redraw(const SDL_Rect& damage, std::size_t still) {
+    std::size_t from = 0;
+    if (int64_t(damage.w) * damage.h * 4 >= int64_t(width_) * height_) {
+        if (baseItems_ > 0 && baseItems_ <= prepared_.size() && PrefixKey(baseItems_) == baseKey_)
+            from = baseItems_;
+        else if (still > 0 && BuildBase(still))
+            from = still;
+    }
+    SDL_SetRenderTarget(renderer_, frameTexture_.get());
+    SDL_RenderSetClipRect(renderer_, &damage);
+    if (from > 0) {
+        SDL_RenderCopy(renderer_, base_.get(), &damage, &damage);
+    } else {
+        Clear(damage);
+    }
+    for (std::size_t i = from; i < prepared_.size(); ++i)
+        if (SDL_HasIntersection(&prepared_[i].rect, &damage))
+            for (const Piece& piece : prepared_[i].pieces) DrawPiece(piece);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlDrawer::Clear(const SDL_Rect& rect) {
+    const SDL_Color clear = ToSdl(list_->clearColor);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
+// What the first `count` items are and how they look: the base is valid while this holds.
+uint64_t SdlDrawer::PrefixKey(std::size_t count) const {
+    Fnv1a h;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Prepared& p = prepared_[i];
+        h.Add(uint32_t(p.id)), h.Add(uint32_t(p.id >> 32)), h.Add(uint32_t(p.signature)), h.Add(uint32_t(p.signature >> 32));
+        h.Add(p.rect.x), h.Add(p.rect.y), h.Add(p.rect.w), h.Add(p.rect.h), h.Add(int(p.approximate));
+    }
+    return h.value();
+}
+
+bool SdlDrawer::BuildBase(std::size_t count) {
+    if (!base_ || baseW_ != width_ || baseH_ != height_) {
+        Uint32 format = 0;
+        SDL_QueryTexture(frameTexture_.get(), &format, nullptr, nullptr, nullptr);
+        base_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width_, height_));
+        baseW_ = width_, baseH_ = height_;
+        if (!base_) return false;
+        SDL_SetTextureBlendMode(base_.get(), SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderTarget(renderer_, base_.get());
+    const SDL_Rect all{0, 0, width_, height_};
+    Clear(all);
+    for (std::size_t i = 0; i < count; ++i)
+        for (const Piece& piece : prepared_[i].pieces) DrawPiece(piece);
+    baseItems_ = count;
+    baseKey_ = PrefixKey(count);
+    return true;
 }
 
 // A shape that has not changed since the last frame keeps its place and image without

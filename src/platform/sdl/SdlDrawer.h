@@ -82,6 +82,10 @@ private:
         SDL_Rect rect;
     };
 
+    void Redraw(const SDL_Rect& damage, std::size_t still);
+    void Clear(const SDL_Rect& rect);
+    uint64_t PrefixKey(std::size_t count) const;
+    bool BuildBase(std::size_t count);
     bool Reuse(const DrawItem& item, Prepared& out);
     void Prepare(const DrawItem& item, Prepared& out);
     void PrepareShape(const DrawItem& item, Prepared& out);
@@ -118,6 +122,11 @@ private:
     Texture frameTexture_;
     int frameW_ = 0, frameH_ = 0;
     std::unordered_map<uint64_t, Footprint> lastFootprints_;
+    // The first baseItems_ items of the list composed over the clear colour, while they stay.
+    Texture base_;
+    int baseW_ = 0, baseH_ = 0;
+    std::size_t baseItems_ = 0;
+    uint64_t baseKey_ = 0;
     SDL_Rect damage_{0, 0, 0, 0};
 
     // This frame's union of mask shapes: its pixel rectangle and coverage (0..1) inside it.

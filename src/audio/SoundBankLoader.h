@@ -18,10 +18,11 @@ public:
     std::vector<SoundBank::Entry> Take();
 
 protected:
-    void Awake() override;
     void Update() override;
 
 private:
+    int frames_ = 0;
+    bool taken_ = false;
     std::vector<std::vector<float>> samples_;  // by clip type, as far as made
 #ifndef __EMSCRIPTEN__
     std::future<std::vector<std::vector<float>>> worker_;

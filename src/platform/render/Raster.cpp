@@ -76,8 +76,14 @@ void RasterPatch::Triangle(const MeshVertex& a, const MeshVertex& b, const MeshV
 
 std::vector<uint32_t> RasterPatch::ToArgb(float fade) const {
     std::vector<uint32_t> out(std::size_t(width_) * std::size_t(height_));
+    const uint32_t solid = uint32_t(fade * 255 + 0.5f) << 24;
+    auto byte = [](float v) { return uint32_t(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float* p = &pixels_[i * 4];
+        if (p[3] >= 1) {  // most pixels of a filled shape: no division needed
+            out[i] = solid | (byte(p[0]) << 16) | (byte(p[1]) << 8) | byte(p[2]);
+            continue;
+        }
         const float a = std::clamp(p[3], 0.0f, 1.0f);
         if (a <= 0) continue;
         auto channel = [a](float v) { return uint32_t(std::clamp(v / a, 0.0f, 1.0f) * 255 + 0.5f); };

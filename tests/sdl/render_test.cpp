@@ -458,3 +458,30 @@ TEST_F(SdlRender, ShapeCacheKeepsToItsBudget) {
     }
     EXPECT_LT(most, 20u) << "old images are evicted";
 }
+
+// The win's light: while it sweeps it is placed and masked, and where it stops it is exact.
+TEST_F(SdlRender, ASweepingMaskedLightStaysInsideTheMasksAndRestsExact) {
+    auto scene = [&](float lightX) {
+        GameObject* m = engine->CreateObject("mask");
+        m->transform().position({-1, 0});
+        Sprite disc;
+        disc.shape = ShapeKind::Disc;
+        m->AddComponent<SpriteMask>(disc, Vector2{3, 3});
+        SpriteRenderer* light = Shape(ShapeKind::Glow, {lightX, 0, 0}, {1.5f, 6}, kWhite, 20);
+        light->maskInteraction(MaskInteraction::VisibleInsideMask);
+        return light;
+    };
+    SpriteRenderer* light = scene(-4);
+    backend->Capture(*engine);
+    for (int i = 1; i <= 30; ++i) {
+        light->transform().position({-4 + 0.0917f * float(i), 0, 0});
+        const FrameImage frame = backend->Capture(*engine);
+        ASSERT_TRUE(Near(Pixel(frame, {-1, 2}), kBackground)) << "the light shows outside the mask, frame " << i;
+    }
+    const FrameImage rested = backend->Capture(*engine);
+    EXPECT_TRUE(Near(Pixel(rested, {-1.25f, 0}), kWhite, 60)) << "the light is where it stopped";
+
+    Open(540, 960);
+    scene(-4 + 0.0917f * 30);
+    EXPECT_EQ(backend->Capture(*engine).pixels, rested.pixels) << "the resting light is not drawn exactly";
+}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/render/Fnv1a.h"
@@ -194,6 +195,8 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     prepared_.clear();
     text_.EndFrame();
     EvictShapes();
+    lastMasked_ = std::exchange(masked_, {});
+    std::erase_if(maskedLooks_, [this](const auto& entry) { return entry.second.lastUsed + 1 < frame_; });
     list_ = nullptr;
 }
 
@@ -486,10 +489,31 @@ void SdlDrawer::PrepareMasked(const DrawItem& item, Prepared& out) {
     out.signature ^= maskKey_;
     if (item.kind != DrawItem::Kind::Sprite && item.kind != DrawItem::Kind::Line) return;
     if (item.kind == DrawItem::Kind::Sprite && item.sprite.shape == ShapeKind::Texture) return;
-    BuildMesh(item, mesh_);
-    SDL_Rect rect = PatchRect(mesh_);
-    if (maskCoverage_.empty() || !SDL_IntersectRect(&rect, &maskRect_, &rect)) return;
-    std::vector<uint32_t> pixels = RasterArgb(mesh_, rect.x, rect.y, rect.w, rect.h);
+    const auto last = lastMasked_.find(out.id);
+    const bool moving = last != lastMasked_.end() && last->second != out.signature;
+    masked_[out.id] = out.signature;
+    if (maskCoverage_.empty()) return;
+
+    // A moving item (the win's light sweeping through the figure) is rasterised whole once
+    // and only placed and masked in the frames that follow.
+    std::vector<uint32_t> pixels;
+    SDL_Rect rect{0, 0, 0, 0};
+    const MaskedLook* look = moving ? MovingMaskedLook(item) : nullptr;
+    if (look) {
+        const Vector2 at = Anchor(item, *camera_) + look->offset;
+        const SDL_Rect placed{int(std::lround(at.x)), int(std::lround(at.y)), look->w, look->h};
+        if (!SDL_IntersectRect(&placed, &maskRect_, &rect)) return;
+        pixels.resize(std::size_t(rect.w) * std::size_t(rect.h));
+        for (int y = 0; y < rect.h; ++y)
+            std::copy_n(&look->pixels[std::size_t(y + rect.y - placed.y) * std::size_t(look->w) + std::size_t(rect.x - placed.x)],
+                        rect.w, &pixels[std::size_t(y) * std::size_t(rect.w)]);
+        out.approximate = true;
+    } else {
+        BuildMesh(item, mesh_);
+        rect = PatchRect(mesh_);
+        if (!SDL_IntersectRect(&rect, &maskRect_, &rect)) return;
+        pixels = RasterArgb(mesh_, rect.x, rect.y, rect.w, rect.h);
+    }
     for (int y = 0; y < rect.h; ++y)
         for (int x = 0; x < rect.w; ++x) {
             uint32_t& p = pixels[std::size_t(y) * std::size_t(rect.w) + std::size_t(x)];
@@ -504,6 +528,26 @@ void SdlDrawer::PrepareMasked(const DrawItem& item, Prepared& out) {
     piece.texture = out.owned.get();
     piece.dst = rect;
     out.pieces.push_back(piece);
+}
+
+// The whole unmasked image of a moving masked item's look, made on its first use; null when
+// it would be larger than the screen allows.
+const SdlDrawer::MaskedLook* SdlDrawer::MovingMaskedLook(const DrawItem& item) {
+    const uint64_t key = LookKey(item);
+    if (auto it = maskedLooks_.find(key); it != maskedLooks_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    BuildMesh(item, mesh_);
+    const SDL_Rect whole = RawRect(mesh_);
+    if (whole.w <= 0 || whole.h <= 0 || int64_t(whole.w) * whole.h > kWholeScreens * int64_t(width_) * height_)
+        return nullptr;
+    MaskedLook look;
+    look.pixels = RasterArgb(mesh_, whole.x, whole.y, whole.w, whole.h);
+    look.w = whole.w, look.h = whole.h;
+    look.offset = Vector2{float(whole.x), float(whole.y)} - Anchor(item, *camera_);
+    look.lastUsed = frame_;
+    return &maskedLooks_.emplace(key, std::move(look)).first->second;
 }
 
 // An image over the sprite's rectangle; a horizontal fill shows only its left part.

@@ -77,6 +77,13 @@ private:
         uint64_t shape = 0;  // the cached shape it copies (0: none)
         bool approximate = false;  // copied at a rounded place or scale: drawn exactly once still
     };
+    // A moving masked item's whole image, before masking, placed from its anchor.
+    struct MaskedLook {
+        std::vector<uint32_t> pixels;
+        int w = 0, h = 0;
+        Vector2 offset;
+        uint64_t lastUsed = 0;
+    };
     struct Footprint {
         uint64_t signature;
         SDL_Rect rect;
@@ -94,6 +101,7 @@ private:
     void EvictShapes();
     std::size_t ShapeBudget() const;
     void PrepareMasked(const DrawItem& item, Prepared& out);
+    const MaskedLook* MovingMaskedLook(const DrawItem& item);
     void PrepareImage(SDL_Texture* texture, const DrawItem& item, Prepared& out);
     void PrepareText(const DrawItem& item, Prepared& out);
     void UpdateMask();
@@ -116,6 +124,8 @@ private:
     std::unordered_map<uint64_t, CachedShape> shapes_;
     std::size_t shapeBytes_ = 0;
     std::unordered_map<uint64_t, Look> looks_;  // by LookKey
+    std::unordered_map<uint64_t, MaskedLook> maskedLooks_;  // by LookKey, while in use
+    std::unordered_map<uint64_t, uint64_t> masked_, lastMasked_;  // this and the last frame's masked items' signatures
     std::vector<Prepared> prepared_;
     std::unordered_map<uint64_t, Prepared> lastShapes_;  // last frame's shapes by item id
 

@@ -67,6 +67,55 @@ def proc_cpu(pid):
     return (int(fields[11]) + int(fields[12])) / TICK
 
 
+def proc_status(pid, field):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith(field + ":"):
+                return int(line.split()[1]) / 1024.0
+    return 0.0
+
+
+def open_level(n):
+    """From the menu into Normal level n, and back to the menu after a look at it."""
+    back_pages = 5 - ((n - 1) // 12 + 1)  # the list opens on the frontier's page, the last
+    return ("press GotoSelectLevel 0\nwait 1.2\n" + "press PrePage\nwait 0.7\n" * back_pages +
+            f"press OnClick {n}\nwait 3\n")
+
+
+def levels_60(work, size, data_dir):
+    """Memory at the board of level 1 and of level 60, every level of Normal opened on the way."""
+    data_dir = fresh(data_dir)
+    with open(os.path.join(data_dir, "settings.json")) as f:
+        settings = json.load(f)
+    record = json.loads(settings["Data"])
+    record["normalLevelMax"] = 61
+    settings["Data"] = json.dumps(record, separators=(",", ":"))
+    settings["ads.interstitialAdEnabled"] = 0  # no interstitial between the levels
+    with open(os.path.join(data_dir, "settings.json"), "w") as f:
+        json.dump(settings, f)
+    marks = [os.path.join(work, f"levels-{i}.json") for i in (1, 60)]
+    leave = "press PauseButton\nwait 0.8\npress Menu\nwait 1.5\n"
+    script = MENU
+    for n in range(1, 61):
+        script += open_level(n) + (f"dump {marks[0 if n == 1 else 1]}\n" if n in (1, 60) else "") + leave
+    path = os.path.join(work, "levels.txt")
+    with open(path, "w") as f:
+        f.write(script)
+    with tempfile.TemporaryFile("w+") as log:
+        p = subprocess.Popen([GAME, "--window", f"{size[0]}x{size[1]}", "--data-dir", data_dir, "--seed", "1",
+                              "--script", path], env=ENV, stdout=subprocess.DEVNULL, stderr=log)
+        rss = []
+        for m in marks:
+            while not os.path.exists(m) and p.poll() is None:
+                time.sleep(0.01)
+            if p.poll() is not None:
+                log.seek(0)
+                sys.exit("bench: the 60-level run ended early:\n" + log.read()[-2000:])
+            rss.append(proc_status(p.pid, "VmRSS"))
+        p.wait()
+    return rss
+
+
 def proc_peak(pid):
     with open(f"/proc/{pid}/status") as f:
         for line in f:
@@ -173,6 +222,7 @@ def bare_instructions(size):
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--quick", action="store_true", help="leave out callgrind and the largest window")
+    ap.add_argument("--levels60", action="store_true", help="also open all 60 levels of Normal in one run (8 minutes)")
     ap.add_argument("--game", default=GAME, help="the dotbend executable to measure (another build's, say)")
     args = ap.parse_args()
     globals()["GAME"] = os.path.abspath(args.game)
@@ -236,6 +286,10 @@ def main():
         row("instructions a frame (M), win sweep, 540 × 960", ir / 1e6, bare_ir / 1e6, "M")
         ir = game_instructions(work, size, LEVEL_1, drag_moves(30), drag_moves(150), 240, data_dir)
         row("instructions a frame (M), drag, 540 × 960", ir / 1e6, bare_ir / 1e6, "M")
+
+    if args.levels60:
+        first, last = levels_60(work, (540, 960), data_dir)
+        row("memory MB at the board, level 60 against level 1", last, first, "MB", "the ratio is level 60 / level 1")
 
     shutil.rmtree(work, ignore_errors=True)
 

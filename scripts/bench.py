@@ -83,7 +83,8 @@ def open_level(n):
 
 
 def levels_60(work, size, data_dir):
-    """Memory at the board of level 1 and of level 60, every level of Normal opened on the way."""
+    """Memory at the board of level 2 and of level 60, every level of Normal opened on the way
+    (level 1's tutorial keeps the pause button covered)."""
     data_dir = fresh(data_dir)
     with open(os.path.join(data_dir, "settings.json")) as f:
         settings = json.load(f)
@@ -93,11 +94,11 @@ def levels_60(work, size, data_dir):
     settings["ads.interstitialAdEnabled"] = 0  # no interstitial between the levels
     with open(os.path.join(data_dir, "settings.json"), "w") as f:
         json.dump(settings, f)
-    marks = [os.path.join(work, f"levels-{i}.json") for i in (1, 60)]
+    marks = [os.path.join(work, f"levels-{i}.json") for i in (2, 60)]
     leave = "press PauseButton\nwait 0.8\npress Menu\nwait 1.5\n"
     script = MENU
-    for n in range(1, 61):
-        script += open_level(n) + (f"dump {marks[0 if n == 1 else 1]}\n" if n in (1, 60) else "") + leave
+    for n in range(2, 61):
+        script += open_level(n) + (f"dump {marks[0 if n == 2 else 1]}\n" if n in (2, 60) else "") + leave
     path = os.path.join(work, "levels.txt")
     with open(path, "w") as f:
         f.write(script)
@@ -289,7 +290,7 @@ def main():
 
     if args.levels60:
         first, last = levels_60(work, (540, 960), data_dir)
-        row("memory MB at the board, level 60 against level 1", last, first, "MB", "the ratio is level 60 / level 1")
+        row("memory MB at the board, level 60 against level 2", last, first, "MB", "the ratio is level 60 / level 2")
 
     shutil.rmtree(work, ignore_errors=True)
 

@@ -22,6 +22,7 @@ constexpr std::size_t kMinShapeBudget = 4u << 20;
 constexpr int64_t kWholeScreens = 2;
 // A moving shape's image is enlarged at most this much before it is rasterised anew.
 constexpr float kMaxEnlarge = 1.25f;
+// Marks the footprint of an approximate copy, so the exact drawing at rest counts as a change.
 constexpr uint64_t kApproximate = 0x9e3779b97f4a7c15ull;
 
 Uint8 Channel(float v) { return Uint8(std::lround(Mathf::Clamp01(v) * 255)); }
@@ -340,7 +341,7 @@ SDL_Rect SdlDrawer::QuadRect(const std::array<Vector2, 4>& corners) const {
     return PatchRect(box);
 }
 
-SdlDrawer::Texture SdlDrawer::MakeTexture(const std::vector<uint32_t>& pixels, int w, int h) {
+SdlDrawer::Texture SdlDrawer::MakeTexture(const std::vector<uint32_t>& pixels, int w, int h, bool* opaqueOut) {
     Texture t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
     if (!t) {
         Log::Error(std::string("Cannot make a shape texture: ") + SDL_GetError());
@@ -350,6 +351,7 @@ SdlDrawer::Texture SdlDrawer::MakeTexture(const std::vector<uint32_t>& pixels, i
     // Opaque patches (backgrounds, cards) are copied, not blended: much cheaper in software.
     const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
     SDL_SetTextureBlendMode(t.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (opaqueOut) *opaqueOut = opaque;
     return t;
 }
 
@@ -427,10 +429,10 @@ bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, Prepared& out) {
 // The mesh in mesh_ rasterised over `rect` into a new cache entry (null when SDL refuses).
 SdlDrawer::CachedShape* SdlDrawer::Rasterised(uint64_t key, const SDL_Rect& rect, float fade) {
     const std::vector<uint32_t> pixels = RasterArgb(mesh_, rect.x, rect.y, rect.w, rect.h, fade);
-    Texture texture = MakeTexture(pixels, rect.w, rect.h);
+    bool opaque = false;
+    Texture texture = MakeTexture(pixels, rect.w, rect.h, &opaque);
     if (!texture) return nullptr;
-    CachedShape entry{std::move(texture), frame_, rect.w, rect.h, false};
-    entry.opaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
+    CachedShape entry{std::move(texture), frame_, rect.w, rect.h, opaque};
     shapeBytes_ += ShapeBytes(entry);
     return &shapes_.emplace(key, std::move(entry)).first->second;
 }

@@ -110,7 +110,8 @@ private:
     SDL_Rect PatchRect(const Mesh& mesh) const;
     SDL_Rect OnScreen(const SDL_Rect& rect) const;
     SDL_Rect QuadRect(const std::array<Vector2, 4>& corners) const;
-    Texture MakeTexture(const std::vector<uint32_t>& pixels, int w, int h);
+    // A static texture of the pixels, blended unless every one is opaque (told in `opaque`).
+    Texture MakeTexture(const std::vector<uint32_t>& pixels, int w, int h, bool* opaque = nullptr);
     SDL_Texture* Frame();
 
     SDL_Renderer* renderer_;

@@ -388,7 +388,8 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     else shape = Rasterised(key, patch, baked);
     if (!shape) return;
     shape->lastUsed = frame_;
-    if (keepWhole)
+    // A whole image at full opacity serves the frames of a move that may follow.
+    if (keepWhole || (baked == 1 && SDL_RectEquals(&whole, &rect)))
         looks_[LookKey(canon)] = {key, Vector2{float(whole.x), float(whole.y)} - Anchor(canon, *camera_), ItemScale(canon)};
     out.rect = rect;
     out.shape = key;

@@ -93,8 +93,9 @@ bool FrameDriver::Frame() {
         if (deadline_ < now) {
             LogLateFrame(frame_, std::chrono::duration<double, std::milli>(now - deadline_).count());
             deadline_ = now;
-        } else
+        } else {
             std::this_thread::sleep_until(deadline_);
+        }
     }
     return !engine_.quitting();
 }

@@ -1,11 +1,12 @@
 // The board controller: the two grids of dots, the segments, level set-up, touch editing,
 // the win test, undo and hints. Lives on an object of the main scene that is never hidden.
 // Its operations are split by concern: GameControl.cpp (creation, start, grids),
-// GameControlSetUp.cpp, GameControlInput.cpp, GameControlWin.cpp, GameControlUndo.cpp,
-// GameControlHint.cpp.
+// GameControlSetUp.cpp, GameControlInput.cpp, GameControlKeyboard.cpp, GameControlWin.cpp,
+// GameControlUndo.cpp, GameControlHint.cpp.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,14 @@ public:
     // ---- touch editing (GameControlInput.cpp)
     void GetNearestPointCell(Vector3 pos);
 
+    // ---- keyboard play (GameControlKeyboard.cpp): Tab and Shift+Tab pick the active set's
+    // segments in turn, the arrows move the drag point from dot to dot, Enter or Space drops,
+    // Escape cancels; U (or Z), H and R press undo, hint and restart, S switches the set.
+    // The board takes the keys while it plays and nothing covers its controls.
+    bool TakesKeys();
+    // Escape belongs to the board this frame: it cancels (or just cancelled) a drag.
+    bool TakesEscape() const;
+
     // ---- geometry and the win (GameControlWin.cpp), on the dots' world positions
     bool isLineAMatchLineB(const PointCell* pcA1, const PointCell* pcA2, const PointCell* pcB1,
                            const PointCell* pcB2) const;
@@ -150,10 +159,19 @@ private:
     void DragSelectedLine();
     void ReleaseSelectedLine();
     void SwitchLineTypeOnDoubleTap();
+    void SwitchLineType();
+    void KeyboardPlay();
+    void PickByKeyboard(int step);
+    void MoveKeyboardPoint(Vector3 direction);
     void RefreshCounters();
     void RestoreDotAfterUndo(const UndoModule& r);
 
     bool releaseCandidate_ = false;  // the drag point sits on a dot other than the segment's ends
+    // A drag the keyboard leads: its drag point (a dot, or the segment's middle at the pick).
+    std::optional<Vector3> keyboardPoint_;
+    enum class KeyRelease { None, Drop, Cancel } keyRelease_ = KeyRelease::None;
+    int tabIndex_ = -1;            // the last segment Tab picked, in the active set's order
+    int64_t escapeFrame_ = -1;     // the frame Escape cancelled a drag
     bool isWinning_ = false;
     // Counts level builds, so that a card slide's completion lays out its level only when no
     // other build (a restart, a hint's rebuild) has come in between.

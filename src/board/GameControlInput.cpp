@@ -1,6 +1,8 @@
-// Touch editing on the board controller's side: the drag point that follows the finger and
-// snaps onto dots, the release that ends a drag, Double mode's double tap, and the counters.
+// Touch editing on the board controller's side: the drag point that follows the finger (or
+// the keyboard) and snaps onto dots, the release that ends a drag, Double mode's double tap,
+// and the counters.
 #include <string>
+#include <utility>
 
 #include "audio/AudioManager.h"
 #include "board/GameControl.h"
@@ -20,8 +22,11 @@ const Vector3 kCrossParked{9999, 0, 0};
 
 void GameControl::Update() {
     if (GameManager::gameState() == GameState::Playing) {
+        KeyboardPlay();
         DragSelectedLine();
-        if (engine().input().GetMouseButtonUp()) ReleaseSelectedLine();
+        const KeyRelease key = std::exchange(keyRelease_, KeyRelease::None);
+        if (key == KeyRelease::Cancel) releaseCandidate_ = false;
+        if (engine().input().GetMouseButtonUp() || key != KeyRelease::None) ReleaseSelectedLine();
         SwitchLineTypeOnDoubleTap();
     }
     RefreshCounters();
@@ -31,11 +36,13 @@ void GameControl::DragSelectedLine() {
     Line* line = selectedLine.get();
     if (!line) {
         midPointRender->enabled(false);
+        keyboardPoint_.reset();
         return;
     }
     Vector3 p = engine().camera().ScreenToWorldPoint(engine().input().mousePosition());
     p.z = 0;
     p += fingerDistance;
+    if (keyboardPoint_) p = *keyboardPoint_;
     GetNearestPointCell(p);
     if (minDistance <= kSnapRadius) {
         midPoint->position(nearestPointCell->transform().position());
@@ -66,6 +73,7 @@ void GameControl::ReleaseSelectedLine() {
     }
     line->OnMouseRelease(flag);
     selectedLine = nullptr;
+    keyboardPoint_.reset();
 
     if (isHinting && flag && hintTargetPointCell) {
         if (nearestPointCell == hintTargetPointCell)
@@ -78,11 +86,15 @@ void GameControl::ReleaseSelectedLine() {
 void GameControl::SwitchLineTypeOnDoubleTap() {
     for (const Touch& touch : engine().input().touches()) {
         if (touch.phase != TouchPhase::Began || touch.tapCount != 2) continue;
-        if (GameManager::currentGameMode != GameMode::Double) continue;
-        mainLineType(_mainLineType == LineType::init_line_2 ? LineType::init_line_1 : LineType::init_line_2);
-        AudioManager::PlaySound(AudioClipType::AC_CHANGE_LINE);
-        if (TutorialControl* t = tutorial(); t && t->haveTutorial && t->tutorialStep == 1) t->tutorialStep = 2;
+        SwitchLineType();
     }
+}
+
+void GameControl::SwitchLineType() {
+    if (GameManager::currentGameMode != GameMode::Double) return;
+    mainLineType(_mainLineType == LineType::init_line_2 ? LineType::init_line_1 : LineType::init_line_2);
+    AudioManager::PlaySound(AudioClipType::AC_CHANGE_LINE);
+    if (TutorialControl* t = tutorial(); t && t->haveTutorial && t->tutorialStep == 1) t->tutorialStep = 2;
 }
 
 void GameControl::RefreshCounters() {

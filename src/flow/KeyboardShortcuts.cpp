@@ -1,5 +1,6 @@
 #include "flow/KeyboardShortcuts.h"
 
+#include "board/GameControl.h"
 #include "flow/GameManager.h"
 #include "flow/PauseButton.h"
 #include "flow/PausePopup.h"
@@ -11,7 +12,10 @@ void KeyboardShortcuts::Update() {
     const Input& input = engine().input();
     if (!input.GetKeyDown(Key::Escape) && !input.GetKeyDown(Key::Back)) return;
     switch (GameManager::gameState()) {
-        case GameState::Playing: PauseButton::Press(); break;
+        case GameState::Playing:
+            // Escape first ends a drag; the next one pauses.
+            if (!(GameControl::instance && GameControl::instance->TakesEscape())) PauseButton::Press();
+            break;
         case GameState::SelectLevel:
             if (selectLevel && selectLevel->isActiveAndEnabled()) selectLevel->Back();
             break;

@@ -22,6 +22,16 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_KP_ENTER: return Key::Return;
         case SDLK_AC_BACK: return Key::Back;
         case SDLK_z: return Key::Z;
+        case SDLK_TAB: return (SDL_GetModState() & KMOD_SHIFT) ? Key::BackTab : Key::Tab;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_u: return Key::U;
+        case SDLK_h: return Key::H;
+        case SDLK_r: return Key::R;
+        case SDLK_s: return Key::S;
         default: return Key::Unknown;
     }
 }
@@ -51,7 +61,14 @@ void FeedSdlEvent(const SDL_Event& event, Input& input, Vector2 windowToPixels) 
         case SDL_KEYUP: {
             if (event.key.repeat) return;
             const Key key = KeyOf(event.key.keysym.sym);
-            if (key != Key::Unknown) input.QueueKey(key, event.type == SDL_KEYDOWN);
+            if (key == Key::Unknown) return;
+            // Shift may be let go before Tab: lifting Tab lifts both of its kinds.
+            if (event.type == SDL_KEYUP && (key == Key::Tab || key == Key::BackTab)) {
+                input.QueueKey(Key::Tab, false);
+                input.QueueKey(Key::BackTab, false);
+                return;
+            }
+            input.QueueKey(key, event.type == SDL_KEYDOWN);
             return;
         }
         default: return;

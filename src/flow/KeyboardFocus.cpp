@@ -14,6 +14,7 @@ namespace {
 constexpr float kPad = 0.12f;          // world units between a control's edge and the ring
 constexpr float kLine = 0.06f, kHalo = 0.14f;
 constexpr float kRoundness = 0.15f;    // a control this close to square gets a round ring
+constexpr int kSettleFrames = 30;      // a new screen has come to rest when its first control stays put this long
 
 void Bar(Image* bar, Vector2 from, Vector2 to, float width) {
     const Vector2 d = to - from;
@@ -39,6 +40,7 @@ void KeyboardFocus::Update() {
         focused_ = nullptr;
     } else if (any) {
         Button* current = focused_.get();
+        autoFocus_ = 0;
         if (!current || !CanReach(engine(), *current)) {
             // The first key shows where the focus is, on the screen's first control.
             const auto reachable = ReachableButtons(engine());
@@ -51,10 +53,13 @@ void KeyboardFocus::Update() {
             Move({right ? 1.0f : left ? -1.0f : 0.0f, up ? 1.0f : down ? -1.0f : 0.0f});
         }
     }
-    // A screen that slid away takes its control with it: the ring goes to the next screen's first.
-    if (shown_ && !board && (!focused_ || !CanReach(engine(), *focused_.get()))) {
+    // A screen that slid away takes its control with it: the ring goes to the next screen's
+    // first control, and keeps to the first while that screen slides in.
+    if (shown_ && !board && (autoFocus_ > 0 || !focused_ || !CanReach(engine(), *focused_.get()))) {
         const auto reachable = ReachableButtons(engine());
-        focused_ = reachable.empty() ? Ref<Button>() : RefTo(reachable.front());
+        Button* first = reachable.empty() ? nullptr : reachable.front();
+        autoFocus_ = first != focused_.get() || autoFocus_ == 0 ? kSettleFrames : autoFocus_ - 1;
+        focused_ = RefTo(first);
     }
     PlaceRing();
 }

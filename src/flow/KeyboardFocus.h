@@ -34,4 +34,5 @@ private:
 
     Ref<Button> focused_;
     bool shown_ = false;
+    int autoFocus_ = 0;  // frames the ring still follows a new screen's first control by itself
 };

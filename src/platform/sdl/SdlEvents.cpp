@@ -15,14 +15,14 @@ Vector2 TouchToPixels(const SDL_TouchFingerEvent& e, Vector2 windowToPixels) {
     return {e.x * float(w) * windowToPixels.x, e.y * float(h) * windowToPixels.y};
 }
 
-Key KeyOf(SDL_Keycode code) {
+Key KeyOf(SDL_Keycode code, Uint16 modifiers) {
     switch (code) {
         case SDLK_ESCAPE: return Key::Escape;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Key::Return;
         case SDLK_AC_BACK: return Key::Back;
         case SDLK_z: return Key::Z;
-        case SDLK_TAB: return (SDL_GetModState() & KMOD_SHIFT) ? Key::BackTab : Key::Tab;
+        case SDLK_TAB: return (modifiers & KMOD_SHIFT) ? Key::BackTab : Key::Tab;
         case SDLK_SPACE: return Key::Space;
         case SDLK_UP: return Key::Up;
         case SDLK_DOWN: return Key::Down;
@@ -60,7 +60,7 @@ void FeedSdlEvent(const SDL_Event& event, Input& input, Vector2 windowToPixels) 
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (event.key.repeat) return;
-            const Key key = KeyOf(event.key.keysym.sym);
+            const Key key = KeyOf(event.key.keysym.sym, event.key.keysym.mod);
             if (key == Key::Unknown) return;
             // Shift may be let go before Tab: lifting Tab lifts both of its kinds.
             if (event.type == SDL_KEYUP && (key == Key::Tab || key == Key::BackTab)) {

@@ -84,16 +84,22 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, st
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (config.hidden) flags |= SDL_WINDOW_HIDDEN;
-    const std::vector<SDL_Rect> displays = DisplayBounds();
-    SDL_Rect place{config.x, config.y, std::max(1, config.width), std::max(1, config.height)};
-    if (!config.positioned) {  // centred on the first screen
-        place.x = displays.front().x + (displays.front().w - place.w) / 2;
-        place.y = displays.front().y + (displays.front().h - place.h) / 2;
-    }
-    place = PlaceOnScreen(place, displays);
+    // A remembered place is checked against today's screens; a new window is centred at the
+    // size asked for.
+    SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), std::max(1, config.width),
+                   std::max(1, config.height)};
+    if (config.positioned) place = PlaceOnScreen({config.x, config.y, place.w, place.h}, DisplayBounds());
     backend->window_ = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!backend->window_) return fail(NoDisplayMessage(SDL_GetError()));
-    backend->windowed_ = place;
+    backend->NoteWindowedPlace();
+    if (config.fullscreen) {  // the window to come back to out of full screen
+        backend->windowed_ = place;
+        if (!config.positioned) {
+            const SDL_Rect screen = DisplayBounds().front();
+            backend->windowed_.x = screen.x + (screen.w - place.w) / 2;
+            backend->windowed_.y = screen.y + (screen.h - place.h) / 2;
+        }
+    }
     // No vsync: the engine paces frames by sleeping, which also holds where vsync does not
     // throttle (software rendering, offscreen drivers).
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);

@@ -103,6 +103,9 @@ public:
 
     // ---- touch editing (GameControlInput.cpp)
     void GetNearestPointCell(Vector3 pos);
+    // The segment of the active type that a press at this world point picks (LinePick), or
+    // nullptr when the press is on no such segment's touch area.
+    Line* LineAtPress(Vector2 world) const;
 
     // ---- keyboard play (GameControlKeyboard.cpp): Tab and Shift+Tab pick the active set's
     // segments in turn, the arrows move the drag point from dot to dot, Enter or Space drops,

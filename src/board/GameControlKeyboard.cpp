@@ -81,7 +81,7 @@ void GameControl::PickByKeyboard(int step) {
     for (int tried = 1; tried <= n; ++tried) {
         const int index = ((tabIndex_ + step * tried) % n + n) % n;
         Line* line = active[std::size_t(index)];
-        line->OnMouseDown();
+        line->PickUp();
         if (selectedLine.get() != line) continue;
         tabIndex_ = index;
         const Vector3 a = line->pc1->transform().position(), b = line->pc2->transform().position();

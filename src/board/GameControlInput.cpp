@@ -41,10 +41,14 @@ void GameControl::DragSelectedLine() {
         keyboardPoint_.reset();
         return;
     }
-    Vector3 p = engine().camera().ScreenToWorldPoint(engine().input().mousePosition());
-    p.z = 0;
-    p += fingerDistance;
-    if (keyboardPoint_) p = *keyboardPoint_;
+    Vector3 p;
+    if (keyboardPoint_) {
+        p = *keyboardPoint_;
+    } else {
+        p = engine().camera().ScreenToWorldPoint(engine().input().mousePosition());
+        p.z = 0;
+        p += fingerDistance;
+    }
     GetNearestPointCell(p);
     if (minDistance <= kSnapRadius) {
         midPoint->position(nearestPointCell->transform().position());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "board/GameControl.h"
 #include "platform/core/Engine.h"
@@ -14,13 +15,13 @@ namespace {
 constexpr float kPad = 0.12f;          // world units between a control's edge and the ring
 constexpr float kLine = 0.06f, kHalo = 0.14f;
 constexpr float kRoundness = 0.15f;    // a control this close to square gets a round ring
-constexpr int kSettleFrames = 30;      // a new screen has come to rest when its first control stays put this long
+constexpr int kSettleFrames = 30;      // frames a new screen's first control stays put once it is at rest
 
 void Bar(Image* bar, Vector2 from, Vector2 to, float width) {
     const Vector2 d = to - from;
     const Vector2 mid = (from + to) * 0.5f;
     bar->transform().position({mid.x, mid.y, 0});
-    bar->transform().rotation(std::atan2(d.y, d.x) * 180.0f / 3.14159265f);
+    bar->transform().rotation(std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>);
     bar->rectTransform()->sizeDelta = {(d.magnitude() + width) * 100, width * 100};
 }
 }  // namespace

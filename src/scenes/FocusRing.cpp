@@ -1,11 +1,11 @@
 #include "scenes/FocusRing.h"
 
+#include <string>
+
 #include "flow/KeyboardFocus.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-
-#include <string>
 #include "scenes/Palette.h"
 #include "scenes/ScreenKit.h"
 

@@ -26,12 +26,23 @@ void GameControl::Update() {
     if (GameManager::gameState() == GameState::Playing) {
         KeyboardPlay();
         DragSelectedLine();
-        const KeyRelease key = std::exchange(keyRelease_, KeyRelease::None);
-        if (key == KeyRelease::Cancel) releaseCandidate_ = false;
-        if (engine().input().GetMouseButtonUp() || key != KeyRelease::None) ReleaseSelectedLine();
+        if (engine().input().GetMouseButtonUp() || std::exchange(keyboardDrop_, false)) ReleaseSelectedLine();
         SwitchLineTypeOnDoubleTap();
+    } else {
+        // Out of play (pause, win, a popup) no drag goes on: its release would be lost.
+        CancelDrag();
     }
     RefreshCounters();
+}
+
+void GameControl::CancelDrag() {
+    Line* line = selectedLine.get();
+    if (!line) return;
+    midPointRender->enabled(false);
+    crossSprite->transform().position(kCrossParked);
+    line->OnMouseRelease(false);
+    selectedLine = nullptr;
+    keyboardPoint_.reset();
 }
 
 void GameControl::DragSelectedLine() {
@@ -47,7 +58,7 @@ void GameControl::DragSelectedLine() {
     } else {
         p = engine().camera().ScreenToWorldPoint(engine().input().mousePosition());
         p.z = 0;
-        p += fingerDistance;
+        p += DragOffset();
     }
     GetNearestPointCell(p);
     if (minDistance <= kSnapRadius) {
@@ -67,6 +78,9 @@ void GameControl::ReleaseSelectedLine() {
     Line* line = selectedLine.get();
     if (!line) return;
 
+    // The legs are judged where the finger is lifted: the drag point has just moved there, and
+    // the segment's own crossing test may not have run since.
+    line->FindCrossing();
     bool flag = releaseCandidate_;
     if (TutorialControl* t = tutorial(); t && t->haveTutorial) {
         if (nearestPointCell != t->pcTarget) {
@@ -98,20 +112,29 @@ void GameControl::SwitchLineTypeOnDoubleTap() {
 
 void GameControl::SwitchLineType() {
     if (GameManager::currentGameMode != GameMode::Double) return;
+    // A segment held from the old set (picked by this very tap, or by another finger) goes
+    // back: a drag never carries over into the other set.
+    CancelDrag();
     mainLineType(_mainLineType == LineType::init_line_2 ? LineType::init_line_1 : LineType::init_line_2);
     AudioManager::PlaySound(AudioClipType::AC_CHANGE_LINE);
     if (TutorialControl* t = tutorial(); t && t->haveTutorial && t->tutorialStep == 1) t->tutorialStep = 2;
 }
 
 void GameControl::RefreshCounters() {
+    // The shop, a watched video and a win change the record too; the badge of the hint button
+    // (count, coin or advert) follows whatever changed it.
+    bool changed = false;
     if (GameManager::dataSave.coinCount != coinTemp) {
         coinTemp = GameManager::dataSave.coinCount;
         tCoinValue->text = std::to_string(coinTemp);
+        changed = true;
     }
     if (GameManager::dataSave.hintCount != hintCountTemp) {
         hintCountTemp = GameManager::dataSave.hintCount;
         tHintCount->text = std::to_string(hintCountTemp);
+        changed = true;
     }
+    if (changed) refHint();
 }
 
 Line* GameControl::LineAtPress(Vector2 world) const {
@@ -124,6 +147,10 @@ Line* GameControl::LineAtPress(Vector2 world) const {
     }
     const int picked = LinePick::PickSegment(areas, world);
     return picked < 0 ? nullptr : active[static_cast<std::size_t>(picked)];
+}
+
+Vector3 GameControl::DragOffset() const {
+    return engine().input().usingMouse() ? Vector3{} : fingerDistance;
 }
 
 void GameControl::GetNearestPointCell(Vector3 pos) {

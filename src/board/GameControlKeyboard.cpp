@@ -32,7 +32,7 @@ bool GameControl::TakesKeys() {
 }
 
 bool GameControl::TakesEscape() const {
-    return selectedLine || escapeFrame_ == engine().time().frameCount();
+    return (selectedLine && keyboardPoint_) || escapeFrame_ == engine().time().frameCount();
 }
 
 void GameControl::KeyboardPlay() {
@@ -44,8 +44,9 @@ void GameControl::KeyboardPlay() {
                      input.GetKeyDown(Key::R) || input.GetKeyDown(Key::S);
     if (!any || !TakesKeys()) return;
 
-    if (input.GetKeyDown(Key::Escape) && selectedLine) {
-        keyRelease_ = KeyRelease::Cancel;
+    // Escape puts back what the keyboard holds; a finger's drag ends with the pause as ever.
+    if (input.GetKeyDown(Key::Escape) && selectedLine && keyboardPoint_) {
+        CancelDrag();
         escapeFrame_ = engine().time().frameCount();
         return;
     }
@@ -57,7 +58,7 @@ void GameControl::KeyboardPlay() {
         if (input.GetKeyDown(Key::Down)) MoveKeyboardPoint({0, -1, 0});
         if (input.GetKeyDown(Key::Left)) MoveKeyboardPoint({-1, 0, 0});
         if (input.GetKeyDown(Key::Right)) MoveKeyboardPoint({1, 0, 0});
-        if (input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space)) keyRelease_ = KeyRelease::Drop;
+        if (input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space)) keyboardDrop_ = true;
         return;
     }
     // The buttons answer only between drags, as they do to a finger.
@@ -70,10 +71,7 @@ void GameControl::KeyboardPlay() {
 // Picks the next segment of the active set that the pick accepts (a tutorial allows one, a
 // springing segment none); a segment held by the keyboard goes back first.
 void GameControl::PickByKeyboard(int step) {
-    if (selectedLine) {
-        releaseCandidate_ = false;
-        ReleaseSelectedLine();
-    }
+    CancelDrag();
     std::vector<Line*> active;
     for (Line* line : listLine)
         if (line->lineType() == _mainLineType) active.push_back(line);

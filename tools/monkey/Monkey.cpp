@@ -255,8 +255,17 @@ private:
         lastDown_ = result_.frames;
     }
 
-    void Tap(Vector2 at) {
+    // The same known fault as with Double mode's double taps: any press within the
+    // double-tap time of the last one is a second tap, also a press that a fading screen lets
+    // through to the board. Until it lands, Double mode's presses come after that time.
+    void FirstDown(Vector2 at) {
+        if (GameManager::currentGameMode == GameMode::Double)
+            Frames(int(std::max<int64_t>(0, lastDown_ + 30 - result_.frames)));
         Down(at);
+    }
+
+    void Tap(Vector2 at) {
+        FirstDown(at);
         Frame();
         PointerInjection::Up(engine(), at);
         Frame();
@@ -289,12 +298,8 @@ private:
     }
 
     void Drag(Vector2 from, Vector2 to, int steps, const std::string& note) {
-        // The same known fault as with Double mode's double taps: a drag that starts within
-        // the double-tap time of the last press is a second tap. Until it lands, Double mode's
-        // drags start later.
-        if (GameManager::currentGameMode == GameMode::Double) Frames(int(std::max<int64_t>(0, lastDown_ + 30 - result_.frames)));
         Note(note);
-        Down(from);
+        FirstDown(from);
         Frame();
         for (int i = 1; i <= steps; ++i) {
             PointerInjection::Move(engine(), from + (to - from) * (float(i) / float(steps)));
@@ -394,35 +399,28 @@ private:
     }
 
     void StepHome() {
-        // The topmost first: a full-screen ad lies over the consent question.
-        if (network_->fullScreen().card != HouseAds::Card::None) {
-            if (!PressVisible("CloseAd")) Frame();
-            return;
-        }
-        if (ConsentUp()) {
-            if (!PressVisible("Accept")) Frame();
-            return;
-        }
         const TutorialControl* t = GameConfig::instance ? GameConfig::instance->tutorialControl : nullptr;
+        if (GameManager::gameState() == GameState::Playing && t && t->haveTutorial && !ConsentUp() &&
+            network_->fullScreen().card == HouseAds::Card::None)
+            return FollowTutorial(*t);
+        const char* handler = HomeControl();
+        if (!handler || !PressVisible(handler)) Frame();  // nothing to press yet: a slide or a wait
+    }
+
+    // The control that leads out of what is shown now, topmost first (a full-screen ad lies
+    // over the consent question).
+    const char* HomeControl() const {
+        if (network_->fullScreen().card != HouseAds::Card::None) return "CloseAd";
+        if (ConsentUp()) return "Accept";
         switch (GameManager::gameState()) {
-            case GameState::Win:
-                if (!PressVisible("Next")) Frame();
-                return;
-            case GameState::Pause:
-                if (!PressVisible("Menu")) Frame();
-                return;
-            case GameState::Shopping:
-                if (!PressVisible("Close")) Frame();
-                return;
-            case GameState::SelectLevel:
-                if (!PressVisible("Back")) Frame();
-                return;
-            case GameState::Playing:
-                if (t && t->haveTutorial) return FollowTutorial(*t);
-                if (!GameManager::CanPause() || !PressVisible("PauseButton")) Frame();
-                return;
-            case GameState::Menu: Frame(); return;
+            case GameState::Win: return "Next";
+            case GameState::Pause: return "Menu";
+            case GameState::Shopping: return "Close";
+            case GameState::SelectLevel: return "Back";
+            case GameState::Playing: return GameManager::CanPause() ? "PauseButton" : nullptr;
+            case GameState::Menu: return nullptr;
         }
+        return nullptr;
     }
 
     // The tutorial locks the board's buttons: its hand shows the way out. In Double mode

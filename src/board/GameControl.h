@@ -105,6 +105,9 @@ public:
 
     // ---- touch editing (GameControlInput.cpp)
     void GetNearestPointCell(Vector3 pos);
+    // From the pointer to the drag point: fingerDistance for a finger, which would hide a
+    // drag point under it; none for a mouse, whose pointer hides nothing.
+    Vector3 DragOffset() const;
     // The segment of the active type that a press at this world point picks (LinePick), or
     // nullptr when the press is on no such segment's touch area.
     Line* LineAtPress(Vector2 world) const;
@@ -138,6 +141,8 @@ public:
 
     // ---- undo (GameControlUndo.cpp)
     void Undo();
+    // The undo list of a set: bends of init_line_2 segments go to the second, all others to the first.
+    std::vector<UndoModule>& UndoListOf(LineType type);
 
     // ---- hints (GameControlHint.cpp)
     void Hint();
@@ -158,6 +163,8 @@ private:
     void ApplyModeLook();
     void DragSelectedLine();
     void ReleaseSelectedLine();
+    // Ends a drag in progress with the segment springing back.
+    void CancelDrag();
     void SwitchLineTypeOnDoubleTap();
     void RefreshCounters();
     void RestoreDotAfterUndo(const UndoModule& r);
@@ -166,6 +173,13 @@ private:
     void StartTutorialNow();
     Routine StartTutorialAfterAd(uint64_t build);
 
+    // The card's slides (in at a level's start, out and in at Next) carry this tween id.
+    static const char* const kCardSlide;
+    // Ends a card slide at once, with the card where the slide would have left it: segments
+    // are laid out on the card at rest, as their touch areas and drawing take world positions.
+    void SettleCard();
+
+    Vector3 cardRest_;               // where the running or last card slide ends
     bool releaseCandidate_ = false;  // the drag point sits on a dot other than the segment's ends
     bool isWinning_ = false;
     RoutineHandle winCrt_;       // the win wait of the board on the card; a build stops it

@@ -96,7 +96,7 @@ void Line::OnMouseRelease(bool createNewLine) {
     record.pcNewIsMainType = pcNew->isMainType();
     record.lineType = _lineType;
     record.pcNewColor = pcNew->color;
-    board->listUndoModuleMain->push_back(record);
+    board->UndoListOf(_lineType).push_back(record);
 
     auto makeLeg = [&](Vector3 from, PointCell* end) {
         Line* leg = board->CreateLine(from, pcNew->transform().position(), kNewLineWidth);

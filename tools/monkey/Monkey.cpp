@@ -208,12 +208,7 @@ private:
             Note("tap " + Describe(at));
             Tap(at);
         } else if (kind < 80) {
-            // Known fault, mended on branch i15: in Double mode a double tap whose second tap
-            // lands on a segment switches the set and picks the segment in one frame, and the
-            // bend goes into the other set's undo list. Until it lands, Double mode's double
-            // taps land below the card.
-            const bool awayFromSegments = GameManager::currentGameMode == GameMode::Double;
-            DoubleTap(awayFromSegments || Below(2) ? Vector2{Uniform(-5, 5), -8.8f} : RandomPoint());
+            DoubleTap(Below(2) ? Vector2{Uniform(-5, 5), -8.8f} : RandomPoint());
         } else if (kind < 90) {
             static constexpr Key kKeys[] = {Key::Escape, Key::Back, Key::Return, Key::Z};
             PressKey(kKeys[Below(4)]);
@@ -236,7 +231,6 @@ private:
         const std::vector<Tagged> shown = ShownControls();
         if (shown.empty()) return Frames(1);
         const Tagged& c = shown[size_t(Below(shown.size()))];
-        if (c.handler == "Undo" && BothSetsBentOntoOneDot()) return Frames(1);
         Note("press " + c.handler + (c.argument.empty() ? "" : " " + c.argument));
         Tap(c.at);
     }
@@ -250,22 +244,8 @@ private:
         Frame();
     }
 
-    void Down(Vector2 at) {
-        PointerInjection::Down(engine(), at);
-        lastDown_ = result_.frames;
-    }
-
-    // The same known fault as with Double mode's double taps: any press within the
-    // double-tap time of the last one is a second tap, also a press that a fading screen lets
-    // through to the board. Until it lands, Double mode's presses come after that time.
-    void FirstDown(Vector2 at) {
-        if (GameManager::currentGameMode == GameMode::Double)
-            Frames(int(std::max<int64_t>(0, lastDown_ + 30 - result_.frames)));
-        Down(at);
-    }
-
     void Tap(Vector2 at) {
-        FirstDown(at);
+        PointerInjection::Down(engine(), at);
         Frame();
         PointerInjection::Up(engine(), at);
         Frame();
@@ -274,7 +254,7 @@ private:
     void DoubleTap(Vector2 at) {
         Note("doubletap " + Describe(at));
         for (int i = 0; i < 2; ++i) {
-            Down(at);
+            PointerInjection::Down(engine(), at);
             Frame();
             PointerInjection::Up(engine(), at);
             Frame();
@@ -291,34 +271,23 @@ private:
         if (Below(3) == 0) NextSolutionStep(a, b, target);
         const Vector2 from = (DotAt(a) + DotAt(b)) * 0.5f;
         const Vector2 to = Below(5) == 0 ? RandomPoint() : BelowDot(target);
-        // Known fault, mended on branch i15: Escape (or Back) during a drag loses the release,
-        // and the segment follows the pointer after Continue. Until it lands, every drag ends
-        // with the finger lifted.
-        Drag(from, to, int(1 + Below(8)), "drag " + std::to_string(a) + "-" + std::to_string(b) + " to " + Describe(to));
+        // Now and then the finger stays down while other input comes.
+        Drag(from, to, int(1 + Below(8)), Below(12) != 0,
+             "drag " + std::to_string(a) + "-" + std::to_string(b) + " to " + Describe(to));
     }
 
-    void Drag(Vector2 from, Vector2 to, int steps, const std::string& note) {
-        Note(note);
-        FirstDown(from);
+    void Drag(Vector2 from, Vector2 to, int steps, bool lift, const std::string& note) {
+        Note(note + (lift ? "" : " (held)"));
+        PointerInjection::Down(engine(), from);
         Frame();
         for (int i = 1; i <= steps; ++i) {
             PointerInjection::Move(engine(), from + (to - from) * (float(i) / float(steps)));
             Frame();
         }
+        if (!lift) return;  // a later input moves or lifts the finger
         PointerInjection::Up(engine(), to);
         Frame();
         Frames(int(Below(3) == 0 ? Below(40) : 24));  // mostly long enough to be no second tap
-    }
-
-    // Known fault, mended on branch i15: undoing both sets' bends onto one dot leaves the dot
-    // shown with nothing ending on it. Until it lands, no undo on such a board.
-    static bool BothSetsBentOntoOneDot() {
-        const GameControl* board = GameControl::instance;
-        if (!board) return false;
-        for (const UndoModule& a : board->listUndoModuleInitLine1)
-            for (const UndoModule& b : board->listUndoModuleInitLine2)
-                if (a.pcNew == b.pcNew) return true;
-        return false;
     }
 
     // The move the tutorial asks for, or the next step of the level's hint script.
@@ -438,7 +407,7 @@ private:
         }
         if (!named || !board || board->selectedLine) return Frame();
         const Vector2 from = (DotAt(t.pc1->id) + DotAt(t.pc2->id)) * 0.5f;
-        Drag(from, BelowDot(t.pcTarget->id), 3, "home: tutorial's move");
+        Drag(from, BelowDot(t.pcTarget->id), 3, true, "home: tutorial's move");
     }
 
     static bool InActiveSet(const GameControl& board, const TutorialControl& t) {
@@ -457,7 +426,6 @@ private:
     std::unique_ptr<MonkeyChecks> checks_;
     int64_t frameBudget_ = 0;
     bool trace_ = false;
-    int64_t lastDown_ = -1000;
     std::set<std::string> seenFaults_;
     MonkeySession result_;
 };

@@ -109,7 +109,7 @@ TEST_F(QuickPresses, LeavingForTheMenuDuringTheFirstLevelsCardSlideStartsNoTutor
     EXPECT_TRUE(board().listLine.empty());
     EXPECT_EQ(BuildCounter(), 1) << "the slide's end counted a build for the interstitial";
 
-    // The next level plays freely: its segment bends and the pause button works.
+    // The next level plays freely: no tutorial holds its segment.
     Enter(0, 2);
     Bend(6, 8, 2);
     EXPECT_EQ(Segments(), (std::vector<std::pair<int, int>>{{2, 6}, {2, 8}}));

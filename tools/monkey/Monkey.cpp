@@ -4,7 +4,6 @@
 // must be reachable within 10 s through what the player can see and press.
 #include "monkey/Monkey.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>

@@ -156,6 +156,31 @@ TEST_P(UnderTheWinPopup, TheControlTakesNoPress) {
 INSTANTIATE_TEST_SUITE_P(BoardControls, UnderTheWinPopup,
                          ::testing::Values("Hint", "RestartLevel", "Undo", "Setting", "OpenShop", "PauseButton"));
 
+// The last level's Next leads to the menu, which slides in over the board for a moment.
+class AfterTheLastLevel : public QuickPresses, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AfterTheLastLevel, TheBoardsBarTakesNoPressWhileTheMenuSlidesIn) {
+    SavedRecord(R"({"normalLevelMax":2,"coinCount":200,"hintCount":2})");
+    BootToMenu();
+    Enter(0, 2);  // the last level of Normal here
+    Bend(6, 8, 2);
+    ASSERT_TRUE(WaitFor(GameState::Win, 3.0f));
+    Seconds(0.5f);
+    const int32_t hints = Hints(), builds = BuildCounter();
+    Press("Next");
+    ASSERT_EQ(GameManager::gameState(), GameState::Menu);
+    ASSERT_NE(Control(GetParam()), nullptr);
+
+    Press(GetParam());
+    Seconds(1.0f);
+    EXPECT_EQ(GameManager::gameState(), GameState::Menu);
+    EXPECT_EQ(Hints(), hints);
+    EXPECT_EQ(BuildCounter(), builds);
+    for (const auto& line : log.all()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(BarControls, AfterTheLastLevel, ::testing::Values("Hint", "RestartLevel", "Undo"));
+
 TEST_F(QuickPressesWithAds, EscapeUnderTheConsentQuestionLeavesThePausePopupAndTheBoardAlone) {
     BootWithAds();
     Enter(1, 1);

@@ -209,8 +209,9 @@ private:
         } else if (kind < 80) {
             DoubleTap(Below(2) ? Vector2{Uniform(-5, 5), -8.8f} : RandomPoint());
         } else if (kind < 90) {
-            static constexpr Key kKeys[] = {Key::Escape, Key::Back, Key::Return, Key::Z};
-            PressKey(kKeys[Below(4)]);
+            // Escape and Back only: Return and Z drive the keyboard focus, which this monkey
+            // does not follow yet.
+            PressKey(Below(2) ? Key::Escape : Key::Back);
         } else {
             const int n = int(Below(Below(4) == 0 ? 180 : 40));
             Note("wait " + std::to_string(n));
@@ -371,6 +372,8 @@ private:
         if (GameManager::gameState() == GameState::Playing && t && t->haveTutorial && !ConsentUp() &&
             network_->fullScreen().card == HouseAds::Card::None)
             return FollowTutorial(*t);
+        // The privacy policy read from the question lies over it; Back returns to the question.
+        if (ConsentUp() && PressVisible("ClosePolicy")) return;
         const char* handler = HomeControl();
         if (!handler || !PressVisible(handler)) Frame();  // nothing to press yet: a slide or a wait
     }

@@ -147,6 +147,8 @@ public:
     // The running tutorial's controller, or nullptr when the scene has none.
     static TutorialControl* tutorial();
     static bool TutorialRunning();
+    // The bottom bar's restart, undo and hint act: in play, with no tutorial running.
+    static bool BarControlsLive();
 
     // ---- undo (GameControlUndo.cpp)
     void Undo();

@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundBank.h"
+#include "audio/SoundBankLoader.h"
 #include "flow/BackgroundControl.h"
 #include "flow/GameCanvas.h"
 #include "flow/GameConfig.h"
@@ -45,7 +46,12 @@ void BuildAudio(Engine& engine) {
     audio->AS_MUSIC = object->AddComponent<AudioSource>();
     audio->AS_MUSIC->loop(true);  // the game never restarts a track that reached its end
     audio->AS_MUSIC->fadeTime(kMusicFade);  // a change of track, cut mid-wave, would click
-    for (auto& entry : SoundBank::Synthesize()) audio->listAudioStruct.push_back({entry.type, entry.clip});
+    // The splash has had the clips made meanwhile; a main scene started on its own makes them.
+    GameObject* loader = engine.FindObject(SoundBankLoader::kObjectName);
+    auto* preloaded = loader ? loader->GetComponent<SoundBankLoader>() : nullptr;
+    for (auto& entry : preloaded ? preloaded->Take() : SoundBank::Synthesize())
+        audio->listAudioStruct.push_back({entry.type, entry.clip});
+    if (loader) engine.Destroy(loader);
 }
 
 // Per mode a soft vertical gradient behind the board, and behind the menu and the level list

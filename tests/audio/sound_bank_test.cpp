@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "audio/SoundBank.h"
+#include "audio/SoundBankLoader.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 
 namespace {
 
@@ -118,6 +121,28 @@ TEST_F(SoundBankTest, MusicLoopsJoinTheirSectionsAndTheirEndsWithoutAClick) {
                 level += double(now) * now;
             }
             EXPECT_GT(diff, 0.05 * level) << "section " << section + 1 << " repeats the one before";
+        }
+    }
+}
+
+// The splash has the bank made meanwhile (a worker thread, or a clip a frame without threads);
+// what the main scene takes is the bank itself, clip for clip, however far it had come.
+TEST_F(SoundBankTest, TheSplashsLoaderHandsOverTheSameClips) {
+    for (int frames : {0, 3, 30}) {
+        SCOPED_TRACE(frames);
+        Engine engine;
+        engine.RegisterScene(0, "Empty", [](Engine&) {});
+        engine.Boot(0);
+        auto* loader = engine.CreateObject(SoundBankLoader::kObjectName)->AddComponent<SoundBankLoader>();
+        for (int i = 0; i < frames; ++i) engine.Step(1.0f / 60);
+        const std::vector<SoundBank::Entry> taken = loader->Take();
+        ASSERT_EQ(taken.size(), bank_->size());
+        for (std::size_t i = 0; i < taken.size(); ++i) {
+            EXPECT_EQ(taken[i].type, (*bank_)[i].type);
+            ASSERT_TRUE(taken[i].clip);
+            EXPECT_EQ(taken[i].clip->name(), (*bank_)[i].clip->name());
+            EXPECT_EQ(taken[i].clip->frequency(), (*bank_)[i].clip->frequency());
+            EXPECT_EQ(Samples(*taken[i].clip), Samples(*(*bank_)[i].clip));
         }
     }
 }

@@ -1,10 +1,14 @@
 // Checking a web address (http or https only) and starting the desktop's handler for it without
-// a shell.
+// a shell; in a browser page, a new tab opens it.
 #include "platform/web/WebAddress.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <cctype>
 #include <cstring>
@@ -67,6 +71,22 @@ bool IsOpenableWebAddress(std::string_view address) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+bool SpawnProgram(const std::vector<std::string>& argv) {
+    Log::Warning("a browser page cannot start " + (argv.empty() ? std::string("programs") : argv[0]));
+    return false;
+}
+
+bool OpenWebAddress(const std::string& address, const ProgramLauncher&) {
+    if (!IsOpenableWebAddress(address)) {
+        Log::Warning("not opening " + ForLog(address) + ": only http and https web addresses are opened");
+        return false;
+    }
+    // The address is checked above and handed over as a string, never as code.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener,noreferrer"); }, address.c_str());
+    return true;
+}
+#else
 bool SpawnProgram(const std::vector<std::string>& argv) {
     if (argv.empty()) return false;
     std::vector<char*> args;
@@ -100,3 +120,4 @@ bool OpenWebAddress(const std::string& address, const ProgramLauncher& launch) {
     if (!launch) return false;
     return launch({"xdg-open", address});
 }
+#endif

@@ -197,7 +197,8 @@ int Solve(const Options& o) {
         limits.maxNodes = o.nodes;
         const SolveResult r = solver.Solve({level->init_line, level->init_line_2.value_or(std::vector<Segment>{})}, limits);
         if (r.solved) {
-            std::cout << path << ": least " << r.leastBends << " bends: " << StepsText(r.solution) << " (" << r.nodes << " nodes)\n";
+            std::cout << path << ": least " << r.leastBends << " bends: " << StepsText(r.solution) << " (" << r.nodes << " nodes)"
+                      << (r.pickable ? "" : "; no shortest solution bends every segment from its middle") << "\n";
         } else if (r.proven) {
             std::cout << path << ": cannot be won\n";
         } else {

@@ -52,7 +52,7 @@ json HintArrow(const GameControl& board) {
 
 namespace BoardProbe {
 
-std::optional<Vector2> SegmentMiddle(int a, int b, std::string* why) {
+std::optional<Vector2> SegmentPressPoint(int a, int b, std::string* why) {
     const GameControl* board = GameControl::instance;
     if (!board) {
         *why = "there is no board";
@@ -67,7 +67,31 @@ std::optional<Vector2> SegmentMiddle(int a, int b, std::string* why) {
         *why = "the board has no segment between dots " + std::to_string(a) + " and " + std::to_string(b);
         return std::nullopt;
     }
-    return (WorldOf(*found->pc1) + WorldOf(*found->pc2)) * 0.5f;
+    const Vector2 middle = (WorldOf(*found->pc1) + WorldOf(*found->pc2)) * 0.5f;
+    if (found->lineType() != board->mainLineType() || board->LineAtPress(middle) == found) return middle;
+    // Another segment takes a press at the middle: the point nearest the middle, on a grid
+    // over the touch area, where a press picks this one.
+    const LinePick::TouchArea area = found->touchArea();
+    const Vector2 along = area.end2 - area.end1;
+    const float length = along.magnitude();
+    if (length <= 0) return middle;
+    const Vector2 unit = along * (1 / length);
+    const Vector2 across{-unit.y, unit.x};
+    std::optional<Vector2> best;
+    float bestDistance = 0;
+    constexpr int kSteps = 40;
+    for (int i = 0; i <= kSteps; ++i) {
+        for (int j = -kSteps / 4; j <= kSteps / 4; ++j) {
+            const Vector2 p = area.end1 + along * (float(i) / kSteps) + across * (area.radius * 0.95f * float(j) / (kSteps / 4));
+            const float d = (p - middle).magnitude();
+            if ((!best || d < bestDistance) && board->LineAtPress(p) == found) {
+                best = p;
+                bestDistance = d;
+            }
+        }
+    }
+    if (!best) *why = "no press picks the segment between dots " + std::to_string(a) + " and " + std::to_string(b);
+    return best;
 }
 
 std::optional<Vector2> MainDotPosition(int id, std::string* why) {

@@ -32,8 +32,8 @@ std::optional<std::string> ReadText(const std::string& path) {
 std::map<std::string, Recording::Setting> SettingsOf(SettingsStore& prefs) {
     std::map<std::string, Recording::Setting> out;
     if (auto* memory = dynamic_cast<MemorySettingsStore*>(&prefs))
-        for (const auto& [key, value] : memory->values())
-            std::visit([&](const auto& v) { out[key] = v; }, value);
+        for (const auto& entry : memory->values())
+            std::visit([&](const auto& v) { out[entry.first] = v; }, entry.second);
     return out;
 }
 

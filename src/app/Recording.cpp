@@ -79,8 +79,8 @@ bool RecordingWriter::Open(const std::string& path, const Recording& header, std
         return false;
     }
     nlohmann::ordered_json settings = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : header.settings)
-        std::visit([&](const auto& v) { settings[key] = v; }, value);
+    for (const auto& entry : header.settings)
+        std::visit([&](const auto& v) { settings[entry.first] = v; }, entry.second);
     out_ << kMagic << '\n'
          << "game " << DOTBEND_VERSION << '\n'
          << "seed " << header.seed << '\n'

@@ -20,7 +20,7 @@ bool ScriptRunner::Frames(int64_t count) {
 
 std::optional<std::string> ScriptRunner::Drag(const ScriptCommand& c) {
     std::string why;
-    const auto middle = BoardProbe::SegmentMiddle(c.dotA, c.dotB, &why);
+    const auto middle = BoardProbe::SegmentPressPoint(c.dotA, c.dotB, &why);
     if (!middle) return why;
     Vector2 finger = c.point;
     if (c.kind == ScriptCommand::Kind::DragToDot) {
@@ -28,7 +28,7 @@ std::optional<std::string> ScriptRunner::Drag(const ScriptCommand& c) {
         if (!dot) return why;
         finger = *dot - kDragOffset;
     }
-    // The finger goes down on the segment's middle; the board then keeps the segment's
+    // The finger goes down where the board picks the segment; the board then keeps the segment's
     // middle one unit above it, so the finger's path ends one unit below the target.
     driver_.Down(*middle);
     if (!Frames(1)) return std::nullopt;

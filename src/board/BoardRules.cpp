@@ -2,6 +2,7 @@
 #include "board/BoardRules.h"
 
 #include "board/Geometry.h"
+#include "board/LinePick.h"
 
 namespace BoardRules {
 
@@ -79,6 +80,19 @@ std::vector<Segment> ApplyBend(const std::vector<Segment>& sameSet, std::size_t 
     result.push_back({bent.pc1, target});
     result.push_back({bent.pc2, target});
     return result;
+}
+
+int PickAtMiddle(const std::vector<Segment>& sameSet, std::size_t index, Vector3 card) {
+    if (index >= sameSet.size()) return -1;
+    auto at = [&](int id) {
+        const Vector3 p = DotPosition(id, card);
+        return Vector2{p.x, p.y};
+    };
+    std::vector<LinePick::TouchArea> areas;
+    areas.reserve(sameSet.size());
+    for (const Segment& s : sameSet) areas.push_back({at(s.pc1), at(s.pc2)});
+    const LinePick::TouchArea& hinted = areas[index];
+    return LinePick::PickSegment(areas, (hinted.end1 + hinted.end2) * 0.5f);
 }
 
 int FindSegment(const std::vector<Segment>& segments, int a, int b) {

@@ -63,6 +63,11 @@ bool IsBendLegal(const std::vector<Segment>& sameSet, std::size_t index, int tar
 // segments pc1–target and pc2–target are appended. The legality is not tested here.
 std::vector<Segment> ApplyBend(const std::vector<Segment>& sameSet, std::size_t index, int target);
 
+// Index of the segment of sameSet that a press at the middle of sameSet[index] picks up
+// (LinePick, on the dots' positions with the card at `card`), or -1. A hint step can be
+// followed by pressing its segment's middle exactly when this is index.
+int PickAtMiddle(const std::vector<Segment>& sameSet, std::size_t index, Vector3 card = {});
+
 // Index of the segment joining a and b (either order), or -1.
 int FindSegment(const std::vector<Segment>& segments, int a, int b);
 

@@ -102,6 +102,9 @@ public:
 
     // ---- touch editing (GameControlInput.cpp)
     void GetNearestPointCell(Vector3 pos);
+    // The segment of the active type that a press at this world point picks (LinePick), or
+    // nullptr when the press is on no such segment's touch area.
+    Line* LineAtPress(Vector2 world) const;
 
     // ---- geometry and the win (GameControlWin.cpp), on the dots' world positions
     bool isLineAMatchLineB(const PointCell* pcA1, const PointCell* pcA2, const PointCell* pcB1,

@@ -4,10 +4,12 @@
 
 #include "audio/AudioManager.h"
 #include "board/GameControl.h"
+#include "board/LinePick.h"
 #include "board/Line.h"
 #include "board/PointCell.h"
 #include "flow/GameManager.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialControl.h"
@@ -94,6 +96,18 @@ void GameControl::RefreshCounters() {
         hintCountTemp = GameManager::dataSave.hintCount;
         tHintCount->text = std::to_string(hintCountTemp);
     }
+}
+
+Line* GameControl::LineAtPress(Vector2 world) const {
+    std::vector<Line*> active;
+    std::vector<LinePick::TouchArea> areas;
+    for (Line* line : listLine) {
+        if (line->lineType() != _mainLineType || !line->col->isActiveAndEnabled()) continue;
+        active.push_back(line);
+        areas.push_back(line->touchArea());
+    }
+    const int picked = LinePick::PickSegment(areas, world);
+    return picked < 0 ? nullptr : active[static_cast<std::size_t>(picked)];
 }
 
 void GameControl::GetNearestPointCell(Vector3 pos) {

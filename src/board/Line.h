@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "board/LinePick.h"
 #include "board/LineType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -51,8 +52,12 @@ public:
     // Styles the segment by its type. Public because the board restyles the segments it makes.
     void InitLine();
 
-    // The pick-up.
+    // A press on the touch area: the board picks the segment it goes to (GameControl::LineAtPress).
     void OnMouseDown() override;
+    // The pick-up of this segment.
+    void PickUp();
+    // The touch area in world units, as the collider holds it.
+    LinePick::TouchArea touchArea() const;
     // Ends a drag: bends the segment onto the nearest dot when createNewLine holds and no leg
     // crosses, springs it back otherwise.
     void OnMouseRelease(bool createNewLine);

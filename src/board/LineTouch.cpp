@@ -8,6 +8,7 @@
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 #include "tutorial/TutorialControl.h"
@@ -20,6 +21,25 @@ const Vector3 kCrossParked{9999, 0, 0};
 }  // namespace
 
 void Line::OnMouseDown() {
+    // The press reaches the topmost touch area under it; the board hands it to the segment the
+    // player means, which may be another one whose area holds the press too.
+    const Vector3 press = engine().camera().ScreenToWorldPoint(engine().input().pressPosition());
+    if (Line* picked = GameControl::instance->LineAtPress({press.x, press.y})) picked->PickUp();
+}
+
+LinePick::TouchArea Line::touchArea() const {
+    const Transform& t = transform();
+    auto toWorld = [&](Vector2 p) {
+        const Vector3 w = t.TransformPoint({p.x, p.y, 0});
+        return Vector2{w.x, w.y};
+    };
+    const Vector3 s = t.lossyScale();
+    const float radius = col->edgeRadius * std::max(std::abs(s.x), std::abs(s.y));
+    if (col->points.size() < 2) return {{9999, 9999}, {9999, 9999}, 0};
+    return {toWorld(col->points.front()), toWorld(col->points.back()), radius};
+}
+
+void Line::PickUp() {
     GameControl* board = GameControl::instance;
     if (GameManager::gameState() != GameState::Playing || _lineType != board->mainLineType()) return;
     const TutorialControl* tutorial = GameConfig::instance->tutorialControl;

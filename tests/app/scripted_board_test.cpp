@@ -59,7 +59,7 @@ TEST_F(ScriptedBoard, ADimmingLayerCoversTheBoardsControls) {
 
 TEST_F(ScriptedBoard, DragBendsTheSegmentOntoTheDot) {
     Enter(GameMode::Normal, 2);
-    const auto middle = BoardProbe::SegmentMiddle(8, 6, nullptr);
+    const auto middle = BoardProbe::SegmentPressPoint(8, 6, nullptr);
     ASSERT_TRUE(middle);
     EXPECT_NEAR(middle->x, Middle(6, 8).x, 1e-5f);
     EXPECT_NEAR(middle->y, Middle(6, 8).y, 1e-5f);
@@ -73,6 +73,17 @@ TEST_F(ScriptedBoard, DragBendsTheSegmentOntoTheDot) {
     EXPECT_EQ(dump["undo1"], 1);
     EXPECT_EQ(dump["winSequence"], true);
     EXPECT_EQ(dump["goal"], nlohmann::ordered_json::parse("[[6,2],[2,8],[11,13]]"));
+}
+
+TEST_F(ScriptedBoard, DragPressesWhereTheBoardPicksTheSegmentWhenItsMiddleIsTaken) {
+    Enter(GameMode::Normal, 7);
+    std::string why;
+    const auto press = BoardProbe::SegmentPressPoint(14, 10, &why);
+    ASSERT_TRUE(press) << why;
+    EXPECT_GT(std::abs(press->x - Middle(10, 14).x), 1.6f) << "beyond 11-13, which takes the middle";
+    ASSERT_FALSE(RunLines("drag 14 10 2\n"));
+    EXPECT_EQ(Segments(), (std::vector<std::pair<int, int>>{{2, 10}, {2, 14}, {11, 13}}));
+    EXPECT_TRUE(board().isWinSequenceRunning());
 }
 
 TEST_F(ScriptedBoard, DragToAPointAwayFromEveryDotSpringsBack) {

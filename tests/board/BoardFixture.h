@@ -33,6 +33,12 @@ inline const std::vector<std::pair<std::string, std::string>> kBoardTestLevels =
     {"NormalMode/Level_04.json", R"({"goal_line":[[0,1]],"init_line":[[0,2]],"tips":[]})"},
     // 3-4 bent onto 11 lays 3-11 along 7-15 (a partial overlap on one line, allowed).
     {"NormalMode/Level_05.json", R"({"goal_line":[[0,1]],"init_line":[[3,4],[7,15]],"tips":[[3,4,11]]})"},
+    // Overlapping touch areas: 2-12's middle is dot 7, where 7-9 (made later) ends; 2-11 lies
+    // inside 20-2.
+    {"NormalMode/Level_06.json",
+     R"({"goal_line":[[0,1]],"init_line":[[2,12],[7,9],[20,2],[2,11]],"tips":[]})"},
+    // 11-13 lies inside 10-14 with the same middle, where a press picks 11-13.
+    {"NormalMode/Level_07.json", R"({"goal_line":[[10,2],[2,14],[11,13]],"init_line":[[10,14],[11,13]],"tips":[[10,14,2]]})"},
     // A Copy level with a second set: every mode builds init_line_2 when present.
     {"CopyMode/Level_01.json", R"({"goal_line":[[6,12],[12,8]],"init_line":[[6,8]],"tips":[[6,8,12]],"init_line_2":[[16,18]]})"},
     {"DoubleMode/Level_01.json",

@@ -47,6 +47,26 @@ TEST_F(BendTest, ADropOnANewDotBendsTheSegmentIntoTwo) {
     EXPECT_EQ(Segments(), (Pairs{{2, 6}, {2, 8}, {11, 13}}));
 }
 
+TEST_F(BoardFixture, APressGoesToTheSegmentWhoseLineAndMiddleAreNearest) {
+    Enter(GameMode::Normal, 6);
+    struct Case { Vector2 press; std::pair<int, int> picked; };
+    const Case cases[] = {
+        {Middle(2, 12), {2, 12}},
+        {Middle(7, 9), {7, 9}},
+        {Middle(2, 11), {2, 11}},
+        {Middle(20, 2), {20, 2}},
+        {Middle(20, 11), {20, 2}},
+    };
+    for (const Case& c : cases) {
+        Press(c.press);
+        Line* line = board().selectedLine.get();
+        ASSERT_NE(line, nullptr) << c.picked.first << "-" << c.picked.second;
+        EXPECT_EQ(std::minmax(line->pc1->id, line->pc2->id), std::minmax(c.picked.first, c.picked.second));
+        Lift(c.press);
+        Seconds(1.2f);  // the spring back is over
+    }
+}
+
 TEST_F(BendTest, TheDragPointSnapsWithinHalfAUnitOfADot) {
     Press(Middle(6, 8));
     const Vector2 dot17 = At(17);

@@ -73,6 +73,7 @@ std::optional<GeneratedLevel> Finish(std::string name, Mode mode, const Segments
     level.name = std::move(name);
     level.result = solver.Solve({set1, set2}, limits);
     if (!level.result.solved || !level.result.proven || level.result.leastBends < 1) return std::nullopt;
+    if (!level.result.pickable) return std::nullopt;  // a hint the player could not follow by its middle
     level.file.goal_line = goal;
     level.file.init_line = set1;
     std::vector<Step> tips2;

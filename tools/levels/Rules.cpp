@@ -61,6 +61,16 @@ std::string ReplayHints(const LevelFile& level, Vector3 card) {
                 return name + ": no segment " + std::to_string(step.a) + "-" + std::to_string(step.b) + " in " +
                        (s == 0 ? "init_line" : "init_line_2") + " at that moment" + at;
             }
+            const int picked = BoardRules::PickAtMiddle(sets[s], static_cast<std::size_t>(index), card);
+            if (picked != index) {
+                std::string other = "nothing";
+                if (picked >= 0) {
+                    const Segment o = sets[s][static_cast<std::size_t>(picked)];
+                    other = std::to_string(o.pc1) + "-" + std::to_string(o.pc2);
+                }
+                return name + ": a press at the middle of " + std::to_string(step.a) + "-" + std::to_string(step.b) +
+                       " picks " + other + at;
+            }
             if (!BoardRules::IsBendLegal(sets[s], static_cast<std::size_t>(index), step.c, card)) {
                 return name + " is not a legal bend" + at;
             }

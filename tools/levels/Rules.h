@@ -18,7 +18,8 @@ inline constexpr Vector3 kCardPositions[] = {{}, BoardRules::kCardAtStart, Board
 std::string CardText(Vector3 card);
 
 // Replays tips on the first set, then tips_2 on the second, with BoardRules and the card at
-// `card`. Returns an empty string when every step bends legally and the board is won at the end,
+// `card`. Returns an empty string when every step's segment is the one a press at its middle
+// picks, every step bends legally and the board is won at the end,
 // else what went wrong (naming the step and the card position).
 std::string ReplayHints(const LevelFile& level, Vector3 card = {});
 

@@ -151,6 +151,15 @@ bool Solver::LegalBend(const std::vector<Code>& set, std::size_t index, int targ
     return true;
 }
 
+bool Solver::PickedAtMiddle(const std::vector<Code>& set, std::size_t index) {
+    std::vector<Segment> segments;
+    segments.reserve(set.size());
+    for (Code code : set) segments.push_back({CodeA(code), CodeB(code)});
+    for (const Vector3 card : kCardPositions)
+        if (BoardRules::PickAtMiddle(segments, index, card) != static_cast<int>(index)) return false;
+    return true;
+}
+
 int Solver::LowerBound(const Board& board) const {
     std::vector<Code> s1, s2;
     for (const Segment& s : board.set1) s1.push_back(Encode(s.pc1, s.pc2));
@@ -161,6 +170,7 @@ int Solver::LowerBound(const Board& board) const {
 struct Solver::Search {
     const Solver& solver;
     const SolveLimits& limits;
+    bool pickableOnly = false;  // only bends whose segment a press at its middle picks
     std::unordered_map<std::string, int> failed;  // state → budget proven not to be enough
     std::vector<Bend> path;
     std::uint64_t nodes = 0;
@@ -199,6 +209,7 @@ struct Solver::Search {
         for (int set = 0; set < 2; ++set) {
             const std::vector<Code>& moving = set == 0 ? s1 : s2;
             for (std::size_t i = 0; i < moving.size(); ++i) {
+                if (pickableOnly && !PickedAtMiddle(moving, i)) continue;
                 for (int target : solver.targets_) {
                     if (!solver.LegalBend(moving, i, target)) continue;
                     std::vector<Code> next = Bent(moving, i, target);
@@ -216,6 +227,18 @@ struct Solver::Search {
     }
 };
 
+bool Solver::PathPickable(std::vector<Code> s1, std::vector<Code> s2, const std::vector<Bend>& path) {
+    for (const Bend& bend : path) {
+        std::vector<Code>& set = bend.set == 0 ? s1 : s2;
+        const auto it = std::find(set.begin(), set.end(), Encode(bend.a, bend.b));
+        if (it == set.end()) return false;
+        const auto index = static_cast<std::size_t>(it - set.begin());
+        if (!PickedAtMiddle(set, index)) return false;
+        set = Search::Bent(set, index, bend.c);
+    }
+    return true;
+}
+
 SolveResult Solver::Solve(const Board& start, const SolveLimits& limits) const {
     std::vector<Code> s1, s2;
     for (const Segment& s : start.set1) s1.push_back(Encode(s.pc1, s.pc2));
@@ -224,7 +247,7 @@ SolveResult Solver::Solve(const Board& start, const SolveLimits& limits) const {
     std::sort(s2.begin(), s2.end());
 
     SolveResult result;
-    Search search{*this, limits, {}, {}, 0, false};
+    Search search{*this, limits, false, {}, {}, 0, false};
     const int bound = Heuristic(s1, s2);
     if (bound >= kInf) {
         result.lowerBound = kInf;
@@ -240,6 +263,16 @@ SolveResult Solver::Solve(const Board& start, const SolveLimits& limits) const {
             result.solved = true;
             result.proven = true;
             result.leastBends = static_cast<int>(search.path.size());
+            result.pickable = PathPickable(s1, s2, search.path);
+            if (!result.pickable) {
+                // Another shortest solution whose every bend starts at its segment's middle.
+                Search picky{*this, limits, true, {}, {}, 0, false};
+                if (picky.Dfs(s1, s2, depth)) {
+                    search.path = picky.path;
+                    result.pickable = true;
+                }
+                result.nodes += picky.nodes;
+            }
             std::stable_partition(search.path.begin(), search.path.end(), [](const Bend& b) { return b.set == 0; });
             result.solution = search.path;
             return result;

@@ -27,6 +27,10 @@ struct SolveResult {
     int leastBends = -1;        // length of the solution when solved
     int lowerBound = 0;         // no solution is shorter than this (proved)
     std::vector<Bend> solution; // set-0 bends first, then set-1 bends, each legal in turn
+    // Every bend of the solution is made by pressing its segment's middle (the press picks that
+    // segment at every card position). The solver looks for such a shortest solution; false when
+    // every shortest solution needs a press elsewhere, and the solution is one of those.
+    bool pickable = false;
     std::uint64_t nodes = 0;
 };
 
@@ -52,6 +56,9 @@ private:
     int Heuristic(const std::vector<Code>& s1, const std::vector<Code>& s2) const;
     bool IsWon(const std::vector<Code>& s1, const std::vector<Code>& s2) const;
     bool LegalBend(const std::vector<Code>& set, std::size_t index, int target) const;
+    // A press at the middle of set[index] picks it, wherever the card sits.
+    static bool PickedAtMiddle(const std::vector<Code>& set, std::size_t index);
+    static bool PathPickable(std::vector<Code> s1, std::vector<Code> s2, const std::vector<Bend>& path);
 
     std::vector<Segment> goal_;
     std::uint64_t allGoals_ = 0;

@@ -120,6 +120,23 @@ TEST(Solver, ReportsTheBoundItProvedWhenCutShort) {
     EXPECT_GE(r.lowerBound, solver.LowerBound({{{20, 24}, {0, 4}}, {}}));
 }
 
+TEST(Solver, PrefersAShortestSolutionWhoseSegmentsArePickedAtTheirMiddles) {
+    // 11-13 lies inside 10-14 with the same middle, where a press picks the shorter one. Both
+    // must bend; only bending 11-13 first lets 10-14 be picked at its middle afterwards.
+    const Solver solver({{10, 2}, {2, 14}, {11, 7}, {7, 13}});
+    const auto r = solver.Solve({{{10, 14}, {11, 13}}, {}});
+    ASSERT_TRUE(r.solved);
+    EXPECT_EQ(r.leastBends, 2);
+    EXPECT_TRUE(r.pickable);
+    ASSERT_EQ(r.solution.size(), 2u);
+    EXPECT_EQ(std::minmax(r.solution[0].a, r.solution[0].b), std::minmax(11, 13));
+    // With one bend to make, the only shortest solution needs a press away from the middle.
+    const auto one = Solver({{10, 2}, {2, 14}, {11, 13}}).Solve({{{10, 14}, {11, 13}}, {}});
+    ASSERT_TRUE(one.solved);
+    EXPECT_EQ(one.leastBends, 1);
+    EXPECT_FALSE(one.pickable);
+}
+
 TEST(Solver, ProvesALevelUnwinnable) {
     // 5–6 can never become part of a figure that lies on the top row only.
     const Solver solver({{0, 1}});

@@ -154,6 +154,16 @@ TEST_F(LevelFolder, AHintBlockedAtOneCardPositionIsReported) {
     EXPECT_EQ(errors.front(), "Normal Level_02: tips step 1 [12, 14, 20] is not a legal bend at card (0, -0.78)");
 }
 
+TEST_F(LevelFolder, AHintWhoseSegmentAPressAtItsMiddleDoesNotPickIsReported) {
+    // 11-13 lies inside 10-14 with the same middle: a press there picks the shorter one, so the
+    // hint on 10-14 cannot be followed by pressing where its arrow starts.
+    Put(Mode::Normal, 2, R"({"goal_line": [[10, 2], [2, 14], [11, 13]], "init_line": [[10, 14], [11, 13]],
+        "tips": [[10, 14, 2]]})", 1);
+    const auto errors = Verify();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(), "Normal Level_02: tips step 1 [10, 14, 2]: a press at the middle of 10-14 picks 11-13 at card (0, 0)");
+}
+
 TEST_F(LevelFolder, TheLevelFolderMustBeNamedAsTheGameWantsIt) {
     fs::rename(dir_, root_ / "Levels");
     dir_ = root_ / "Levels";

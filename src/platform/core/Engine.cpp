@@ -261,7 +261,7 @@ void Engine::RunDueCalls() {
         if (!call.cancelled && call.due <= time_.time()) due.emplace_back(call.due, call.order);
     std::sort(due.begin(), due.end());
     for (const auto& entry : due) {
-        const uint64_t order = entry.second;  // a named copy: clang 14 cannot capture a structured binding
+        const uint64_t order = entry.second;
         auto it = std::find_if(delayedCalls_.begin(), delayedCalls_.end(), [order](auto& c) { return c.order == order; });
         if (it == delayedCalls_.end() || it->cancelled) continue;
         it->cancelled = true;

@@ -127,5 +127,4 @@ private:
 
     const Time& time_;
     std::vector<std::unique_ptr<Entry>> entries_;
-    bool resuming_ = false;
 };

@@ -69,8 +69,9 @@ try {
     await sleep(50);
     await page.touchscreen.touchEnd();
   }
-  // A finger drags segment a–b onto dot c: it goes down on the middle and ends one world unit
-  // below the dot, since the board keeps a touch's drag point one unit above the finger.
+  // A finger drags segment a–b onto dot c: it goes down where a press picks the segment and
+  // ends one world unit below the dot, since the board keeps a touch's drag point one unit
+  // above the finger.
   async function drag(a, b, c) {
     const from = await locate("segment", "", "", a, b);
     const dot = await locate("dot", "", "", c);
@@ -164,7 +165,7 @@ try {
   check(page.url() === address, "Back stays on the page", page.url());
 
   // ---- another window shape: the picture fits, crisp at the pixel ratio
-  await page.setViewport({ width: 900, height: 500, deviceScaleFactor: 1.5, isMobile: false, hasTouch: false });
+  await page.setViewport({ width: 900, height: 500, deviceScaleFactor: 1.5, isMobile: true, hasTouch: true });  // the same kind of device: no reload
   await sleep(800);
   const canvas = await page.evaluate(() => ({ w: Module.canvas.width, h: Module.canvas.height,
                                               cw: innerWidth, ch: innerHeight, ratio: devicePixelRatio }));

@@ -129,8 +129,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dotbend_state() {
 }
 
 // Where on the page (CSS pixels from the canvas's top left) to touch: `kind` "control" with
-// a handler and its argument (as a script's press), "segment" with dots a and b (its
-// middle), or "dot" with dot a. JSON {"x","y","unit"} (unit: CSS pixels per world unit), or
+// a handler and its argument (as a script's press), "segment" with dots a and b (where a
+// press picks it, as a script's drag starts), or "dot" with dot a. JSON {"x","y","unit"} (unit: CSS pixels per world unit), or
 // {"why"} when there is nothing to touch.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* dotbend_locate(const char* kind, const char* handler,
                                                            const char* argument, int a, int b) {
@@ -144,7 +144,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dotbend_locate(const char* kind, con
         world = found.centre;
         why = found.why;
     } else if (what == "segment") {
-        world = BoardProbe::SegmentMiddle(a, b, &why);
+        world = BoardProbe::SegmentPressPoint(a, b, &why);
     } else if (what == "dot") {
         world = BoardProbe::MainDotPosition(a, &why);
     }

@@ -12,7 +12,9 @@
 #include "scenes/ScreenKit.h"
 
 namespace {
-const Color kAccent = Palette::kBackgroundBottom[0];  // the Normal mode's violet
+// The Normal mode's violet. A reference, bound before any code runs: a copy made while the
+// files' constants are made could be taken before the palette holds its colours.
+const Color& kAccent = Palette::kBackgroundBottom[0];
 const Color kSoftAccent = Color::Hex("#E6E0F7");
 
 GameObject* BuildConsentPopup(Engine& engine) {

@@ -4,6 +4,7 @@
 // shape and a damaged store. Screenshots go to SHOTS (default build/web/screenshots).
 //   node web/test/browser-test.mjs SITE-FOLDER
 import fs from "node:fs";
+import zlib from "node:zlib";
 import os from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
@@ -85,6 +86,22 @@ try {
     await sleep(40);
     await page.touchscreen.touchEnd();
   }
+  // The colour on the page at a point, [r, g, b]: the first pixel of a small screenshot there
+  // (a PNG: its first row's filter byte is followed by that pixel, whatever the filter).
+  async function pixel(x, y) {
+    const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 }, type: "png" });
+    const chunks = [];
+    let colourType = 6, palette = null;
+    for (let at = 8; at < png.length;) {
+      const length = png.readUInt32BE(at), type = png.toString("ascii", at + 4, at + 8), body = png.subarray(at + 8, at + 8 + length);
+      if (type === "IHDR") colourType = body[9];
+      if (type === "PLTE") palette = body;
+      if (type === "IDAT") chunks.push(body);
+      at += 12 + length;
+    }
+    const row = zlib.inflateSync(Buffer.concat(chunks));
+    return colourType === 3 ? [...palette.subarray(row[1] * 3, row[1] * 3 + 3)] : [row[1], row[2], row[3]];
+  }
   async function shot(name) {
     const file = path.join(shots, name + ".png");
     await page.screenshot({ path: file });
@@ -104,6 +121,9 @@ try {
   await shot("1-consent");
 
   const accept = await locate("control", "Accept");
+  // Beside its label, the Accept pill shows its violet, not the white card behind it.
+  const fill = await pixel(accept.x - 3 * accept.unit, accept.y);
+  check(fill[2] > fill[1] + 60 && fill[0] + fill[1] + fill[2] < 500, "the consent's Accept is drawn in its colour", fill.join(","));
   if (check(accept.x !== undefined, "the consent's Accept can be pressed", accept.why))
     await page.mouse.click(accept.x, accept.y);  // a real pointer: mouse down and up on the button
   s = await until((s) => s.ads.consent === 0 && !s.ads.consentShown);

@@ -1,6 +1,8 @@
 // Parsing of the script language: words, numbers and the checks of each command's operands.
 #include "app/Script.h"
 
+#include "app/RunLimits.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -54,12 +56,14 @@ std::optional<std::string> ParseLine(const std::vector<std::string>& w, std::str
     if (verb == "wait") {
         float seconds = 0;
         if (n != 1 || !ParseFloat(w[1], seconds) || seconds < 0) return "wait needs a number of seconds (0 or more)";
+        if (double(seconds) * 60.0 > double(kMaxRunFrames)) return "wait is longer than " + kMaxRunText;
         c.kind = K::Frames;
         c.frames = std::llround(double(seconds) * 60.0);
         return std::nullopt;
     }
     if (verb == "frames") {
         if (n != 1 || !ParseInt(w[1], c.frames) || c.frames < 0) return "frames needs a whole number (0 or more)";
+        if (c.frames > kMaxRunFrames) return "frames is more than " + kMaxRunText;
         c.kind = K::Frames;
         return std::nullopt;
     }
@@ -100,6 +104,12 @@ std::optional<std::string> ParseLine(const std::vector<std::string>& w, std::str
             c.kind = kind;
             return std::nullopt;
         }
+    if (verb == "pointer") {
+        if (n != 1 || (w[1] != "touch" && w[1] != "mouse")) return "pointer needs touch or mouse";
+        c.kind = K::Pointer;
+        c.mouse = w[1] == "mouse";
+        return std::nullopt;
+    }
     if (verb == "key") {
         const std::string_view name = Trim(rest.substr(verb.size()));
         const auto key = KeyFromName(name);
@@ -150,6 +160,7 @@ std::optional<Key> KeyFromName(std::string_view name) {
 
 ParsedScript ParseScript(std::string_view text) {
     std::vector<ScriptCommand> commands;
+    int64_t total = 0;  // frames waited so far
     int lineNumber = 0;
     while (!text.empty() || lineNumber == 0) {
         ++lineNumber;
@@ -163,6 +174,8 @@ ParsedScript ParseScript(std::string_view text) {
             c.line = lineNumber;
             c.text = line;
             if (auto why = ParseLine(Words(line), line, c)) return ScriptError{lineNumber, *why};
+            total += c.kind == ScriptCommand::Kind::Frames ? c.frames : 0;
+            if (total > kMaxRunFrames) return ScriptError{lineNumber, "the script runs longer than " + kMaxRunText};
             commands.push_back(std::move(c));
         }
         if (text.empty()) break;

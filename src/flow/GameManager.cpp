@@ -1,6 +1,8 @@
 // The game manager's data and the saved progress under the settings key "Data".
 #include "flow/GameManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,12 +27,34 @@ const char* const GameManager::DamagedDataKey = "Data.damaged";
 namespace {
 
 // Keeps `text` in the store under a key of its own so no old progress is overwritten.
-std::string KeepAside(SettingsStore& prefs, const std::string& text) {
-    std::string key = GameManager::DamagedDataKey;
-    for (int n = 2; prefs.HasKey(key) && prefs.GetString(key, "") != text; ++n)
-        key = std::string(GameManager::DamagedDataKey) + "." + std::to_string(n);
+std::string KeepAside(SettingsStore& prefs, const std::string& base, const std::string& text) {
+    std::string key = base;
+    for (int n = 2; prefs.HasKey(key) && prefs.GetString(key, "") != text; ++n) key = base + "." + std::to_string(n);
     prefs.SetString(key, text);
     return key;
+}
+
+
+// Brings each value into the range the game can show and play; names what it changed.
+void Clamp(DataSaveModule& record, std::vector<std::string>& problems) {
+    auto clamp = [&](int32_t& value, const char* name, int32_t low, int32_t high) {
+        if (value >= low && value <= high) return;
+        problems.push_back(std::string("\"") + name + "\" is " + std::to_string(value) + ", outside " +
+                           std::to_string(low) + " to " + std::to_string(high));
+        value = std::clamp(value, low, high);
+    };
+    // A frontier is at most one past the mode's last level (once the levels are loaded).
+    auto lastFrontier = [](GameMode mode) {
+        const auto levels = GameManager::LevelDataDict.find(mode);
+        if (levels == GameManager::LevelDataDict.end() || levels->second.empty())
+            return std::numeric_limits<int32_t>::max();
+        return int32_t(levels->second.size()) + 1;
+    };
+    clamp(record.normalLevelMax, "normalLevelMax", 1, lastFrontier(GameMode::Normal));
+    clamp(record.copyLevelMax, "copyLevelMax", 1, lastFrontier(GameMode::Copy));
+    clamp(record.doubleLevelMax, "doubleLevelMax", 1, lastFrontier(GameMode::Double));
+    clamp(record.hintCount, "hintCount", 0, std::numeric_limits<int32_t>::max());
+    clamp(record.coinCount, "coinCount", 0, std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace
@@ -47,17 +71,24 @@ void GameManager::Awake() {
 
 void GameManager::LoadDataSave() {
     SettingsStore& prefs = Engine::Current().prefs();
-    std::string text = prefs.GetString("Data", "");
     DataSaveModule record;
-    if (!text.empty()) {
-        std::vector<std::string> problems;
-        bool parsed = FromJson(text, record, &problems);
-        if (!parsed || !problems.empty()) {
-            std::string why = parsed ? problems.front() : "it is not a JSON object";
-            for (size_t i = 1; i < problems.size(); ++i) why += "; " + problems[i];
-            std::string key = KeepAside(prefs, text);
-            Log::Warning("saved progress cannot be read in full (" + why + "); using what can be read, the text is kept under \"" + key + "\"");
-        }
+    std::vector<std::string> problems;
+    std::string text;
+    if (prefs.HasKey("Data") && !prefs.HasString("Data")) {
+        // A number where the record should be; a value of another kind the settings file's copy keeps.
+        problems.push_back("it is not a text");
+        if (prefs.HasInt("Data")) text = std::to_string(prefs.GetInt("Data", 0));
+    } else {
+        text = prefs.GetString("Data", "");
+        if (!text.empty() && !FromJson(text, record, &problems)) problems.insert(problems.begin(), "it is not a JSON object");
+    }
+    if (!text.empty() || !problems.empty()) Clamp(record, problems);
+    if (!problems.empty()) {
+        std::string why = problems.front();
+        for (size_t i = 1; i < problems.size(); ++i) why += "; " + problems[i];
+        std::string where = "the settings file's copy";
+        if (!text.empty()) where = "\"" + KeepAside(prefs, DamagedDataKey, text) + "\"";
+        Log::Warning("saved progress cannot be read in full (" + why + "); using what can be read, the text is kept under " + where);
     }
     dataSave = record;
 }
@@ -70,12 +101,22 @@ void GameManager::SaveData() {
 
 void GameManager::FirstRun() {
     SettingsStore& prefs = Engine::Current().prefs();
-    if (prefs.GetInt("First", 0) != 0) return;
+    if (prefs.HasInt("First")) {
+        if (prefs.GetInt("First", 0) != 0) return;
+    } else if (prefs.HasKey("First")) {
+        // "1" or 1.0, written by hand or by another tool: not a first run, so the hints stay.
+        std::string where = "the settings file's copy";
+        if (prefs.HasString("First")) where = "\"" + KeepAside(prefs, "First.damaged", prefs.GetString("First", "")) + "\"";
+        Log::Warning("settings: \"First\" is not an integer; taken as set, the value is kept under " + where);
+        prefs.SetInt("First", 1);
+        return;
+    }
     dataSave.isMusicOn = true;
     dataSave.isSoundOn = true;
     dataSave.hintCount = 3;
-    SaveData();
+    // The flag goes into the same save as the hints, so a kill cannot part them.
     prefs.SetInt("First", 1);
+    SaveData();
 }
 
 int32_t GameManager::lvMax() {
@@ -87,12 +128,16 @@ int32_t GameManager::lvMax() {
 }
 
 void GameManager::lvMax(int32_t value) {
+    StoreLvMax(value);
+    SaveData();
+}
+
+void GameManager::StoreLvMax(int32_t value) {
     switch (currentGameMode) {
         case GameMode::Normal: dataSave.normalLevelMax = value; break;
         case GameMode::Copy: dataSave.copyLevelMax = value; break;
         case GameMode::Double: dataSave.doubleLevelMax = value; break;
     }
-    SaveData();
 }
 
 void GameManager::Start() {

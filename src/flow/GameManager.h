@@ -31,16 +31,21 @@ public:
     static void gameState(GameState value);
 
     // Reads the record under "Data" into dataSave; writes nothing. Unreadable text is kept
-    // under another key (DamagedDataKey) and whatever can be read is used.
+    // under another key (DamagedDataKey) and whatever can be read is used; impossible values
+    // (negative balances, a frontier below 1 or past the mode's last level + 1) are clamped.
     static void LoadDataSave();
     // Writes dataSave under "Data" and flushes the settings store.
     static void SaveData();
-    // The first-run step: on the first run (no "First" flag) 3 hints and both switches on.
+    // The first-run step: on the first run (no "First" flag) 3 hints and both switches on. A
+    // flag of the wrong kind counts as set, so damaged data never takes the hints back to 3.
     static void FirstRun();
 
     // The level frontier of the current mode; writing it saves.
     static int32_t lvMax();
     static void lvMax(int32_t value);
+    // Writes the frontier of the current mode without a save, for a change saved together
+    // with another one.
+    static void StoreLvMax(int32_t value);
 
     // Where LoadDataSave keeps saved text it could not read: the first of "Data.damaged",
     // "Data.damaged.2", ... that is free or already holds the same text.

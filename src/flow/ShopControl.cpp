@@ -40,7 +40,7 @@ void ShopControl::BuyByCoin() {
     DataSaveModule& record = GameManager::dataSave;
     if (record.coinCount < buy3HintPrice) return;
     record.coinCount -= buy3HintPrice;
-    record.hintCount += 1;
+    record.hintCount = AddSaturating(record.hintCount, 1);
     GameManager::gameState(GameState::Playing);
     GameManager::SaveData();
 }
@@ -51,7 +51,7 @@ void ShopControl::ShowVideo() {
     if (!ads || !ads->IsRewardAdLoaded()) return;
     if (!rewardAction_)
         rewardAction_ = [] {
-            GameManager::dataSave.hintCount += 1;
+            GameManager::dataSave.hintCount = AddSaturating(GameManager::dataSave.hintCount, 1);
             GameManager::gameState(GameState::Playing);
             GameManager::SaveData();
         };

@@ -26,6 +26,7 @@ void EnableCoinLine(WinPopupControl& popup, bool on) {
 }  // namespace
 
 void WinPopupControl::OnEnable() {
+    if (touchBlocker) touchBlocker->SetActive(true);
     Transform& t = transform();
     t.position({0, 0, 0});
     t.localScale({0, 0, 0});
@@ -36,15 +37,20 @@ void WinPopupControl::OnEnable() {
     // From here on currentLevel names the next level.
     GameManager::currentLevel += 1;
     if (GameManager::lvMax() < GameManager::currentLevel) {
-        GameManager::lvMax(GameManager::currentLevel);  // saves
         EnableCoinLine(*this, true);
         if (tFirstTimeCoins) tFirstTimeCoins->text = LanguageManager::GetText(LanguageKey::earn_money);
         AudioManager::PlaySound(AudioClipType::AC_GET_COIN);
-        GameManager::dataSave.coinCount += kFirstWinCoins;
+        // The new frontier and its coins reach the disk in one save, so a kill cannot part them.
+        GameManager::StoreLvMax(GameManager::currentLevel);
+        GameManager::dataSave.coinCount = AddSaturating(GameManager::dataSave.coinCount, kFirstWinCoins);
         GameManager::SaveData();
     } else {
         EnableCoinLine(*this, false);
     }
+}
+
+void WinPopupControl::OnDisable() {
+    if (touchBlocker) touchBlocker->SetActive(false);
 }
 
 void WinPopupControl::Next() {

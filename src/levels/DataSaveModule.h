@@ -1,7 +1,9 @@
 // The saved progress record, stored as compact JSON under the settings key "Data".
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <tuple>
 
 #include "platform/json/RecordJson.h"
@@ -28,3 +30,9 @@ struct DataSaveModule {
                           Field("isMusicOn", &DataSaveModule::isMusicOn)};
     }
 };
+
+// Balances grow by rewards and purchases; at the top of the range they stay there.
+inline int32_t AddSaturating(int32_t balance, int32_t amount) {
+    const int64_t sum = int64_t(balance) + amount;
+    return int32_t(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+}

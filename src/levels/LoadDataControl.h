@@ -7,6 +7,7 @@
 
 #include "levels/GameMode.h"
 #include "levels/LevelModule.h"
+#include "texts/LanguageDataModule.h"
 
 class LoadDataControl {
 public:
@@ -21,6 +22,8 @@ public:
     static void LoadLevelData(GameMode gameMode, int level);
     // Replaces LanguageManager::languageDict with every table of the "Language/" folder.
     static void LoadLanguage();
+    // One text table read from its JSON; a ContentError naming `file` when it is broken.
+    static LanguageDataModule ReadLanguageTable(const std::string& json, const std::string& file);
 
     // Throws a ContentError naming `file` and the entry when a level holds something the
     // board cannot read: a segment of fewer than two ids, a hint step of fewer than three,

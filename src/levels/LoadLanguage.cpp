@@ -6,6 +6,22 @@
 #include "platform/core/Engine.h"
 #include "texts/LanguageManager.h"
 
+LanguageDataModule LoadDataControl::ReadLanguageTable(const std::string& json, const std::string& file) {
+    LanguageDataModule table;
+    std::vector<std::string> problems;
+    if (!FromJson(json, table, &problems)) throw ContentError(file, "is not a JSON object");
+    // An absent member would read as an empty list: a table without a single text.
+    const auto root = nlohmann::json::parse(json, nullptr, false);
+    for (const char* member : {"key", "text"})
+        if (!root.contains(member)) throw ContentError(file, std::string("member \"") + member + "\" is missing");
+    if (!problems.empty()) throw ContentError(file, problems.front() + " (it must be an array of strings)");
+    // Checked here rather than at lookup, so a broken table stops the start.
+    if (table.text.size() < table.key.size())
+        throw ContentError(file, "has " + std::to_string(table.key.size()) + " keys but only " +
+                                     std::to_string(table.text.size()) + " texts");
+    return table;
+}
+
 void LoadDataControl::LoadLanguage() {
     auto& dict = LanguageManager::languageDict;
     LanguageManager* manager = LanguageManager::instance;
@@ -16,14 +32,7 @@ void LoadDataControl::LoadLanguage() {
     for (const Resource& r : Engine::Current().resources().LoadAll(folder)) {
         std::string file = folder + r.fileName;
         if (!r.isText) throw ContentError(file, "is not a text resource (.json or .txt)");
-        LanguageDataModule table;
-        std::vector<std::string> problems;
-        if (!FromJson(r.text, table, &problems)) throw ContentError(file, "is not a JSON object");
-        if (!problems.empty()) throw ContentError(file, problems.front() + " (it must be an array of strings)");
-        // Checked here rather than at lookup, so a broken table stops the start.
-        if (table.text.size() < table.key.size())
-            throw ContentError(file, "has " + std::to_string(table.key.size()) + " keys but only " +
-                                         std::to_string(table.text.size()) + " texts");
+        LanguageDataModule table = ReadLanguageTable(r.text, file);
         auto language = ParseLanguage(r.name);
         if (!language) throw ContentError(file, "\"" + r.name + "\" is no language the game knows");
         if (dict.count(*language)) throw ContentError(file, "a second table for " + r.name);

@@ -21,6 +21,10 @@ TEST(CommandLine, BadCommandLinesExitTwoNamingTheProblem) {
     const std::string missing = (work.path() / "missing.txt").string();
     const std::string notRecording = work.Write("plain.txt", "hello\n").string();
     const std::string badLine = work.Write("bad.rec", "dotbend-recording 1\nseed 1\nframe x down\n").string();
+    const std::string endless = work.Write("endless.rec", "dotbend-recording 1\nseed 1\nend 9223372036854775807\n").string();
+    const std::string long1 = work.Write("long.rec", "dotbend-recording 1\n\nend 1000000000\n").string();
+    const std::string farFrame =
+        work.Write("far.rec", "dotbend-recording 1\nseed 1\nframe 9223372036854775807 down 0 1 1\n").string();
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -41,6 +45,9 @@ TEST(CommandLine, BadCommandLinesExitTwoNamingTheProblem) {
         {{"--headless", "--replay", missing}, "cannot read the recording"},
         {{"--headless", "--replay", notRecording}, "plain.txt:1: not a dotbend recording"},
         {{"--headless", "--replay", badLine}, "bad.rec:3: frame needs a frame number"},
+        {{"--headless", "--replay", endless}, "endless.rec:3: end is past"},
+        {{"--headless", "--replay", long1}, "long.rec:3: end is past"},
+        {{"--headless", "--replay", farFrame}, "far.rec:3: frame is past"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = DotbendProcess::Run(c.args, work);

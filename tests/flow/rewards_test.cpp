@@ -53,7 +53,7 @@ protected:
     RecordingStore* store = nullptr;
 };
 
-TEST_F(Rewards, TheFirstWinOfALevelUnlocksTheNextPaysTenCoinsAndSavesTwice) {
+TEST_F(Rewards, TheFirstWinOfALevelUnlocksTheNextAndPaysTenCoinsInOneSave) {
     PlayLevel(GameMode::Copy, 5, R"({"copyLevelMax":5,"coinCount":30})");
     Win();
     EXPECT_EQ(WinPopup().tLevel->text, "5");
@@ -66,11 +66,18 @@ TEST_F(Rewards, TheFirstWinOfALevelUnlocksTheNextPaysTenCoinsAndSavesTwice) {
     EXPECT_TRUE(WinPopup().iCoinIcon->enabled());
     EXPECT_EQ(WinPopup().tFirstTimeCoins->text, "First clear bonus");
     EXPECT_GT(SoundsPlaying(), 0);  // the coin sound
-    ASSERT_EQ(store->saves.size(), 2u);
+    // A kill between two saves would lose the coins for good: a replay pays nothing.
+    ASSERT_EQ(store->saves.size(), 1u);
     EXPECT_EQ(Parse(store->saves[0]).copyLevelMax, 6);
-    EXPECT_EQ(Parse(store->saves[0]).coinCount, 30);
-    EXPECT_EQ(Parse(store->saves[1]).coinCount, 40);
+    EXPECT_EQ(Parse(store->saves[0]).coinCount, 40);
     EXPECT_EQ(Text("CoinGroupValue"), "40");
+}
+
+TEST_F(Rewards, CoinsAtTheTopOfTheRangeStayThere) {
+    PlayLevel(GameMode::Normal, 2, R"({"normalLevelMax":2,"coinCount":2147483645})");
+    Win();
+    EXPECT_EQ(GameManager::dataSave.coinCount, 2147483647);
+    EXPECT_EQ(GameManager::dataSave.normalLevelMax, 3);
 }
 
 TEST_F(Rewards, AReplayedLevelPaysNothingAndHidesTheCoinLine) {

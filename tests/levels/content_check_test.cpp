@@ -3,13 +3,28 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <functional>
 
 #include "levels/ContentCheck.h"
 #include "support/GameDataFixture.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
-class ContentCheck : public GameDataFixture {};
+// The built game's assets (levels, texts and fonts), copied so that a case can break them.
+class ContentCheck : public GameDataFixture {
+protected:
+    ContentCheck() { fs::copy(fs::path(DOTBEND_BINARY_DIR) / "assets", assets.path(), fs::copy_options::recursive); }
+
+    std::string Check() {
+        GameManager::LevelDataDict.clear();
+        LanguageManager::languageDict.clear();
+        return CheckContent().value_or("");
+    }
+};
+
+const char* kLevel = R"({"goal_line":[[0,1],[1,6]],"init_line":[[0,6]],"tips":[[0,6,1]]})";
 
 // Runs the game with `args` and a data folder of its own; its exit status and what it wrote
 // to standard error.
@@ -27,9 +42,8 @@ std::pair<int, std::string> RunGame(const std::string& args) {
 
 }  // namespace
 
-TEST_F(ContentCheck, ThePackagedContentIsSound) {
-    engine.UseResources(std::make_unique<ResourceStore>(std::filesystem::path(DOTBEND_SOURCE_DIR) / "assets"));
-    EXPECT_EQ(CheckContent().value_or(""), "");
+TEST_F(ContentCheck, TheBuiltContentIsSound) {
+    EXPECT_EQ(Check(), "");
     for (GameMode mode : {GameMode::Normal, GameMode::Copy, GameMode::Double})
         EXPECT_TRUE(GameManager::LevelDataDict.at(mode).count(1)) << int(mode);
     EXPECT_TRUE(LanguageManager::languageDict.count(Language::English));
@@ -37,20 +51,78 @@ TEST_F(ContentCheck, ThePackagedContentIsSound) {
     EXPECT_EQ(CheckContent().value_or(""), "");
 }
 
-TEST_F(ContentCheck, ReturnsTheFirstFault) {
-    assets.Write("LevelData/CopyMode/Level_01.json", R"({"goal_line":[[1,2]],"init_line":[[3,30]],"tips":[]})");
-    EXPECT_EQ(CheckContent().value_or(""), "LevelData/CopyMode/Level_01.json: init_line[0] [3, 30]: 30 is no dot id (0 to 24)");
+// Each case breaks one thing in a sound copy; the check names the file and the fault.
+TEST_F(ContentCheck, EachFaultNamesTheFileAndWhatIsWrong) {
+    const fs::path root = assets.path();
+    auto write = [&](const std::string& relative, const std::string& text) {
+        return [=, this] { assets.Write(relative, text); };
+    };
+    auto remove = [&](const std::string& relative) { return [=] { fs::remove_all(root / relative); }; };
+    const std::string normal = "LevelData/NormalMode/";
+    struct Case {
+        std::function<void()> breakIt;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {write("LevelData/CopyMode/Level_01.json", R"({"goal_line":[[1,2]],"init_line":[[3,30]],"tips":[]})"),
+         "LevelData/CopyMode/Level_01.json: init_line[0] [3, 30]: 30 is no dot id (0 to 24)"},
+        {[&] { fs::create_directory(root / normal / "Level_61.json"); }, normal + "Level_61.json: is a folder, not a level file"},
+        {[&] { fs::create_symlink(root / "nowhere.json", root / normal / "Level_61.json"); },
+         normal + "Level_61.json: is a link that leads nowhere"},
+        {remove(normal + "Level_07.json"), normal + "Level_08.json: is level 8, but level 7 is missing"},
+        {[&] { for (const auto& e : fs::directory_iterator(root / normal)) fs::remove(e.path()); },
+         normal + ": holds no level files"},
+        {remove("LevelData/DoubleMode"), "LevelData/DoubleMode/: the folder is missing"},
+        {write(normal + "Level_02.json", R"({"goal_line":[[0,1]],"init_line":[[6,6]],"tips":[]})"),
+         normal + "Level_02.json: init_line[0] [6, 6] joins dot 6 to itself"},
+        {write(normal + "Level_02.json", R"({"goal_line":[[0,1],[2,3],[1,0]],"init_line":[[6,7]],"tips":[]})"),
+         normal + "Level_02.json: goal_line[2] [1, 0] repeats goal_line[0]"},
+        {write(normal + "Level_02.json", R"({"goal_line":[],"init_line":[[6,7]],"tips":[]})"),
+         normal + "Level_02.json: goal_line is empty"},
+        {write(normal + "Level_02.json", R"({"goal_line":[[0,1]],"init_line":[],"tips":[]})"),
+         normal + "Level_02.json: init_line is empty"},
+        {write(normal + "Level_02.json", R"({"goal_line":[[0,1]],"init_line":[[6,7]],"tips":[[6,7,7]]})"),
+         normal + "Level_02.json: tips[0] [6, 7, 7] does not bend"},
+        {write(normal + "Level_02.json", R"({"goal_line":[[0,1]],"init_line":[[6,7]],"tips":[],"init_line_2":[[1,2]]})"),
+         normal + "Level_02.json: init_line_2 belongs to Double mode"},
+        {write("Language/English.json", R"({"text":["Continue"]})"), "Language/English.json: member \"key\" is missing"},
+        {write("Language/English.json", R"({"key":["Continue"],"text":["Go on"]})"),
+         "Language/English.json: has no text for the key \"normal_step_1\""},
+        {remove("Language"), "Language/: the folder is missing"},
+        {remove("fonts/Quicksand-Bold.ttf"), "fonts/Quicksand-Bold.ttf: is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        fs::remove_all(root);
+        fs::copy(fs::path(DOTBEND_BINARY_DIR) / "assets", root, fs::copy_options::recursive);
+        c.breakIt();
+        EXPECT_EQ(Check().substr(0, c.fault.size()), c.fault);
+    }
 }
 
 TEST(GameStart, BrokenContentEndsTheStartWithStatus4AndTheMessage) {
-    TempFolder assets;
-    assets.Write("Language/English.json", R"({"key":[],"text":[]})");
-    assets.Write("LevelData/NormalMode/Level_01.json", R"({"goal_line":[[1,2]],"init_line":[],"tips":[[1,2]]})");
-    auto [status, err] = RunGame("--assets " + assets.path().string());
+    TempFolder work;
+    const fs::path assets = work.path() / "assets";
+    fs::copy(fs::path(DOTBEND_BINARY_DIR) / "assets", assets, fs::copy_options::recursive);
+    work.Write("assets/LevelData/NormalMode/Level_02.json", R"({"goal_line":[[1,2]],"init_line":[[5,6]],"tips":[[1,2]]})");
+    auto [status, err] = RunGame("--assets " + assets.string());
     EXPECT_EQ(status, 4);
-    EXPECT_NE(err.find("LevelData/NormalMode/Level_01.json: tips[0] [1, 2] has 2 ids; it needs 3"), std::string::npos) << err;
+    EXPECT_NE(err.find("LevelData/NormalMode/Level_02.json: tips[0] [1, 2] has 2 ids; it needs 3"), std::string::npos) << err;
 
-    assets.Write("LevelData/NormalMode/Level_01.json", R"({"goal_line":[[1,2]],"init_line":[],"tips":[[1,2,3]]})");
-    EXPECT_EQ(RunGame("--assets " + assets.path().string()).first, 0);
+    work.Write("assets/LevelData/NormalMode/Level_02.json", kLevel);
+    EXPECT_EQ(RunGame("--assets " + assets.string()).first, 0);
     EXPECT_EQ(RunGame("").first, 0);  // the packaged assets beside the game
+
+    // No assets at all, an empty folder, or the source tree's, which holds no font.
+    fs::create_directory(work.path() / "empty");
+    const std::pair<std::string, std::string> folders[] = {
+        {(work.path() / "missing").string(), "the assets folder is missing"},
+        {(work.path() / "empty").string(), "the assets folder is empty"},
+        {std::string(DOTBEND_SOURCE_DIR) + "/assets", "fonts/Quicksand-Medium.ttf: is missing"},
+    };
+    for (const auto& [folder, fault] : folders) {
+        auto [code, message] = RunGame("--assets " + folder);
+        EXPECT_EQ(code, 4) << folder;
+        EXPECT_NE(message.find(fault), std::string::npos) << message;
+    }
 }

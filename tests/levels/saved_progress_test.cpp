@@ -23,6 +23,18 @@ protected:
         store = s.get();
         engine.UsePrefs(std::move(s));
     }
+    // Loads `text` as the stored record, which must be found damaged: kept as it was under
+    // "Data.damaged" with one warning.
+    void LoadDamaged(const std::string& text) {
+        Log::Sink local;
+        local.echoToStderr(false);
+        store->DeleteKey("Data.damaged");
+        store->SetString("Data", text);
+        GameManager::LoadDataSave();
+        EXPECT_EQ(store->GetString("Data.damaged"), text);
+        ASSERT_EQ(local.all().size(), 1u);
+        EXPECT_EQ(local.all()[0].level, LogLevel::Warning);
+    }
     CountingStore* store;
 };
 
@@ -130,19 +142,12 @@ TEST_F(SavedProgress, DamagedTextIsKeptAsideAndWhatCanBeReadIsUsed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Log::Sink local;
-        local.echoToStderr(false);
-        store->DeleteKey("Data.damaged");
-        store->SetString("Data", c.text);
-        GameManager::LoadDataSave();
+        LoadDamaged(c.text);
         const DataSaveModule& d = GameManager::dataSave;
         EXPECT_EQ(d.normalLevelMax, c.normal);
         EXPECT_EQ(d.coinCount, c.coins);
         EXPECT_EQ(d.isSoundOn, c.sound);
-        EXPECT_EQ(store->GetString("Data.damaged"), c.text);
         EXPECT_EQ(store->GetString("Data"), c.text);  // untouched until the next save
-        ASSERT_EQ(local.all().size(), 1u);
-        EXPECT_EQ(local.all()[0].level, LogLevel::Warning);
     }
     // Older damaged text is never overwritten by newer.
     store->SetString("Data", "second damage");
@@ -172,4 +177,102 @@ TEST(SavedProgressOnDisk, EveryChangeIsOnDiskAtOnce) {
               R"({"normalLevelMax":1,"copyLevelMax":1,"doubleLevelMax":1,"hintCount":3,"coinCount":10,"language":0,"isSoundOn":true,"isMusicOn":true})");
     EXPECT_EQ(disk.GetInt("First"), 1);
     GameManager::dataSave = DataSaveModule{};
+}
+
+TEST_F(SavedProgress, ImpossibleValuesAreClampedWithOneWarningAndTheTextKept) {
+    // Normal has three levels here, so its frontier can be at most 4; the others are not loaded.
+    for (int32_t n : {1, 2, 3}) GameManager::LevelDataDict[GameMode::Normal][n] = std::make_shared<LevelModule>();
+    struct Case {
+        const char* text;
+        int32_t normal, copy, hints, coins;
+    };
+    const Case cases[] = {
+        {R"({"coinCount":-5,"hintCount":-2147483648})", 1, 1, 0, 0},
+        {R"({"normalLevelMax":0,"copyLevelMax":-7})", 1, 1, 0, 0},
+        {R"({"normalLevelMax":2147483647,"coinCount":12})", 4, 1, 0, 12},
+        {R"({"normalLevelMax":5,"copyLevelMax":2147483647})", 4, 2147483647, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LoadDamaged(c.text);
+        const DataSaveModule& d = GameManager::dataSave;
+        EXPECT_EQ(d.normalLevelMax, c.normal);
+        EXPECT_EQ(d.copyLevelMax, c.copy);
+        EXPECT_EQ(d.hintCount, c.hints);
+        EXPECT_EQ(d.coinCount, c.coins);
+    }
+    // The last level's win puts the frontier one past it, which is no damage.
+    store->SetString("Data", R"({"normalLevelMax":4,"hintCount":2147483647})");
+    store->DeleteKey("Data.damaged");
+    GameManager::LoadDataSave();
+    EXPECT_EQ(GameManager::dataSave.normalLevelMax, 4);
+    EXPECT_FALSE(store->HasKey("Data.damaged"));
+    EXPECT_EQ(FirstWarning(), "");
+    GameManager::LevelDataDict.clear();
+}
+
+TEST(SavedBalances, AdditionsStopAtTheTopOfTheRange) {
+    EXPECT_EQ(AddSaturating(5, 10), 15);
+    EXPECT_EQ(AddSaturating(2147483640, 10), 2147483647);
+    EXPECT_EQ(AddSaturating(2147483647, 1), 2147483647);
+    EXPECT_EQ(AddSaturating(3, -100), 0);
+}
+
+TEST_F(SavedProgress, AFirstFlagOfTheWrongKindNeverGivesTheHintsBack) {
+    const std::string record = R"({"normalLevelMax":9,"hintCount":17,"coinCount":250})";
+    store->SetString("Data", record);
+    store->SetString("First", "1");
+    GameManager::LoadDataSave();
+    GameManager::FirstRun();
+    EXPECT_EQ(GameManager::dataSave.hintCount, 17);
+    EXPECT_EQ(store->GetInt("First"), 1);
+    EXPECT_EQ(store->GetString("First.damaged"), "1");
+    EXPECT_NE(FirstWarning().find("\"First\""), std::string::npos);
+}
+
+TEST_F(SavedProgress, ANumberUnderDataIsKeptAsDamage) {
+    store->SetInt("Data", 5);
+    GameManager::LoadDataSave();
+    EXPECT_EQ(store->GetString("Data.damaged"), "5");
+    EXPECT_NE(FirstWarning().find("saved progress"), std::string::npos);
+}
+
+// The file store and the game together: damaged values in settings.json never lower progress
+// and are kept as they were.
+TEST(SavedProgressOnDisk, WrongKindsInTheFileAreKeptAndNeverLowerProgress) {
+    struct Case {
+        const char* name;
+        std::string content;
+        int32_t hints, normal;
+    };
+    const std::string record = R"({\"normalLevelMax\":9,\"hintCount\":17})";
+    const Case cases[] = {
+        {"a fractional First", R"({"First":1.0,"Data":")" + record + R"("})", 17, 9},
+        {"a First in quotes", R"({"First":"1","Data":")" + record + R"("})", 17, 9},
+        {"Data given twice", R"({"First":1,"Data":")" + record + R"(","Data":"{\"hintCount\":2}"})", 2, 1},
+        {"an object as Data", R"({"First":1,"Data":{"hintCount":40}})", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        auto file = dir.Write("settings.json", c.content);
+        Log::Sink log;
+        log.echoToStderr(false);
+        {
+            Engine engine;
+            auto store = std::make_unique<FileSettingsStore>(file);
+            FileSettingsStore* disk = store.get();
+            engine.UsePrefs(std::move(store));
+            GameManager::LoadDataSave();
+            GameManager::FirstRun();
+            GameManager::SaveData();
+            EXPECT_EQ(GameManager::dataSave.hintCount, c.hints);
+            EXPECT_EQ(GameManager::dataSave.normalLevelMax, c.normal);
+            // What the save replaced is still to be found, byte for byte.
+            if (!disk->keptCopy().empty()) EXPECT_EQ(TempFolder::Read(disk->keptCopy()), c.content);
+            else EXPECT_TRUE(disk->HasKey("First.damaged"));
+        }
+        EXPECT_FALSE(log.all().empty());
+        GameManager::dataSave = DataSaveModule{};
+    }
 }

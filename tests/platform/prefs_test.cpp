@@ -1,10 +1,13 @@
 // The settings store: values by key, the file form, crash-safe saving and damaged files.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -44,7 +47,8 @@ TEST(FileSettingsStore, SavedValuesReadBackInANewStore) {
     EXPECT_EQ(again.GetString("Data"), "{\"a\":1} \xC3\xA9 \"quoted\"");
     EXPECT_EQ(again.GetInt("Count"), 42);
     EXPECT_FALSE(again.HasKey("gone"));
-    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        EXPECT_EQ(entry.path().filename(), "settings.json") << "a save left " << entry.path();
 }
 
 TEST(FileSettingsStore, QuittingFlushesUnsavedChanges) {
@@ -133,6 +137,7 @@ TEST(FileSettingsStore, KeepsACopyWhenSomeValuesAreOfAnUnknownKind) {
     EXPECT_EQ(store.GetString("Data"), "x");
     EXPECT_EQ(store.GetInt("First"), 1);
     EXPECT_EQ(store.values().size(), 2u);
+    EXPECT_TRUE(store.HasKey("ratio"));
     ASSERT_EQ(log.all().size(), 1u);
     int copies = 0;
     for (const auto& entry : fs::directory_iterator(dir.path()))
@@ -141,6 +146,13 @@ TEST(FileSettingsStore, KeepsACopyWhenSomeValuesAreOfAnUnknownKind) {
             EXPECT_EQ(TempFolder::Read(entry.path()), content);
         }
     EXPECT_EQ(copies, 1);
+    // The values it cannot read go back into the file as they were.
+    store.SetString("Data", "y");
+    store.Save();
+    auto saved = nlohmann::json::parse(TempFolder::Read(file));
+    EXPECT_EQ(saved.at("ratio"), 1.5);
+    EXPECT_EQ(saved.at("big"), 4294967296);
+    EXPECT_EQ(saved.at("Data"), "y");
 }
 
 TEST(FileSettingsStore, AnUnwritableFolderKeepsValuesInMemoryWithOneWarning) {
@@ -156,4 +168,91 @@ TEST(FileSettingsStore, AnUnwritableFolderKeepsValuesInMemoryWithOneWarning) {
     EXPECT_EQ(store.GetInt("First"), 1);
     EXPECT_EQ(store.GetString("Data"), "{}");
     EXPECT_EQ(log.all().size(), 1u);
+}
+
+// Whatever sits in the data folder under the settings file's name, the start neither hangs
+// nor reads without end: it is moved aside as it was, and the game starts empty.
+TEST(FileSettingsStore, OnlyAModestRegularFileIsRead) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a file past the limit",
+         [](const fs::path& file) {
+             std::ofstream(file) << "{\"Data\":\"" << std::string(FileSettingsStore::kMaxFileBytes, 'x') << "\"}";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        fs::path file = dir.path() / "settings.json";
+        c.plant(file);
+        const auto kind = fs::symlink_status(file).type();
+        Log::Sink log;
+        log.echoToStderr(false);
+        FileSettingsStore store(file);
+        EXPECT_TRUE(store.values().empty());
+        ASSERT_FALSE(store.movedAside().empty());
+        EXPECT_EQ(fs::symlink_status(store.movedAside()).type(), kind);
+        ASSERT_EQ(log.all().size(), 1u);
+        store.SetInt("First", 1);
+        store.Save();
+        EXPECT_EQ(FileSettingsStore(file).GetInt("First"), 1);
+    }
+}
+
+// A link planted where a save puts its temporary file must not make the save write through it.
+TEST(FileSettingsStore, ASaveNeverWritesThroughAPlantedLink) {
+    TempFolder dir;
+    fs::path file = dir.path() / "settings.json";
+    fs::path victim = dir.Write("victim.txt", "precious");
+    for (const char* name : {"settings.json.tmp", "settings.json.tmp-0", "settings.json.new"})
+        fs::create_symlink(victim, dir.path() / name);
+    FileSettingsStore store(file);
+    store.SetInt("First", 1);
+    store.Save();
+    EXPECT_EQ(TempFolder::Read(victim), "precious");
+    EXPECT_EQ(FileSettingsStore(file).GetInt("First"), 1);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+}
+
+// A settings file kept elsewhere through a link (a synced folder, say) stays linked: the save
+// replaces the target atomically and leaves the link as it was.
+TEST(FileSettingsStore, ALinkedSettingsFileIsWrittenThroughItsLink) {
+    TempFolder dir;
+    fs::path target = dir.Write("synced/real-settings.json", R"({"Count":2})");
+    fs::path file = dir.path() / "data" / "settings.json";
+    fs::create_directories(file.parent_path());
+    fs::create_symlink("../synced/real-settings.json", file);
+    {
+        FileSettingsStore store(file);
+        EXPECT_EQ(store.GetInt("Count"), 2);
+        store.SetInt("Count", 3);
+        store.Save();
+    }
+    ASSERT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(fs::read_symlink(file), "../synced/real-settings.json");
+    EXPECT_EQ(nlohmann::json::parse(TempFolder::Read(target)).at("Count"), 3);
+    for (const auto& entry : fs::directory_iterator(target.parent_path()))
+        EXPECT_EQ(entry.path().filename(), "real-settings.json") << "a save left " << entry.path();
+}
+
+// A key written twice by hand or by another tool: the last value counts, and the file is kept
+// as it was so the earlier one is not lost.
+TEST(FileSettingsStore, KeysGivenTwiceKeepACopyOfTheFile) {
+    TempFolder dir;
+    const std::string content = R"({"Data":"first","Count":1,"Data":"second"})";
+    fs::path file = dir.Write("settings.json", content);
+    Log::Sink log;
+    log.echoToStderr(false);
+    FileSettingsStore store(file);
+    EXPECT_EQ(store.GetString("Data"), "second");
+    ASSERT_FALSE(store.keptCopy().empty());
+    EXPECT_EQ(TempFolder::Read(store.keptCopy()), content);
+    ASSERT_EQ(log.all().size(), 1u);
+    EXPECT_NE(log.all()[0].text.find("Data"), std::string::npos);
 }

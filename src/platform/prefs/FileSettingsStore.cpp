@@ -2,15 +2,17 @@
 #include "platform/prefs/FileSettingsStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <limits>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <random>
+#include <set>
 
 #include "platform/core/Log.h"
 
@@ -27,14 +29,21 @@ std::string Timestamp() {
     return buf;
 }
 
-// A name beside `file` that is not taken yet.
+bool Taken(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+// A name beside `file` that is not taken yet, not even by a dangling link.
 fs::path AsideName(const fs::path& file) {
     std::string base = file.string() + ".unreadable-" + Timestamp();
     fs::path candidate = base;
-    std::error_code ec;
-    for (int n = 2; fs::exists(candidate, ec); ++n) candidate = base + "-" + std::to_string(n);
+    for (int n = 2; Taken(candidate); ++n) candidate = base + "-" + std::to_string(n);
     return candidate;
 }
+
+// The prefix of the temporary files of saves; a save killed midway leaves one behind.
+std::string TempPrefix(const fs::path& target) { return target.filename().string() + ".tmp-"; }
 
 bool WriteAll(int fd, const std::string& content) {
     size_t done = 0;
@@ -47,6 +56,41 @@ bool WriteAll(int fd, const std::string& content) {
     return true;
 }
 
+// Reads at most `limit` + 1 bytes, so a larger file shows itself without being read whole.
+bool ReadUpTo(int fd, size_t limit, std::string& out) {
+    char buffer[1 << 14];
+    while (out.size() <= limit) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        out.append(buffer, size_t(n));
+    }
+    return true;
+}
+
+// The members of the top-level object named more than once, each once.
+std::vector<std::string> RepeatedKeys(const std::string& text) {
+    std::set<std::string> seen;
+    std::vector<std::string> repeated;
+    auto watch = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (event == nlohmann::json::parse_event_t::key && depth == 1 && parsed.is_string()) {
+            const auto& key = parsed.get_ref<const std::string&>();
+            if (!seen.insert(key).second && std::find(repeated.begin(), repeated.end(), key) == repeated.end())
+                repeated.push_back(key);
+        }
+        return true;
+    };
+    if (nlohmann::json::parse(text, watch, false).is_discarded()) return {};
+    return repeated;
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string out;
+    for (const auto& item : items) out += (out.empty() ? "" : ", ") + item;
+    return out;
+}
+
 }  // namespace
 
 FileSettingsStore::FileSettingsStore(fs::path file) : file_(std::move(file)) { Load(); }
@@ -57,17 +101,34 @@ FileSettingsStore::~FileSettingsStore() {
 
 void FileSettingsStore::Load() {
     std::error_code ec;
+    fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.path().filename().string().rfind(TempPrefix(file_), 0) == 0 && entry.is_regular_file(ec))
+            fs::remove(entry.path(), ec);
+
     if (!fs::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        MoveAside("it cannot be opened");
+    // Without O_NONBLOCK a FIFO planted as the settings file would hang the start.
+    int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        MoveAside(std::string("it cannot be opened: ") + std::strerror(errno));
         return;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    in.close();
+    struct stat info {};
+    std::string text;
+    std::string fault;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        fault = "it is not a regular file";
+    else if (size_t(info.st_size) > kMaxFileBytes || !ReadUpTo(fd, kMaxFileBytes, text) || text.size() > kMaxFileBytes)
+        fault = text.size() > kMaxFileBytes || size_t(info.st_size) > kMaxFileBytes
+                    ? "it is larger than " + std::to_string(kMaxFileBytes) + " bytes"
+                    : std::string("it cannot be read: ") + std::strerror(errno);
+    ::close(fd);
+    if (!fault.empty()) {
+        MoveAside(fault);
+        return;
+    }
 
-    auto root = nlohmann::json::parse(buffer.str(), nullptr, false);
+    auto root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         MoveAside("it is not a JSON object");
         return;
@@ -84,22 +145,30 @@ void FileSettingsStore::Load() {
             values_[key] = int32_t(value.get<uint64_t>());
         } else {
             skipped.push_back(key);
+            unreadable_[key] = value;
         }
     }
-    if (skipped.empty()) return;
-    // Keep the whole file as it was, so the values we cannot read are not lost by the next save.
+    std::vector<std::string> problems;
+    if (!skipped.empty()) problems.push_back("values of an unknown kind (" + Joined(skipped) + ") are kept but not read");
+    if (auto repeated = RepeatedKeys(text); !repeated.empty())
+        problems.push_back("keys given more than once (" + Joined(repeated) + ") keep their last value");
+    if (!problems.empty()) KeepCopy(Joined(problems));
+}
+
+void FileSettingsStore::KeepCopy(const std::string& why) {
+    // Keep the whole file as it was, so nothing the next save drops is lost.
     fs::path copy = AsideName(file_);
+    std::error_code ec;
     fs::copy_file(file_, copy, ec);
-    std::string keys;
-    for (const auto& k : skipped) keys += (keys.empty() ? "" : ", ") + k;
-    Log::Warning("settings: " + file_.string() + " holds values of an unknown kind (" + keys +
-                 "); they are left out" + (ec ? std::string() : ", and the file is kept as " + copy.string()));
+    if (!ec) keptCopy_ = copy;
+    Log::Warning("settings: " + file_.string() + ": " + why +
+                 (ec ? "; no copy could be kept (" + ec.message() + ")" : "; the file is kept as " + copy.string()));
 }
 
 void FileSettingsStore::MoveAside(const std::string& why) {
     fs::path aside = AsideName(file_);
     std::error_code ec;
-    fs::rename(file_, aside, ec);
+    fs::rename(file_, aside, ec);  // a link is moved as the link, its target stays untouched
     if (ec) {
         Log::Warning("settings: " + file_.string() + " cannot be read (" + why +
                      ") nor moved aside (" + ec.message() + "); starting empty, it will be replaced on save");
@@ -110,14 +179,35 @@ void FileSettingsStore::MoveAside(const std::string& why) {
                  aside.string() + " and starting empty");
 }
 
+bool FileSettingsStore::HasKey(const std::string& key) const {
+    return MemorySettingsStore::HasKey(key) || unreadable_.count(key) > 0;
+}
+
+void FileSettingsStore::SetString(const std::string& key, const std::string& value) {
+    unreadable_.erase(key);
+    MemorySettingsStore::SetString(key, value);
+}
+
+void FileSettingsStore::SetInt(const std::string& key, int32_t value) {
+    unreadable_.erase(key);
+    MemorySettingsStore::SetInt(key, value);
+}
+
+void FileSettingsStore::DeleteKey(const std::string& key) {
+    if (unreadable_.erase(key) > 0) dirty_ = true;
+    MemorySettingsStore::DeleteKey(key);
+}
+
 void FileSettingsStore::Save() {
-    nlohmann::ordered_json root = nlohmann::ordered_json::object();
+    std::map<std::string, nlohmann::ordered_json> members(unreadable_.begin(), unreadable_.end());
     for (const auto& [key, value] : values_) {
         if (const auto* s = std::get_if<std::string>(&value))
-            root[key] = *s;
+            members[key] = *s;
         else
-            root[key] = std::get<int32_t>(value);
+            members[key] = std::get<int32_t>(value);
     }
+    nlohmann::ordered_json root = nlohmann::ordered_json::object();
+    for (auto& [key, value] : members) root[key] = std::move(value);
     std::string content = root.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     std::string error;
     if (!WriteAtomically(content, error)) {
@@ -134,9 +224,35 @@ bool FileSettingsStore::WriteAtomically(const std::string& content, std::string&
     std::error_code ec;
     fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
     fs::create_directories(folder, ec);
-    fs::path temp = file_.string() + ".tmp";
+    // A settings file that is a link (kept in a synced folder, say) is replaced at its target,
+    // so the link stays; the temporary file sits beside the target for the rename to be atomic.
+    fs::path target = file_;
+    if (fs::is_symlink(fs::symlink_status(file_, ec))) {
+        target = fs::weakly_canonical(file_, ec);
+        if (ec) {
+            error = "its link cannot be followed: " + ec.message();
+            return false;
+        }
+        auto status = fs::status(target, ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            error = "its link leads to " + target.string() + ", which is not a regular file";
+            return false;
+        }
+    }
+    fs::path targetFolder = target.has_parent_path() ? target.parent_path() : fs::path(".");
 
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A fresh name created exclusively: nothing planted under it is followed or overwritten.
+    std::random_device entropy;
+    std::mt19937_64 pick((uint64_t(entropy()) << 32) ^ entropy());
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        char suffix[17];
+        std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(pick()));
+        temp = targetFolder / (TempPrefix(target) + suffix);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
@@ -147,7 +263,7 @@ bool FileSettingsStore::WriteAtomically(const std::string& content, std::string&
         error = std::strerror(errno);
         ok = false;
     }
-    if (ok && ::rename(temp.c_str(), file_.c_str()) != 0) {
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
         error = std::strerror(errno);
         ok = false;
     }
@@ -156,7 +272,7 @@ bool FileSettingsStore::WriteAtomically(const std::string& content, std::string&
         return false;
     }
     // The rename itself lives in the folder; flush it too so it survives a power cut.
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dir = ::open(targetFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

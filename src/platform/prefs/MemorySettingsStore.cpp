@@ -27,6 +27,16 @@ void MemorySettingsStore::SetInt(const std::string& key, int32_t value) {
 
 bool MemorySettingsStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
 
+bool MemorySettingsStore::HasString(const std::string& key) const {
+    auto it = values_.find(key);
+    return it != values_.end() && std::holds_alternative<std::string>(it->second);
+}
+
+bool MemorySettingsStore::HasInt(const std::string& key) const {
+    auto it = values_.find(key);
+    return it != values_.end() && std::holds_alternative<int32_t>(it->second);
+}
+
 void MemorySettingsStore::DeleteKey(const std::string& key) {
     if (values_.erase(key) > 0) dirty_ = true;
 }

@@ -16,6 +16,10 @@ public:
     virtual int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const = 0;
     virtual void SetInt(const std::string& key, int32_t value) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
+    // True when the key holds a string (and not an integer or anything else).
+    virtual bool HasString(const std::string& key) const = 0;
+    // True when the key holds an integer.
+    virtual bool HasInt(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     // Writes every change to persistent storage before it returns.
     virtual void Save() = 0;
@@ -32,6 +36,8 @@ public:
     int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const override;
     void SetInt(const std::string& key, int32_t value) override;
     bool HasKey(const std::string& key) const override;
+    bool HasString(const std::string& key) const override;
+    bool HasInt(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     void Save() override {}
 

@@ -76,16 +76,6 @@ bool SpawnProgram(const std::vector<std::string>& argv) {
     Log::Warning("a browser page cannot start " + (argv.empty() ? std::string("programs") : argv[0]));
     return false;
 }
-
-bool OpenWebAddress(const std::string& address, const ProgramLauncher&) {
-    if (!IsOpenableWebAddress(address)) {
-        Log::Warning("not opening " + ForLog(address) + ": only http and https web addresses are opened");
-        return false;
-    }
-    // The address is checked above and handed over as a string, never as code.
-    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener,noreferrer"); }, address.c_str());
-    return true;
-}
 #else
 bool SpawnProgram(const std::vector<std::string>& argv) {
     if (argv.empty()) return false;
@@ -112,12 +102,19 @@ bool SpawnProgram(const std::vector<std::string>& argv) {
     return true;
 }
 
-bool OpenWebAddress(const std::string& address, const ProgramLauncher& launch) {
+#endif
+
+bool OpenWebAddress(const std::string& address, [[maybe_unused]] const ProgramLauncher& launch) {
     if (!IsOpenableWebAddress(address)) {
         Log::Warning("not opening " + ForLog(address) + ": only http and https web addresses are opened");
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // The page opens it in a new tab; the checked address goes over as a string, never as code.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener,noreferrer"); }, address.c_str());
+    return true;
+#else
     if (!launch) return false;
     return launch({"xdg-open", address});
-}
 #endif
+}

@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/AdsService.h"
 #include "scenes/GamePlayScreen.h"
+#include "scenes/LetterboxBars.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenKit.h"
@@ -35,6 +36,7 @@ namespace {
 // board's bars above it, the screens and popups above everything.
 constexpr int kBackgroundCanvas = -2000;
 constexpr int kScreenCanvas = 10;
+constexpr float kMusicFade = 0.04f;  // seconds
 
 void BuildAudio(Engine& engine) {
     GameObject* object = engine.CreateObject("AudioManager");
@@ -42,6 +44,7 @@ void BuildAudio(Engine& engine) {
     audio->AS_SOUND = object->AddComponent<AudioSource>();
     audio->AS_MUSIC = object->AddComponent<AudioSource>();
     audio->AS_MUSIC->loop(true);  // the game never restarts a track that reached its end
+    audio->AS_MUSIC->fadeTime(kMusicFade);  // a change of track, cut mid-wave, would click
     for (auto& entry : SoundBank::Synthesize()) audio->listAudioStruct.push_back({entry.type, entry.clip});
 }
 
@@ -50,6 +53,7 @@ void BuildAudio(Engine& engine) {
 void BuildBackgrounds(Engine& engine) {
     Canvas* canvas = CreateCanvas(engine, "BackgroundCanvas", kBackgroundCanvas);
     auto* control = canvas->gameObject()->AddComponent<BackgroundControl>();
+    canvas->gameObject()->AddComponent<LetterboxBars>();
     for (size_t m = 0; m < Palette::kBackgroundTop.size(); ++m) {
         control->listBackground.push_back(SceneKit::Gradient(Palette::kBackgroundBottom[m]));
         control->listBlurBackground.push_back(SceneKit::Gradient(Palette::kBackgroundBottom[m]));

@@ -78,6 +78,8 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     SDL_Texture* frame = Frame();
     if (!frame) return;
     if (lastFootprints_.empty()) full = true;
+    if (list.clearColor != lastClear_) full = true;  // the bars beside the picture change colour
+    lastClear_ = list.clearColor;
     if (full) lastShapes_.clear();  // a new size or camera: every shape is built anew
 
     // Get every item ready, and note where the picture differs from the last frame.
@@ -122,9 +124,22 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
         SDL_RenderFillRect(renderer_, &damage);
-        for (const Prepared& p : prepared_)
-            if (SDL_HasIntersection(&p.rect, &damage))
+        // Items draw only inside the portrait picture; the bars beside it keep the clear colour.
+        SDL_Rect picture, inside;
+        camera.PictureRect(picture.x, picture.y, picture.w, picture.h);
+        if (SDL_IntersectRect(&damage, &picture, &inside)) {
+            SDL_RenderSetClipRect(renderer_, &inside);
+            for (const Prepared& p : prepared_) {
+                if (!SDL_HasIntersection(&p.rect, &inside)) continue;
+                SDL_Rect own;
+                if (p.clipped) {
+                    if (!SDL_IntersectRect(&inside, &p.clip, &own)) continue;
+                    SDL_RenderSetClipRect(renderer_, &own);
+                }
                 for (const Piece& piece : p.pieces) DrawPiece(piece);
+                if (p.clipped) SDL_RenderSetClipRect(renderer_, &inside);
+            }
+        }
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -156,6 +171,13 @@ bool SdlDrawer::Reuse(const DrawItem& item, Prepared& out) {
 
 void SdlDrawer::Prepare(const DrawItem& item, Prepared& out) {
     out.signature = Fingerprint(item);
+    out.clipped = item.clipped;
+    if (item.clipped) {
+        const Vector2 a = camera_->WorldToScreenPoint({item.clipMin.x, item.clipMax.y, 0});
+        const Vector2 b = camera_->WorldToScreenPoint({item.clipMax.x, item.clipMin.y, 0});
+        out.clip = {int(std::floor(a.x)), int(std::floor(a.y)), int(std::ceil(b.x) - std::floor(a.x)),
+                    int(std::ceil(b.y) - std::floor(a.y))};
+    }
     if (item.mask == MaskInteraction::VisibleInsideMask) {
         PrepareMasked(item, out);
         return;

@@ -57,6 +57,8 @@ private:
         std::vector<Piece> pieces;
         Texture owned;       // a masked item's picture, made for this frame
         uint64_t shape = 0;  // the cached shape it copies (0: none)
+        bool clipped = false;
+        SDL_Rect clip{0, 0, 0, 0};  // pixels it may draw in, when clipped
     };
     struct Footprint {
         uint64_t signature;
@@ -93,6 +95,7 @@ private:
     int frameW_ = 0, frameH_ = 0;
     std::unordered_map<uint64_t, Footprint> lastFootprints_;
     SDL_Rect damage_{0, 0, 0, 0};
+    Color lastClear_;
 
     // This frame's union of mask shapes: its pixel rectangle and coverage (0..1) inside it.
     bool maskReady_ = false;

@@ -23,7 +23,7 @@ seeds_of() {
 
 echo "fuzzing ${#targets[@]} targets for ${seconds}s each, $cores at a time" >&2
 for t in "${targets[@]}"; do echo "$t $(seeds_of "$t")"; done |
-  xargs -P "$cores" -L 1 bash -c 'name=$0; shift
+  xargs -P "$cores" -L 1 bash -c 'name=$0
     build-san/fuzz/${name}_fuzz -max_total_time='"$seconds"' -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix=build-san/fuzz/${name}- "$@" >'"$logs"'/${name}.log 2>&1 || echo "$name: found a crash" >&2' || true
 

@@ -9,6 +9,6 @@ scripts/build.sh
 (cd build && ctest --output-on-failure -j "${JOBS:-$(nproc)}" --timeout 600)
 
 scripts/build-san.sh
-export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=0
+export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 (cd build-san && ctest --output-on-failure -j "${JOBS:-$(nproc)}" --timeout 900)

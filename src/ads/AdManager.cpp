@@ -6,6 +6,7 @@
 
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/web/WebAddress.h"
 
@@ -119,10 +120,13 @@ void AdManager::RequestInterstitialAd() {
 }
 
 void AdManager::ShowInterstitialAd() {
-    if (interstitialAdEnabled && AdInterstitial && AdInterstitial->IsLoaded()) AdInterstitial->Show();
+    if (!interstitialAdEnabled || !AdInterstitial || !AdInterstitial->IsLoaded() || IsFullScreenAdShowing()) return;
+    AdInterstitial->Show();
+    interstitialShowing_ = true;
 }
 
 void AdManager::HandleInterstitialAdClosed(const AdEventArgs&) {
+    interstitialShowing_ = false;
     DestroyInterstitialAd();
     RequestInterstitialAd();
 }
@@ -130,6 +134,7 @@ void AdManager::HandleInterstitialAdClosed(const AdEventArgs&) {
 // ---------------------------------------------------------------- rewarded
 
 void AdManager::RequestRewardAd() {
+    rewardShowing_ = false;  // a rewarded ad dropped while up takes its card with it
     AdReward = std::make_unique<RewardedAd>(idReward);
     AdReward->OnAdClosed += OnMainThread(RefTo(this), &AdManager::HandleOnRewardedAdClosed);
     AdReward->OnUserEarnedReward += OnMainThread(RefTo(this), &AdManager::HandleOnRewardedAdWatched);
@@ -139,7 +144,9 @@ void AdManager::RequestRewardAd() {
 void AdManager::ShowRewardAd() {
     if (!rewardedAdEnabled) return;
     if (AdReward && AdReward->IsLoaded()) {
+        if (IsFullScreenAdShowing()) return;
         AdReward->Show();
+        rewardShowing_ = true;
         return;
     }
     RequestRewardAd();
@@ -158,10 +165,15 @@ bool AdManager::IsRewardAdLoaded() const { return rewardedAdEnabled && IsCanShow
 
 bool AdManager::IsCanShowRewardAD() const { return AdReward && AdReward->IsLoaded(); }
 
+bool AdManager::IsCoveringGame() const {
+    const GameObject* popup = GDPR.get();
+    return (popup && popup->activeInHierarchy()) || IsFullScreenAdShowing();
+}
+
 // ---------------------------------------------------------------- asking again
 
 void AdManager::ClickAD() {
-    engine().prefs().SetInt(kConsentKey, kNoAnswer);
+    StoreConsent(kNoAnswer);
     DestroyBannerAd();
     DestroyInterstitialAd();
     if (Consent(kNoAnswer) == kNoAnswer) RaiseConsentPopup();
@@ -169,7 +181,7 @@ void AdManager::ClickAD() {
 }
 
 void AdManager::AdsButtonPressed() {
-    engine().prefs().SetInt(kConsentKey, kNoAnswer);
+    StoreConsent(kNoAnswer);
     LoadLevel(1);
 }
 
@@ -189,8 +201,14 @@ void AdManager::OnUserClickAccept() { Answer(kAccepted); }
 
 void AdManager::OnUserClickCancel() { Answer(kDeclined); }
 
-void AdManager::Answer(int consent) {
+void AdManager::StoreConsent(int consent) {
+    // Saved at once: the player's choice must not depend on the game being quit in good order.
     engine().prefs().SetInt(kConsentKey, consent);
+    engine().prefs().Save();
+}
+
+void AdManager::Answer(int consent) {
+    StoreConsent(consent);
     if (GameObject* popup = GDPR.get()) popup->SetActive(false);
     engine().time().timeScale(1);
     if (_firstInit) InitAd();
@@ -231,6 +249,7 @@ void AdManager::DestroyBannerAd() {
 }
 
 void AdManager::DestroyInterstitialAd() {
+    interstitialShowing_ = false;  // an interstitial destroyed while up takes its card with it
     if (!AdInterstitial) return;
     AdInterstitial->Destroy();
     AdInterstitial.reset();

@@ -56,6 +56,11 @@ public:
     void HandleOnRewardedAdWatched(const Reward& reward);
     bool IsRewardAdLoaded() const;
     bool IsCanShowRewardAD() const;
+    // An interstitial or a rewarded ad covers the game, from its show until its closed event.
+    bool IsFullScreenAdShowing() const { return interstitialShowing_ || rewardShowing_; }
+    // The consent question or a full-screen ad is over the game: nothing under it takes
+    // a key or a touch.
+    bool IsCoveringGame() const;
 
     // Bound to buttons of the scenes: withdraw the consent answer and ask again.
     void ClickAD();
@@ -79,6 +84,10 @@ protected:
 private:
     void OnSceneLoaded();
     void RaiseConsentPopup();
+    void StoreConsent(int consent);
     void Answer(int consent);
     int Consent(int defaultValue) const;
+
+    bool interstitialShowing_ = false;
+    bool rewardShowing_ = false;
 };

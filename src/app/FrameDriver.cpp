@@ -16,7 +16,7 @@ void FrameDriver::ReplayFrom(const Recording* recording) {
 }
 
 void FrameDriver::Pointer(PointerEvent::Kind kind, Vector2 world, int finger) {
-    pendingPointers_.push_back({kind, finger, world});
+    pendingPointers_.push_back({kind, finger, world, mouse_});
 }
 void FrameDriver::Down(Vector2 world, int finger) { Pointer(PointerEvent::Kind::Down, world, finger); }
 void FrameDriver::Move(Vector2 world, int finger) { Pointer(PointerEvent::Kind::Move, world, finger); }
@@ -37,7 +37,7 @@ void FrameDriver::FeedReplay(Input& input) {
     for (; replayNext_ < replay_->inputs.size() && replay_->inputs[replayNext_].frame <= frame_; ++replayNext_) {
         const auto& event = replay_->inputs[replayNext_].event;
         if (const auto* p = std::get_if<PointerEvent>(&event))
-            input.Queue({p->kind, p->fingerId, ReplayedPosition(p->position)});
+            input.Queue({p->kind, p->fingerId, ReplayedPosition(p->position), p->mouse});
         else if (const auto* k = std::get_if<Input::QueuedKey>(&event))
             input.QueueKey(k->key, k->down);
         else if (const auto* size = std::get_if<ScreenSize>(&event))
@@ -64,7 +64,7 @@ bool FrameDriver::Frame() {
 
     // Into pixels only now: the window's events may just have changed its size.
     for (const PointerEvent& e : pendingPointers_)
-        input.Queue({e.kind, e.fingerId, engine_.camera().WorldToScreenPoint({e.position.x, e.position.y, 0})});
+        input.Queue({e.kind, e.fingerId, engine_.camera().WorldToScreenPoint({e.position.x, e.position.y, 0}), e.mouse});
     for (const Input::QueuedKey& k : pendingKeys_) input.QueueKey(k.key, k.down);
     pendingPointers_.clear();
     pendingKeys_.clear();

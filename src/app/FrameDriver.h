@@ -36,6 +36,9 @@ public:
     void Move(Vector2 world, int finger = 0);
     void Up(Vector2 world, int finger = 0);
     void KeyEvent(Key key, bool down);
+    // The pointer input fed from now on comes from a mouse (true) or a finger (false, at first).
+    void EmulateMouse(bool mouse) { mouse_ = mouse; }
+    bool emulatesMouse() const { return mouse_; }
 
     // Runs one frame; false once the window has been closed or the game quits.
     bool Frame();
@@ -51,6 +54,7 @@ private:
     Engine& engine_;
     bool paced_;
     bool windowInput_ = true;
+    bool mouse_ = false;
     RecordingWriter* recorder_ = nullptr;
     const Recording* replay_ = nullptr;
     size_t replayNext_ = 0;

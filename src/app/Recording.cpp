@@ -4,7 +4,7 @@
 //   seed 42
 //   screen 1080x1920
 //   settings {"Data":"...","First":1}
-//   frame 12 down 0 540.5 960.25      (finger, screen pixels)
+//   frame 12 down 0 540.5 960.25      (finger, screen pixels; "mouse" after them for a mouse)
 //   frame 30 key down Escape
 //   frame 31 screen 720x1280         (the window was resized)
 //   end 400
@@ -94,7 +94,8 @@ bool RecordingWriter::Open(const std::string& path, const Recording& header, std
 void RecordingWriter::Add(const RecordedInput& input) {
     out_ << "frame " << input.frame << ' ';
     if (const auto* p = std::get_if<PointerEvent>(&input.event))
-        out_ << KindName(p->kind) << ' ' << p->fingerId << ' ' << Exact(p->position.x) << ' ' << Exact(p->position.y);
+        out_ << KindName(p->kind) << ' ' << p->fingerId << ' ' << Exact(p->position.x) << ' ' << Exact(p->position.y)
+             << (p->mouse ? " mouse" : "");
     else if (const auto* k = std::get_if<Input::QueuedKey>(&input.event))
         out_ << "key " << (k->down ? "down " : "up ") << KeyName(k->key);
     else if (const auto* size = std::get_if<ScreenSize>(&input.event))
@@ -181,6 +182,11 @@ std::optional<Recording> ReadRecording(const std::string& path, std::string* err
                 if (!(words >> finger >> x >> y) || !Number(finger, e.fingerId) || !Float(x, e.position.x) ||
                     !Float(y, e.position.y))
                     return fail(number, kind + " needs a finger and a screen position");
+                std::string device;
+                if (words >> device) {
+                    if (device != "mouse") return fail(number, kind + " ends with \"mouse\" or with its position");
+                    e.mouse = true;
+                }
                 input.event = e;
             }
             r.inputs.push_back(std::move(input));

@@ -104,6 +104,12 @@ std::optional<std::string> ParseLine(const std::vector<std::string>& w, std::str
             c.kind = kind;
             return std::nullopt;
         }
+    if (verb == "pointer") {
+        if (n != 1 || (w[1] != "touch" && w[1] != "mouse")) return "pointer needs touch or mouse";
+        c.kind = K::Pointer;
+        c.mouse = w[1] == "mouse";
+        return std::nullopt;
+    }
     if (verb == "key") {
         const std::string_view name = Trim(rest.substr(verb.size()));
         const auto key = KeyFromName(name);

@@ -5,6 +5,7 @@
 //   press HANDLER [ARG] | pressif HANDLER [ARG]  click the visible control bound to it
 //   drag A B C | drag A B X Y                 bend segment A-B onto main dot C, or let go at X Y
 //   down X Y | move X Y | up X Y | tap X Y | doubletap X Y
+//   pointer touch | pointer mouse             what the pointer commands after it emulate (touch at first)
 //   key NAME                                  Escape, Return, Z, AC Back
 //   dump FILE | shot FILE                     the state JSON, a PNG (with a window)
 #pragma once
@@ -20,7 +21,7 @@
 #include "platform/input/Input.h"
 
 struct ScriptCommand {
-    enum class Kind { Frames, Press, PressIf, DragToDot, DragToPoint, Down, Move, Up, Tap, DoubleTap, Key, Dump, Shot };
+    enum class Kind { Frames, Press, PressIf, DragToDot, DragToPoint, Down, Move, Up, Tap, DoubleTap, Key, Dump, Shot, Pointer };
     Kind kind = Kind::Frames;
     int line = 0;      // 1-based line of the script
     std::string text;  // the line as written, without its comment
@@ -30,6 +31,7 @@ struct ScriptCommand {
     Vector2 point;                  // DragToPoint's release, Down/Move/Up/Tap/DoubleTap
     Key key = Key::Unknown;
     std::string file;  // Dump, Shot
+    bool mouse = false;  // Pointer
 };
 
 struct ScriptError {

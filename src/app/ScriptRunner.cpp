@@ -6,8 +6,8 @@
 #include "app/FrameDriver.h"
 
 namespace {
-// The board drags a segment's middle one unit above the finger.
-constexpr Vector2 kDragOffset{0, 1};
+// The board drags a segment's middle one unit above a finger, and right under a mouse.
+constexpr Vector2 kFingerDragOffset{0, 1};
 constexpr int kDragMoveFrames = 10;
 constexpr int kDoubleTapGap = 3;  // frames from the first tap's press to the second's
 }  // namespace
@@ -26,10 +26,11 @@ std::optional<std::string> ScriptRunner::Drag(const ScriptCommand& c) {
     if (c.kind == ScriptCommand::Kind::DragToDot) {
         const auto dot = BoardProbe::MainDotPosition(c.dotC, &why);
         if (!dot) return why;
-        finger = *dot - kDragOffset;
+        finger = driver_.emulatesMouse() ? *dot : *dot - kFingerDragOffset;
     }
     // The finger goes down where the board picks the segment; the board then keeps the segment's
-    // middle one unit above it, so the finger's path ends one unit below the target.
+    // middle one unit above it, so the finger's path ends one unit below the target (a mouse's
+    // ends on it).
     driver_.Down(*middle);
     if (!Frames(1)) return std::nullopt;
     for (int i = 1; i <= kDragMoveFrames; ++i) {
@@ -84,6 +85,7 @@ std::optional<std::string> ScriptRunner::Execute(const ScriptCommand& c) {
         case K::Dump:
             if (!dump_(c.file, &why)) return why;
             return std::nullopt;
+        case K::Pointer: driver_.EmulateMouse(c.mouse); return std::nullopt;
         case K::Shot:
             if (!shot_(c.file, &why)) return why;
             return std::nullopt;

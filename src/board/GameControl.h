@@ -91,6 +91,9 @@ public:
     void StartNewLevel();
     void NextLevel();
     void RestartLevel();
+    // The player has left the board for the menu: what the level's build or win still had
+    // pending (the card slide's lay-out and tutorial, the win wait) is dropped.
+    void LeaveLevel();
     void ClearOldLevel();
     void InitGoalLines();
     void InitNewtLevel();
@@ -102,6 +105,9 @@ public:
 
     // ---- touch editing (GameControlInput.cpp)
     void GetNearestPointCell(Vector3 pos);
+    // From the pointer to the drag point: fingerDistance for a finger, which would hide a
+    // drag point under it; none for a mouse, whose pointer hides nothing.
+    Vector3 DragOffset() const;
     // The segment of the active type that a press at this world point picks (LinePick), or
     // nullptr when the press is on no such segment's touch area.
     Line* LineAtPress(Vector2 world) const;
@@ -125,6 +131,9 @@ public:
     // The level on the board has been won and its win sequence started (the 2-s wait, then
     // the win popup); a further winning bend starts no second one. Cleared by the next build.
     bool isWinSequenceRunning() const { return isWinning_; }
+    // Level 1 is laid out and its tutorial waits for the ad over the board to close; until
+    // it starts, no segment may be bent off the tutorial's path.
+    bool isTutorialPending() const { return tutorialCrt_.running(); }
 
     // The running tutorial's controller, or nullptr when the scene has none.
     static TutorialControl* tutorial();
@@ -132,6 +141,8 @@ public:
 
     // ---- undo (GameControlUndo.cpp)
     void Undo();
+    // The undo list of a set: bends of init_line_2 segments go to the second, all others to the first.
+    std::vector<UndoModule>& UndoListOf(LineType type);
 
     // ---- hints (GameControlHint.cpp)
     void Hint();
@@ -152,12 +163,27 @@ private:
     void ApplyModeLook();
     void DragSelectedLine();
     void ReleaseSelectedLine();
+    // Ends a drag in progress with the segment springing back.
+    void CancelDrag();
     void SwitchLineTypeOnDoubleTap();
     void RefreshCounters();
     void RestoreDotAfterUndo(const UndoModule& r);
+    // Starts level 1's tutorial once no full-screen ad covers the board.
+    void StartTutorialWhenSeen();
+    void StartTutorialNow();
+    Routine StartTutorialAfterAd(uint64_t build);
 
+    // The card's slides (in at a level's start, out and in at Next) carry this tween id.
+    static const char* const kCardSlide;
+    // Ends a card slide at once, with the card where the slide would have left it: segments
+    // are laid out on the card at rest, as their touch areas and drawing take world positions.
+    void SettleCard();
+
+    Vector3 cardRest_;               // where the running or last card slide ends
     bool releaseCandidate_ = false;  // the drag point sits on a dot other than the segment's ends
     bool isWinning_ = false;
+    RoutineHandle winCrt_;       // the win wait of the board on the card; a build stops it
+    RoutineHandle tutorialCrt_;  // waits for the ad over level 1's board to close
     // Counts level builds, so that a card slide's completion lays out its level only when no
     // other build (a restart, a hint's rebuild) has come in between.
     uint64_t buildCount_ = 0;

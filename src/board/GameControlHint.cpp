@@ -12,6 +12,7 @@
 #include "flow/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -76,6 +77,7 @@ void GameControl::StopHint() {
 Routine GameControl::HintSequence() {
     isHinting = true;
     if (!listUndoModuleInitLine1.empty() || !listUndoModuleInitLine2.empty()) {
+        SettleCard();
         ClearOldLevel();
         InitGoalLines();
         InitNewtLevel();
@@ -98,6 +100,9 @@ Routine GameControl::HintSequence() {
         const int count = static_cast<int>(script == 0 ? level->tips.size() : second->size());
         int shown = 0;
         hintStep = 0;
+        // The arrow starts at the segment's middle on the card at rest, not where a sliding
+        // card has carried it.
+        while (Tween::IsTweening(kCardSlide)) co_await NextFrame{};
         while (hintStep < count) {
             if (hintStep != shown) {
                 co_await NextFrame{};

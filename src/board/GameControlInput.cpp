@@ -25,8 +25,20 @@ void GameControl::Update() {
         DragSelectedLine();
         if (engine().input().GetMouseButtonUp()) ReleaseSelectedLine();
         SwitchLineTypeOnDoubleTap();
+    } else {
+        // Out of play (pause, win, a popup) no drag goes on: its release would be lost.
+        CancelDrag();
     }
     RefreshCounters();
+}
+
+void GameControl::CancelDrag() {
+    Line* line = selectedLine.get();
+    if (!line) return;
+    midPointRender->enabled(false);
+    crossSprite->transform().position(kCrossParked);
+    line->OnMouseRelease(false);
+    selectedLine = nullptr;
 }
 
 void GameControl::DragSelectedLine() {
@@ -37,7 +49,7 @@ void GameControl::DragSelectedLine() {
     }
     Vector3 p = engine().camera().ScreenToWorldPoint(engine().input().mousePosition());
     p.z = 0;
-    p += fingerDistance;
+    p += DragOffset();
     GetNearestPointCell(p);
     if (minDistance <= kSnapRadius) {
         midPoint->position(nearestPointCell->transform().position());
@@ -56,6 +68,9 @@ void GameControl::ReleaseSelectedLine() {
     Line* line = selectedLine.get();
     if (!line) return;
 
+    // The legs are judged where the finger is lifted: the drag point has just moved there, and
+    // the segment's own crossing test may not have run since.
+    line->FindCrossing();
     bool flag = releaseCandidate_;
     if (TutorialControl* t = tutorial(); t && t->haveTutorial) {
         if (nearestPointCell != t->pcTarget) {
@@ -81,6 +96,9 @@ void GameControl::SwitchLineTypeOnDoubleTap() {
     for (const Touch& touch : engine().input().touches()) {
         if (touch.phase != TouchPhase::Began || touch.tapCount != 2) continue;
         if (GameManager::currentGameMode != GameMode::Double) continue;
+        // A segment held from the old set (picked by this very tap, or by another finger) goes
+        // back: a drag never carries over into the other set.
+        CancelDrag();
         mainLineType(_mainLineType == LineType::init_line_2 ? LineType::init_line_1 : LineType::init_line_2);
         AudioManager::PlaySound(AudioClipType::AC_CHANGE_LINE);
         if (TutorialControl* t = tutorial(); t && t->haveTutorial && t->tutorialStep == 1) t->tutorialStep = 2;
@@ -88,14 +106,20 @@ void GameControl::SwitchLineTypeOnDoubleTap() {
 }
 
 void GameControl::RefreshCounters() {
+    // The shop, a watched video and a win change the record too; the badge of the hint button
+    // (count, coin or advert) follows whatever changed it.
+    bool changed = false;
     if (GameManager::dataSave.coinCount != coinTemp) {
         coinTemp = GameManager::dataSave.coinCount;
         tCoinValue->text = std::to_string(coinTemp);
+        changed = true;
     }
     if (GameManager::dataSave.hintCount != hintCountTemp) {
         hintCountTemp = GameManager::dataSave.hintCount;
         tHintCount->text = std::to_string(hintCountTemp);
+        changed = true;
     }
+    if (changed) refHint();
 }
 
 Line* GameControl::LineAtPress(Vector2 world) const {
@@ -108,6 +132,10 @@ Line* GameControl::LineAtPress(Vector2 world) const {
     }
     const int picked = LinePick::PickSegment(areas, world);
     return picked < 0 ? nullptr : active[static_cast<std::size_t>(picked)];
+}
+
+Vector3 GameControl::DragOffset() const {
+    return engine().input().usingMouse() ? Vector3{} : fingerDistance;
 }
 
 void GameControl::GetNearestPointCell(Vector3 pos) {

@@ -29,7 +29,17 @@ constexpr float kGoalLineWidth = 0.1f;
 constexpr int kGoalLineOrder = 2;
 const Vector3 kMarkerParked{20, 0, 0};
 const char* const kInterstitialCounterKey = "Count";
+const Vector3 kCardRestAtStart{0, -0.3f, 0};
+const Vector3 kCardRestAtNext{0, -0.78f, 0};
 }  // namespace
+
+const char* const GameControl::kCardSlide = "CardSlide";
+
+void GameControl::SettleCard() {
+    if (!Tween::IsTweening(kCardSlide)) return;
+    Tween::Kill(kCardSlide);
+    card->localPosition(cardRest_);
+}
 
 TutorialControl* GameControl::tutorial() {
     return GameConfig::instance ? GameConfig::instance->tutorialControl : nullptr;
@@ -52,18 +62,43 @@ void GameControl::StartNewLevel() {
     bottomRect->anchoredPosition({0, -1000});
     Tween::LocalMoveY(bottomRect->gameObject(), startBottomObjPos.y, 0.5f).Delay(1);
 
-    card->localPosition({20, -0.3f, 0});
+    card->localPosition({20, kCardRestAtStart.y, 0});
+    cardRest_ = kCardRestAtStart;
     const uint64_t build = buildCount_;
-    Tween::LocalMoveX(&card->gameObject(), 0, 1).OnComplete([this, build] {
-        if (build != buildCount_) return;  // a restart or a hint's rebuild has laid the level out
+    Tween::LocalMoveX(&card->gameObject(), 0, 1).Id(kCardSlide).OnComplete([this, build] {
+        // A restart or a hint's rebuild has laid the level out, or the player has left it.
+        if (build != buildCount_) return;
         InitNewtLevel();
-        TutorialControl* t = tutorial();
-        if (!t || GameManager::currentLevel != 1) return;
-        if (GameManager::currentGameMode == GameMode::Normal) t->StartTutorial(GameMode::Normal);
-        if (GameManager::currentGameMode == GameMode::Double) t->StartTutorial(GameMode::Double);
+        if (GameManager::currentLevel == 1) StartTutorialWhenSeen();
     });
 
     ApplyModeLook();
+}
+
+namespace {
+// No full-screen ad covers the board: game time runs under one, so the tutorial's
+// introduction would pass unseen.
+bool NoAdOverBoard() { return !(AdManager::Instance && AdManager::Instance->IsFullScreenAdShowing()); }
+}  // namespace
+
+void GameControl::StartTutorialWhenSeen() {
+    if (NoAdOverBoard()) {
+        StartTutorialNow();
+        return;
+    }
+    tutorialCrt_ = StartCoroutine(StartTutorialAfterAd(buildCount_));
+}
+
+void GameControl::StartTutorialNow() {
+    TutorialControl* t = tutorial();
+    if (!t) return;
+    if (GameManager::currentGameMode == GameMode::Normal) t->StartTutorial(GameMode::Normal);
+    if (GameManager::currentGameMode == GameMode::Double) t->StartTutorial(GameMode::Double);
+}
+
+Routine GameControl::StartTutorialAfterAd(uint64_t build) {
+    while (!NoAdOverBoard()) co_await NextFrame{};
+    if (build == buildCount_) StartTutorialNow();
 }
 
 void GameControl::ApplyModeLook() {
@@ -80,9 +115,10 @@ void GameControl::NextLevel() {
     ClearOldLevel();
     InitGoalLines();
     const uint64_t build = buildCount_;
-    Tween::LocalMoveX(&card->gameObject(), -12, 0.5f).OnComplete([this, build] {
-        card->localPosition({12, -0.78f, 0});
-        Tween::LocalMoveX(&card->gameObject(), 0, 1).OnComplete([this, build] {
+    cardRest_ = kCardRestAtNext;
+    Tween::LocalMoveX(&card->gameObject(), -12, 0.5f).Id(kCardSlide).OnComplete([this, build] {
+        card->localPosition({12, kCardRestAtNext.y, 0});
+        Tween::LocalMoveX(&card->gameObject(), 0, 1).Id(kCardSlide).OnComplete([this, build] {
             if (build == buildCount_) InitNewtLevel();
         });
     });
@@ -92,14 +128,22 @@ void GameControl::RestartLevel() {
     if (TutorialRunning()) return;
     AudioManager::PlaySound(AudioClipType::AC_BUTTON);
     StopHint();
+    SettleCard();
     ClearOldLevel();
     InitGoalLines();
     InitNewtLevel();
 }
 
-void GameControl::ClearOldLevel() {
+void GameControl::LeaveLevel() {
     ++buildCount_;
+    StopCoroutine(winCrt_);
+    StopCoroutine(tutorialCrt_);
     isWinning_ = false;
+}
+
+void GameControl::ClearOldLevel() {
+    // The old board's pending lay-out, win wait and tutorial end with it.
+    LeaveLevel();
     canClickLine = true;
     midPoint->position(kMarkerParked);
     crossSprite->transform().position(kMarkerParked);

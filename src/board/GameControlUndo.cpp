@@ -11,7 +11,8 @@ constexpr float kRestoredLineWidth = 0.2f;
 }  // namespace
 
 void GameControl::Undo() {
-    if (TutorialRunning()) return;
+    // Refused during the win wait too: the figure being lit is the one the win pays for.
+    if (TutorialRunning() || isWinning_) return;
     AudioManager::PlaySound(AudioClipType::AC_BUTTON);
     if (!listUndoModuleMain || listUndoModuleMain->empty()) return;
     const UndoModule r = listUndoModuleMain->back();
@@ -32,13 +33,16 @@ void GameControl::Undo() {
     listUndoModuleMain->pop_back();
 }
 
+std::vector<UndoModule>& GameControl::UndoListOf(LineType type) {
+    return type == LineType::init_line_2 ? listUndoModuleInitLine2 : listUndoModuleInitLine1;
+}
+
 void GameControl::RestoreDotAfterUndo(const UndoModule& r) {
     PointCell* dot = r.pcNew;
     dot->isMainType(r.pcNewIsMainType);
     dot->SetColor(r.pcNewColor);
-    if (!r.clearDot) return;
-    // The dot was hidden before the bend; it stays shown while a segment still ends on it
-    // (one of the other set, bent onto it since), and then looks like that segment's end.
+    // The dot stays shown exactly while a segment still ends on it: one that ended there before
+    // the bend, or one of the other set bent onto it since (whose own undo found it shown).
     Line* keeper = nullptr;
     for (Line* line : listLine) {
         if (line->pc1 != dot && line->pc2 != dot) continue;
@@ -48,6 +52,7 @@ void GameControl::RestoreDotAfterUndo(const UndoModule& r) {
         dot->isEnablePoint(false);
         return;
     }
+    if (!r.clearDot) return;  // it looks as it did before the bend
     dot->isMainType(keeper->lineType() == _mainLineType);
     dot->SetColor(keeper->lineSprite->color());
 }

@@ -73,7 +73,7 @@ void GameControl::CheckWin2() {
     if (!BoardRules::CheckWin2(Segments(listLine), Segments(listLineGoal))) return;
     if (isWinning_) return;  // the figure was already won; its sequence is under way
     isWinning_ = true;
-    StartCoroutine(WinSequence());
+    winCrt_ = StartCoroutine(WinSequence());
 }
 
 Routine GameControl::WinSequence() {

@@ -130,6 +130,10 @@ void Line::BuildBent() {
     pointList.push_back(point1);
     pointList.push_back(midPoint);
     pointList.push_back(point2);
+    FindCrossing();
+}
+
+void Line::FindCrossing() {
     GameControl* board = GameControl::instance;
     haveCrossWithOtherLine = false;
     // Snapped onto a dot, the legs join dots only and are tested on the exact grid; between

@@ -63,6 +63,9 @@ public:
     void OnMouseRelease(bool createNewLine);
     // End of the spring-back.
     void OnEndMouseUp();
+    // Renews haveCrossWithOtherLine and crossPoint for the legs to midPoint, and places the
+    // crossing marker.
+    void FindCrossing();
 
 protected:
     void Awake() override;

@@ -42,6 +42,9 @@ LinePick::TouchArea Line::touchArea() const {
 void Line::PickUp() {
     GameControl* board = GameControl::instance;
     if (GameManager::gameState() != GameState::Playing || _lineType != board->mainLineType()) return;
+    // The won figure stays as the win sequence lit it until the popup comes, and level 1
+    // stays as its tutorial needs it until the tutorial starts.
+    if (board->isWinSequenceRunning() || board->isTutorialPending()) return;
     const TutorialControl* tutorial = GameConfig::instance->tutorialControl;
     if (tutorial && tutorial->haveTutorial &&
         !board->isLineAMatchLineB(pc1, pc2, tutorial->pc1, tutorial->pc2))
@@ -93,7 +96,7 @@ void Line::OnMouseRelease(bool createNewLine) {
     record.pcNewIsMainType = pcNew->isMainType();
     record.lineType = _lineType;
     record.pcNewColor = pcNew->color;
-    board->listUndoModuleMain->push_back(record);
+    board->UndoListOf(_lineType).push_back(record);
 
     auto makeLeg = [&](Vector3 from, PointCell* end) {
         Line* leg = board->CreateLine(from, pcNew->transform().position(), kNewLineWidth);

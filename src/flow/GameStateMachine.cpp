@@ -34,6 +34,8 @@ void GameManager::gameState(GameState value) {
     if (!instance) return;
     switch (value) {
         case GameState::Menu:
+            // Whatever the board still had pending ends here, not later on the menu.
+            if (GameControl::instance) GameControl::instance->LeaveLevel();
             AudioManager::PlayMusic(AudioClipType::AC_BGM_MENU);
             ShowPopup(PopupName::Menu, true, true, true, true);
             Background(true, 0.4f);

@@ -1,5 +1,6 @@
 #include "flow/KeyboardShortcuts.h"
 
+#include "ads/AdManager.h"
 #include "flow/GameManager.h"
 #include "flow/PauseButton.h"
 #include "flow/PausePopup.h"
@@ -10,6 +11,9 @@
 void KeyboardShortcuts::Update() {
     const Input& input = engine().input();
     if (!input.GetKeyDown(Key::Escape) && !input.GetKeyDown(Key::Back)) return;
+    // Keys act on the topmost screen only: under the consent question or a full-screen ad
+    // (which has its own close control) nothing answers them.
+    if (AdManager::Instance && AdManager::Instance->IsCoveringGame()) return;
     switch (GameManager::gameState()) {
         case GameState::Playing: PauseButton::Press(); break;
         case GameState::SelectLevel:

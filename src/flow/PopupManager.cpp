@@ -50,8 +50,9 @@ void PopupManager::ShowPopup(PopupName name, bool closeOtherPopup, bool transiti
     GameObject* oldObject = oldEntry ? oldEntry->popupObject : nullptr;
     GameObject* newObject = newEntry ? newEntry->popupObject : nullptr;
 
-    // 1. The old screen slides up and out, then is hidden.
-    if (closeOtherPopup && transitionEffectOld && oldObject) {
+    // 1. The old screen slides up and out, then is hidden; a screen shown again in its own
+    //    place does not leave.
+    if (closeOtherPopup && transitionEffectOld && oldObject && oldObject != newObject) {
         const uint64_t shownBefore = showings_[oldObject];
         Tween::MoveY(oldObject, kOutY, kSlideTime)
             .Ease(Ease::InBack)
@@ -64,8 +65,11 @@ void PopupManager::ShowPopup(PopupName name, bool closeOtherPopup, bool transiti
                 if (!transitionEffectNew) Show(newObject);
             });
     }
-    // 2. The new screen is shown 40 below its resting place and slides up into it.
+    // 2. The new screen is shown 40 below its resting place and slides up into it. One still
+    //    shown (sliding out after a quick press, or shown again for another mode) is shown
+    //    afresh, so its show hooks fill it for now.
     if (transitionEffectNew && newObject) {
+        if (newObject->activeSelf()) newObject->SetActive(false);
         Show(newObject);
         newObject->transform().position(newEntry->startPos + Vector3(0, -kInFromBelow, 0));
         Tween::MoveY(newObject, newEntry->startPos.y, kSlideTime).Ease(Ease::OutBack).Delay(kInDelay);

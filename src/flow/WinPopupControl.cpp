@@ -26,6 +26,7 @@ void EnableCoinLine(WinPopupControl& popup, bool on) {
 }  // namespace
 
 void WinPopupControl::OnEnable() {
+    if (touchBlocker) touchBlocker->SetActive(true);
     Transform& t = transform();
     t.position({0, 0, 0});
     t.localScale({0, 0, 0});
@@ -46,6 +47,10 @@ void WinPopupControl::OnEnable() {
     } else {
         EnableCoinLine(*this, false);
     }
+}
+
+void WinPopupControl::OnDisable() {
+    if (touchBlocker) touchBlocker->SetActive(false);
 }
 
 void WinPopupControl::Next() {

@@ -15,6 +15,9 @@ public:
     Text* tFirstTimeCoins = nullptr;
     Text* tCoinAddValue = nullptr;
     Image* iCoinIcon = nullptr;
+    // scene: a full-screen catcher under the popup, shown with it, so nothing under the
+    // popup (the board's bars) takes a press; the popup itself pops from scale 0.
+    GameObject* touchBlocker = nullptr;
 
     static constexpr int kFirstWinCoins = 10;
 
@@ -23,4 +26,5 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 };

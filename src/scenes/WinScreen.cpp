@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/HandlerTag.h"
 #include "scenes/FollowEnabled.h"
@@ -15,8 +16,14 @@
 #include "scenes/Screens.h"
 
 GameObject* BuildWinPopup(Engine& engine, Transform& canvas) {
+    // Made before the popup, so it lies under the popup's buttons and over the board's bars.
+    Image* blocker = SceneKit::Panel(engine, canvas, "WinTouchBlocker", {0, 0}, {1080, 1920}, Color(0, 0, 0, 0), 0);
+    blocker->rectTransform()->Stretch();
+    blocker->gameObject()->SetActive(false);
+
     GameObject* root = SceneKit::ScreenRoot(engine, canvas, "Win");
     auto* popup = root->AddComponent<WinPopupControl>();
+    popup->touchBlocker = blocker->gameObject();
     auto* look = root->AddComponent<ModeLook>();
     Transform& at = root->transform();
 

@@ -51,6 +51,7 @@ Routine TutorialControl::Script(int endCount, StepTable table) {
             oldTutorialStep = tutorialStep;
             SetUpStep(tutorialStep, (this->*table)(tutorialStep));
         }
+        FollowPointerKind();
         co_await NextFrame{};
     }
     Finish();
@@ -103,7 +104,7 @@ void TutorialControl::SetUpStep(int step, const StepSetup& setup) {
         return;
     }
     if (pcTarget && pc1 && pc2) {
-        tutorialHandEndPos = pcTarget->transform().position();
+        tutorialHandEndPos = HandEnd();
         tutorialHandStartPos = (pc1->transform().position() + pc2->transform().position()) / 2;
     } else {
         // Double step 1 keeps step 0's dots, so only a board without them gets here.
@@ -112,8 +113,24 @@ void TutorialControl::SetUpStep(int step, const StepSetup& setup) {
     SetTutorialHand(setup.hand);
 }
 
+Vector3 TutorialControl::HandEnd() const {
+    const Vector3 target = pcTarget->transform().position();
+    return GameControl::instance ? target - GameControl::instance->DragOffset() : target;
+}
+
+void TutorialControl::FollowPointerKind() {
+    const bool mouse = engine().input().usingMouse();
+    if (mouse == handForMouse_) return;
+    handForMouse_ = mouse;
+    if (!handShown_ || !pcTarget) return;
+    tutorialHandEndPos = HandEnd();
+    SetTutorialHand(true);
+}
+
 void TutorialControl::SetTutorialHand(bool isShow) {
     if (!tutorialHand) return;
+    handShown_ = isShow;
+    handForMouse_ = engine().input().usingMouse();
     Tween::Kill(kHandTweenId);
     if (!isShow) {
         tutorialHand->position(kOutOfView);

@@ -69,7 +69,14 @@ private:
     void SetUpStep(int step, const StepSetup& setup);
     void Finish();
     Vector3 DotPosition(int id) const;
+    // Where a pass of the hand ends: where the pointer in use lets go so that the drag point
+    // sits on the target dot (a finger one unit below it, a mouse on it).
+    Vector3 HandEnd() const;
+    // The hand shows the gesture of the pointer in use; a switch (mouse ↔ touch) re-aims it.
+    void FollowPointerKind();
 
     int oldTutorialStep = -1;
+    bool handShown_ = false;
+    bool handForMouse_ = false;
     RoutineHandle script_;
 };

@@ -58,13 +58,22 @@ TEST_F(RecordReplay, RecordingAFreeRunKeepsItsFrameCount) {
 }
 
 TEST_F(RecordReplay, ALevelPlayedThroughReplaysToTheSameWin) {
-    ASSERT_EQ(RunScript(kNormalLevelOne, {"--record", Path("level.rec")}).status, 0);
-    const nlohmann::json recorded = EndState();
-    ASSERT_EQ(recorded["gameState"], "Win");
-    const ProcessResult replayed = DotbendProcess::Run(
-        {"--headless", "--data-dir", Path("other"), "--replay", Path("level.rec"), "--dump-state", Path("replayed.json")},
-        work);
-    ASSERT_EQ(replayed.status, 0) << replayed.err;
-    const nlohmann::json again = DotbendProcess::ReadJson(work.path() / "replayed.json");
-    EXPECT_EQ(WithoutPaths(again, work.path().string()), WithoutPaths(recorded, work.path().string()));
+    // By touch, the scripts' default, and by mouse, whose drag point is the pointer itself: each
+    // recording keeps what pointed, so its drags replay as they were made.
+    for (const char* pointer : {"", "pointer mouse\n"}) {
+        SCOPED_TRACE(*pointer ? "mouse" : "touch");
+        ASSERT_EQ(RunScript(pointer + kNormalLevelOne, {"--record", Path("level.rec")}).status, 0);
+        const nlohmann::json recorded = EndState();
+        ASSERT_EQ(recorded["gameState"], "Win");
+        const std::string recording = TempFolder::Read(work.path() / "level.rec");
+        EXPECT_EQ(recording.find(" mouse\n") != std::string::npos, *pointer != 0);
+        const ProcessResult replayed = DotbendProcess::Run(
+            {"--headless", "--data-dir", Path("other"), "--replay", Path("level.rec"), "--dump-state", Path("replayed.json")},
+            work);
+        ASSERT_EQ(replayed.status, 0) << replayed.err;
+        const nlohmann::json again = DotbendProcess::ReadJson(work.path() / "replayed.json");
+        EXPECT_EQ(WithoutPaths(again, work.path().string()), WithoutPaths(recorded, work.path().string()));
+        std::filesystem::remove_all(Path("data"));
+        std::filesystem::remove_all(Path("other"));
+    }
 }

@@ -101,6 +101,7 @@ TEST_F(Script, ScriptErrorsExitThreeNamingTheLine) {
         {"press OnClick\n", ":1:", "OnClick needs its argument"},
         {"press GotoSelectLevel\n", ":1:", "GotoSelectLevel needs its argument"},
         {"drag 1 2\n", ":1:", "drag needs A B C or A B X Y"},
+        {"pointer pen\n", ":1:", "pointer needs touch or mouse"},
         {"drag 1 25 3\n", ":1:", "three dot ids from 0 to 24"},
         {"drag 4 4 3\n", ":1:", "two different dots"},
         {"tap 1\n", ":1:", "tap needs a world position"},

@@ -39,12 +39,17 @@ inline const std::vector<std::pair<std::string, std::string>> kBoardTestLevels =
      R"({"goal_line":[[0,1]],"init_line":[[2,12],[7,9],[20,2],[2,11]],"tips":[]})"},
     // 11-13 lies inside 10-14 with the same middle, where a press picks 11-13.
     {"NormalMode/Level_07.json", R"({"goal_line":[[10,2],[2,14],[11,13]],"init_line":[[10,14],[11,13]],"tips":[[10,14,2]]})"},
+    // 0-24 bent onto 4 leaves 4-24, which a bend of 0-4 onto 24 would lay a leg on.
+    {"NormalMode/Level_08.json", R"({"goal_line":[[0,1]],"init_line":[[0,24]],"tips":[[0,24,4]]})"},
     // A Copy level with a second set: every mode builds init_line_2 when present.
     {"CopyMode/Level_01.json", R"({"goal_line":[[6,12],[12,8]],"init_line":[[6,8]],"tips":[[6,8,12]],"init_line_2":[[16,18]]})"},
     {"DoubleMode/Level_01.json",
      R"({"goal_line":[[6,12],[12,8],[16,12],[12,18]],"init_line":[[6,8]],"tips":[[6,8,12]],"init_line_2":[[16,18]],"tips_2":[[16,18,12]]})"},
     {"DoubleMode/Level_02.json",
      R"({"goal_line":[[6,12],[12,8],[16,12],[12,18]],"init_line":[[6,8]],"tips":[[6,8,12]],"init_line_2":[[16,18]],"tips_2":[[16,18,12]]})"},
+    // Both sets can bend onto dot 12 without winning.
+    {"DoubleMode/Level_03.json",
+     R"({"goal_line":[[0,1]],"init_line":[[6,8]],"tips":[[6,8,12]],"init_line_2":[[16,18]],"tips_2":[[16,18,12]]})"},
 };
 
 class BoardFixture : public GameFixture {
@@ -74,14 +79,6 @@ protected:
     }
 
     bool Shown(int id) { return dot(id).point->enabled(); }
-
-    void DoubleTap(Vector2 w = {0, -8.8f}) {
-        Press(w);
-        Lift(w);
-        Press(w);
-        Lift(w);
-        Frames(30);
-    }
 
     Line* FindLine(int a, int b) {
         for (Line* line : board().listLine)

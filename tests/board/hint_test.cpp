@@ -57,6 +57,28 @@ TEST_F(HintTest, WithFewCoinsTheAdvertBadgeShowsAndAPressWithoutAnAdvertDoesNoth
     EXPECT_TRUE(board().ADobj->activeSelf());
 }
 
+TEST_F(HintTest, TheBadgeFollowsTheSavedRecordInTheNextFrame) {
+    // The shop, a watched video and a win change the record without going through the button.
+    struct Case { int hints, coins; bool count, coin, advert; };
+    const Case cases[] = {
+        {0, 10, false, false, true},  // nothing left: the advert badge
+        {1, 10, true, false, false},  // a hint bought in the shop or earned by a video
+        {0, 60, false, true, false},  // spent, but coins enough for one
+        {4, 60, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hints) + " hints, " + std::to_string(c.coins) + " coins");
+        GameManager::dataSave.hintCount = c.hints;
+        GameManager::dataSave.coinCount = c.coins;
+        Frames(1);
+        EXPECT_EQ(board().CountObj->activeSelf(), c.count);
+        EXPECT_EQ(board().Coinobj->activeSelf(), c.coin);
+        EXPECT_EQ(board().ADobj->activeSelf(), c.advert);
+        EXPECT_EQ(board().tHintCount->text, std::to_string(c.hints));
+        EXPECT_EQ(board().tCoinValue->text, std::to_string(c.coins));
+    }
+}
+
 TEST_F(HintTest, OnAnUntouchedBoardStepZeroShowsAtOnceAndTheArrowGrowsInHalfASecond) {
     board().Hint();
     EXPECT_EQ(Target(), 6);

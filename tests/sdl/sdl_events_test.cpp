@@ -94,6 +94,7 @@ struct SdlEventsTest : ::testing::Test {
 TEST_F(SdlEventsTest, ClickOnAnEdgeColliderReachesItsComponentAndBesideItDoesNot) {
     Click({1, 0.3f});
     EXPECT_EQ(segment->presses, 1);
+    EXPECT_TRUE(engine.input().usingMouse());
     Click({1, -0.7f});  // beyond the radius of 0.5
     EXPECT_EQ(segment->presses, 1);
 }
@@ -128,6 +129,7 @@ TEST_F(SdlEventsTest, TouchActsAsThePrimaryFingerAndItsMouseEchoIsIgnored) {
     PushButton(SDL_MOUSEBUTTONDOWN, {0, 0}, SDL_TOUCH_MOUSEID);
     Frame();
     EXPECT_EQ(segment->presses, 1);
+    EXPECT_FALSE(engine.input().usingMouse()) << "a finger, though SDL also made a mouse press of it";
     ASSERT_EQ(engine.input().touchCount(), 1) << "the made-up mouse press adds no second finger";
     EXPECT_EQ(engine.input().touches()[0].fingerId, 0);
     EXPECT_NEAR(engine.input().mousePosition().x, kWidth / 2.0f, 0.5f);

@@ -118,6 +118,15 @@ protected:
         Frames(30);
     }
 
+    // Two taps below the board, which switch the sets in Double mode.
+    void DoubleTap(Vector2 w = {0, -8.8f}) {
+        Press(w);
+        Lift(w);
+        Press(w);
+        Lift(w);
+        Frames(30);
+    }
+
     // The segments on the main card as sorted id pairs, optionally of one type.
     std::vector<std::pair<int, int>> Segments(std::optional<LineType> type = std::nullopt) {
         std::vector<std::pair<int, int>> out;

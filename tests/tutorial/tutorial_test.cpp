@@ -126,12 +126,14 @@ TEST_F(TutorialTest, NormalLevelOneIsPlayedThroughItsTutorial) {
         EXPECT_EQ(StepDots(), (std::array<int, 3>{step.pc1, step.pc2, step.target}));
         EXPECT_EQ(Notice(), LanguageManager::GetText(step.key));
         EXPECT_TRUE(Near(MaskPosition(), DotPosition(step.target)));
-        // The hand slides from the segment's middle to the target, again and again.
+        // The hand slides from the segment's middle to where a finger lets go so that the drag
+        // point, one unit above it, sits on the target; again and again.
         const Vector3 middle = (DotPosition(step.pc1) + DotPosition(step.pc2)) / 2;
+        const Vector3 release = DotPosition(step.target) - Vector3{0, 1, 0};
         EXPECT_TRUE(Near(tutorial().tutorialHandStartPos, middle));
-        EXPECT_TRUE(Near(tutorial().tutorialHandEndPos, DotPosition(step.target)));
+        EXPECT_TRUE(Near(tutorial().tutorialHandEndPos, release));
         EXPECT_TRUE(HandMoving());
-        ExpectHandSlides(middle, DotPosition(step.target));
+        ExpectHandSlides(middle, release);
 
         // The board's buttons do nothing meanwhile, not even a sound.
         const int hints = GameManager::dataSave.hintCount;
@@ -204,7 +206,7 @@ TEST_F(TutorialTest, TheDoubleTutorialAdvancesOnTheDoubleTapOnlyAtStepOne) {
     EXPECT_TRUE(Near(MaskPosition(), (DotPosition(7) + DotPosition(12)) / 2));
     EXPECT_EQ(tutorial().mask->transform().localScale(), Vector3(1, 0.7f, 1));
     EXPECT_TRUE(HandMoving());
-    ExpectHandSlides((DotPosition(6) + DotPosition(8)) / 2, DotPosition(12));
+    ExpectHandSlides((DotPosition(6) + DotPosition(8)) / 2, DotPosition(12) - Vector3{0, 1, 0});  // a finger's release
 
     // At step 0 a double tap switches the set but leaves the step.
     DoubleTap();

@@ -42,6 +42,7 @@ void Input::BeginFrame(const Time& time) {
     queuedKeys_.clear();
 
     for (const PointerEvent& e : queued_) {
+        usingMouse_ = e.mouse;
         switch (e.kind) {
             case PointerEvent::Kind::Down: Press(e, time.unscaledTime()); break;
             case PointerEvent::Kind::Move: Move(e); break;

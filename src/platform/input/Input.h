@@ -25,6 +25,7 @@ struct PointerEvent {
     // The device's own finger number (the mouse is 0); Input maps it to a Touch::fingerId.
     int fingerId = 0;
     Vector2 position;  // screen pixels, y down
+    bool mouse = false;  // from a mouse (fingerId 0) rather than a finger on a touch screen
 };
 
 // Keys the game listens to, independent of the backend.
@@ -45,6 +46,9 @@ public:
     bool GetMouseButton() const { return held_; }
     bool GetMouseButtonDown() const { return pressedThisFrame_; }
     bool GetMouseButtonUp() const { return releasedThisFrame_; }
+    // The player points with a mouse: the last pointer event came from one. A finger (or no
+    // event yet) makes it false.
+    bool usingMouse() const { return usingMouse_; }
     // Where the primary pointer went down and up this frame (both may happen in one frame).
     Vector2 pressPosition() const { return pressPosition_; }
     Vector2 releasePosition() const { return releasePosition_; }
@@ -91,7 +95,7 @@ private:
     std::vector<Finger> fingers_;
     std::vector<int> endNextFrame_;  // slots that began and ended in one frame
     Vector2 mousePosition_, pressPosition_, releasePosition_;
-    bool held_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false;
+    bool held_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false, usingMouse_ = false;
     std::vector<Touch> touches_;
     double lastPressTime_ = -1e9;
     Vector2 lastPressPosition_;

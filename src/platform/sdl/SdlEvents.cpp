@@ -1,5 +1,6 @@
 // SDL events → Input. Touch positions come normalised to the window; they are scaled to
-// drawable pixels like the mouse's.
+// drawable pixels like the mouse's. Mouse events SDL makes from touches are left out (the
+// finger events carry them), so what is marked as the mouse is a real one.
 #include "platform/sdl/SdlEvents.h"
 
 namespace {
@@ -34,11 +35,11 @@ void FeedSdlEvent(const SDL_Event& event, Input& input, Vector2 windowToPixels) 
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
             input.Queue({event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, 0,
-                         {event.button.x * windowToPixels.x, event.button.y * windowToPixels.y}});
+                         {event.button.x * windowToPixels.x, event.button.y * windowToPixels.y}, true});
             return;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-            input.Queue({Kind::Move, 0, {event.motion.x * windowToPixels.x, event.motion.y * windowToPixels.y}});
+            input.Queue({Kind::Move, 0, {event.motion.x * windowToPixels.x, event.motion.y * windowToPixels.y}, true});
             return;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

@@ -33,7 +33,7 @@ for t in "${targets[@]}"; do
   runs=$(grep -oP 'stat::number_of_executed_units: \K[0-9]+' "$logs/$t.log" | tail -n 1 || true)
   runs=${runs:-0}
   total=$(( total + runs ))
-  crashes=$(ls build-san/fuzz/"$t"-crash-* build-san/fuzz/"$t"-leak-* build-san/fuzz/"$t"-timeout-* 2>/dev/null | wc -l)
+  crashes=$( (ls build-san/fuzz/"$t"-crash-* build-san/fuzz/"$t"-leak-* build-san/fuzz/"$t"-timeout-* 2>/dev/null || true) | wc -l)
   [[ $crashes -gt 0 ]] && status=1
   printf '%-16s %12d executions  %d crashes  corpus %d\n' "$t" "$runs" "$crashes" \
     "$(ls build-san/fuzz/corpus/"$t" | wc -l)"

@@ -2,10 +2,12 @@
 //   generate  [--mode M] [--seed N] [--count N]   write the levels of a mode (or all) and the manifest
 //   solve     FILE... [--nodes N]                 least bends of level files, with a solution
 //   verify                                        check every level against the rules and the manifest
-//   manifest  [--check] [--nodes N]               re-solve every level; write (or compare) the manifest
+//   manifest  [--check] [--nodes N] [--jobs N]    re-solve every level (on every core, or N threads); write (or compare) the manifest
 //   show      FILE...                             draw goal and start of level files as text
 //   sheet     --mode M --out FILE.svg              all levels of a mode on one picture
 // Common: --levels DIR (default assets/LevelData), --manifest FILE (default tools/levels_manifest.json).
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "levels/Generator.h"
@@ -37,11 +40,12 @@ struct Options {
     int count = 60;
     std::uint64_t nodes = 20'000'000;
     bool check = false;
+    unsigned jobs = 0;  // threads of the manifest's solving; 0: every core
 };
 
 int Usage() {
     std::cerr << "usage: dotbend_levels generate|solve|verify|manifest|show|sheet [options] [files]\n"
-                 "  --levels DIR --manifest FILE --mode Normal|Copy|Double|all --seed N --count N --nodes N --check\n";
+                 "  --levels DIR --manifest FILE --mode Normal|Copy|Double|all --seed N --count N --nodes N --check --jobs N\n";
     return 2;
 }
 
@@ -63,6 +67,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         else if (arg == "--count") { if (!value(v)) return false; o.count = std::atoi(v.c_str()); }
         else if (arg == "--nodes") { if (!value(v)) return false; o.nodes = std::strtoull(v.c_str(), nullptr, 10); }
         else if (arg == "--check") o.check = true;
+        else if (arg == "--jobs") { if (!value(v)) return false; o.jobs = unsigned(std::strtoul(v.c_str(), nullptr, 10)); }
         else if (arg.rfind("--", 0) == 0) return false;
         else o.files.push_back(arg);
     }
@@ -222,22 +227,39 @@ int Verify(const Options& o) {
     return 0;
 }
 
+// Runs work(count − 1) … work(0), each index once, on `jobs` threads (0: every core): the
+// later levels, the hardest, start first, so none is left alone at the end.
+template <class Work>
+void OnCores(unsigned jobs, std::size_t count, Work work) {
+    std::atomic<std::size_t> next{0};
+    std::vector<std::jthread> workers;
+    for (unsigned t = 0; t < (jobs ? jobs : std::max(1u, std::thread::hardware_concurrency())); ++t)
+        workers.emplace_back([&] {
+            for (std::size_t i; (i = next++) < count;) work(count - 1 - i);
+        });
+}
+
 int RebuildManifest(const Options& o) {
     Manifest fresh;
     std::vector<std::string> errors;
-    for (Mode mode : ModesOf(o.mode)) {
-        for (const LoadedLevel& level : LoadMode(o.levelsDir, mode, errors)) {
-            const Solver solver(level.file.goal_line);
-            SolveLimits limits;
-            limits.maxNodes = o.nodes;
-            const SolveResult r = solver.Solve({level.file.init_line, level.file.init_line_2.value_or(std::vector<Segment>{})}, limits);
-            GeneratedLevel g{"", level.file, r};
-            fresh.entries.push_back(EntryFor(mode, level.number, g));
-            const ManifestEntry& e = fresh.entries.back();
-            std::cout << GameModeName(mode) << " " << LevelFileName(level.number) << ": "
-                      << (e.proven ? "least " + std::to_string(e.leastBends) : "at least " + std::to_string(e.lowerBound) + " (search cut short)")
-                      << ", hints " << e.hintLength << "\n";
-        }
+    std::vector<LoadedLevel> levels;
+    for (Mode mode : ModesOf(o.mode))
+        for (LoadedLevel& level : LoadMode(o.levelsDir, mode, errors)) levels.push_back(std::move(level));
+    // The levels are solved independently, so they share out the cores; the report keeps their order.
+    fresh.entries.resize(levels.size());
+    OnCores(o.jobs, levels.size(), [&](std::size_t i) {
+        const LoadedLevel& level = levels[i];
+        const Solver solver(level.file.goal_line);
+        SolveLimits limits;
+        limits.maxNodes = o.nodes;
+        const SolveResult r = solver.Solve({level.file.init_line, level.file.init_line_2.value_or(std::vector<Segment>{})}, limits);
+        fresh.entries[i] = EntryFor(level.mode, level.number, GeneratedLevel{"", level.file, r});
+    });
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const ManifestEntry& e = fresh.entries[i];
+        std::cout << GameModeName(levels[i].mode) << " " << LevelFileName(levels[i].number) << ": "
+                  << (e.proven ? "least " + std::to_string(e.leastBends) : "at least " + std::to_string(e.lowerBound) + " (search cut short)")
+                  << ", hints " << e.hintLength << "\n";
     }
     for (const std::string& e : errors) std::cerr << e << "\n";
     if (!errors.empty()) return 1;

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "ads/GDPR.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -217,7 +218,14 @@ void AdManager::Answer(int consent) {
 
 void AdManager::OnUserClickPrivacyPolicy() {
     if (privacyPolicyUrl.empty()) {
-        Log::Warning("ads: no privacy-policy address is set; nothing to open");
+        // Without the publisher's page the game shows its own short policy.
+        GameObject* popup = GDPR.get();
+        auto* controller = popup ? popup->GetComponent<::GDPR>() : nullptr;
+        if (controller && controller->ownPolicy) {
+            controller->ownPolicy->SetActive(true);
+            return;
+        }
+        Log::Warning("ads: no privacy-policy address is set and no policy card to show");
         return;
     }
     if (currentActivity)

@@ -1,9 +1,20 @@
 // Stepping, input feeding and pacing of automated runs.
 #include "app/FrameDriver.h"
 
+#include <cstdio>
 #include <thread>
 
 #include "platform/core/Engine.h"
+
+namespace {
+
+// A paced frame that ended after its deadline: a stutter the player would see. Timings go to
+// standard error only, not into the game's log, so a replay's state stays the same.
+void LogLateFrame(int64_t frame, double msOver) {
+    std::fprintf(stderr, "Late frame %lld: %.1f ms over\n", static_cast<long long>(frame), msOver);
+}
+
+}  // namespace
 
 FrameDriver::FrameDriver(Engine& engine, bool paced)
     : engine_(engine), paced_(paced), deadline_(std::chrono::steady_clock::now()) {}
@@ -79,10 +90,12 @@ bool FrameDriver::Frame() {
         using Clock = std::chrono::steady_clock;
         deadline_ += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameTime));
         const auto now = Clock::now();
-        if (deadline_ < now)
+        if (deadline_ < now) {
+            LogLateFrame(frame_, std::chrono::duration<double, std::milli>(now - deadline_).count());
             deadline_ = now;
-        else
+        } else {
             std::this_thread::sleep_until(deadline_);
+        }
     }
     return !engine_.quitting();
 }

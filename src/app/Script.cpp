@@ -17,7 +17,7 @@ constexpr std::array kHandlers = {
     "Undo",            "RestartLevel", "Setting", "PauseButton",     "Continue",          "Menu",
     "Next",            "Share",    "BuyByCoin", "ShowVideo",         "Close",             "ShowPP",
     "Accept",          "Cancle",   "ChangeSoundStatus", "ChangeMusicStatus", "OpenShop",  "ClickAD",
-    "AdsButtonPressed", "CloseAd",
+    "AdsButtonPressed", "CloseAd",  "PlayBannerAd", "PlayHouseAd", "ClosePolicy",
 };
 
 std::vector<std::string> Words(std::string_view line) {

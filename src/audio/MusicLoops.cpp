@@ -1,8 +1,12 @@
-// Each track is four bars of 4/4 over a chord progression: a soft pad, a bass on beats one
-// and three, an eighth-note arpeggio, and for the menu a slow bell melody. Everything is
-// rendered onto a circle of exactly four bars, so the loop point cannot click.
+// Each track is sixteen bars of 4/4 in the form A A' B A'': a four-bar bed of soft pad, a bass
+// on beats one and three and an eighth-note arpeggio over the A chords, the same over the B
+// chords, and a bell melody over all sixteen bars that varies the A sections (the menu's
+// also plays over the first A). Both beds end on the same bar and each is rendered onto a
+// circle of exactly four bars, so every section join (and the loop point) continues the same
+// sound without a click; the A bed is rendered once and laid down three times.
 #include "audio/MusicLoops.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -18,61 +22,78 @@ constexpr Partial kBass[] = {{1, 1}, {2, 0.3f, 1.5f}};
 constexpr Partial kArp[] = {{1, 1}, {2, 0.35f, 2}, {3, 0.12f, 3}};
 constexpr Partial kBell[] = {{1, 1}, {2, 0.2f, 2}, {3, 0.05f, 3}};
 
+constexpr int kBarsPerSection = 4;
+constexpr int kBeatsPerBar = 4;
+constexpr int kSectionBeats = kBarsPerSection * kBeatsPerBar;
+
 struct Chord {
     int bass;
     std::array<int, 3> pad;
 };
+using Progression = std::array<Chord, kBarsPerSection>;
 
 struct Note {
-    double beat;
+    double beat;  // from the start of the sixteen bars
     int midi;
     double beats;
 };
 
 struct Track {
     double bpm;
-    std::array<Chord, 4> chords;
+    Progression a, b;        // both end on the same chord: the joins stay seamless
     std::array<int, 8> arp;  // chord tone per eighth (3 = root an octave up), -1 rest
     int arpOctave;           // semitones above the pad
+    float melodyGain;
     std::vector<Note> melody;
 };
 
 Track Menu() {
-    // C major, I–vi–IV–V.
-    return {72,
-            {{{48, {60, 64, 67}}, {45, {60, 64, 69}}, {41, {60, 65, 69}}, {43, {59, 62, 67}}}},
-            {0, -1, 1, 2, 3, -1, 2, 1},
-            12,
-            {{0, 76, 2}, {2, 79, 1}, {3, 76, 1}, {4, 72, 2}, {6, 74, 1}, {7, 76, 1},
-             {8, 77, 2}, {10, 76, 1}, {11, 72, 1}, {12, 74, 3}, {15, 71, 1}}};
+    // C major: A is I–vi–IV–V, B is IV–iii–vi–V.
+    const Chord C{48, {60, 64, 67}}, Am{45, {60, 64, 69}}, F{41, {60, 65, 69}}, G{43, {59, 62, 67}},
+        Em{40, {59, 64, 67}};
+    return {72, {C, Am, F, G}, {F, Em, Am, G}, {0, -1, 1, 2, 3, -1, 2, 1}, 12, 0.17f,
+            {// A: the theme
+             {0, 76, 2}, {2, 79, 1}, {3, 76, 1}, {4, 72, 2}, {6, 74, 1}, {7, 76, 1},
+             {8, 77, 2}, {10, 76, 1}, {11, 72, 1}, {12, 74, 3}, {15, 71, 1},
+             // A': the theme climbing higher and turning back
+             {16, 76, 2}, {18, 79, 1}, {19, 81, 1}, {20, 79, 2}, {22, 76, 1}, {23, 74, 1},
+             {24, 77, 1}, {25, 76, 1}, {26, 74, 1}, {27, 72, 1}, {28, 74, 2}, {30, 71, 1}, {31, 74, 1},
+             // B
+             {32, 81, 2}, {34, 77, 1}, {35, 76, 1}, {36, 79, 2}, {38, 76, 2},
+             {40, 76, 1}, {41, 72, 1}, {42, 69, 2}, {44, 71, 2}, {46, 74, 2},
+             // A'': the theme, closing low
+             {48, 76, 2}, {50, 79, 1}, {51, 76, 1}, {52, 72, 2}, {54, 74, 1}, {55, 76, 1},
+             {56, 77, 2}, {58, 76, 1}, {59, 72, 1}, {60, 74, 2}, {62, 71, 1}, {63, 67, 1}}};
 }
 
 Track Game1() {
-    // A minor, i–VI–III–VII.
-    return {84,
-            {{{45, {57, 60, 64}}, {41, {57, 60, 65}}, {48, {55, 60, 64}}, {43, {55, 59, 62}}}},
-            {0, 2, 1, 3, 0, 2, 1, -1},
-            12,
-            {}};
+    // A minor: A is i–VI–III–VII, B is iv–VI–i–VII; the bells only from the second A on.
+    const Chord Am{45, {57, 60, 64}}, F{41, {57, 60, 65}}, C{48, {55, 60, 64}}, G{43, {55, 59, 62}},
+        Dm{38, {57, 62, 65}};
+    return {84, {Am, F, C, G}, {Dm, F, Am, G}, {0, 2, 1, 3, 0, 2, 1, -1}, 12, 0.13f,
+            {{16, 76, 3}, {19, 74, 1}, {20, 72, 4}, {24, 72, 2}, {26, 71, 1}, {27, 72, 1}, {28, 74, 4},
+             {32, 77, 2}, {34, 76, 2}, {36, 72, 4}, {40, 76, 2}, {42, 72, 2}, {44, 71, 4},
+             {48, 69, 2}, {50, 72, 2}, {52, 77, 3}, {55, 76, 1}, {56, 76, 2}, {58, 79, 2}, {60, 74, 3}, {63, 71, 1}}};
 }
 
 Track Game2() {
-    // F major, I–vi–IV–V, the arpeggio up high and sparse.
-    return {92,
-            {{{41, {57, 60, 65}}, {38, {57, 62, 65}}, {34, {58, 62, 65}}, {36, {55, 60, 64}}}},
-            {0, -1, 2, 1, 3, -1, 1, 2},
-            24,
-            {}};
+    // F major, the arpeggio up high and sparse: A is I–vi–IV–V, B is ii–iii–IV–V.
+    const Chord F{41, {57, 60, 65}}, Dm{38, {57, 62, 65}}, Bb{34, {58, 62, 65}}, C{36, {55, 60, 64}},
+        Gm{43, {55, 58, 62}}, Am{45, {57, 60, 64}};
+    return {92, {F, Dm, Bb, C}, {Gm, Am, Bb, C}, {0, -1, 2, 1, 3, -1, 1, 2}, 24, 0.12f,
+            {{16, 72, 2}, {18, 77, 2}, {20, 74, 4}, {24, 74, 2}, {26, 70, 2}, {28, 72, 4},
+             {32, 74, 2}, {34, 70, 2}, {36, 72, 2}, {38, 76, 2}, {40, 77, 3}, {43, 74, 1}, {44, 72, 2}, {46, 67, 2},
+             {48, 77, 2}, {50, 81, 2}, {52, 77, 4}, {56, 74, 2}, {58, 77, 2}, {60, 76, 2}, {62, 72, 2}}};
 }
 
-std::vector<float> Render(const Track& t, int rate) {
-    // A whole, even number of samples per beat keeps every eighth note on a sample.
-    const long beatSamples = 2 * std::lround(rate * 30.0 / t.bpm);
+// Four bars of pad, bass and arpeggio over `chords`, on a circle: the tails of the last bar
+// ring on at the start.
+std::vector<float> Bed(const Track& t, const Progression& chords, int rate, long beatSamples) {
     const double beat = double(beatSamples) / rate;
-    const double bar = 4 * beat;
-    std::vector<float> buf(size_t(16 * beatSamples), 0.0f);
-    for (int b = 0; b < 4; ++b) {
-        const Chord& c = t.chords[size_t(b)];
+    const double bar = kBeatsPerBar * beat;
+    std::vector<float> buf(size_t(kSectionBeats * beatSamples), 0.0f);
+    for (int b = 0; b < kBarsPerSection; ++b) {
+        const Chord& c = chords[size_t(b)];
         const double at = b * bar;
         for (int note : c.pad)
             synth::AddTone(buf, rate, {.frequency = MidiToHz(note), .start = at,
@@ -92,10 +113,22 @@ std::vector<float> Render(const Track& t, int rate) {
                                        .partials = kArp}, true);
         }
     }
+    return buf;
+}
+
+std::vector<float> Render(const Track& t, int rate) {
+    // A whole, even number of samples per beat keeps every eighth note on a sample.
+    const long beatSamples = 2 * std::lround(rate * 30.0 / t.bpm);
+    const double beat = double(beatSamples) / rate;
+    const std::vector<float> a = Bed(t, t.a, rate, beatSamples);
+    const std::vector<float> b = Bed(t, t.b, rate, beatSamples);
+    std::vector<float> buf;
+    buf.reserve(4 * a.size());
+    for (const std::vector<float>* section : {&a, &a, &b, &a}) buf.insert(buf.end(), section->begin(), section->end());
     for (const Note& n : t.melody)
         synth::AddTone(buf, rate, {.frequency = MidiToHz(n.midi), .start = n.beat * beat,
                                    .length = n.beats * beat + 0.5, .attack = 0.012,
-                                   .release = 0.45, .decay = 1.1, .gain = 0.17f,
+                                   .release = 0.45, .decay = 1.1, .gain = t.melodyGain,
                                    .partials = kBell}, true);
     synth::RemoveDc(buf);
     synth::Normalize(buf, 0.6f);

@@ -18,16 +18,18 @@ bool SoundBank::IsMusic(AudioClipType type) {
            type == AudioClipType::AC_BGM_MENU;
 }
 
+std::vector<float> SoundBank::Samples(AudioClipType type) {
+    return IsMusic(type) ? SynthesizeMusic(type, kMusicRate) : SynthesizeEffect(type, kEffectRate);
+}
+
+SoundBank::Entry SoundBank::MakeEntry(AudioClipType type, const std::vector<float>& samples) {
+    AudioClipPtr clip = AudioClip::Create(ClipName(type), int(samples.size()), 1, IsMusic(type) ? kMusicRate : kEffectRate);
+    if (clip) clip->SetData(samples, 0);
+    return {type, std::move(clip)};
+}
+
 std::vector<SoundBank::Entry> SoundBank::Synthesize() {
     std::vector<Entry> bank;
-    for (int i = 0; i < kAudioClipTypeCount; ++i) {
-        const auto type = AudioClipType(i);
-        const int rate = IsMusic(type) ? kMusicRate : kEffectRate;
-        const std::vector<float> samples =
-            IsMusic(type) ? SynthesizeMusic(type, rate) : SynthesizeEffect(type, rate);
-        AudioClipPtr clip = AudioClip::Create(ClipName(type), int(samples.size()), 1, rate);
-        if (clip) clip->SetData(samples, 0);
-        bank.push_back({type, std::move(clip)});
-    }
+    for (int i = 0; i < kAudioClipTypeCount; ++i) bank.push_back(MakeEntry(AudioClipType(i), Samples(AudioClipType(i))));
     return bank;
 }

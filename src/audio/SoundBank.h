@@ -20,6 +20,10 @@ public:
 
     // One mono clip per type, in the enumeration's order.
     static std::vector<Entry> Synthesize();
+    // The samples of one type's clip (touches no shared state: any thread may call it), and
+    // the clip made of them.
+    static std::vector<float> Samples(AudioClipType type);
+    static Entry MakeEntry(AudioClipType type, const std::vector<float>& samples);
     // The clip's own name: the type's without "AC_", in lower case ("button").
     static std::string ClipName(AudioClipType type);
     static bool IsMusic(AudioClipType type);

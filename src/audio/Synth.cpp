@@ -1,4 +1,4 @@
-// Tones use a rotating phasor per partial (no sin() per sample), which keeps start-up fast.
+// Tones use rotating phasors per partial (no sin() per sample), which keeps start-up fast.
 #include "audio/Synth.h"
 
 #include <algorithm>
@@ -72,10 +72,64 @@ void Render(std::vector<float>& buf, const Span& sp, std::array<Osc, kMaxPartial
     }
 }
 
+// The same for a tone of steady pitch, K samples at a time: each partial runs K phasors a
+// sample apart that each step K samples, so the K × N recurrences are independent and the
+// processor overlaps them (a single phasor waits on its own last step every sample).
+template <int N>
+void RenderSteady(std::vector<float>& buf, const Span& sp, const std::array<Osc, kMaxPartials>& osc) {
+    constexpr int K = 4;
+    const long size = long(buf.size());
+    long i = 0;
+    long at = sp.first;
+    if (sp.wrap)
+        at = ((at % size) + size) % size;
+    else if (at < 0)
+        i = -at, at = 0;
+    double re[N][K], im[N][K], level[N][K], cK[N], sK[N], decayK[N];
+    for (int k = 0; k < N; ++k) {
+        const Osc& o = osc[size_t(k)];
+        cK[k] = std::cos(o.w * K), sK[k] = std::sin(o.w * K), decayK[k] = std::pow(o.decay, double(K));
+        for (int j = 0; j < K; ++j) {  // lane j starts j samples on (after a part before the buffer)
+            re[k][j] = std::cos(o.w * double(i + j));
+            im[k][j] = std::sin(o.w * double(i + j));
+            level[k][j] = o.level * std::pow(o.decay, double(i + j));
+        }
+    }
+    for (; i < sp.count; i += K) {
+        for (int j = 0; j < K; ++j) {
+            const long n = i + j;
+            if (n >= sp.count) return;
+            if (at == size) {
+                if (!sp.wrap) return;
+                at = 0;
+            }
+            double sum = 0;
+            for (int k = 0; k < N; ++k) sum += level[k][j] * im[k][j];
+            if (n < sp.attack) sum *= double(n) / double(sp.attack);
+            const long left = sp.count - n;
+            if (left < sp.release) {  // smoothstep: flat at both ends of the fade
+                const double x = double(left) / double(sp.release);
+                sum *= x * x * (3 - 2 * x);
+            }
+            buf[size_t(at++)] += float(sum);
+        }
+        for (int k = 0; k < N; ++k)
+            for (int j = 0; j < K; ++j) {
+                const double r = re[k][j] * cK[k] - im[k][j] * sK[k];
+                im[k][j] = re[k][j] * sK[k] + im[k][j] * cK[k];
+                re[k][j] = r;
+                level[k][j] *= decayK[k];
+            }
+    }
+}
+
 template <int... Ns>
 void RenderN(int n, std::vector<float>& buf, const Span& sp, const std::array<Osc, kMaxPartials>& osc,
              std::integer_sequence<int, Ns...>) {
-    ((n == Ns + 1 ? Render<Ns + 1>(buf, sp, osc) : void()), ...);
+    if (sp.glide)
+        ((n == Ns + 1 ? Render<Ns + 1>(buf, sp, osc) : void()), ...);
+    else
+        ((n == Ns + 1 ? RenderSteady<Ns + 1>(buf, sp, osc) : void()), ...);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdManager.h"
+#include "audio/AudioManager.h"
 #include "flow/GameManager.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/android/Activity.h"
@@ -81,8 +83,10 @@ void BuildBanner(Engine& engine, Transform& canvas, AdOverlay& overlay) {
         SceneKit::Label(engine, s, "Line", {-40, -30}, {540, 50}, "", 30, WithAlpha(Palette::kTextDark, 0.7f));
     overlay.bannerLine->alignment = TextAlign::Left;
     Image* play = SceneKit::Panel(engine, s, "Play", {390, 0}, {200, 90}, Palette::kBackgroundBottom[0], 45);
-    play->raycastTarget = false;
-    SceneKit::Label(engine, play->transform(), "PlayLabel", {0, 0}, {200, 90}, "Play", 40, Palette::kTextLight, true);
+    play->gameObject()->AddComponent<Button>()->onClick.AddListener([&overlay] { overlay.PlayPromoted(false); });
+    play->gameObject()->AddComponent<HandlerTag>("PlayBannerAd");
+    SceneKit::Label(engine, play->transform(), "PlayLabel", {0, 0}, {200, 90}, "Play", 40, Palette::kTextLight, true)
+        ->raycastTarget = false;
     strip->gameObject()->SetActive(false);
 }
 
@@ -119,9 +123,11 @@ void BuildFullScreen(Engine& engine, Transform& canvas, AdOverlay& overlay) {
     overlay.cardLine =
         SceneKit::Label(engine, card, "Line", {0, -280}, {780, 150}, "", 46, WithAlpha(Palette::kTextLight, 0.9f));
     Image* play = SceneKit::Panel(engine, card, "Play", {0, -470}, {620, 130}, Palette::kTextLight, 65);
-    play->raycastTarget = false;
+    play->gameObject()->AddComponent<Button>()->onClick.AddListener([&overlay] { overlay.PlayPromoted(true); });
+    play->gameObject()->AddComponent<HandlerTag>("PlayHouseAd");
     overlay.cardPlay = SceneKit::Label(engine, play->transform(), "PlayLabel", {0, 0}, {620, 130}, "", 50,
                                        Palette::kBackgroundTop[1], true);
+    overlay.cardPlay->raycastTarget = false;
     overlay.rewardNote =
         SceneKit::Label(engine, card, "RewardNote", {0, -610}, {820, 70}, "", 36, WithAlpha(Palette::kTextLight, 0.8f));
     dim->gameObject()->SetActive(false);
@@ -149,6 +155,39 @@ void AdOverlay::Update() {
     ShowBanner();
     ShowFullScreen();
     ShowToast();
+    FollowPromotion();
+}
+
+void AdOverlay::PlayPromoted(bool fullScreenCard) {
+    AudioManager::PlaySound(AudioClipType::AC_BUTTON);
+    AdNetwork* network = AdNetwork::Current();
+    if (!network) return;
+    const bool rewarded = network->fullScreen().card == HouseAds::Card::Rewarded;
+    const AdKind kind = !fullScreenCard ? AdKind::Banner : rewarded ? AdKind::Rewarded : AdKind::Interstitial;
+    const Promo& promo = PromoFor(*network, kind);
+    // A rewarded ad stays up: its hint is earned by watching to the end.
+    if (fullScreenCard && !rewarded) network->Close();
+    const GameState state = GameManager::gameState();
+    pendingMode = promo.mode;
+    if (state == GameState::Menu) return;  // opens once the menu has settled
+    if (state == GameState::SelectLevel) {
+        // The banner promotes another mode than the list shows: the way goes through the menu.
+        GameManager::gameState(GameState::Menu);
+        return;
+    }
+    if (AdManager::Instance)
+        AdManager::Instance->ShowToast(std::string(promo.title) + " opens when you are back on the menu");
+}
+
+void AdOverlay::FollowPromotion() {
+    if (!GameManager::instance) return;
+    const bool menuUp = GameManager::gameState() == GameState::Menu && engine().time().timeScale() > 0 &&
+                        !fullScreen->activeSelf();
+    menuTime_ = menuUp ? menuTime_ + engine().time().unscaledDeltaTime() : 0;
+    if (pendingMode < 0 || menuTime_ < kMenuSettle) return;
+    GameManager::currentGameMode = GameMode(pendingMode);
+    pendingMode = -1;
+    GameManager::gameState(GameState::SelectLevel);
 }
 
 void AdOverlay::ShowBanner() {

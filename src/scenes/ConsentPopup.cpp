@@ -1,6 +1,7 @@
 #include "scenes/ConsentPopup.h"
 
 #include "ads/GDPR.h"
+#include "audio/AudioManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -10,10 +11,55 @@
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/ScrollView.h"
+#include "scenes/TableText.h"
 
 namespace {
 const Color kAccent = Palette::kBackgroundBottom[0];  // the Normal mode's violet
 const Color kSoftAccent = Color::Hex("#E6E0F7");
+
+// The game's own privacy policy over the question, from the text table: a title, the text in
+// a window that scrolls under the finger, and Back to the question.
+GameObject* BuildPolicyCard(Engine& engine, Transform& root) {
+    Image* dim = SceneKit::Panel(engine, root, "PolicyDim", {0, 0}, {1080, 1920}, Color(0, 0, 0, 0.45f), 0);
+    dim->rectTransform()->Stretch();
+    Transform& d = dim->transform();
+    Image* card = ScreenKit::Card(engine, d, "PolicyCard", {0, 0}, {940, 1560}, Palette::kPopup, 64);
+    Transform& c = card->transform();
+
+    Text* title = SceneKit::Label(engine, c, "PolicyTitle", {0, 680}, {820, 100}, "Privacy policy", 68,
+                                  Palette::kTextDark, true);
+    FillFromTable(*title, LanguageKey::privacy_title);
+
+    constexpr float kWindowHeight = 1140;
+    RectTransform* window = CreateRect(engine, "PolicyWindow", c, {-10, 20}, {800, kWindowHeight});
+    Text* body = SceneKit::Label(engine, window->transform(), "PolicyText", {0, 0}, {800, kWindowHeight}, "", 38,
+                                 Palette::kTextDark.WithAlpha(0.8f));
+    body->alignment = TextAlign::Left;
+    body->raycastTarget = false;
+    body->clipTo = window;
+    FillFromTable(*body, LanguageKey::privacy_policy);
+
+    Image* track = SceneKit::Panel(engine, c, "PolicyTrack", {425, 20}, {10, kWindowHeight}, Palette::kTrack, 5);
+    track->raycastTarget = false;
+    Image* thumb = SceneKit::Panel(engine, track->transform(), "PolicyThumb", {0, 0}, {10, 220}, kAccent, 5);
+    thumb->raycastTarget = false;
+
+    auto* scroll = dim->gameObject()->AddComponent<ScrollView>();
+    scroll->window = window;
+    scroll->content = body->rectTransform();
+    scroll->text = body;
+    scroll->thumb = thumb;
+
+    GameObject* shown = dim->gameObject();
+    AdArt::PillButton(engine, c, "PolicyBack", {0, -680}, {520, 120}, "Back", 50, kAccent, Palette::kTextLight,
+                      "ClosePolicy", [shown] {
+                          AudioManager::PlaySound(AudioClipType::AC_BUTTON);
+                          shown->SetActive(false);
+                      });
+    shown->SetActive(false);
+    return shown;
+}
 
 GameObject* BuildConsentPopup(Engine& engine) {
     Canvas* canvas = CreateCanvas(engine, "CanvasGDPR", kConsentCanvasOrder);
@@ -48,6 +94,7 @@ GameObject* BuildConsentPopup(Engine& engine) {
                                       kSoftAccent, Palette::kBackgroundTop[0], "Cancle", nullptr);
     popup->ShowPP = AdArt::PillButton(engine, c, "ShowPP", {0, -470}, {560, 100}, "Read the privacy policy", 38,
                                       Color(1, 1, 1, 0), kAccent, "ShowPP", nullptr);
+    popup->ownPolicy = BuildPolicyCard(engine, root);
     return canvas->gameObject();
 }
 }  // namespace

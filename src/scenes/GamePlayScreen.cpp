@@ -95,8 +95,8 @@ void BuildTopBar(Engine& engine, GameControl& board, Transform& canvas) {
 
     board.tLevel = SceneKit::Label(engine, top->transform(), "tLevel", {0, 0}, {560, 120}, "", 64, Palette::kTextLight, true);
 
-    // The coin counter; on the board it opens the hint shop.
-    Image* coins = SceneKit::Panel(engine, top->transform(), "Coins", {370, 0}, {250, 100}, kBarTint, 50);
+    // The coin counter; on the board it opens the hint shop, which its "+" tells.
+    Image* coins = SceneKit::Panel(engine, top->transform(), "Coins", {360, 0}, {280, 100}, kBarTint, 50);
     auto* open = coins->gameObject()->AddComponent<Button>();
     open->onClick.AddListener([] {
         if (!GameManager::CanPause()) return;
@@ -104,9 +104,12 @@ void BuildTopBar(Engine& engine, GameControl& board, Transform& canvas) {
         GameManager::gameState(GameState::Shopping);
     });
     coins->gameObject()->AddComponent<HandlerTag>("OpenShop");
-    ScreenKit::Icon(engine, coins->transform(), "CoinIcon", {-78, 0}, 70, ShapeKind::Coin, kCoin);
-    board.tCoinValue = SceneKit::Label(engine, coins->transform(), "tCoinValue", {30, 0}, {150, 90}, "0", 44,
+    ScreenKit::Icon(engine, coins->transform(), "CoinIcon", {-95, 0}, 70, ShapeKind::Coin, kCoin);
+    board.tCoinValue = SceneKit::Label(engine, coins->transform(), "tCoinValue", {-5, 0}, {120, 90}, "0", 44,
                                        Palette::kTextLight, true);
+    Image* plus = ScreenKit::Icon(engine, coins->transform(), "CoinPlus", {100, 0}, 56, ShapeKind::Disc, kWhite);
+    ScreenKit::Stroke(engine, plus->transform(), "CoinPlusAcross", {-13, 0}, {13, 0}, 8, Palette::kTextDark);
+    ScreenKit::Stroke(engine, plus->transform(), "CoinPlusUp", {0, -13}, {0, 13}, 8, Palette::kTextDark);
 }
 
 void BuildBottomBar(Engine& engine, GameControl& board, Transform& canvas) {

@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundBank.h"
+#include "audio/SoundBankLoader.h"
 #include "flow/BackgroundControl.h"
 #include "flow/GameCanvas.h"
 #include "flow/GameConfig.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/AdsService.h"
 #include "scenes/GamePlayScreen.h"
+#include "scenes/LetterboxBars.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenKit.h"
@@ -35,6 +37,7 @@ namespace {
 // board's bars above it, the screens and popups above everything.
 constexpr int kBackgroundCanvas = -2000;
 constexpr int kScreenCanvas = 10;
+constexpr float kMusicFade = 0.04f;  // seconds
 
 void BuildAudio(Engine& engine) {
     GameObject* object = engine.CreateObject("AudioManager");
@@ -42,7 +45,13 @@ void BuildAudio(Engine& engine) {
     audio->AS_SOUND = object->AddComponent<AudioSource>();
     audio->AS_MUSIC = object->AddComponent<AudioSource>();
     audio->AS_MUSIC->loop(true);  // the game never restarts a track that reached its end
-    for (auto& entry : SoundBank::Synthesize()) audio->listAudioStruct.push_back({entry.type, entry.clip});
+    audio->AS_MUSIC->fadeTime(kMusicFade);  // a change of track, cut mid-wave, would click
+    // The splash has had the clips made meanwhile; a main scene started on its own makes them.
+    GameObject* loader = engine.FindObject(SoundBankLoader::kObjectName);
+    auto* preloaded = loader ? loader->GetComponent<SoundBankLoader>() : nullptr;
+    for (auto& entry : preloaded ? preloaded->Take() : SoundBank::Synthesize())
+        audio->listAudioStruct.push_back({entry.type, entry.clip});
+    if (loader) engine.Destroy(loader);
 }
 
 // Per mode a soft vertical gradient behind the board, and behind the menu and the level list
@@ -50,6 +59,7 @@ void BuildAudio(Engine& engine) {
 void BuildBackgrounds(Engine& engine) {
     Canvas* canvas = CreateCanvas(engine, "BackgroundCanvas", kBackgroundCanvas);
     auto* control = canvas->gameObject()->AddComponent<BackgroundControl>();
+    canvas->gameObject()->AddComponent<LetterboxBars>();
     for (size_t m = 0; m < Palette::kBackgroundTop.size(); ++m) {
         control->listBackground.push_back(SceneKit::Gradient(Palette::kBackgroundBottom[m]));
         control->listBlurBackground.push_back(SceneKit::Gradient(Palette::kBackgroundBottom[m]));

@@ -14,6 +14,9 @@ inline const std::array<Color, 6> kLineColors = {Color::Hex("#E69F00"), Color::H
 // Per mode (Normal, Copy, Double): background gradient top and bottom, and the card tint.
 inline const std::array<Color, 3> kBackgroundTop = {Color::Hex("#2B2D6E"), Color::Hex("#0F5E6E"), Color::Hex("#7A2E5A")};
 inline const std::array<Color, 3> kBackgroundBottom = {Color::Hex("#5B3FA8"), Color::Hex("#1F9CA8"), Color::Hex("#D2555B")};
+// Per mode: the bars beside the picture in windows of another shape, a deep shade of the
+// gradient's top.
+inline const std::array<Color, 3> kBars = {Color::Hex("#1E2052"), Color::Hex("#0A4550"), Color::Hex("#5A2143")};
 inline const std::array<Color, 3> kCard = {Color::Hex("#F4F1FF"), Color::Hex("#EEFBFA"), Color::Hex("#FFF3F1")};
 // Per mode: the colour of buttons, badges and bars on the light cards.
 inline const std::array<Color, 3> kAccent = {Color::Hex("#6A4BD6"), Color::Hex("#168C99"), Color::Hex("#D2555B")};

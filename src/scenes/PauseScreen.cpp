@@ -1,5 +1,5 @@
 // The pause popup: a card with the title, Continue (large), Menu, and the sound and music
-// switches; it slides in over the dimmed board.
+// switches, and the ad choices link; it slides in over the dimmed board, clear of its bars.
 #include "ads/AdManager.h"
 #include "audio/AudioManager.h"
 #include "flow/CustomToggle.h"
@@ -60,40 +60,41 @@ GameObject* BuildPausePopup(Engine& engine, Transform& canvas) {
     auto* look = root->AddComponent<ModeLook>();
     Transform& at = root->transform();
 
-    Image* card = ScreenKit::Card(engine, at, "PauseCard", {0, 0}, {840, 1000}, Palette::kPopup, 64);
+    Image* card = ScreenKit::Card(engine, at, "PauseCard", {0, 60}, {840, 1120}, Palette::kPopup, 64);
     Transform& c = card->transform();
-    Image* badge = ScreenKit::Icon(engine, c, "PauseBadge", {0, 500}, 190, ShapeKind::Disc, Palette::kAccent[0]);
+    Image* badge = ScreenKit::Icon(engine, c, "PauseBadge", {0, 560}, 190, ShapeKind::Disc, Palette::kAccent[0]);
     look->accents.push_back(badge);
     ScreenKit::Icon(engine, badge->transform(), "PauseBadgeIcon", {0, 0}, 90, ShapeKind::IconPause, Palette::kTextLight);
-    SceneKit::Label(engine, c, "PauseTitle", {0, 320}, {700, 110}, "Paused", 84, Palette::kTextDark, true);
+    SceneKit::Label(engine, c, "PauseTitle", {0, 380}, {700, 110}, "Paused", 84, Palette::kTextDark, true);
 
-    Button* resume = ScreenKit::PillButton(engine, c, "Continue", {0, 150}, {620, 150}, "Continue", 60,
+    Button* resume = ScreenKit::PillButton(engine, c, "Continue", {0, 210}, {620, 150}, "Continue", 60,
                                            Palette::kAccent[0], Palette::kTextLight, ShapeKind::IconPlay,
                                            [popup] { popup->Continue(); }, &popup->tContinue);
     resume->gameObject()->AddComponent<HandlerTag>("Continue");
     look->accents.push_back(resume->gameObject()->GetComponent<Image>());
     FillFromTable(*popup->tContinue, LanguageKey::Continue);
 
-    Button* menu = ScreenKit::PillButton(engine, c, "Menu", {0, -20}, {620, 130}, "Menu", 52, Palette::kTrack,
+    Button* menu = ScreenKit::PillButton(engine, c, "Menu", {0, 40}, {620, 130}, "Menu", 52, Palette::kTrack,
                                          Palette::kTextDark, ShapeKind::IconBack, [popup] { popup->Menu(); },
                                          &popup->tMenu);
     menu->gameObject()->AddComponent<HandlerTag>("Menu");
 
     // A hairline between the buttons and the switches.
-    SceneKit::Panel(engine, c, "PauseRule", {0, -135}, {680, 4}, Palette::kTrack, 2)->raycastTarget = false;
+    SceneKit::Panel(engine, c, "PauseRule", {0, -75}, {680, 4}, Palette::kTrack, 2)->raycastTarget = false;
 
-    popup->soundToggle = SwitchRow(engine, c, "Sound", -240, ShapeKind::IconSound, "Sounds", LanguageKey::sounds_label,
+    popup->soundToggle = SwitchRow(engine, c, "Sound", -180, ShapeKind::IconSound, "Sounds", LanguageKey::sounds_label,
                                    popup->tSound, *look);
     popup->soundToggle->uuu.AddListener([popup] { popup->ChangeSoundStatus(); });
     popup->soundToggle->gameObject()->AddComponent<HandlerTag>("ChangeSoundStatus");
-    popup->musicToggle = SwitchRow(engine, c, "Music", -380, ShapeKind::IconMusic, "Music", LanguageKey::music_label,
+    popup->musicToggle = SwitchRow(engine, c, "Music", -320, ShapeKind::IconMusic, "Music", LanguageKey::music_label,
                                    popup->tMusic, *look);
     popup->musicToggle->uuu.AddListener([popup] { popup->ChangeMusicStatus(); });
     popup->musicToggle->gameObject()->AddComponent<HandlerTag>("ChangeMusicStatus");
 
-    // Withdraws the ads consent answer and asks again at once, without leaving the level.
-    Button* adChoices = ScreenKit::PillButton(engine, at, "PauseAdChoices", {0, -590}, {400, 100}, "Ad choices", 40,
-                                              Color(1, 1, 1, 0.14f), Palette::kTextLight, ShapeKind::Rect, [] {
+    // Withdraws the ads consent answer and asks again at once, without leaving the level. It
+    // sits on the card, which is raised so that nothing of it lies over the bottom bar.
+    Button* adChoices = ScreenKit::PillButton(engine, c, "PauseAdChoices", {0, -462}, {360, 84}, "Ad choices", 36,
+                                              Palette::kTrack, Palette::kTextMuted, ShapeKind::Rect, [] {
                                                   AudioManager::PlaySound(AudioClipType::AC_BUTTON);
                                                   if (AdManager::Instance) AdManager::Instance->ClickAD();
                                               });

@@ -27,8 +27,9 @@ Image* Shadow(Engine& engine, Transform& parent, const std::string& name, Vector
 }
 
 Image* Card(Engine& engine, Transform& parent, const std::string& name, Vector2 position, Vector2 size, Color color,
-            float radius) {
-    Shadow(engine, parent, name + "Shadow", position, size, radius);
+            float radius, Image** shadow) {
+    Image* below = Shadow(engine, parent, name + "Shadow", position, size, radius);
+    if (shadow) *shadow = below;
     Image* card = SceneKit::Panel(engine, parent, name, position, size, color, radius);
     card->raycastTarget = false;
     return card;

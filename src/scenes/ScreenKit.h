@@ -19,9 +19,10 @@ namespace ScreenKit {
 // A soft shadow that a card of this size and corner radius casts below itself.
 Image* Shadow(Engine& engine, Transform& parent, const std::string& name, Vector2 position, Vector2 size, float radius,
               float strength = 0.28f);
-// A rounded card with its shadow; returns the card, which does not catch presses.
+// A rounded card with its shadow; returns the card, which does not catch presses, and the
+// shadow in `shadow` when asked.
 Image* Card(Engine& engine, Transform& parent, const std::string& name, Vector2 position, Vector2 size, Color color,
-            float radius = 56);
+            float radius = 56, Image** shadow = nullptr);
 // An icon of one procedural shape, which does not catch presses.
 Image* Icon(Engine& engine, Transform& parent, const std::string& name, Vector2 position, float size, ShapeKind shape,
             Color color);

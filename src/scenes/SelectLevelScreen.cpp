@@ -2,6 +2,8 @@
 // arrows either side with page dots below, and back at the top left.
 #include <string>
 
+#include "flow/GameConfig.h"
+#include "flow/GameManager.h"
 #include "flow/LevelButton.h"
 #include "flow/SelectLevelControl.h"
 #include "platform/core/Engine.h"
@@ -20,15 +22,21 @@
 namespace {
 constexpr float kButtonSize = 180;
 
-// Keeps a level button's handler tag naming the level it shows, page after page.
+// Keeps a level button's handler tag naming the level it shows, page after page, and marks a
+// completed level with a check in the figure colour, so done and next tell apart at a glance.
 class LevelTag : public Component {
 public:
     const LevelButton* button = nullptr;
     HandlerTag* tag = nullptr;
+    GameObject* doneMark = nullptr;
+    Image* doneDisc = nullptr;
 
 protected:
     void Update() override {
         if (button->level() != shown_) tag->argument = std::to_string(shown_ = button->level());
+        const bool done = button->level() < GameManager::lvMax();
+        if (doneMark->activeSelf() != done) doneMark->SetActive(done);
+        if (done) doneDisc->color = GameConfig::mainColor;
     }
 
 private:
@@ -68,6 +76,15 @@ LevelButton* BuildLevelButton(Engine& engine, Transform& group, int index) {
     button->lockimage = ScreenKit::Icon(engine, b, name + "Lock", {62, -62}, 70, ShapeKind::Disc, Palette::kTextDark);
     ScreenKit::Icon(engine, button->lockimage->transform(), name + "LockIcon", {0, 2}, 40, ShapeKind::Lock,
                     Palette::kTextLight);
+    // The check of a completed level, where a locked one shows its lock; a white rim keeps it
+    // apart from the ring.
+    Image* rim = ScreenKit::Icon(engine, b, name + "Done", {62, -62}, 78, ShapeKind::Disc, Palette::kPopup);
+    levelTag->doneDisc = ScreenKit::Icon(engine, rim->transform(), name + "DoneDisc", {0, 0}, 66, ShapeKind::Disc,
+                                         GameConfig::mainColor);
+    ScreenKit::Icon(engine, levelTag->doneDisc->transform(), name + "DoneCheck", {0, 0}, 46, ShapeKind::IconCheck,
+                    Palette::kTextLight);
+    levelTag->doneMark = rim->gameObject();
+    rim->gameObject()->SetActive(false);
     return button;
 }
 }  // namespace

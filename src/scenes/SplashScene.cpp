@@ -1,5 +1,6 @@
 #include "scenes/SplashScene.h"
 
+#include "audio/SoundBankLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -47,4 +48,9 @@ void BuildSplashScene(Engine& engine) {
 
     auto* splash = engine.CreateObject("SplashManager")->AddComponent<SplashManager>();
     splash->CanvasGroup = group;
+
+    // The main scene's sounds and music are made while the logo shows.
+    GameObject* sounds = engine.CreateObject(SoundBankLoader::kObjectName);
+    sounds->dontDestroyOnLoad = true;
+    sounds->AddComponent<SoundBankLoader>();
 }

@@ -33,17 +33,17 @@ void BuildShade(Engine& engine, Transform& mask) {
 }
 
 // The hand, its fingertip on the object's origin: dark on the light card, with a white rim
-// that keeps it clear on the shade.
+// that keeps it clear on the shade. The rim is part of the one shape, so it stays even and
+// aligned at every size.
 Transform* BuildHand(Engine& engine, Transform& parent) {
     RectTransform* hand = CreateRect(engine, "TutorialHand", parent, {0, 0}, {10, 10});
-    constexpr float kSize = 150, kRim = 1.14f;
+    constexpr float kSize = 150, kRim = 0.045f;
     // The Hand shape's fingertip lies at (-0.07, 0.455) of its square.
     const Vector2 fingertip{0.07f * kSize, -0.455f * kSize};
-    auto layer = [&](const char* name, float scale, Color color) {
-        ScreenKit::Icon(engine, hand->transform(), name, fingertip * scale, kSize * scale, ShapeKind::Hand, color);
-    };
-    layer("HandRim", kRim, Palette::kTextLight);
-    layer("HandFill", 1, Palette::kTextDark);
+    Image* shape = ScreenKit::Icon(engine, hand->transform(), "HandShape", fingertip, kSize, ShapeKind::Hand,
+                                   Palette::kTextDark);
+    shape->sprite.outline = kRim;
+    shape->sprite.secondColor = Palette::kTextLight;
     hand->transform().position(TutorialControl::kOutOfView);
     return &hand->transform();
 }

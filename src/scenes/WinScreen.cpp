@@ -7,13 +7,18 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/HandlerTag.h"
-#include "scenes/FollowEnabled.h"
 #include "scenes/ModeLook.h"
 #include "scenes/TableText.h"
+#include "scenes/WinCardLayout.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/Screens.h"
+
+namespace {
+constexpr float kBandY = -68, kBandHeight = 150;
+constexpr float kBandRoom = 170;  // the band and the space below it
+}  // namespace
 
 GameObject* BuildWinPopup(Engine& engine, Transform& canvas) {
     // Made before the popup, so it lies under the popup's buttons and over the board's bars.
@@ -27,7 +32,8 @@ GameObject* BuildWinPopup(Engine& engine, Transform& canvas) {
     auto* look = root->AddComponent<ModeLook>();
     Transform& at = root->transform();
 
-    Image* card = ScreenKit::Card(engine, at, "WinCard", {0, 0}, {860, 1040}, Palette::kPopup, 64);
+    Image* shadow = nullptr;
+    Image* card = ScreenKit::Card(engine, at, "WinCard", {0, 0}, {860, 1040}, Palette::kPopup, 64, &shadow);
     Transform& c = card->transform();
     Image* badge = ScreenKit::Icon(engine, c, "WinBadge", {0, 520}, 220, ShapeKind::Disc, Palette::kAccent[0]);
     look->accents.push_back(badge);
@@ -39,16 +45,13 @@ GameObject* BuildWinPopup(Engine& engine, Transform& canvas) {
     popup->tCompleted = SceneKit::Label(engine, c, "tCompleted", {0, 95}, {760, 90}, "", 60, Palette::kTextDark, true);
 
     // The first-win reward: a soft coin-coloured band with the line, the coin and the amount.
-    Image* band = SceneKit::Panel(engine, c, "CoinBand", {0, -68}, {660, 150}, Color::Hex("#FFF4D6"), 50);
+    Image* band = SceneKit::Panel(engine, c, "CoinBand", {0, kBandY}, {660, kBandHeight}, Color::Hex("#FFF4D6"), 50);
     band->raycastTarget = false;
     popup->tFirstTimeCoins = SceneKit::Label(engine, c, "tFirstTimeCoins", {0, -35}, {620, 60}, "", 40,
                                              Palette::kTextMuted, true);
     popup->iCoinIcon = ScreenKit::Icon(engine, c, "iCoinIcon", {-60, -98}, 70, ShapeKind::Coin, Palette::kCoin);
     popup->tCoinAddValue = SceneKit::Label(engine, c, "tCoinAddValue", {40, -98}, {160, 80}, "+10", 60,
                                            Color::Hex("#C98A00"), true);
-    auto* follow = band->gameObject()->AddComponent<FollowEnabled>();
-    follow->leader = popup->tCoinAddValue;
-    follow->follower = band;
 
     Button* next = ScreenKit::PillButton(engine, c, "Next", {0, -265}, {600, 160}, "Next", 64, Palette::kAccent[0],
                                          Palette::kTextLight, ShapeKind::IconArrowRight, [popup] { popup->Next(); },
@@ -59,5 +62,17 @@ GameObject* BuildWinPopup(Engine& engine, Transform& canvas) {
     Button* share = ScreenKit::PillButton(engine, c, "Share", {0, -415}, {340, 100}, "Share", 44, Palette::kTrack,
                                           Palette::kTextDark, ShapeKind::IconShare, [popup] { popup->Share(); });
     share->gameObject()->AddComponent<HandlerTag>("Share");
+
+    auto* layout = root->AddComponent<WinCardLayout>();
+    layout->coinAmount = popup->tCoinAddValue;
+    layout->band = band;
+    layout->card = {card, shadow};
+    layout->bandRoom = kBandRoom;
+    const float bandTop = kBandY + kBandHeight * 0.5f, bandBottom = kBandY - kBandHeight * 0.5f;
+    for (Transform* part : c.children()) {
+        const float y = part->localPosition().y;
+        if (y > bandTop) layout->above.push_back(part);
+        if (y < bandBottom) layout->below.push_back(part);
+    }
     return root;
 }

@@ -58,9 +58,11 @@ enum class LanguageKey : int32_t {
     quit = 49,
     hint_label = 50,
     hint_label_sp = 51,
+    privacy_title = 52,
+    privacy_policy = 53,
 };
 
-inline constexpr int32_t kLanguageKeyCount = 52;
+inline constexpr int32_t kLanguageKeyCount = 54;
 
 // The identifier of every key, by value.
 inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNames = {
@@ -116,6 +118,8 @@ inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNam
     "quit",
     "hint_label",
     "hint_label_sp",
+    "privacy_title",
+    "privacy_policy",
 };
 
 // "normal_step_1" for LanguageKey::normal_step_1; empty for a value outside the table.

@@ -1,11 +1,16 @@
 // The consent question as the player meets it: the popup on a fresh install, game time
 // stopped until the answer, the answer kept and carried by every ad request, and the
-// privacy-policy button that only opens the page.
+// privacy-policy button that opens the publisher's page, or without one the game's own policy
+// on a card that scrolls and leads back to the question.
 #include "AdsGameFixture.h"
 
 #include "audio/AudioManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Routine.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/ScrollView.h"
+#include "texts/LanguageManager.h"
 #include "platform/tween/Tween.h"
 
 namespace {
@@ -165,8 +170,57 @@ INSTANTIATE_TEST_SUITE_P(Addresses, PrivacyPolicyTest,
                                            PolicyCase{"Http", "http://dotbend.example/privacy?lang=en", true},
                                            PolicyCase{"FileAddress", "file:///etc/passwd", false},
                                            PolicyCase{"ScriptAddress", "javascript:alert(1)", false},
-                                           PolicyCase{"TextAfterAddress", "https://x.example/ ; reboot", false},
-                                           PolicyCase{"Unset", "", false}),
+                                           PolicyCase{"TextAfterAddress", "https://x.example/ ; reboot", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Without an address the button opens the game's own policy from the text table; a drag in its
+// window scrolls the text to its end and no further, Back returns to the question, and the
+// question's answers still work.
+TEST_F(AdsGameTest, WithoutAnAddressTheGamesOwnPolicyScrollsAndLeadsBack) {
+    Launch();
+    Frames(2);
+    Press("ShowPP");
+    Frames(2);
+    GameObject* card = engine.FindObject("PolicyDim");
+    ASSERT_TRUE(card && card->activeInHierarchy()) << "the policy card is shown";
+    EXPECT_TRUE(launched.empty());
+    const std::string text = engine.FindObject("PolicyText")->GetComponent<::Text>()->text;
+    EXPECT_EQ(text, LanguageManager::GetText(LanguageKey::privacy_policy));
+    for (const char* says : {"no data leaves", "settings file", ".local/share/dotbend", "Ad choices"})
+        EXPECT_NE(text.find(says), std::string::npos) << says;
+
+    auto* scroll = card->GetComponent<ScrollView>();
+    const Vector3 window = engine.FindObject("PolicyWindow")->transform().position();
+    const float textTop = [&] {
+        const auto* rect = engine.FindObject("PolicyText")->GetComponent<RectTransform>();
+        return rect->transform().TransformPoint({0, rect->rect().max.y, 0}).y;
+    }();
+    auto drag = [&](float fromY, float toY) {
+        Press(Vector2{window.x, window.y + fromY});
+        MoveTo({window.x, window.y + (fromY + toY) / 2});
+        MoveTo({window.x, window.y + toY});
+        Lift({window.x, window.y + toY});
+    };
+    // Dragging up moves the text up with the finger.
+    ASSERT_GT(scroll->maxOffset(), 100) << "the text is longer than its window";
+    drag(-0.5f, 0.5f);
+    EXPECT_NEAR(scroll->offset(), 100, 2) << "a world unit of drag, in canvas units";
+    const auto* rect = engine.FindObject("PolicyText")->GetComponent<RectTransform>();
+    EXPECT_NEAR(rect->transform().TransformPoint({0, rect->rect().max.y, 0}).y, textTop + 1, 0.02f);
+    // A long drag stops at the end; a drag back down returns to the top.
+    for (int i = 0; i < 4; ++i) drag(-5, 5);
+    EXPECT_FLOAT_EQ(scroll->offset(), scroll->maxOffset());
+    for (int i = 0; i < 4; ++i) drag(5, -5);
+    EXPECT_FLOAT_EQ(scroll->offset(), 0);
+
+    EXPECT_EQ(TimeScale(), 0) << "the question still waits";
+    Press("ClosePolicy");
+    Frames(2);
+    EXPECT_FALSE(card->activeInHierarchy());
+    EXPECT_TRUE(PopupUp());
+    Press("Accept");
+    EXPECT_EQ(Consent(), 0);
+    EXPECT_EQ(TimeScale(), 1);
+}
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The mixer as the speakers hear it: sums of players at their volumes, loops that wrap,
-// stops, restarts, resampling, the limiter, and time kept without a device.
+// stops, restarts, fades between tracks, resampling, the limiter, and time kept without a
+// device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
@@ -183,6 +186,79 @@ TEST(AudioSourceTest, PlaysThroughTheEngineUntilHiddenOrDestroyed) {
     engine.Destroy(speaker);
     engine.Run(1, true);
     EXPECT_FALSE(mixer.IsPlaying(0));
+}
+
+// A change of track with a fade: the old sound fades out while the new one fades in from its
+// beginning, so no step in the output is larger than the sounds' own; without a fade the
+// change cuts, and a stop fades out likewise.
+class MixerFadeTest : public ::testing::Test {
+protected:
+    static constexpr int kRate = 48000;
+    static constexpr float kFade = 0.04f;
+    static std::vector<float> Sine(double hz, double phase, int frames) {
+        std::vector<float> s(static_cast<size_t>(frames));
+        for (int i = 0; i < frames; ++i) s[size_t(i)] = float(0.5 * std::sin(phase + 2 * M_PI * hz * i / kRate));
+        return s;
+    }
+    static float LargestStep(const std::vector<float>& stereo) {
+        float step = 0;
+        for (size_t i = 2; i < stereo.size(); i += 2) step = std::max(step, std::abs(stereo[i] - stereo[i - 2]));
+        return step;
+    }
+    Mixer mixer{kRate};
+    Mixer::PlayerId music = mixer.AddPlayer();
+    // Starts at its peak, as a loop that wraps its tail onto its start does.
+    AudioClipPtr a = MakeClip("a", Sine(440, M_PI / 2, kRate), 1, kRate);
+    AudioClipPtr b = MakeClip("b", Sine(660, M_PI / 2, kRate), 1, kRate);
+    float ownStep = LargestStep([&] {
+        std::vector<float> s;
+        for (float v : Sine(660, 0, 2000)) s.insert(s.end(), {v, v});
+        return s;
+    }());
+};
+
+TEST_F(MixerFadeTest, ATrackChangeFadesOverWithoutAStepAndTheNewTrackStartsAtItsBeginning) {
+    mixer.SetFade(music, kFade);
+    mixer.Play(music, *a, true);
+    std::vector<float> out = Mix(mixer, 3037);  // faded in, then mid-wave
+    mixer.Stop(music);  // as the audio service does before each track
+    mixer.Play(music, *b, true);
+    const int fade = int(kFade * kRate);
+    const std::vector<float> after = Mix(mixer, 3 * fade);
+    out.insert(out.end(), after.begin(), after.end());
+    EXPECT_LE(LargestStep(out), ownStep * 1.02f);
+    EXPECT_NEAR(out[2 * 3037], 0.5f * std::sin(M_PI / 2 + 2 * M_PI * 440 * 3037.0 / kRate), 0.01f)
+        << "the old track goes on where it was, fading";
+    for (int i = fade + 1; i < 3 * fade; i += 97)
+        EXPECT_NEAR(after[size_t(2 * i)], b->buffer()->at(size_t(i)), 1e-5f) << "frame " << i << " of the new track";
+    EXPECT_EQ(mixer.IsPlaying(music), true);
+
+    // A stop fades out the same way, to silence.
+    mixer.Stop(music);
+    const std::vector<float> stopped = Mix(mixer, 2 * fade);
+    EXPECT_LE(LargestStep(stopped), ownStep * 1.02f);
+    EXPECT_FLOAT_EQ(stopped[2 * size_t(fade) + 2], 0.0f);
+    EXPECT_FALSE(mixer.IsPlaying(music));
+}
+
+TEST_F(MixerFadeTest, WithoutAFadeAChangeCutsAtOnce) {
+    mixer.Play(music, *a, true);
+    std::vector<float> out = Mix(mixer, 1037);
+    mixer.Play(music, *b, true);
+    const std::vector<float> after = Mix(mixer, 10);
+    EXPECT_FLOAT_EQ(after[0], b->buffer()->at(0));
+    out.insert(out.end(), after.begin(), after.end());
+    EXPECT_GT(LargestStep(out), 5 * ownStep);
+}
+
+TEST_F(MixerFadeTest, WithoutADeviceAFadedOutTrackEndsOnRealTime) {
+    mixer.SetFade(music, kFade);
+    mixer.Play(music, *a, true);
+    mixer.Stop(music);
+    mixer.Update(kFade / 2);
+    mixer.Update(kFade);
+    const std::vector<float> out = Mix(mixer, 100);
+    for (float v : out) EXPECT_EQ(v, 0.0f);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "audio/SoundBank.h"
+#include "audio/SoundBankLoader.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 
 namespace {
 
@@ -18,8 +21,8 @@ struct Expected {
 };
 
 constexpr Expected kClips[] = {
-    {AudioClipType::AC_BGM_GAME_1, 8, 16},  {AudioClipType::AC_BGM_GAME_2, 8, 16},
-    {AudioClipType::AC_BGM_MENU, 8, 16},    {AudioClipType::AC_BUTTON, 0.03, 0.15},
+    {AudioClipType::AC_BGM_GAME_1, 40, 60},  {AudioClipType::AC_BGM_GAME_2, 40, 60},
+    {AudioClipType::AC_BGM_MENU, 40, 60},    {AudioClipType::AC_BUTTON, 0.03, 0.15},
     {AudioClipType::AC_CHANGE_LINE, 0.2, 0.5}, {AudioClipType::AC_FINISH, 1.0, 2.5},
     {AudioClipType::AC_GET_COIN, 0.3, 0.8}, {AudioClipType::AC_SMALL_BOX, 0.08, 0.3},
     {AudioClipType::AC_TOUCHEND_CORRECT, 0.2, 0.8}, {AudioClipType::AC_UNLOCK, 0.5, 1.2},
@@ -87,23 +90,60 @@ TEST_F(SoundBankTest, EffectsStartAndEndInSilence) {
     }
 }
 
-TEST_F(SoundBankTest, MusicLoopsJoinWithoutAClick) {
+// Sixteen bars in four sections (A A' B A''): the loop point and each section join continue
+// the sound without a click, and no section is a copy of the one before it.
+TEST_F(SoundBankTest, MusicLoopsJoinTheirSectionsAndTheirEndsWithoutAClick) {
     for (const auto& e : *bank_) {
         if (!SoundBank::IsMusic(e.type)) continue;
         SCOPED_TRACE(e.clip->name());
         const auto s = Samples(*e.clip);
-        // The step over the loop point against the steps just before and after it: a click
-        // is a jump that stands out from its neighbourhood.
-        constexpr size_t kNear = 256;
-        double steps = 0;
-        for (size_t i = 1; i < kNear; ++i)
-            steps += std::fabs(s[i] - s[i - 1]) + std::fabs(s[s.size() - i] - s[s.size() - i - 1]);
-        const double typical = steps / double(2 * (kNear - 1));
-        const double jump = std::fabs(s.front() - s.back());
-        EXPECT_LT(jump, 3 * typical) << "jump " << jump << ", typical step " << typical;
-        // The ends also continue each other's slope, as any stretch of the track does.
-        const double slopeChange = std::fabs((s[1] - s[0]) - (s[s.size() - 1] - s[s.size() - 2]));
-        EXPECT_LT(slopeChange, 3 * typical);
+        const size_t n = s.size();
+        ASSERT_EQ(n % 4, 0u);
+        for (size_t join : {size_t(0), n / 4, n / 2, 3 * n / 4}) {
+            SCOPED_TRACE("at sample " + std::to_string(join));
+            auto at = [&](long i) { return s[size_t((long(join) + i + long(n)) % long(n))]; };
+            // The bend of the wave (its second difference) at the join against its bends just
+            // before and after: a step or a kink in the wave stands out from a smooth sound,
+            // which bends little from one sample to the next.
+            auto bend = [&](long i) { return std::fabs(at(i + 1) - 2 * at(i) + at(i - 1)); };
+            constexpr long kNear = 512;
+            double typical = 0;
+            for (long i = 3; i < kNear; ++i) typical += bend(i) + bend(-i - 1);
+            typical /= double(2 * (kNear - 3));
+            const double atJoin = std::max({bend(-2), bend(-1), bend(0), bend(1)});
+            EXPECT_LT(atJoin, 4 * typical) << "bend " << atJoin << ", typical " << typical;
+        }
+        for (size_t section = 1; section < 4; ++section) {
+            double diff = 0, level = 0;
+            for (size_t i = 0; i < n / 4; ++i) {
+                const float now = s[section * n / 4 + i], before = s[(section - 1) * n / 4 + i];
+                diff += double(now - before) * (now - before);
+                level += double(now) * now;
+            }
+            EXPECT_GT(diff, 0.05 * level) << "section " << section + 1 << " repeats the one before";
+        }
+    }
+}
+
+// The splash has the bank made meanwhile (a worker thread, or a clip a frame without threads);
+// what the main scene takes is the bank itself, clip for clip, however far it had come.
+TEST_F(SoundBankTest, TheSplashsLoaderHandsOverTheSameClips) {
+    for (int frames : {0, 3, 30}) {
+        SCOPED_TRACE(frames);
+        Engine engine;
+        engine.RegisterScene(0, "Empty", [](Engine&) {});
+        engine.Boot(0);
+        auto* loader = engine.CreateObject(SoundBankLoader::kObjectName)->AddComponent<SoundBankLoader>();
+        for (int i = 0; i < frames; ++i) engine.Step(1.0f / 60);
+        const std::vector<SoundBank::Entry> taken = loader->Take();
+        ASSERT_EQ(taken.size(), bank_->size());
+        for (std::size_t i = 0; i < taken.size(); ++i) {
+            EXPECT_EQ(taken[i].type, (*bank_)[i].type);
+            ASSERT_TRUE(taken[i].clip);
+            EXPECT_EQ(taken[i].clip->name(), (*bank_)[i].clip->name());
+            EXPECT_EQ(taken[i].clip->frequency(), (*bank_)[i].clip->frequency());
+            EXPECT_EQ(Samples(*taken[i].clip), Samples(*(*bank_)[i].clip));
+        }
     }
 }
 

@@ -25,6 +25,7 @@ struct DraggedBoard {
         log.echoToStderr(false);
         engine.UseResources(std::make_unique<ResourceStore>(std::string(DOTBEND_BINARY_DIR) + "/assets"));
         GameManager::LevelDataDict.clear();
+        engine.prefs().SetInt("npa", 0);  // answered: no consent popup stops time
         engine.RegisterScene(1, "Main", BuildMainScene);
         engine.Boot(1);
         Frames(30);

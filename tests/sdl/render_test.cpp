@@ -403,3 +403,85 @@ TEST_F(SdlRender, UiTextOnACanvasIsDrawnAtItsFontSize) {
     EXPECT_GT(bottom - top, 0.5f * ppu);
     EXPECT_LT(bottom - top, 1.0f * ppu);
 }
+
+// The shape cache under animation: a slide, a fade and a pop copy the image rasterised once
+// instead of making an entry a frame, and a resting shape is drawn exactly again.
+TEST_F(SdlRender, MovingFadingAndScalingShapesReuseTheirImageAndRestExact) {
+    struct Case {
+        const char* what;
+        std::function<void(SpriteRenderer&, int)> step;  // frame 1..40 of the animation
+    };
+    const std::vector<Case> cases = {
+        {"slide by a fraction of a pixel a frame", [](SpriteRenderer& s, int i) { s.transform().position({-2 + 0.0137f * float(i), 1, 0}); }},
+        {"fade out", [](SpriteRenderer& s, int i) { s.color(Color(1, 0, 0, 1 - 0.02f * float(i))); }},
+        {"shrink and grow back", [](SpriteRenderer& s, int i) {
+             const float k = i <= 20 ? 1 - 0.025f * float(i) : 0.5f + 0.025f * float(i - 20);
+             s.transform().localScale({k, k, 1});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(540, 960);
+        Shape(ShapeKind::Rect, {0, 0}, {10, 18}, kBlue);
+        SpriteRenderer* card = Shape(ShapeKind::RoundedRect, {-2, 1}, {4, 3}, kRed, 1);
+        backend->Capture(*engine);
+        const std::size_t before = backend->shapeCache().entries;
+        for (int i = 1; i <= 40; ++i) {
+            c.step(*card, i);
+            backend->Capture(*engine);
+        }
+        EXPECT_LE(backend->shapeCache().entries, before + 4) << "a new image for every frame";
+        const FrameImage rested = backend->Capture(*engine);
+
+        // The same scene drawn from scratch where the animation ended.
+        const Affine end = card->transform().localToWorld();
+        const Color color = card->color();
+        Open(540, 960);
+        Shape(ShapeKind::Rect, {0, 0}, {10, 18}, kBlue);
+        SpriteRenderer* fresh = Shape(ShapeKind::RoundedRect, {end.tx, end.ty, 0}, {4, 3}, color, 1);
+        fresh->transform().localScale({end.a, end.d, 1});
+        const FrameImage exact = backend->Capture(*engine);
+        EXPECT_EQ(rested.pixels, exact.pixels) << "the resting shape is not drawn exactly";
+    }
+}
+
+TEST_F(SdlRender, ShapeCacheKeepsToItsBudget) {
+    SpriteRenderer* disc = Shape(ShapeKind::Disc, {0, 0}, {8, 8}, kRed);
+    std::size_t most = 0;
+    for (int i = 0; i < 60; ++i) {
+        // A large shape of another colour every frame: each would stay cached for two seconds.
+        disc->color(Color(1, float(i) / 60, 0, 1));
+        backend->Capture(*engine);
+        const auto use = backend->shapeCache();
+        EXPECT_LE(use.bytes, use.budget) << "frame " << i;
+        most = std::max(most, use.entries);
+    }
+    EXPECT_LT(most, 20u) << "old images are evicted";
+}
+
+// The win's light: while it sweeps it is placed and masked, and where it stops it is exact.
+TEST_F(SdlRender, ASweepingMaskedLightStaysInsideTheMasksAndRestsExact) {
+    auto scene = [&](float lightX) {
+        GameObject* m = engine->CreateObject("mask");
+        m->transform().position({-1, 0});
+        Sprite disc;
+        disc.shape = ShapeKind::Disc;
+        m->AddComponent<SpriteMask>(disc, Vector2{3, 3});
+        SpriteRenderer* light = Shape(ShapeKind::Glow, {lightX, 0, 0}, {1.5f, 6}, kWhite, 20);
+        light->maskInteraction(MaskInteraction::VisibleInsideMask);
+        return light;
+    };
+    SpriteRenderer* light = scene(-4);
+    backend->Capture(*engine);
+    for (int i = 1; i <= 30; ++i) {
+        light->transform().position({-4 + 0.0917f * float(i), 0, 0});
+        const FrameImage frame = backend->Capture(*engine);
+        ASSERT_TRUE(Near(Pixel(frame, {-1, 2}), kBackground)) << "the light shows outside the mask, frame " << i;
+    }
+    const FrameImage rested = backend->Capture(*engine);
+    EXPECT_TRUE(Near(Pixel(rested, {-1.25f, 0}), kWhite, 60)) << "the light is where it stopped";
+
+    Open(540, 960);
+    scene(-4 + 0.0917f * 30);
+    EXPECT_EQ(backend->Capture(*engine).pixels, rested.pixels) << "the resting light is not drawn exactly";
+}

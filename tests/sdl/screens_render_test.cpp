@@ -12,10 +12,9 @@
 #include "flow/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/input/PointerInjection.h"
 #include "platform/sdl/SdlBackend.h"
-#include "scenes/HandlerTag.h"
 #include "scenes/MainScene.h"
+#include "TapControl.h"
 
 namespace {
 
@@ -47,16 +46,7 @@ protected:
         for (int i = 0; i < int(s * 20 + 0.5f); ++i) engine->Step(1.0f / 20);
     }
     void Press(const std::string& handler, const std::string& argument = "") {
-        for (const auto& object : engine->objects()) {
-            auto* tag = object->GetComponent<HandlerTag>();
-            if (!object->activeInHierarchy() || !tag || tag->handler != handler ||
-                (!argument.empty() && tag->argument != argument))
-                continue;
-            const Vector3 at = object->transform().position();
-            PointerInjection::Tap(*engine, {at.x, at.y});
-            return;
-        }
-        FAIL() << "no control shown for " << handler;
+        if (!TapControl(*engine, handler, argument)) FAIL() << "no control shown for " << handler;
     }
     // Draws the frame, checks that the centre shows a light card or button, writes the PNG.
     void Shot(const std::string& name) {

@@ -37,7 +37,7 @@ TEST(LanguageKeys, ValuesAndIdentifiersAreFixed) {
     EXPECT_EQ(LanguageKeyName(LanguageKey::normal_step_1), "normal_step_1");
     EXPECT_EQ(LanguageKeyName(LanguageKey::earn_money), "earn_money");
     EXPECT_EQ(LanguageKeyName(LanguageKey::hint_label_sp), "hint_label_sp");
-    EXPECT_EQ(LanguageKeyName(LanguageKey(52)), "");
+    EXPECT_EQ(LanguageKeyName(LanguageKey(kLanguageKeyCount)), "");
 }
 
 TEST_F(TextTable, LookupTakesTheFirstExactMatch) {

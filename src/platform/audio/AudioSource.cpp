@@ -23,6 +23,8 @@ void AudioSource::loop(bool on) {
     mixer_.SetLoop(id_, on);
 }
 
+void AudioSource::fadeTime(float seconds) { mixer_.SetFade(id_, seconds); }
+
 void AudioSource::Play() {
     if (clip_)
         mixer_.Play(id_, *clip_, loop_);

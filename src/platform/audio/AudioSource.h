@@ -18,6 +18,9 @@ public:
     void clip(AudioClipPtr c) { clip_ = std::move(c); }
     bool loop() const { return loop_; }
     void loop(bool on);
+    // Seconds over which a change of the player's own clip (play, stop) fades out the old
+    // sound and fades in the new one; 0 cuts at once.
+    void fadeTime(float seconds);
 
     // Starts the clip from its beginning (again, if it was playing).
     void Play();

@@ -40,6 +40,7 @@ Mixer::PlayerId Mixer::AddPlayer() {
     Player fresh;
     fresh.alive = true;
     fresh.oneShots.reserve(kMaxOneShots);
+    fresh.fading.reserve(kMaxFading);
     std::lock_guard lock(mutex_);
     for (size_t i = 0; i < players_.size(); ++i)
         if (!players_[i].alive) {
@@ -92,13 +93,37 @@ float Mixer::Volume(PlayerId id) const {
 
 void Mixer::Play(PlayerId id, const AudioClip& clip, bool loop) {
     Voice old;  // released after the lock, on this thread
+    std::vector<Voice> gone;
     std::lock_guard lock(mutex_);
     if (Player* p = Find(id)) {
         NotePlayed(clip);
         Voice v = MakeVoice(clip, loop, 1.0f);
+        if (p->fadeSeconds > 0) {
+            FadeOutMain(*p, gone);
+            v.ramp = 0;
+            v.rampStep = FadeStep(*p);
+        }
         std::swap(old, p->main);
         p->main = std::move(v);
     }
+}
+
+void Mixer::SetFade(PlayerId id, float seconds) {
+    std::lock_guard lock(mutex_);
+    if (Player* p = Find(id)) p->fadeSeconds = std::max(0.0f, seconds);
+}
+
+float Mixer::FadeStep(const Player& p) const { return 1.0f / std::max(1.0f, p.fadeSeconds * float(rate_)); }
+
+void Mixer::FadeOutMain(Player& p, std::vector<Voice>& gone) {
+    if (!p.main.playing) return;
+    if (int(p.fading.size()) >= kMaxFading) {
+        gone.push_back(std::move(p.fading.front()));
+        p.fading.erase(p.fading.begin());
+    }
+    Voice& out = p.fading.emplace_back(std::move(p.main));
+    out.rampStep = -FadeStep(p);
+    p.main = Voice{};
 }
 
 void Mixer::PlayOneShot(PlayerId id, const AudioClip& clip, float volumeScale) {
@@ -118,9 +143,10 @@ void Mixer::PlayOneShot(PlayerId id, const AudioClip& clip, float volumeScale) {
 
 void Mixer::Stop(PlayerId id) {
     Voice oldMain;
-    std::vector<Voice> oldShots;
+    std::vector<Voice> oldShots, gone;
     std::lock_guard lock(mutex_);
     if (Player* p = Find(id)) {
+        if (p->fadeSeconds > 0) FadeOutMain(*p, gone);
         std::swap(oldMain, p->main);
         std::swap(oldShots, p->oneShots);
         p->oneShots.reserve(kMaxOneShots);
@@ -168,6 +194,14 @@ void Mixer::TakeFinished(std::vector<Voice>& shots, std::vector<Voice>& finished
 
 void Mixer::Advance(Voice& v, double frames) {
     if (!v.playing) return;
+    if (v.rampStep != 0) {
+        v.ramp = std::clamp(v.ramp + v.rampStep * float(frames), 0.0f, 1.0f);
+        if (v.ramp <= 0) {
+            v.playing = false;
+            return;
+        }
+        if (v.ramp >= 1) v.rampStep = 0;
+    }
     v.position += frames * v.step;
     if (v.position < v.frames) return;
     if (v.loop)
@@ -182,6 +216,26 @@ void Mixer::MixVoice(Voice& v, float gain, float* out, int frames) {
         Advance(v, frames);
         return;
     }
+    if (v.rampStep != 0) {
+        // A fade: sample by sample, so the gain moves smoothly within the block.
+        for (int i = 0; i < frames && v.playing; ++i) {
+            const float ramp = v.ramp;
+            MixSteady(v, gain * ramp, out + 2 * i, 1);
+            v.ramp = std::clamp(ramp + v.rampStep, 0.0f, 1.0f);
+            if (v.ramp <= 0) v.playing = false;
+            if (v.ramp >= 1) {
+                v.rampStep = 0;
+                MixSteady(v, gain, out + 2 * (i + 1), frames - i - 1);
+                return;
+            }
+        }
+        return;
+    }
+    MixSteady(v, gain, out, frames);
+}
+
+void Mixer::MixSteady(Voice& v, float gain, float* out, int frames) {
+    if (!v.playing || frames <= 0) return;
     const float* s = v.data->data();
     const int ch = v.channels;
     const int n = v.frames;
@@ -219,6 +273,7 @@ void Mixer::Mix(float* out, int frames) {
     for (Player& p : players_) {
         if (!p.alive) continue;
         MixVoice(p.main, p.volume * p.main.gain, out, frames);
+        for (Voice& v : p.fading) MixVoice(v, p.volume * v.gain, out, frames);
         for (Voice& v : p.oneShots) MixVoice(v, p.volume * v.gain, out, frames);
     }
     for (int i = 0; i < 2 * frames; ++i) out[i] = SoftLimit(out[i]);
@@ -242,9 +297,11 @@ void Mixer::Update(float realDt) {
         if (!p.alive) continue;
         if (!device_) {
             Advance(p.main, frames);
+            for (Voice& v : p.fading) Advance(v, frames);
             for (Voice& v : p.oneShots) Advance(v, frames);
         }
         TakeFinished(p.oneShots, finished);
+        TakeFinished(p.fading, finished);
     }
 }
 

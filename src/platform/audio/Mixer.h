@@ -31,6 +31,9 @@ public:
     float Volume(PlayerId id) const;
     // Starts the clip from its beginning as the player's own sound, replacing the one before.
     void Play(PlayerId id, const AudioClip& clip, bool loop);
+    // With a fade, the player's own sound changes without a click: a sound that is stopped or
+    // replaced fades out over `seconds` while the new one, from its beginning, fades in.
+    void SetFade(PlayerId id, float seconds);
     // Adds the clip once, over whatever the player is already playing.
     void PlayOneShot(PlayerId id, const AudioClip& clip, float volumeScale = 1.0f);
     // Silences the player's own sound and its one-shots.
@@ -67,22 +70,33 @@ private:
         float gain = 1;
         bool loop = false;
         bool playing = false;
+        float ramp = 1;      // the fade's gain, 0..1
+        float rampStep = 0;  // its change per output frame; a voice that fades out to 0 ends
     };
     struct Player {
         bool alive = false;
         float volume = 1;
+        float fadeSeconds = 0;  // 0: changes cut at once
         Voice main;
         std::vector<Voice> oneShots;
+        std::vector<Voice> fading;  // own sounds on their way out
     };
+    static constexpr int kMaxFading = 4;
 
     Voice MakeVoice(const AudioClip& clip, bool loop, float gain) const;
     Player* Find(PlayerId id);
     const Player* Find(PlayerId id) const;
     static void MixVoice(Voice& v, float gain, float* out, int frames);
+    // Mixes at one gain, without a fade.
+    static void MixSteady(Voice& v, float gain, float* out, int frames);
     static void Advance(Voice& v, double frames);
     // Moves the one-shots that have ended into `finished`, to be freed after the lock.
     static void TakeFinished(std::vector<Voice>& shots, std::vector<Voice>& finished);
     void NotePlayed(const AudioClip& clip);
+    // Moves the player's own sound to its fading ones (the oldest beyond kMaxFading into `gone`).
+    void FadeOutMain(Player& p, std::vector<Voice>& gone);
+    // The fade's change of gain per output frame.
+    float FadeStep(const Player& p) const;
 
     mutable std::mutex mutex_;
     int rate_;

@@ -18,6 +18,11 @@ public:
     // Pixels per world unit, and the screen position of world (0, 0).
     float pixelsPerUnit() const { return scale_; }
     Vector2 screenCenter() const { return {width_ * 0.5f, height_ * 0.5f}; }
+    // The reference area's place on the screen, in pixels: nothing is drawn outside it.
+    void PictureRect(int& x, int& y, int& w, int& h) const;
+    // What the screen shows outside the picture (the letterbox or pillarbox bars).
+    Color backgroundColor() const { return background_; }
+    void backgroundColor(Color c) { background_ = c; }
 
     // Screen pixels have y down from the top-left; world has y up from the centre.
     Vector3 ScreenToWorldPoint(Vector2 screen) const;
@@ -26,4 +31,5 @@ public:
 private:
     int width_ = 1080, height_ = 1920;
     float scale_ = 100.0f;
+    Color background_{0.1f, 0.1f, 0.15f, 1};
 };

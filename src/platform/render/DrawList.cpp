@@ -12,8 +12,9 @@ uint64_t Fingerprint(const DrawItem& item) {
     const Affine& t = item.transform;
     for (float f : {t.a, t.b, t.c, t.d, t.tx, t.ty}) h.Add(f);
     h.Add(item.color), h.Add(item.endColor);
+    h.Add(int(item.clipped)), h.Add(item.clipMin.x), h.Add(item.clipMin.y), h.Add(item.clipMax.x), h.Add(item.clipMax.y);
     const Sprite& s = item.sprite;
-    h.Add(int(s.shape)), h.Add(s.cornerRadius), h.Add(s.thickness), h.Add(s.secondColor), h.Add(s.texture), h.Add(s.softness);
+    h.Add(int(s.shape)), h.Add(s.cornerRadius), h.Add(s.thickness), h.Add(s.secondColor), h.Add(s.texture), h.Add(s.softness), h.Add(s.outline);
     h.Add(item.size.x), h.Add(item.size.y), h.Add(item.fillAmount);
     h.Add(uint32_t(item.points.size()));
     for (const Vector3& p : item.points) h.Add(p.x), h.Add(p.y);

@@ -24,6 +24,9 @@ struct DrawItem {
     Affine transform;       // the renderer's local space → world units
     Color color;
     MaskInteraction mask = MaskInteraction::None;
+    // When set, the item shows only inside this box of world units (a scrolled view).
+    bool clipped = false;
+    Vector2 clipMin, clipMax;
 
     // Sprite and Mask: the sprite over a local rectangle of `size` centred on the origin.
     Sprite sprite;

@@ -7,6 +7,7 @@ Drawable::Drawable() : sequence_(Engine::Current().NextDrawOrder()) {}
 
 DrawList CollectDrawList(Engine& engine) {
     DrawList list;
+    list.clearColor = engine.camera().backgroundColor();
     for (const auto& object : engine.objects()) {
         if (!object->activeInHierarchy() || object->destroying()) continue;
         for (const auto& c : object->components())

@@ -76,12 +76,31 @@ void RasterPatch::Triangle(const MeshVertex& a, const MeshVertex& b, const MeshV
 
 std::vector<uint32_t> RasterPatch::ToArgb(float fade) const {
     std::vector<uint32_t> out(std::size_t(width_) * std::size_t(height_));
+    const uint32_t solid = uint32_t(fade * 255 + 0.5f) << 24;
+    auto byte = [](float v) { return uint32_t(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float* p = &pixels_[i * 4];
+        if (p[3] >= 1) {  // most pixels of a filled shape: no division needed
+            out[i] = solid | (byte(p[0]) << 16) | (byte(p[1]) << 8) | byte(p[2]);
+            continue;
+        }
         const float a = std::clamp(p[3], 0.0f, 1.0f);
         if (a <= 0) continue;
         auto channel = [a](float v) { return uint32_t(std::clamp(v / a, 0.0f, 1.0f) * 255 + 0.5f); };
         out[i] = (uint32_t(a * fade * 255 + 0.5f) << 24) | (channel(p[0]) << 16) | (channel(p[1]) << 8) | channel(p[2]);
+    }
+    return out;
+}
+
+std::vector<uint32_t> RasterArgb(const Mesh& mesh, int x0, int y0, int width, int height, float fade) {
+    constexpr int kBandRows = 64;
+    std::vector<uint32_t> out;
+    out.reserve(std::size_t(std::max(0, width)) * std::size_t(std::max(0, height)));
+    for (int top = 0; top < height; top += kBandRows) {
+        RasterPatch band(x0, y0 + top, width, std::min(kBandRows, height - top));
+        band.Fill(mesh);
+        const std::vector<uint32_t> rows = band.ToArgb(fade);
+        out.insert(out.end(), rows.begin(), rows.end());
     }
     return out;
 }

@@ -31,3 +31,8 @@ private:
     int x0_, y0_, width_, height_;
     std::vector<float> pixels_;
 };
+
+// The mesh rasterised over the pixels x0 ≤ x < x0 + width, y0 ≤ y < y0 + height as
+// RasterPatch::ToArgb gives them, a band of rows at a time, so a large patch never holds
+// more than a band in floats.
+std::vector<uint32_t> RasterArgb(const Mesh& mesh, int x0, int y0, int width, int height, float fade = 1);

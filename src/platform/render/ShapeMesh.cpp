@@ -224,6 +224,17 @@ void Spotlight(const DrawItem& item, const Pen& pen, Color c, Mesh& mesh) {
     }
 }
 
+// The pointing hand, every piece grown by g on each side: grown, it is its own outline.
+void Hand(Pen& pen, float g, Color c) {
+    pen.Line({{-0.07f, 0.02f}, {-0.07f, 0.38f}}, 0.15f + 2 * g, c);                     // index finger
+    pen.RoundRect({0.04f, -0.14f}, {0.44f + 2 * g, 0.38f + 2 * g}, 0.13f + g, c);       // palm
+    pen.Line({{0.06f, -0.02f}, {0.06f, 0.07f}}, 0.135f + 2 * g, c);                     // folded fingers
+    pen.Line({{0.17f, -0.04f}, {0.17f, 0.04f}}, 0.125f + 2 * g, c);
+    pen.Line({{0.27f, -0.07f}, {0.27f, 0.0f}}, 0.11f + 2 * g, c);
+    pen.Line({{-0.14f, -0.1f}, {-0.25f, 0.02f}}, 0.13f + 2 * g, c);                     // thumb
+    pen.RoundRect({0.06f, -0.42f}, {0.36f + 2 * g, 0.1f + 2 * g}, 0.04f + g, c);        // cuff
+}
+
 void Icon(ShapeKind kind, Pen& pen, Color c) {
     constexpr float W = 0.11f;  // the stroke of outline icons
     switch (kind) {
@@ -248,15 +259,6 @@ void Icon(ShapeKind kind, Pen& pen, Color c) {
         pen.RoundRect({0, -0.17f}, {0.54f, 0.4f}, 0.08f, c);
         pen.Disc({0, -0.13f}, 0.055f, Shade(c, 0.6f));
         pen.Line({{0, -0.13f}, {0, -0.25f}}, 0.045f, Shade(c, 0.6f));
-        break;
-    case ShapeKind::Hand:
-        pen.Line({{-0.07f, 0.02f}, {-0.07f, 0.38f}}, 0.15f, c);                  // index finger
-        pen.RoundRect({0.04f, -0.14f}, {0.44f, 0.38f}, 0.13f, c);                // palm
-        pen.Line({{0.06f, -0.02f}, {0.06f, 0.07f}}, 0.135f, c);                  // folded fingers
-        pen.Line({{0.17f, -0.04f}, {0.17f, 0.04f}}, 0.125f, c);
-        pen.Line({{0.27f, -0.07f}, {0.27f, 0.0f}}, 0.11f, c);
-        pen.Line({{-0.14f, -0.1f}, {-0.25f, 0.02f}}, 0.13f, c);                  // thumb
-        pen.RoundRect({0.06f, -0.42f}, {0.36f, 0.1f}, 0.04f, c);                 // cuff
         break;
     case ShapeKind::IconUndo:
         pen.ArcArrow({0.04f, -0.04f}, 0.27f, W, -50, 165, c);
@@ -401,6 +403,12 @@ void BuildSpriteMesh(const DrawItem& item, const Camera& camera, Mesh& out) {
         break;
     }
     case ShapeKind::Spotlight: Spotlight(item, sized, c, out); break;
+    case ShapeKind::Hand: {
+        Pen unit(item, camera, out, true);
+        if (s.outline > 0) Hand(unit, s.outline, s.secondColor.WithAlpha(s.secondColor.a * c.a));
+        Hand(unit, 0, c);
+        break;
+    }
     default: {
         Pen unit(item, camera, out, true);
         Icon(s.shape, unit, c);

@@ -50,5 +50,8 @@ struct Sprite {
     // Width of a soft edge in local units, centred on the outline (0: a crisp anti-aliased
     // edge). A dark rounded rectangle with a wide soft edge makes a card's shadow.
     float softness = 0.0f;
+    // Hand: a rim of `secondColor` this wide (in units of the sprite's square) around it, drawn
+    // as the same shape grown, so rim and shape line up at every size (0: no rim).
+    float outline = 0.0f;
     friend bool operator==(const Sprite&, const Sprite&) = default;
 };

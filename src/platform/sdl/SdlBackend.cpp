@@ -3,6 +3,8 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/core/Engine.h"
@@ -12,6 +14,9 @@
 #include "platform/sdl/SdlEvents.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+const Clock::time_point kStarted = Clock::now();  // before main(): the start the player waits from
 
 bool EnvIs(const char* name, const char* value) {
     const char* v = std::getenv(name);
@@ -157,7 +162,10 @@ void SdlBackend::Render(Engine& engine) {
             Log::Error("Screenshot: " + error);
     }
     SDL_RenderPresent(renderer_);
-    ++framesDrawn_;
+    // To standard error only: a timing in the game's log would make runs differ.
+    if (framesDrawn_++ == 0)
+        std::fprintf(stderr, "First frame presented %.1f ms after start\n",
+                     std::chrono::duration<double, std::milli>(Clock::now() - kStarted).count());
     lastDrawn_ = std::move(list);
     presentNeeded_ = false;
 }
@@ -174,3 +182,4 @@ bool SdlBackend::SaveScreenshot(Engine& engine, const std::string& path, std::st
 }
 
 SDL_Rect SdlBackend::lastDamage() const { return drawer_->lastDamage(); }
+SdlDrawer::CacheUse SdlBackend::shapeCache() const { return drawer_->shapeCache(); }

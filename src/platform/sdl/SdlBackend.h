@@ -11,8 +11,7 @@
 
 #include "platform/core/Backend.h"
 #include "platform/render/DrawList.h"
-
-class SdlDrawer;
+#include "platform/sdl/SdlDrawer.h"
 
 struct SdlWindowConfig {
     int width = 540, height = 960;  // window size in screen coordinates (portrait)
@@ -60,6 +59,8 @@ public:
     uint64_t framesDrawn() const { return framesDrawn_; }
     // The pixels the last drawing redrew (the rest of the kept frame was still right).
     SDL_Rect lastDamage() const;
+    // How full the drawer's shape cache is, against its budget.
+    SdlDrawer::CacheUse shapeCache() const;
 
 private:
     SdlBackend() = default;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/render/Fnv1a.h"
@@ -14,6 +15,15 @@
 namespace {
 
 constexpr uint64_t kKeepFrames = 120;  // a shape not drawn for two seconds leaves the cache
+// The shape cache holds at most this many screens of pixels beyond what one frame draws.
+constexpr std::size_t kBudgetScreens = 3;
+constexpr std::size_t kMinShapeBudget = 4u << 20;
+// A moving shape is rasterised whole (also where it lies off screen) up to this many screens.
+constexpr int64_t kWholeScreens = 2;
+// A moving shape's image is enlarged at most this much before it is rasterised anew.
+constexpr float kMaxEnlarge = 1.25f;
+// Marks the footprint of an approximate copy, so the exact drawing at rest counts as a change.
+constexpr uint64_t kApproximate = 0x9e3779b97f4a7c15ull;
 
 Uint8 Channel(float v) { return Uint8(std::lround(Mathf::Clamp01(v) * 255)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -29,6 +39,50 @@ uint64_t MeshKey(const Mesh& mesh, const SDL_Rect& rect, float fade) {
     }
     for (int i : mesh.indices) h.Add(i);
     return h.value();
+}
+
+// Every pixel the mesh touches, on screen or not.
+SDL_Rect RawRect(const Mesh& mesh) {
+    if (mesh.vertices.empty()) return {0, 0, 0, 0};
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const MeshVertex& v : mesh.vertices) {
+        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+    }
+    return {int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1)) - int(std::floor(x0)) + 1,
+            int(std::ceil(y1)) - int(std::floor(y0)) + 1};
+}
+
+int Quantised(float v) { return int(std::lround(v * 4096)); }
+
+// What an item looks like apart from where it lies and how large it is: two items of one look
+// differ by a move and a uniform scale only.
+uint64_t LookKey(const DrawItem& item) {
+    Fnv1a h;
+    h.Add(int(item.kind)), h.Add(item.color), h.Add(item.endColor);
+    if (item.kind == DrawItem::Kind::Line) {
+        for (const Vector3& p : item.points) h.Add(Quantised(p.x - item.points[0].x)), h.Add(Quantised(p.y - item.points[0].y));
+        h.Add(item.startWidth), h.Add(item.endWidth);
+        return h.value();
+    }
+    const Sprite& s = item.sprite;
+    h.Add(int(s.shape)), h.Add(s.cornerRadius), h.Add(s.thickness), h.Add(s.secondColor), h.Add(s.softness);
+    h.Add(item.size.x), h.Add(item.size.y), h.Add(item.fillAmount);
+    const Affine& t = item.transform;
+    const float sx = std::hypot(t.a, t.c), sy = std::hypot(t.b, t.d);
+    if (sx > 0 && sy > 0) h.Add(Quantised(t.c / sx)), h.Add(Quantised(t.b / sy)), h.Add(Quantised(sy / sx));
+    return h.value();
+}
+
+// The screen point an item's image is placed from, and its scale.
+Vector2 Anchor(const DrawItem& item, const Camera& camera) {
+    if (item.kind == DrawItem::Kind::Line) return item.points.empty() ? Vector2{} : camera.WorldToScreenPoint(item.points[0]);
+    return camera.WorldToScreenPoint({item.transform.tx, item.transform.ty, 0});
+}
+std::size_t ShapeBytes(const auto& shape) { return std::size_t(shape.w) * std::size_t(shape.h) * 4; }
+
+float ItemScale(const DrawItem& item) {
+    return item.kind == DrawItem::Kind::Line ? 1.0f : std::hypot(item.transform.a, item.transform.c);
 }
 
 // Greedy word wrap of one paragraph to `maxWidth` pixels (0: no wrapping).
@@ -59,11 +113,17 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::string& assetsDir)
 
 SDL_Texture* SdlDrawer::Frame() {
     if (!frameTexture_ || frameW_ != width_ || frameH_ != height_) {
-        frameTexture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_));
+        // Kept in the window's own format, so showing it is a plain copy, not a conversion.
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+        if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(format) || SDL_BYTESPERPIXEL(format) != 4)
+            format = SDL_PIXELFORMAT_ARGB8888;
+        frameTexture_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width_, height_));
         frameW_ = width_, frameH_ = height_;
         if (!frameTexture_) Log::Error(std::string("Cannot keep the frame: ") + SDL_GetError());
         else SDL_SetTextureBlendMode(frameTexture_.get(), SDL_BLENDMODE_NONE);
         lastFootprints_.clear();
+        baseItems_ = 0;
     }
     return frameTexture_.get();
 }
@@ -78,6 +138,8 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     SDL_Texture* frame = Frame();
     if (!frame) return;
     if (lastFootprints_.empty()) full = true;
+    if (list.clearColor != lastClear_) full = true;  // the bars beside the picture change colour
+    lastClear_ = list.clearColor;
     if (full) lastShapes_.clear();  // a new size or camera: every shape is built anew
 
     // Get every item ready, and note where the picture differs from the last frame.
@@ -91,42 +153,42 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
         if (damage.w <= 0 || damage.h <= 0) damage = r;
         else SDL_UnionRect(&damage, &r, &damage);
     };
+    std::size_t still = 0;  // the items before this one are as they were in the last frame
+    bool leading = true;
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
-        if (item.kind == DrawItem::Kind::Mask) continue;
+        if (item.kind == DrawItem::Kind::Mask) {
+            if (leading) still = i + 1;
+            continue;
+        }
         Prepared& p = prepared_[i];
         p.id = item.sequence * 16 + uint64_t(std::min(15, seen[item.sequence]++));
         if (!Reuse(item, p)) Prepare(item, p);
-        footprints[p.id] = {p.signature, p.rect};
+        // An approximate copy differs from the exact image the same item gets once it rests.
+        footprints[p.id] = {p.signature ^ (p.approximate ? kApproximate : 0), p.rect};
         const auto old = lastFootprints_.find(p.id);
         if (old == lastFootprints_.end()) {
             grow(p.rect);
+            leading = false;
             continue;
         }
-        if (old->second.signature != p.signature || !SDL_RectEquals(&old->second.rect, &p.rect)) {
+        if (old->second.signature != footprints[p.id].signature || !SDL_RectEquals(&old->second.rect, &p.rect)) {
             grow(old->second.rect);
             grow(p.rect);
+            leading = false;
+        } else if (leading) {
+            still = i + 1;
         }
         lastFootprints_.erase(old);
     }
     for (const auto& gone : lastFootprints_) grow(gone.second.rect);
     lastFootprints_ = std::move(footprints);
-    if (full) damage = {0, 0, width_, height_};
-    damage_ = damage;
-
-    // Draw again only what lies in the changed area, on the kept frame.
-    SDL_SetRenderTarget(renderer_, frame);
-    if (damage.w > 0 && damage.h > 0) {
-        SDL_RenderSetClipRect(renderer_, &damage);
-        const SDL_Color clear = ToSdl(list.clearColor);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-        SDL_RenderFillRect(renderer_, &damage);
-        for (const Prepared& p : prepared_)
-            if (SDL_HasIntersection(&p.rect, &damage))
-                for (const Piece& piece : p.pieces) DrawPiece(piece);
-        SDL_RenderSetClipRect(renderer_, nullptr);
+    if (full) {
+        damage = {0, 0, width_, height_};
+        baseItems_ = 0;
     }
+    damage_ = damage;
+    if (damage.w > 0 && damage.h > 0) Redraw(damage, still);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
 
@@ -135,8 +197,88 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
         if (p.shape) lastShapes_.emplace(p.id, std::move(p));
     prepared_.clear();
     text_.EndFrame();
-    std::erase_if(shapes_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
+    EvictShapes();
+    lastMasked_ = std::exchange(masked_, {});
+    std::erase_if(maskedLooks_, [this](const auto& entry) { return entry.second.lastUsed + 1 < frame_; });
     list_ = nullptr;
+}
+
+// Draws again only what lies in the changed area, on the kept frame. Where much changes (a
+// slide, a fade) over items that stay as they are (the backgrounds), those are composed once
+// into the base and copied from there.
+void SdlDrawer::Redraw(const SDL_Rect& damage, std::size_t still) {
+    std::size_t from = 0;
+    if (int64_t(damage.w) * damage.h * 4 >= int64_t(width_) * height_) {
+        if (baseItems_ > 0 && baseItems_ <= prepared_.size() && PrefixKey(baseItems_) == baseKey_)
+            from = baseItems_;
+        else if (still > 0 && BuildBase(still))
+            from = still;
+    }
+    SDL_SetRenderTarget(renderer_, frameTexture_.get());
+    SDL_RenderSetClipRect(renderer_, &damage);
+    if (from > 0) {
+        SDL_RenderCopy(renderer_, base_.get(), &damage, &damage);
+    } else {
+        Clear(damage);
+    }
+    DrawItems(from, prepared_.size(), damage);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Items draw only inside the portrait picture; the bars beside it keep the clear colour.
+void SdlDrawer::DrawItems(std::size_t from, std::size_t to, const SDL_Rect& area) {
+    SDL_Rect picture, inside;
+    camera_->PictureRect(picture.x, picture.y, picture.w, picture.h);
+    if (!SDL_IntersectRect(&area, &picture, &inside)) return;
+    SDL_RenderSetClipRect(renderer_, &inside);
+    for (std::size_t i = from; i < to; ++i) {
+        const Prepared& p = prepared_[i];
+        if (!SDL_HasIntersection(&p.rect, &inside)) continue;
+        SDL_Rect own;
+        if (p.clipped) {
+            if (!SDL_IntersectRect(&inside, &p.clip, &own)) continue;
+            SDL_RenderSetClipRect(renderer_, &own);
+        }
+        for (const Piece& piece : p.pieces) DrawPiece(piece);
+        if (p.clipped) SDL_RenderSetClipRect(renderer_, &inside);
+    }
+}
+
+void SdlDrawer::Clear(const SDL_Rect& rect) {
+    const SDL_Color clear = ToSdl(list_->clearColor);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
+// What the first `count` items are and how they look: the base is valid while this holds.
+uint64_t SdlDrawer::PrefixKey(std::size_t count) const {
+    Fnv1a h;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Prepared& p = prepared_[i];
+        h.Add(uint32_t(p.id)), h.Add(uint32_t(p.id >> 32)), h.Add(uint32_t(p.signature)), h.Add(uint32_t(p.signature >> 32));
+        h.Add(p.rect.x), h.Add(p.rect.y), h.Add(p.rect.w), h.Add(p.rect.h), h.Add(int(p.approximate));
+    }
+    return h.value();
+}
+
+bool SdlDrawer::BuildBase(std::size_t count) {
+    if (!base_ || baseW_ != width_ || baseH_ != height_) {
+        Uint32 format = 0;
+        SDL_QueryTexture(frameTexture_.get(), &format, nullptr, nullptr, nullptr);
+        base_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width_, height_));
+        baseW_ = width_, baseH_ = height_;
+        if (!base_) return false;
+        SDL_SetTextureBlendMode(base_.get(), SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderTarget(renderer_, base_.get());
+    const SDL_Rect all{0, 0, width_, height_};
+    Clear(all);
+    DrawItems(0, count, all);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    baseItems_ = count;
+    baseKey_ = PrefixKey(count);
+    return true;
 }
 
 // A shape that has not changed since the last frame keeps its place and image without
@@ -146,7 +288,7 @@ bool SdlDrawer::Reuse(const DrawItem& item, Prepared& out) {
     const auto old = lastShapes_.find(out.id);
     if (old == lastShapes_.end()) return false;
     const auto cached = shapes_.find(old->second.shape);
-    if (cached == shapes_.end() || old->second.signature != Fingerprint(item)) return false;
+    if (cached == shapes_.end() || old->second.approximate || old->second.signature != Fingerprint(item)) return false;
     cached->second.lastUsed = frame_;
     const uint64_t id = out.id;
     out = std::move(old->second);
@@ -156,6 +298,13 @@ bool SdlDrawer::Reuse(const DrawItem& item, Prepared& out) {
 
 void SdlDrawer::Prepare(const DrawItem& item, Prepared& out) {
     out.signature = Fingerprint(item);
+    out.clipped = item.clipped;
+    if (item.clipped) {
+        const Vector2 a = camera_->WorldToScreenPoint({item.clipMin.x, item.clipMax.y, 0});
+        const Vector2 b = camera_->WorldToScreenPoint({item.clipMax.x, item.clipMin.y, 0});
+        out.clip = {int(std::floor(a.x)), int(std::floor(a.y)), int(std::ceil(b.x) - std::floor(a.x)),
+                    int(std::ceil(b.y) - std::floor(a.y))};
+    }
     if (item.mask == MaskInteraction::VisibleInsideMask) {
         PrepareMasked(item, out);
         return;
@@ -176,6 +325,7 @@ void SdlDrawer::Prepare(const DrawItem& item, Prepared& out) {
 
 void SdlDrawer::DrawPiece(const Piece& piece) {
     SDL_Texture* t = piece.texture;
+    if (piece.blend != SDL_BLENDMODE_INVALID) SDL_SetTextureBlendMode(t, piece.blend);
     if (!piece.quad) {
         SDL_SetTextureColorMod(t, piece.tint.r, piece.tint.g, piece.tint.b);
         SDL_SetTextureAlphaMod(t, piece.tint.a);
@@ -202,18 +352,12 @@ void SdlDrawer::BuildMesh(const DrawItem& item, Mesh& out) const {
         BuildSpriteMesh(item, *camera_, out);
 }
 
-SDL_Rect SdlDrawer::PatchRect(const Mesh& mesh) const {
-    if (mesh.vertices.empty()) return {0, 0, 0, 0};
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const MeshVertex& v : mesh.vertices) {
-        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
-        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
-    }
-    const SDL_Rect raw{int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1)) - int(std::floor(x0)) + 1,
-                       int(std::ceil(y1)) - int(std::floor(y0)) + 1};
+SDL_Rect SdlDrawer::PatchRect(const Mesh& mesh) const { return OnScreen(RawRect(mesh)); }
+
+SDL_Rect SdlDrawer::OnScreen(const SDL_Rect& rect) const {
     const SDL_Rect screen{0, 0, width_, height_};
     SDL_Rect out{0, 0, 0, 0};
-    SDL_IntersectRect(&raw, &screen, &out);
+    SDL_IntersectRect(&rect, &screen, &out);
     return out;
 }
 
@@ -223,23 +367,26 @@ SDL_Rect SdlDrawer::QuadRect(const std::array<Vector2, 4>& corners) const {
     return PatchRect(box);
 }
 
-SdlDrawer::Texture SdlDrawer::MakeTexture(const std::vector<uint32_t>& pixels, int w, int h) {
+SdlDrawer::Texture SdlDrawer::MakeTexture(const std::vector<uint32_t>& pixels, int w, int h, bool* opaqueOut) {
     Texture t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
     if (!t) {
         Log::Error(std::string("Cannot make a shape texture: ") + SDL_GetError());
         return t;
     }
     SDL_UpdateTexture(t.get(), nullptr, pixels.data(), w * 4);
-    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
     // Opaque patches (backgrounds, cards) are copied, not blended: much cheaper in software.
+    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
     SDL_SetTextureBlendMode(t.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (opaqueOut) *opaqueOut = opaque;
     return t;
 }
 
 // A shape or line, rasterised once and copied while it stays the same. A translucent item is
 // rasterised opaque and faded as a whole, so its overlapping pieces (joins of a line, parts
-// of an icon) do not show darker. Colours are baked into the image: SDL's software blitter
-// is several times slower with colour or alpha modulation.
+// of an icon) do not show darker. A still item's colours are baked into its image: SDL's
+// software blitter is several times slower with colour or alpha modulation. A moving item
+// (changed since the last frame) is rasterised whole and at full opacity instead, so the
+// following frames of its slide, fade or pop copy that image, moved, modulated and scaled.
 void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     DrawItem canon = item;
     float fade = 1;
@@ -250,26 +397,97 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
         canon.color.a = canon.endColor.a = canon.sprite.secondColor.a = 1;
     }
     if (fade <= 0) return;
+    const auto last = lastShapes_.find(out.id);
+    const bool moving = last != lastShapes_.end() && last->second.signature != out.signature;
+    if (moving && ReuseLook(canon, fade, out)) return;
+
     BuildMesh(canon, mesh_);
     const SDL_Rect rect = PatchRect(mesh_);
     if (rect.w <= 0 || rect.h <= 0) return;
-
-    const uint64_t key = MeshKey(mesh_, rect, fade);
-    auto it = shapes_.find(key);
-    if (it == shapes_.end()) {
-        RasterPatch patch(rect.x, rect.y, rect.w, rect.h);
-        patch.Fill(mesh_);
-        CachedShape entry{MakeTexture(patch.ToArgb(fade), rect.w, rect.h), frame_};
-        if (!entry.texture) return;
-        it = shapes_.emplace(key, std::move(entry)).first;
-    }
-    it->second.lastUsed = frame_;
+    const SDL_Rect whole = RawRect(mesh_);
+    const bool keepWhole = moving && int64_t(whole.w) * whole.h <= kWholeScreens * int64_t(width_) * height_;
+    const SDL_Rect patch = keepWhole ? whole : rect;
+    const float baked = moving ? 1 : fade;
+    const uint64_t key = MeshKey(mesh_, patch, baked);
+    CachedShape* shape = nullptr;
+    if (auto it = shapes_.find(key); it != shapes_.end()) shape = &it->second;
+    else shape = Rasterised(key, patch, baked);
+    if (!shape) return;
+    shape->lastUsed = frame_;
+    // A whole image at full opacity serves the frames of a move that may follow.
+    if (keepWhole || (baked == 1 && SDL_RectEquals(&whole, &rect)))
+        looks_[LookKey(canon)] = {key, Vector2{float(whole.x), float(whole.y)} - Anchor(canon, *camera_), ItemScale(canon)};
     out.rect = rect;
     out.shape = key;
+    out.approximate = baked != fade;
     Piece piece;
-    piece.texture = it->second.texture.get();
-    piece.dst = rect;
+    piece.texture = shape->texture.get();
+    piece.dst = patch;
+    piece.tint.a = Channel(fade / baked);
+    piece.blend = shape->opaque && piece.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     out.pieces.push_back(piece);
+}
+
+// The image a moving item had a frame ago (or an earlier one of the same look), placed by
+// its anchor and scale; false when there is none, or it would be enlarged past sharpness.
+bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, Prepared& out) {
+    const auto look = looks_.find(LookKey(canon));
+    if (look == looks_.end()) return false;
+    const auto cached = shapes_.find(look->second.shape);
+    if (cached == shapes_.end()) return false;
+    const float k = ItemScale(canon) / look->second.scale;
+    if (!(k > 0) || k > kMaxEnlarge) return false;
+    CachedShape& shape = cached->second;
+    shape.lastUsed = frame_;
+    const Vector2 at = Anchor(canon, *camera_) + look->second.offset * k;
+    Piece piece;
+    piece.texture = shape.texture.get();
+    piece.dst = {int(std::lround(at.x)), int(std::lround(at.y)), std::max(1, int(std::lround(float(shape.w) * k))),
+                 std::max(1, int(std::lround(float(shape.h) * k)))};
+    piece.tint.a = Channel(fade);
+    piece.blend = shape.opaque && piece.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    out.rect = OnScreen(piece.dst);
+    out.shape = cached->first;
+    out.approximate = true;
+    out.pieces.push_back(piece);
+    return true;
+}
+
+// The mesh in mesh_ rasterised over `rect` into a new cache entry (null when SDL refuses).
+SdlDrawer::CachedShape* SdlDrawer::Rasterised(uint64_t key, const SDL_Rect& rect, float fade) {
+    const std::vector<uint32_t> pixels = RasterArgb(mesh_, rect.x, rect.y, rect.w, rect.h, fade);
+    bool opaque = false;
+    Texture texture = MakeTexture(pixels, rect.w, rect.h, &opaque);
+    if (!texture) return nullptr;
+    CachedShape entry{std::move(texture), frame_, rect.w, rect.h, opaque};
+    shapeBytes_ += ShapeBytes(entry);
+    return &shapes_.emplace(key, std::move(entry)).first->second;
+}
+
+std::size_t SdlDrawer::ShapeBudget() const {
+    return std::max(kMinShapeBudget, kBudgetScreens * std::size_t(width_) * std::size_t(height_) * 4);
+}
+
+// Shapes not drawn for two seconds leave the cache, and then the least recently drawn until
+// the cache fits its budget; the ones this frame drew stay.
+void SdlDrawer::EvictShapes() {
+    auto drop = [this](auto it) {
+        shapeBytes_ -= ShapeBytes(it->second);
+        return shapes_.erase(it);
+    };
+    for (auto it = shapes_.begin(); it != shapes_.end();)
+        it = frame_ - it->second.lastUsed > kKeepFrames ? drop(it) : std::next(it);
+    if (shapeBytes_ > ShapeBudget()) {
+        std::vector<std::pair<uint64_t, uint64_t>> byAge;  // last use, key
+        for (const auto& [key, shape] : shapes_)
+            if (shape.lastUsed != frame_) byAge.emplace_back(shape.lastUsed, key);
+        std::sort(byAge.begin(), byAge.end());
+        for (const auto& [used, key] : byAge) {
+            if (shapeBytes_ <= ShapeBudget()) break;
+            drop(shapes_.find(key));
+        }
+    }
+    std::erase_if(looks_, [this](const auto& entry) { return !shapes_.contains(entry.second.shape); });
 }
 
 void SdlDrawer::UpdateMask() {
@@ -300,12 +518,31 @@ void SdlDrawer::PrepareMasked(const DrawItem& item, Prepared& out) {
     out.signature ^= maskKey_;
     if (item.kind != DrawItem::Kind::Sprite && item.kind != DrawItem::Kind::Line) return;
     if (item.kind == DrawItem::Kind::Sprite && item.sprite.shape == ShapeKind::Texture) return;
-    BuildMesh(item, mesh_);
-    SDL_Rect rect = PatchRect(mesh_);
-    if (maskCoverage_.empty() || !SDL_IntersectRect(&rect, &maskRect_, &rect)) return;
-    RasterPatch patch(rect.x, rect.y, rect.w, rect.h);
-    patch.Fill(mesh_);
-    std::vector<uint32_t> pixels = patch.ToArgb();
+    const auto last = lastMasked_.find(out.id);
+    const bool moving = last != lastMasked_.end() && last->second != out.signature;
+    masked_[out.id] = out.signature;
+    if (maskCoverage_.empty()) return;
+
+    // A moving item (the win's light sweeping through the figure) is rasterised whole once
+    // and only placed and masked in the frames that follow.
+    std::vector<uint32_t> pixels;
+    SDL_Rect rect{0, 0, 0, 0};
+    const MaskedLook* look = moving ? MovingMaskedLook(item) : nullptr;
+    if (look) {
+        const Vector2 at = Anchor(item, *camera_) + look->offset;
+        const SDL_Rect placed{int(std::lround(at.x)), int(std::lround(at.y)), look->w, look->h};
+        if (!SDL_IntersectRect(&placed, &maskRect_, &rect)) return;
+        pixels.resize(std::size_t(rect.w) * std::size_t(rect.h));
+        for (int y = 0; y < rect.h; ++y)
+            std::copy_n(&look->pixels[std::size_t(y + rect.y - placed.y) * std::size_t(look->w) + std::size_t(rect.x - placed.x)],
+                        rect.w, &pixels[std::size_t(y) * std::size_t(rect.w)]);
+        out.approximate = true;
+    } else {
+        BuildMesh(item, mesh_);
+        rect = PatchRect(mesh_);
+        if (!SDL_IntersectRect(&rect, &maskRect_, &rect)) return;
+        pixels = RasterArgb(mesh_, rect.x, rect.y, rect.w, rect.h);
+    }
     for (int y = 0; y < rect.h; ++y)
         for (int x = 0; x < rect.w; ++x) {
             uint32_t& p = pixels[std::size_t(y) * std::size_t(rect.w) + std::size_t(x)];
@@ -320,6 +557,26 @@ void SdlDrawer::PrepareMasked(const DrawItem& item, Prepared& out) {
     piece.texture = out.owned.get();
     piece.dst = rect;
     out.pieces.push_back(piece);
+}
+
+// The whole unmasked image of a moving masked item's look, made on its first use; null when
+// it would be larger than the screen allows.
+const SdlDrawer::MaskedLook* SdlDrawer::MovingMaskedLook(const DrawItem& item) {
+    const uint64_t key = LookKey(item);
+    if (auto it = maskedLooks_.find(key); it != maskedLooks_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    BuildMesh(item, mesh_);
+    const SDL_Rect whole = RawRect(mesh_);
+    if (whole.w <= 0 || whole.h <= 0 || int64_t(whole.w) * whole.h > kWholeScreens * int64_t(width_) * height_)
+        return nullptr;
+    MaskedLook look;
+    look.pixels = RasterArgb(mesh_, whole.x, whole.y, whole.w, whole.h);
+    look.w = whole.w, look.h = whole.h;
+    look.offset = Vector2{float(whole.x), float(whole.y)} - Anchor(item, *camera_);
+    look.lastUsed = frame_;
+    return &maskedLooks_.emplace(key, std::move(look)).first->second;
 }
 
 // An image over the sprite's rectangle; a horizontal fill shows only its left part.

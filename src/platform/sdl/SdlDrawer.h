@@ -2,7 +2,9 @@
 // rasterised on the CPU with exact anti-aliasing and kept as textures while they stay the
 // same; images and text are SDL textures; items inside masks are multiplied by the frame's
 // mask coverage. The frame is kept between calls and only the pixels of items that changed
-// are drawn again, so a small animation costs little.
+// are drawn again, so a small animation costs little. The shape cache holds to a byte budget;
+// a shape that moves, fades or scales is copied from what was rasterised, and drawn exactly
+// again once it rests.
 #pragma once
 
 #include <SDL.h>
@@ -32,6 +34,13 @@ public:
     // The pixels drawn anew by the last Draw.
     SDL_Rect lastDamage() const { return damage_; }
 
+    struct CacheUse {
+        std::size_t entries = 0, bytes = 0, budget = 0;
+    };
+    // The shape cache after the last Draw: it keeps within its budget but for the shapes that
+    // frame drew.
+    CacheUse shapeCache() const { return {shapes_.size(), shapeBytes_, ShapeBudget()}; }
+
 private:
     struct TextureCloser {
         void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
@@ -40,6 +49,14 @@ private:
     struct CachedShape {
         Texture texture;
         uint64_t lastUsed = 0;
+        int w = 0, h = 0;
+        bool opaque = false;
+    };
+    // Where a moving shape's whole image lies from the item's anchor, at which scale.
+    struct Look {
+        uint64_t shape = 0;
+        Vector2 offset;
+        float scale = 1;
     };
     // One texture copy: to a pixel rectangle, or onto four corners (rotated images, text).
     struct Piece {
@@ -49,6 +66,7 @@ private:
         std::array<Vector2, 4> corners{};
         float uRight = 1;
         SDL_Color tint{255, 255, 255, 255};
+        SDL_BlendMode blend = SDL_BLENDMODE_INVALID;  // invalid: the texture's own
     };
     // An item made ready to draw: where it lands, and what it looked like (to find changes).
     struct Prepared {
@@ -57,24 +75,46 @@ private:
         std::vector<Piece> pieces;
         Texture owned;       // a masked item's picture, made for this frame
         uint64_t shape = 0;  // the cached shape it copies (0: none)
+        bool approximate = false;  // copied at a rounded place or scale: drawn exactly once still
+        bool clipped = false;
+        SDL_Rect clip{0, 0, 0, 0};  // pixels it may draw in, when clipped
+    };
+    // A moving masked item's whole image, before masking, placed from its anchor.
+    struct MaskedLook {
+        std::vector<uint32_t> pixels;
+        int w = 0, h = 0;
+        Vector2 offset;
+        uint64_t lastUsed = 0;
     };
     struct Footprint {
         uint64_t signature;
         SDL_Rect rect;
     };
 
+    void Redraw(const SDL_Rect& damage, std::size_t still);
+    void Clear(const SDL_Rect& rect);
+    void DrawItems(std::size_t from, std::size_t to, const SDL_Rect& area);
+    uint64_t PrefixKey(std::size_t count) const;
+    bool BuildBase(std::size_t count);
     bool Reuse(const DrawItem& item, Prepared& out);
     void Prepare(const DrawItem& item, Prepared& out);
     void PrepareShape(const DrawItem& item, Prepared& out);
+    bool ReuseLook(const DrawItem& canon, float fade, Prepared& out);
+    CachedShape* Rasterised(uint64_t key, const SDL_Rect& rect, float fade);
+    void EvictShapes();
+    std::size_t ShapeBudget() const;
     void PrepareMasked(const DrawItem& item, Prepared& out);
+    const MaskedLook* MovingMaskedLook(const DrawItem& item);
     void PrepareImage(SDL_Texture* texture, const DrawItem& item, Prepared& out);
     void PrepareText(const DrawItem& item, Prepared& out);
     void UpdateMask();
     void DrawPiece(const Piece& piece);
     void BuildMesh(const DrawItem& item, Mesh& out) const;
     SDL_Rect PatchRect(const Mesh& mesh) const;
+    SDL_Rect OnScreen(const SDL_Rect& rect) const;
     SDL_Rect QuadRect(const std::array<Vector2, 4>& corners) const;
-    Texture MakeTexture(const std::vector<uint32_t>& pixels, int w, int h);
+    // A static texture of the pixels, blended unless every one is opaque (told in `opaque`).
+    Texture MakeTexture(const std::vector<uint32_t>& pixels, int w, int h, bool* opaque = nullptr);
     SDL_Texture* Frame();
 
     SDL_Renderer* renderer_;
@@ -86,12 +126,22 @@ private:
     uint64_t frame_ = 0;
     Mesh mesh_;
     std::unordered_map<uint64_t, CachedShape> shapes_;
+    std::size_t shapeBytes_ = 0;
+    std::unordered_map<uint64_t, Look> looks_;  // by LookKey
+    std::unordered_map<uint64_t, MaskedLook> maskedLooks_;  // by LookKey, while in use
+    std::unordered_map<uint64_t, uint64_t> masked_, lastMasked_;  // this and the last frame's masked items' signatures
     std::vector<Prepared> prepared_;
     std::unordered_map<uint64_t, Prepared> lastShapes_;  // last frame's shapes by item id
 
     Texture frameTexture_;
     int frameW_ = 0, frameH_ = 0;
     std::unordered_map<uint64_t, Footprint> lastFootprints_;
+    // The first baseItems_ items of the list composed over the clear colour, while they stay.
+    Texture base_;
+    int baseW_ = 0, baseH_ = 0;
+    std::size_t baseItems_ = 0;
+    uint64_t baseKey_ = 0;
+    Color lastClear_;
     SDL_Rect damage_{0, 0, 0, 0};
 
     // This frame's union of mask shapes: its pixel rectangle and coverage (0..1) inside it.

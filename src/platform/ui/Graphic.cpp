@@ -1,6 +1,8 @@
 // Placing a UI graphic in the frame.
 #include "platform/ui/Graphic.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -66,5 +68,13 @@ bool Graphic::Place(DrawItem& item) const {
     item.transform = toWorld.Then(Translation(r.center()));
     item.size = r.size();
     item.color = drawnColor();
+    if (clipTo) {
+        const Rect box = clipTo->rect();
+        const Affine boxToWorld = clipTo->transform().localToWorld();
+        const Vector3 a = boxToWorld.Apply({box.min.x, box.min.y, 0}), b = boxToWorld.Apply({box.max.x, box.max.y, 0});
+        item.clipped = true;
+        item.clipMin = {std::min(a.x, b.x), std::min(a.y, b.y)};
+        item.clipMax = {std::max(a.x, b.x), std::max(a.y, b.y)};
+    }
     return true;
 }

@@ -13,6 +13,8 @@ class Graphic : public Drawable {
 public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
+    // When set, the graphic shows only inside that rectangle (the window of a scrolled view).
+    const RectTransform* clipTo = nullptr;
 
     // Colour with its groups' alpha and a held button's darkening applied.
     Color drawnColor() const;

@@ -9,12 +9,14 @@
 #include "app/CommandLine.h"
 #include "app/ExitStatus.h"
 #include "app/GameRun.h"
+#include "app/WindowMemory.h"
 #include "levels/ContentCheck.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/android/Activity.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/resources/ResourceStore.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
@@ -45,12 +47,15 @@ int main(int argc, char** argv) {
     Log::Sink log;
     const auto dataFolder = options->dataDir.empty() ? ResolveDataFolder(0, nullptr) : std::filesystem::path(options->dataDir);
     const auto assetsFolder = options->assets.empty() ? ResolveAssetsFolder(argc, argv) : std::filesystem::path(options->assets);
+    std::error_code ec;
+    std::filesystem::create_directories(dataFolder, ec);
+    log.OpenFile((dataFolder / "dotbend.log").string());
+    // Read before the window opens: it reopens where the last run left it.
+    std::unique_ptr<SettingsStore> prefs = MakeSettingsStore(dataFolder, plan);
     std::unique_ptr<SdlBackend> window;
     if (!options->headless) {
         SdlWindowConfig config;
-        config.width = options->windowWidth;
-        config.height = options->windowHeight;
-        config.fullscreen = options->fullscreen;
+        RecallWindow(*prefs, *options, config);
         config.assetsDir = assetsFolder.string();
         window = SdlBackend::Create(config, &error);
         if (!window) {
@@ -60,11 +65,8 @@ int main(int argc, char** argv) {
     }
     Engine engine(window.get());
     engine.random().Seed(plan.seed);
-    std::error_code ec;
-    std::filesystem::create_directories(dataFolder, ec);
-    log.OpenFile((dataFolder / "dotbend.log").string());
     engine.UseResources(std::make_unique<ResourceStore>(assetsFolder));
-    UseSettingsStore(engine, dataFolder, plan);
+    engine.UsePrefs(std::move(prefs));
     // Broken packaged content ends the start with its message and status 4.
     if (auto fault = CheckContent()) {
         std::cerr << "dotbend: broken game content: " << *fault << '\n';
@@ -81,5 +83,7 @@ int main(int argc, char** argv) {
 
     engine.RegisterScene(0, "Splash", BuildSplashScene);
     engine.RegisterScene(1, "Main", BuildMainScene);
-    return RunGame(engine, window.get(), log, *options, plan);
+    const int status = RunGame(engine, window.get(), log, *options, plan);
+    if (window) RememberWindow(engine.prefs(), *window);
+    return status;
 }

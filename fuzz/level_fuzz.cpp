@@ -18,11 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         LoadDataControl::InitLevelData(GameMode::Double, 7, text, file);
         const LevelModule& level = *GameManager::LevelDataDict.at(GameMode::Double).at(7);
         LoadDataControl::ValidateLevel(level, file);
-        // An entry may carry more numbers than its readers use; only the two ends are dots.
+        // The board reads the first two ids of a segment; further ones are ignored.
         for (const auto* lines : {&level.goal_line, &level.init_line})
             for (const auto& segment : *lines)
-                for (std::size_t k = 0; k < 2; ++k)
-                    FUZZ_CHECK(segment[k] >= 0 && segment[k] <= 24, "a dot id outside the grid passed");
+                for (size_t k = 0; k < 2; ++k)
+                    FUZZ_CHECK(segment.size() >= 2 && segment[k] >= 0 && segment[k] <= 24, "a segment the board cannot read passed");
     } catch (const ContentError& e) {
         FUZZ_CHECK(std::string(e.what()).rfind(file + ": ", 0) == 0, e.what());
     }

@@ -23,7 +23,7 @@ seeds_of() {
 
 echo "fuzzing ${#targets[@]} targets for ${seconds}s each, $cores at a time" >&2
 for t in "${targets[@]}"; do echo "$t $(seeds_of "$t")"; done |
-  xargs -P "$cores" -L 1 bash -c 'name=$0; shift
+  xargs -P "$cores" -L 1 bash -c 'name=$0
     build-san/fuzz/${name}_fuzz -max_total_time='"$seconds"' -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix=build-san/fuzz/${name}- "$@" >'"$logs"'/${name}.log 2>&1 || echo "$name: found a crash" >&2' || true
 
@@ -33,7 +33,7 @@ for t in "${targets[@]}"; do
   runs=$(grep -oP 'stat::number_of_executed_units: \K[0-9]+' "$logs/$t.log" | tail -n 1 || true)
   runs=${runs:-0}
   total=$(( total + runs ))
-  crashes=$(ls build-san/fuzz/"$t"-crash-* build-san/fuzz/"$t"-leak-* build-san/fuzz/"$t"-timeout-* 2>/dev/null | wc -l)
+  crashes=$( (ls build-san/fuzz/"$t"-crash-* build-san/fuzz/"$t"-leak-* build-san/fuzz/"$t"-timeout-* 2>/dev/null || true) | wc -l)
   [[ $crashes -gt 0 ]] && status=1
   printf '%-16s %12d executions  %d crashes  corpus %d\n' "$t" "$runs" "$crashes" \
     "$(ls build-san/fuzz/corpus/"$t" | wc -l)"

@@ -9,8 +9,10 @@ scripts/build.sh
 (cd build && ctest --output-on-failure -j "${JOBS:-$(nproc)}" --timeout 600)
 
 scripts/build-san.sh
-export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=0
+export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# Instrumented play is about six times slower; a third of the monkey's sessions keeps it short.
+export DOTBEND_MONKEY_SESSIONS=${DOTBEND_MONKEY_SESSIONS:-10}
 (cd build-san && ctest --output-on-failure -j "${JOBS:-$(nproc)}" --timeout 900)
 
 # The browser version, built and played in headless Chromium.

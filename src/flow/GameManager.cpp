@@ -34,7 +34,6 @@ std::string KeepAside(SettingsStore& prefs, const std::string& base, const std::
     return key;
 }
 
-
 // Brings each value into the range the game can show and play; names what it changed.
 void Clamp(DataSaveModule& record, std::vector<std::string>& problems) {
     auto clamp = [&](int32_t& value, const char* name, int32_t low, int32_t high) {

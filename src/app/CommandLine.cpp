@@ -25,9 +25,9 @@ const char* Usage() {
     return "usage: dotbend [options]\n"
            "  --help                 this text\n"
            "  --version              the game's version\n"
-           "  --window WxH           window size (default 540x960)\n"
-           "  --fullscreen           fill the screen\n"
-           "  --assets DIR           packaged content (default: assets/ beside the executable)\n"
+           "  --window WxH           window size (default: the last run's, or 540x960)\n"
+           "  --fullscreen           fill the screen (F11 switches it in the game)\n"
+           "  --assets DIR           packaged content (default: assets/ beside the executable, or the installed share/dotbend)\n"
            "  --data-dir DIR         saved progress and log (default: $XDG_DATA_HOME/dotbend)\n"
            "  --seed N               seed of the game's random numbers\n"
            "  --headless             no window and no sound; frames of exactly 1/60 s, as fast as possible\n"
@@ -71,6 +71,7 @@ std::optional<Options> ParseCommandLine(int argc, const char* const* argv, std::
         } else if (arg == "--window") {
             if (!value() || !ParseSize(v, o.windowWidth, o.windowHeight))
                 return fail("--window needs a size such as 540x960");
+            o.windowSizeGiven = true;
         } else if (arg == "--seed") {
             uint64_t seed = 0;
             if (!value() || !ParseNumber(v, seed)) return fail("--seed needs a whole number");

@@ -9,6 +9,7 @@ struct Options {
     bool help = false;
     bool version = false;
     int windowWidth = 540, windowHeight = 960;
+    bool windowSizeGiven = false;  // --window: this size, not the last run's
     bool fullscreen = false;
     bool headless = false;
     std::optional<uint64_t> seed;

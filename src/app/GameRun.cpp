@@ -71,11 +71,8 @@ int LoadRunPlan(const Options& options, RunPlan& plan, std::string* error) {
     return kExitDone;
 }
 
-void UseSettingsStore(Engine& engine, const std::filesystem::path& dataFolder, const RunPlan& plan) {
-    if (!plan.replay) {
-        engine.UsePrefs(std::make_unique<FileSettingsStore>(dataFolder / "settings.json"));
-        return;
-    }
+std::unique_ptr<SettingsStore> MakeSettingsStore(const std::filesystem::path& dataFolder, const RunPlan& plan) {
+    if (!plan.replay) return std::make_unique<FileSettingsStore>(dataFolder / "settings.json");
     auto store = std::make_unique<MemorySettingsStore>();
     for (const auto& [key, value] : plan.replay->settings) {
         if (const auto* text = std::get_if<std::string>(&value))
@@ -83,7 +80,7 @@ void UseSettingsStore(Engine& engine, const std::filesystem::path& dataFolder, c
         else
             store->SetInt(key, std::get<int32_t>(value));
     }
-    engine.UsePrefs(std::move(store));
+    return store;
 }
 
 int RunGame(Engine& engine, SdlBackend* window, const Log::Sink& log, const Options& options, const RunPlan& plan) {

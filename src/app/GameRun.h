@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 
 class Engine;
 class SdlBackend;
+class SettingsStore;
 
 struct RunPlan {
     std::vector<ScriptCommand> script;
@@ -31,7 +33,7 @@ int LoadRunPlan(const Options& options, RunPlan& plan, std::string* error);
 
 // The settings store of the run: the data folder's file, or on a replay the recording's
 // settings in memory, so replaying someone's recording never touches the player's progress.
-void UseSettingsStore(Engine& engine, const std::filesystem::path& dataFolder, const RunPlan& plan);
+std::unique_ptr<SettingsStore> MakeSettingsStore(const std::filesystem::path& dataFolder, const RunPlan& plan);
 
 // Boots the first scene and runs to the end (window closed, --frames reached, script or
 // replay done), then writes --dump-state and --screenshot. Returns the exit status.

@@ -11,6 +11,9 @@
 #include <sstream>
 
 namespace {
+// Every key a script or recording can name.
+constexpr Key kKeys[] = {Key::Escape, Key::Return, Key::Back,  Key::Z, Key::Tab, Key::BackTab, Key::Space, Key::Up,
+                         Key::Down,   Key::Left,   Key::Right, Key::U, Key::H,   Key::R,       Key::S};
 
 constexpr std::array kHandlers = {
     "GotoSelectLevel", "OnClick",  "NextPage",  "PrePage",           "Back",              "Hint",
@@ -113,7 +116,11 @@ std::optional<std::string> ParseLine(const std::vector<std::string>& w, std::str
     if (verb == "key") {
         const std::string_view name = Trim(rest.substr(verb.size()));
         const auto key = KeyFromName(name);
-        if (!key) return "unknown key \"" + std::string(name) + "\" (known: Escape, Return, Z, AC Back)";
+        if (!key) {
+            std::string known;
+            for (Key k : kKeys) known += std::string(known.empty() ? "" : ", ") + KeyName(k);
+            return "unknown key \"" + std::string(name) + "\" (known: " + known + ")";
+        }
         c.kind = K::Key;
         c.key = *key;
         return std::nullopt;
@@ -140,6 +147,17 @@ const char* KeyName(Key key) {
         case Key::Return: return "Return";
         case Key::Back: return "AC Back";
         case Key::Z: return "Z";
+        case Key::Tab: return "Tab";
+        case Key::BackTab: return "Shift+Tab";
+        case Key::Space: return "Space";
+        case Key::Up: return "Up";
+        case Key::Down: return "Down";
+        case Key::Left: return "Left";
+        case Key::Right: return "Right";
+        case Key::U: return "U";
+        case Key::H: return "H";
+        case Key::R: return "R";
+        case Key::S: return "S";
         case Key::Unknown: break;
     }
     return "Unknown";
@@ -153,7 +171,7 @@ std::optional<Key> KeyFromName(std::string_view name) {
     };
     const std::string wanted = lower(name);
     if (wanted == "keypad enter") return Key::Return;
-    for (Key key : {Key::Escape, Key::Return, Key::Back, Key::Z})
+    for (Key key : kKeys)
         if (wanted == lower(KeyName(key))) return key;
     return std::nullopt;
 }

@@ -9,12 +9,14 @@
 #include "app/CommandLine.h"
 #include "app/ExitStatus.h"
 #include "app/GameRun.h"
+#include "app/WindowMemory.h"
 #include "levels/ContentCheck.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/android/Activity.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/resources/ResourceStore.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
@@ -46,12 +48,15 @@ int main(int argc, char** argv) {
     Log::Sink log;
     const auto dataFolder = options->dataDir.empty() ? ResolveDataFolder(0, nullptr) : std::filesystem::path(options->dataDir);
     const auto assetsFolder = options->assets.empty() ? ResolveAssetsFolder(argc, argv) : std::filesystem::path(options->assets);
+    std::error_code ec;
+    std::filesystem::create_directories(dataFolder, ec);
+    log.OpenFile((dataFolder / "dotbend.log").string());
+    // Read before the window opens: it reopens where the last run left it.
+    std::unique_ptr<SettingsStore> prefs = MakeSettingsStore(dataFolder, plan);
     std::unique_ptr<SdlBackend> window;
     if (!options->headless) {
         SdlWindowConfig config;
-        config.width = options->windowWidth;
-        config.height = options->windowHeight;
-        config.fullscreen = options->fullscreen;
+        RecallWindow(*prefs, *options, config);
         config.assetsDir = assetsFolder.string();
         window = SdlBackend::Create(config, &error);
         if (!window) {
@@ -62,11 +67,8 @@ int main(int argc, char** argv) {
     ContentCheckOutcome content;
     Engine engine(window.get());
     engine.random().Seed(plan.seed);
-    std::error_code ec;
-    std::filesystem::create_directories(dataFolder, ec);
-    log.OpenFile((dataFolder / "dotbend.log").string());
     engine.UseResources(std::make_unique<ResourceStore>(assetsFolder));
-    UseSettingsStore(engine, dataFolder, plan);
+    engine.UsePrefs(std::move(prefs));
     std::unique_ptr<SdlAudio> audio;
     if (window) audio = std::make_unique<SdlAudio>(engine.audio());
 
@@ -82,6 +84,7 @@ int main(int argc, char** argv) {
     check->dontDestroyOnLoad = true;
     check->AddComponent<ContentCheckStep>()->outcome = &content;
     const int status = RunGame(engine, window.get(), log, *options, plan);
+    if (window) RememberWindow(engine.prefs(), *window);
     // Broken packaged content ends the run with its message and status 4, also a run too
     // short to have reached the check.
     if (!content.ran) content.fault = CheckContent();

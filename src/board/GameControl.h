@@ -1,11 +1,12 @@
 // The board controller: the two grids of dots, the segments, level set-up, touch editing,
 // the win test, undo and hints. Lives on an object of the main scene that is never hidden.
 // Its operations are split by concern: GameControl.cpp (creation, start, grids),
-// GameControlSetUp.cpp, GameControlInput.cpp, GameControlWin.cpp, GameControlUndo.cpp,
-// GameControlHint.cpp.
+// GameControlSetUp.cpp, GameControlInput.cpp, GameControlKeyboard.cpp, GameControlWin.cpp,
+// GameControlUndo.cpp, GameControlHint.cpp.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,14 @@ public:
     // nullptr when the press is on no such segment's touch area.
     Line* LineAtPress(Vector2 world) const;
 
+    // ---- keyboard play (GameControlKeyboard.cpp): Tab and Shift+Tab pick the active set's
+    // segments in turn, the arrows move the drag point from dot to dot, Enter or Space drops,
+    // Escape cancels; U (or Z), H and R press undo, hint and restart, S switches the set.
+    // The board takes the keys while it plays and nothing covers its controls.
+    bool TakesKeys();
+    // Escape belongs to the board this frame: it cancels (or just cancelled) a keyboard drag.
+    bool TakesEscape() const;
+
     // ---- geometry and the win (GameControlWin.cpp), on the dots' world positions
     bool isLineAMatchLineB(const PointCell* pcA1, const PointCell* pcA2, const PointCell* pcB1,
                            const PointCell* pcB2) const;
@@ -138,6 +147,8 @@ public:
     // The running tutorial's controller, or nullptr when the scene has none.
     static TutorialControl* tutorial();
     static bool TutorialRunning();
+    // The bottom bar's restart, undo and hint act: in play, with no tutorial running.
+    static bool BarControlsLive();
 
     // ---- undo (GameControlUndo.cpp)
     void Undo();
@@ -166,6 +177,10 @@ private:
     // Ends a drag in progress with the segment springing back.
     void CancelDrag();
     void SwitchLineTypeOnDoubleTap();
+    void SwitchLineType();
+    void KeyboardPlay();
+    void PickByKeyboard(int step);
+    void MoveKeyboardPoint(Vector3 direction);
     void RefreshCounters();
     void RestoreDotAfterUndo(const UndoModule& r);
     // Starts level 1's tutorial once no full-screen ad covers the board.
@@ -181,6 +196,11 @@ private:
 
     Vector3 cardRest_;               // where the running or last card slide ends
     bool releaseCandidate_ = false;  // the drag point sits on a dot other than the segment's ends
+    // A drag the keyboard leads: its drag point (a dot, or the segment's middle at the pick).
+    std::optional<Vector3> keyboardPoint_;
+    bool keyboardDrop_ = false;    // Enter or Space: the release of this frame
+    int tabIndex_ = -1;            // the last segment Tab picked, in the active set's order
+    int64_t escapeFrame_ = -1;     // the frame Escape cancelled a drag
     bool isWinning_ = false;
     RoutineHandle winCrt_;       // the win wait of the board on the card; a build stops it
     RoutineHandle tutorialCrt_;  // waits for the ad over level 1's board to close

@@ -27,7 +27,7 @@ const LevelModule* CurrentLevelRecord() {
 }  // namespace
 
 void GameControl::Hint() {
-    if (TutorialRunning()) return;
+    if (!BarControlsLive()) return;
     AudioManager::PlaySound(AudioClipType::AC_BUTTON);
     DataSaveModule& data = GameManager::dataSave;
     if (data.hintCount >= 1) {

@@ -1,6 +1,8 @@
-// Touch editing on the board controller's side: the drag point that follows the finger and
-// snaps onto dots, the release that ends a drag, Double mode's double tap, and the counters.
+// Touch editing on the board controller's side: the drag point that follows the finger (or
+// the keyboard) and snaps onto dots, the release that ends a drag, Double mode's double tap,
+// and the counters.
 #include <string>
+#include <utility>
 
 #include "audio/AudioManager.h"
 #include "board/GameControl.h"
@@ -22,8 +24,9 @@ const Vector3 kCrossParked{9999, 0, 0};
 
 void GameControl::Update() {
     if (GameManager::gameState() == GameState::Playing) {
+        KeyboardPlay();
         DragSelectedLine();
-        if (engine().input().GetMouseButtonUp()) ReleaseSelectedLine();
+        if (engine().input().GetMouseButtonUp() || std::exchange(keyboardDrop_, false)) ReleaseSelectedLine();
         SwitchLineTypeOnDoubleTap();
     } else {
         // Out of play (pause, win, a popup) no drag goes on: its release would be lost.
@@ -39,17 +42,24 @@ void GameControl::CancelDrag() {
     crossSprite->transform().position(kCrossParked);
     line->OnMouseRelease(false);
     selectedLine = nullptr;
+    keyboardPoint_.reset();
 }
 
 void GameControl::DragSelectedLine() {
     Line* line = selectedLine.get();
     if (!line) {
         midPointRender->enabled(false);
+        keyboardPoint_.reset();
         return;
     }
-    Vector3 p = engine().camera().ScreenToWorldPoint(engine().input().mousePosition());
-    p.z = 0;
-    p += DragOffset();
+    Vector3 p;
+    if (keyboardPoint_) {
+        p = *keyboardPoint_;
+    } else {
+        p = engine().camera().ScreenToWorldPoint(engine().input().mousePosition());
+        p.z = 0;
+        p += DragOffset();
+    }
     GetNearestPointCell(p);
     if (minDistance <= kSnapRadius) {
         midPoint->position(nearestPointCell->transform().position());
@@ -83,6 +93,7 @@ void GameControl::ReleaseSelectedLine() {
     }
     line->OnMouseRelease(flag);
     selectedLine = nullptr;
+    keyboardPoint_.reset();
 
     if (isHinting && flag && hintTargetPointCell) {
         if (nearestPointCell == hintTargetPointCell)
@@ -95,14 +106,18 @@ void GameControl::ReleaseSelectedLine() {
 void GameControl::SwitchLineTypeOnDoubleTap() {
     for (const Touch& touch : engine().input().touches()) {
         if (touch.phase != TouchPhase::Began || touch.tapCount != 2) continue;
-        if (GameManager::currentGameMode != GameMode::Double) continue;
-        // A segment held from the old set (picked by this very tap, or by another finger) goes
-        // back: a drag never carries over into the other set.
-        CancelDrag();
-        mainLineType(_mainLineType == LineType::init_line_2 ? LineType::init_line_1 : LineType::init_line_2);
-        AudioManager::PlaySound(AudioClipType::AC_CHANGE_LINE);
-        if (TutorialControl* t = tutorial(); t && t->haveTutorial && t->tutorialStep == 1) t->tutorialStep = 2;
+        SwitchLineType();
     }
+}
+
+void GameControl::SwitchLineType() {
+    if (GameManager::currentGameMode != GameMode::Double) return;
+    // A segment held from the old set (picked by this very tap, or by another finger) goes
+    // back: a drag never carries over into the other set.
+    CancelDrag();
+    mainLineType(_mainLineType == LineType::init_line_2 ? LineType::init_line_1 : LineType::init_line_2);
+    AudioManager::PlaySound(AudioClipType::AC_CHANGE_LINE);
+    if (TutorialControl* t = tutorial(); t && t->haveTutorial && t->tutorialStep == 1) t->tutorialStep = 2;
 }
 
 void GameControl::RefreshCounters() {

@@ -45,6 +45,12 @@ TutorialControl* GameControl::tutorial() {
     return GameConfig::instance ? GameConfig::instance->tutorialControl : nullptr;
 }
 
+bool GameControl::BarControlsLive() {
+    // Only in play: after the last level's Next the bar stays in view while the menu slides
+    // in, and a restart then would build a level that does not exist.
+    return GameManager::gameState() == GameState::Playing && !TutorialRunning();
+}
+
 bool GameControl::TutorialRunning() {
     const TutorialControl* t = tutorial();
     return t && t->haveTutorial;
@@ -125,7 +131,7 @@ void GameControl::NextLevel() {
 }
 
 void GameControl::RestartLevel() {
-    if (TutorialRunning()) return;
+    if (!BarControlsLive()) return;
     AudioManager::PlaySound(AudioClipType::AC_BUTTON);
     StopHint();
     SettleCard();

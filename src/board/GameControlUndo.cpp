@@ -12,7 +12,7 @@ constexpr float kRestoredLineWidth = 0.2f;
 
 void GameControl::Undo() {
     // Refused during the win wait too: the figure being lit is the one the win pays for.
-    if (TutorialRunning() || isWinning_) return;
+    if (!BarControlsLive() || isWinning_) return;
     AudioManager::PlaySound(AudioClipType::AC_BUTTON);
     if (!listUndoModuleMain || listUndoModuleMain->empty()) return;
     const UndoModule r = listUndoModuleMain->back();

@@ -16,6 +16,7 @@
 
 namespace {
 constexpr float kRadToDeg = 57.29578f;
+constexpr float kInactiveWidthScale = 0.55f;  // Double mode's other set, beside its colour
 const Vector3 kShadowOffset{0, -0.1f, 0};
 const Vector3 kCrossParked{BoardGeometry::kNoCross, 0, 0};
 }  // namespace
@@ -97,11 +98,14 @@ void Line::Update() {
 
     GameControl* board = GameControl::instance;
     if (_lineType != LineType::goal_line && _lineType != board->mainLineType()) {
-        // The inactive set lies flat on its shadow and cannot be touched.
+        // The inactive set lies flat on its shadow, thinner, so that it reads as set aside
+        // without its colour; it cannot be touched.
         col->enabled(false);
         lineRenderer->SetPositions(shadowPointList);
+        lineRenderer->widthMultiplier(_width * kInactiveWidthScale);
     } else {
         lineRenderer->SetPositions(pointList);
+        lineRenderer->widthMultiplier(_width);
         col->enabled(true);
     }
 }

@@ -35,6 +35,7 @@ LinePick::TouchArea Line::touchArea() const {
     };
     const Vector3 s = t.lossyScale();
     const float radius = col->edgeRadius * std::max(std::abs(s.x), std::abs(s.y));
+    // Before its first straight frame the collider has no points and holds no press.
     if (col->points.size() < 2) return {{9999, 9999}, {9999, 9999}, 0};
     return {toWorld(col->points.front()), toWorld(col->points.back()), radius};
 }

@@ -1,6 +1,7 @@
 #include "flow/KeyboardShortcuts.h"
 
 #include "ads/AdManager.h"
+#include "board/GameControl.h"
 #include "flow/GameManager.h"
 #include "flow/PauseButton.h"
 #include "flow/PausePopup.h"
@@ -15,7 +16,10 @@ void KeyboardShortcuts::Update() {
     // (which has its own close control) nothing answers them.
     if (AdManager::Instance && AdManager::Instance->IsCoveringGame()) return;
     switch (GameManager::gameState()) {
-        case GameState::Playing: PauseButton::Press(); break;
+        case GameState::Playing:
+            // Escape first ends a drag; the next one pauses.
+            if (!(GameControl::instance && GameControl::instance->TakesEscape())) PauseButton::Press();
+            break;
         case GameState::SelectLevel:
             if (selectLevel && selectLevel->isActiveAndEnabled()) selectLevel->Back();
             break;

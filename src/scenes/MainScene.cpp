@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/AdsService.h"
+#include "scenes/FocusRing.h"
 #include "scenes/GamePlayScreen.h"
 #include "scenes/LetterboxBars.h"
 #include "scenes/Palette.h"
@@ -141,6 +142,7 @@ void BuildMainScene(Engine& engine) {
     gameCanvas->hintGroup = Counter(engine, canvas, "HintGroup", {-380, 860}, ShapeKind::IconHint, Palette::kTextLight,
                                    gameCanvas->tHintValue);
 
+    BuildFocusRing(engine);
     auto* keys = managers->AddComponent<KeyboardShortcuts>();
     keys->selectLevel = selectLevel->GetComponent<SelectLevelControl>();
     keys->pausePopup = pause->GetComponent<PausePopup>();

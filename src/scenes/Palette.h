@@ -7,10 +7,12 @@
 #include "platform/core/Math.h"
 
 namespace Palette {
-// Orange, sky blue, bluish green, blue, vermillion, reddish purple.
+// Orange, sky blue, bluish green, blue and vermillion of the Okabe–Ito set, and a deeper
+// reddish purple than its own, which a tritanope sees too close to the orange. Any two stay
+// at least CIEDE2000 12 apart under protanopia, deuteranopia and tritanopia (the palette test).
 inline const std::array<Color, 6> kLineColors = {Color::Hex("#E69F00"), Color::Hex("#56B4E9"),
                                                  Color::Hex("#009E73"), Color::Hex("#0072B2"),
-                                                 Color::Hex("#D55E00"), Color::Hex("#CC79A7")};
+                                                 Color::Hex("#D55E00"), Color::Hex("#A0306E")};
 // Per mode (Normal, Copy, Double): background gradient top and bottom, and the card tint.
 inline const std::array<Color, 3> kBackgroundTop = {Color::Hex("#2B2D6E"), Color::Hex("#0F5E6E"), Color::Hex("#7A2E5A")};
 inline const std::array<Color, 3> kBackgroundBottom = {Color::Hex("#5B3FA8"), Color::Hex("#1F9CA8"), Color::Hex("#D2555B")};

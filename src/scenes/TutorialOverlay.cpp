@@ -60,6 +60,12 @@ TutorialControl* BuildTutorialOverlay(Engine& engine) {
     tutorial->mask = mask->gameObject();
 
     tutorial->tutorialHand = BuildHand(engine, root);
+    // The keys of the step, for a player without a pointer.
+    tutorial->keyHint = SceneKit::Panel(engine, root, "KeyHint", {0, 0}, {300, 62}, Palette::kTextDark, 31);
+    tutorial->keyHint->raycastTarget = false;
+    tutorial->keyHintText = SceneKit::Label(engine, tutorial->keyHint->transform(), "KeyHintText", {0, 0}, {600, 60}, "",
+                                            34, Palette::kTextLight, true);
+    tutorial->keyHint->gameObject()->SetActive(false);
 
     // Below the main card, where the bottom bar sits outside the tutorial: the space above
     // the card is the goal card's.

@@ -1,11 +1,16 @@
 // The tutorial's scripts: one frame loop shared by both, each step set up from its table.
 #include "tutorial/TutorialControl.h"
 
+#include <cmath>
+#include <string>
+
 #include "board/GameControl.h"
 #include "board/PointCell.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "texts/LanguageManager.h"
 
@@ -17,6 +22,9 @@ constexpr int kDoubleEnd = 3;
 constexpr int kKeep = -1;  // a step that leaves the dots as the step before set them
 constexpr Vector3 kKeepScale{0, 0, 0};
 constexpr Vector3 kDoubleMaskScale{1, 0.7f, 1};
+// The key hint's card, in canvas units, and its distance from the segment's middle in world units.
+constexpr float kKeyHintPad = 48, kKeyHintPerLetter = 21, kKeyHintHeight = 62;
+constexpr float kKeyHintGap = 0.75f;
 
 GameObject* BottomBar() { return GameControl::instance ? GameControl::instance->bottomObj : nullptr; }
 
@@ -98,6 +106,7 @@ void TutorialControl::SetUpStep(int step, const StepSetup& setup) {
         pc2 = GetPoinCellByID(setup.pc2);
     }
     if (notice) notice->text = LanguageManager::GetText(setup.key);
+    ShowKeyHint(setup);
     if (setup.introduction) {
         Invoke(kIncreaseCall, [this] { IncreaseTutorialStep(); }, kIntroductionTime);
         SetTutorialHand(false);
@@ -111,6 +120,32 @@ void TutorialControl::SetUpStep(int step, const StepSetup& setup) {
         Log::Error("TutorialControl: step " + std::to_string(step) + " names a dot the board does not have");
     }
     SetTutorialHand(setup.hand);
+}
+
+void TutorialControl::ShowKeyHint(const StepSetup& setup) {
+    if (!keyHint || !keyHintText) return;
+    std::string keys;
+    Vector3 at = kOutOfView;
+    if (setup.introduction) {
+        keys.clear();
+    } else if (!setup.hand) {
+        keys = "S";
+        at = Vector3::zero();  // the whole board is shaded; the middle of the card is free
+    } else if (const PointCell *a = GetPoinCellByID(setup.pc1), *b = GetPoinCellByID(setup.pc2),
+                   *target = GetPoinCellByID(setup.target);
+               a && b && target) {
+        const Vector3 start = (a->transform().position() + b->transform().position()) / 2;
+        const Vector3 d = target->transform().position() - start;
+        const char* arrow = std::abs(d.x) > std::abs(d.y) ? (d.x > 0 ? "Right" : "Left") : (d.y > 0 ? "Up" : "Down");
+        keys = std::string("Tab, ") + arrow + ", Enter";
+        // On the far side of the segment from the target, clear of the hand's path.
+        const float length = std::max(0.001f, d.magnitude());
+        at = start - d * (kKeyHintGap / length);
+    }
+    keyHintText->text = keys;
+    keyHint->gameObject()->SetActive(!keys.empty());
+    keyHint->rectTransform()->sizeDelta = {kKeyHintPad + kKeyHintPerLetter * float(keys.size()), kKeyHintHeight};
+    keyHint->transform().position({at.x, at.y, 0});
 }
 
 Vector3 TutorialControl::HandEnd() const {

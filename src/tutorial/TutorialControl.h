@@ -9,6 +9,7 @@
 #include "platform/core/Math.h"
 #include "texts/LanguageKey.h"
 
+class Image;
 class PointCell;
 class Text;
 
@@ -22,6 +23,8 @@ public:
     GameObject* mask = nullptr;  // the spotlight: moved, and in Double mode scaled, per step
     bool haveTutorial = false;  // a script runs; the board and its buttons read it
     Transform* tutorialHand = nullptr;
+    Image* keyHint = nullptr;      // scene: the step's keys on a small card beside the hand
+    Text* keyHintText = nullptr;   // scene
     Vector3 tutorialHandStartPos;
     Vector3 tutorialHandEndPos;
 
@@ -67,6 +70,9 @@ private:
     StepSetup NormalStep(int step) const;
     StepSetup DoubleStep(int step) const;
     void SetUpStep(int step, const StepSetup& setup);
+    // The keys that make the step's move: Tab, the arrow towards the target and Enter for a
+    // bend; S for Double's switch of sets; none during the introduction.
+    void ShowKeyHint(const StepSetup& setup);
     void Finish();
     Vector3 DotPosition(int id) const;
     // Where a pass of the hand ends: where the pointer in use lets go so that the drag point

@@ -106,7 +106,7 @@ TEST_F(Script, ScriptErrorsExitThreeNamingTheLine) {
         {"drag 4 4 3\n", ":1:", "two different dots"},
         {"tap 1\n", ":1:", "tap needs a world position"},
         {"doubletap a b\n", ":1:", "doubletap needs a world position"},
-        {"key Space\n", ":1:", "unknown key \"Space\""},
+        {"key F13\n", ":1:", "unknown key \"F13\""},
         {"dump\n", ":1:", "dump needs a file name"},
         // Found only when the line runs: nothing on screen is bound to the handler.
         {"wait 1\npress Continue\n", ":2:", "press Continue: no visible control is bound to Continue"},

@@ -29,6 +29,17 @@ TEST_F(DoubleModeTest, TheInactiveSetIsLoweredAndUntouchable) {
     Lift(Middle(16, 18));
 }
 
+TEST_F(DoubleModeTest, TheInactiveSetIsThinnerAsWellAsLowered) {
+    Line* first = FindLine(6, 8);
+    Line* second = FindLine(16, 18);
+    // Told apart without its colour: the set put aside is drawn at about half the width.
+    EXPECT_FLOAT_EQ(first->lineRenderer->startWidth(), first->width());
+    EXPECT_LT(second->lineRenderer->startWidth(), 0.6f * second->width());
+    DoubleTap();
+    EXPECT_FLOAT_EQ(second->lineRenderer->startWidth(), second->width()) << "the switch gives it back its width";
+    EXPECT_LT(first->lineRenderer->startWidth(), 0.6f * first->width());
+}
+
 TEST_F(DoubleModeTest, ADoubleTapSwitchesTheSetsTheirDotsAndTheUndoList) {
     Frames(120);
     const Vector2 w{0, -8.8f};

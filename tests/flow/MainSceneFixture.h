@@ -44,13 +44,6 @@ protected:
         Seconds(1.0f);
     }
 
-    void PressKey(Key key) {
-        engine.input().QueueKey(key, true);
-        Frames(1);
-        engine.input().QueueKey(key, false);
-        Frames(1);
-    }
-
     GameObject* Screen(PopupName name) const {
         const auto* entry = PopupManager::instance ? PopupManager::instance->GetPopupStruct(name) : nullptr;
         return entry ? entry->popupObject : nullptr;

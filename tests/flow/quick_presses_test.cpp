@@ -109,7 +109,7 @@ TEST_F(QuickPresses, LeavingForTheMenuDuringTheFirstLevelsCardSlideStartsNoTutor
     EXPECT_TRUE(board().listLine.empty());
     EXPECT_EQ(BuildCounter(), 1) << "the slide's end counted a build for the interstitial";
 
-    // The next level plays freely: its segment bends and the pause button works.
+    // The next level plays freely: no tutorial holds its segment.
     Enter(0, 2);
     Bend(6, 8, 2);
     EXPECT_EQ(Segments(), (std::vector<std::pair<int, int>>{{2, 6}, {2, 8}}));
@@ -155,6 +155,31 @@ TEST_P(UnderTheWinPopup, TheControlTakesNoPress) {
 
 INSTANTIATE_TEST_SUITE_P(BoardControls, UnderTheWinPopup,
                          ::testing::Values("Hint", "RestartLevel", "Undo", "Setting", "OpenShop", "PauseButton"));
+
+// The last level's Next leads to the menu, which slides in over the board for a moment.
+class AfterTheLastLevel : public QuickPresses, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AfterTheLastLevel, TheBoardsBarTakesNoPressWhileTheMenuSlidesIn) {
+    SavedRecord(R"({"normalLevelMax":2,"coinCount":200,"hintCount":2})");
+    BootToMenu();
+    Enter(0, 2);  // the last level of Normal here
+    Bend(6, 8, 2);
+    ASSERT_TRUE(WaitFor(GameState::Win, 3.0f));
+    Seconds(0.5f);
+    const int32_t hints = Hints(), builds = BuildCounter();
+    Press("Next");
+    ASSERT_EQ(GameManager::gameState(), GameState::Menu);
+    ASSERT_NE(Control(GetParam()), nullptr);
+
+    Press(GetParam());
+    Seconds(1.0f);
+    EXPECT_EQ(GameManager::gameState(), GameState::Menu);
+    EXPECT_EQ(Hints(), hints);
+    EXPECT_EQ(BuildCounter(), builds);
+    for (const auto& line : log.all()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(BarControls, AfterTheLastLevel, ::testing::Values("Hint", "RestartLevel", "Undo"));
 
 TEST_F(QuickPressesWithAds, EscapeUnderTheConsentQuestionLeavesThePausePopupAndTheBoardAlone) {
     BootWithAds();

@@ -18,6 +18,8 @@
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
 
+#include "SdlMainScene.h"
+
 namespace {
 
 struct Rgb {
@@ -29,51 +31,18 @@ bool Near(Rgb a, Color c, int slack) {
            std::abs(a.b - int(c.b * 255)) <= slack;
 }
 
-class BoardRenderTest : public ::testing::Test {
+class BoardRenderTest : public SdlMainScene {
 protected:
-    void SetUp() override {
-        log.echoToStderr(false);
-        SdlWindowConfig config;
-        config.hidden = true;
-        config.softwareRenderer = true;
-        config.assetsDir = std::string(DOTBEND_BINARY_DIR) + "/assets";
-        std::string error;
-        backend = SdlBackend::Create(config, &error);
-        ASSERT_NE(backend, nullptr) << error;
-        engine = std::make_unique<Engine>(backend.get());
-        engine->UseResources(std::make_unique<ResourceStore>(config.assetsDir));
-        GameManager::LevelDataDict.clear();
-        GameManager::dataSave = DataSaveModule{};
-        engine->prefs().SetInt("npa", 0);  // consent answered: no popup stops time
-        engine->RegisterScene(1, "Main", BuildMainScene);
-        engine->Boot(1);
-        Frames(30);
-    }
-    void TearDown() override {
-        engine.reset();
-        backend.reset();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->Step(1.0f / 60);
-    }
     Vector2 At(const PointCell* pc) {
         const Vector3 p = pc->transform().position();
         return {p.x, p.y};
     }
-    Rgb PixelAt(const FrameImage& image, Vector2 world) {
-        const Vector2 s = engine->camera().WorldToScreenPoint({world.x, world.y, 0});
-        const Vector2 px = s * (float(image.width) / float(engine->camera().screenWidth()));
-        return RgbOf(image.At(int(px.x), int(px.y)));
-    }
+    Rgb PixelAt(const FrameImage& image, Vector2 world) { return RgbOf(SdlMainScene::PixelAt(image, world)); }
     void Save(const char* name) {
         std::string error;
         EXPECT_TRUE(backend->SaveScreenshot(*engine, std::string("/tmp/dotbend-board-") + name + ".png", &error))
             << error;
     }
-
-    Log::Sink log;
-    std::unique_ptr<SdlBackend> backend;
-    std::unique_ptr<Engine> engine;
 };
 
 TEST_F(BoardRenderTest, ALevelADragAndTheWinLightAreDrawn) {

@@ -139,3 +139,38 @@ TEST_F(SdlEventsTest, TouchActsAsThePrimaryFingerAndItsMouseEchoIsIgnored) {
     Frame();
     EXPECT_TRUE(engine.input().GetMouseButtonUp());
 }
+
+TEST_F(SdlEventsTest, KeysOfKeyboardPlayArriveAndShiftTabIsTabsOtherWay) {
+    auto key = [](Uint32 type, SDL_Keycode code, Uint16 mod = KMOD_NONE, bool repeat = false) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = code;
+        e.key.keysym.mod = mod;
+        e.key.repeat = repeat ? 1 : 0;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    };
+    const std::pair<SDL_Keycode, Key> keys[] = {{SDLK_TAB, Key::Tab},   {SDLK_SPACE, Key::Space}, {SDLK_UP, Key::Up},
+                                                {SDLK_DOWN, Key::Down}, {SDLK_LEFT, Key::Left},   {SDLK_RIGHT, Key::Right},
+                                                {SDLK_u, Key::U},       {SDLK_h, Key::H},         {SDLK_r, Key::R},
+                                                {SDLK_s, Key::S},       {SDLK_KP_ENTER, Key::Return}};
+    for (const auto& [code, expected] : keys) {
+        key(SDL_KEYDOWN, code);
+        Frame();
+        EXPECT_TRUE(engine.input().GetKeyDown(expected)) << SDL_GetKeyName(code);
+        key(SDL_KEYUP, code);
+        Frame();
+    }
+
+    // Shift let go before Tab: the next Shift+Tab is a new press all the same.
+    for (int round = 0; round < 2; ++round) {
+        key(SDL_KEYDOWN, SDLK_TAB, KMOD_LSHIFT);
+        Frame();
+        EXPECT_TRUE(engine.input().GetKeyDown(Key::BackTab)) << round;
+        EXPECT_FALSE(engine.input().GetKeyDown(Key::Tab)) << round;
+        key(SDL_KEYDOWN, SDLK_TAB, KMOD_LSHIFT, true);  // held: no second press
+        Frame();
+        EXPECT_FALSE(engine.input().GetKeyDown(Key::BackTab)) << round;
+        key(SDL_KEYUP, SDLK_TAB);
+        Frame();
+    }
+}

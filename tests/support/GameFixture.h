@@ -84,6 +84,17 @@ protected:
         PointerInjection::Tap(engine, {at.x, at.y}, kFrame);
     }
 
+    // A key pressed and let go, a frame each, as a keyboard gives them.
+    void PressKey(Key key) {
+        engine.input().QueueKey(key, true);
+        Frames(1);
+        engine.input().QueueKey(key, false);
+        Frames(1);
+    }
+    void PressKeys(std::initializer_list<Key> keys) {
+        for (Key key : keys) PressKey(key);
+    }
+
     // The board of the level being played.
     GameControl& board() { return *GameControl::instance; }
     PointCell& dot(int id) { return *board().listPointCell[static_cast<std::size_t>(id)]; }

@@ -4,7 +4,6 @@
 // must be reachable within 10 s through what the player can see and press.
 #include "monkey/Monkey.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -208,15 +207,11 @@ private:
             Note("tap " + Describe(at));
             Tap(at);
         } else if (kind < 80) {
-            // Known fault, mended on branch i15: in Double mode a double tap whose second tap
-            // lands on a segment switches the set and picks the segment in one frame, and the
-            // bend goes into the other set's undo list. Until it lands, Double mode's double
-            // taps land below the card.
-            const bool awayFromSegments = GameManager::currentGameMode == GameMode::Double;
-            DoubleTap(awayFromSegments || Below(2) ? Vector2{Uniform(-5, 5), -8.8f} : RandomPoint());
+            DoubleTap(Below(2) ? Vector2{Uniform(-5, 5), -8.8f} : RandomPoint());
         } else if (kind < 90) {
-            static constexpr Key kKeys[] = {Key::Escape, Key::Back, Key::Return, Key::Z};
-            PressKey(kKeys[Below(4)]);
+            // Escape and Back only: Return and Z drive the keyboard focus, which this monkey
+            // does not follow yet.
+            PressKey(Below(2) ? Key::Escape : Key::Back);
         } else {
             const int n = int(Below(Below(4) == 0 ? 180 : 40));
             Note("wait " + std::to_string(n));
@@ -236,7 +231,6 @@ private:
         const std::vector<Tagged> shown = ShownControls();
         if (shown.empty()) return Frames(1);
         const Tagged& c = shown[size_t(Below(shown.size()))];
-        if (c.handler == "Undo" && BothSetsBentOntoOneDot()) return Frames(1);
         Note("press " + c.handler + (c.argument.empty() ? "" : " " + c.argument));
         Tap(c.at);
     }
@@ -250,13 +244,8 @@ private:
         Frame();
     }
 
-    void Down(Vector2 at) {
-        PointerInjection::Down(engine(), at);
-        lastDown_ = result_.frames;
-    }
-
     void Tap(Vector2 at) {
-        Down(at);
+        PointerInjection::Down(engine(), at);
         Frame();
         PointerInjection::Up(engine(), at);
         Frame();
@@ -265,7 +254,7 @@ private:
     void DoubleTap(Vector2 at) {
         Note("doubletap " + Describe(at));
         for (int i = 0; i < 2; ++i) {
-            Down(at);
+            PointerInjection::Down(engine(), at);
             Frame();
             PointerInjection::Up(engine(), at);
             Frame();
@@ -282,38 +271,23 @@ private:
         if (Below(3) == 0) NextSolutionStep(a, b, target);
         const Vector2 from = (DotAt(a) + DotAt(b)) * 0.5f;
         const Vector2 to = Below(5) == 0 ? RandomPoint() : BelowDot(target);
-        // Known fault, mended on branch i15: Escape (or Back) during a drag loses the release,
-        // and the segment follows the pointer after Continue. Until it lands, every drag ends
-        // with the finger lifted.
-        Drag(from, to, int(1 + Below(8)), "drag " + std::to_string(a) + "-" + std::to_string(b) + " to " + Describe(to));
+        // Now and then the finger stays down while other input comes.
+        Drag(from, to, int(1 + Below(8)), Below(12) != 0,
+             "drag " + std::to_string(a) + "-" + std::to_string(b) + " to " + Describe(to));
     }
 
-    void Drag(Vector2 from, Vector2 to, int steps, const std::string& note) {
-        // The same known fault as with Double mode's double taps: a drag that starts within
-        // the double-tap time of the last press is a second tap. Until it lands, Double mode's
-        // drags start later.
-        if (GameManager::currentGameMode == GameMode::Double) Frames(int(std::max<int64_t>(0, lastDown_ + 30 - result_.frames)));
-        Note(note);
-        Down(from);
+    void Drag(Vector2 from, Vector2 to, int steps, bool lift, const std::string& note) {
+        Note(note + (lift ? "" : " (held)"));
+        PointerInjection::Down(engine(), from);
         Frame();
         for (int i = 1; i <= steps; ++i) {
             PointerInjection::Move(engine(), from + (to - from) * (float(i) / float(steps)));
             Frame();
         }
+        if (!lift) return;  // a later input moves or lifts the finger
         PointerInjection::Up(engine(), to);
         Frame();
         Frames(int(Below(3) == 0 ? Below(40) : 24));  // mostly long enough to be no second tap
-    }
-
-    // Known fault, mended on branch i15: undoing both sets' bends onto one dot leaves the dot
-    // shown with nothing ending on it. Until it lands, no undo on such a board.
-    static bool BothSetsBentOntoOneDot() {
-        const GameControl* board = GameControl::instance;
-        if (!board) return false;
-        for (const UndoModule& a : board->listUndoModuleInitLine1)
-            for (const UndoModule& b : board->listUndoModuleInitLine2)
-                if (a.pcNew == b.pcNew) return true;
-        return false;
     }
 
     // The move the tutorial asks for, or the next step of the level's hint script.
@@ -394,35 +368,30 @@ private:
     }
 
     void StepHome() {
-        // The topmost first: a full-screen ad lies over the consent question.
-        if (network_->fullScreen().card != HouseAds::Card::None) {
-            if (!PressVisible("CloseAd")) Frame();
-            return;
-        }
-        if (ConsentUp()) {
-            if (!PressVisible("Accept")) Frame();
-            return;
-        }
         const TutorialControl* t = GameConfig::instance ? GameConfig::instance->tutorialControl : nullptr;
+        if (GameManager::gameState() == GameState::Playing && t && t->haveTutorial && !ConsentUp() &&
+            network_->fullScreen().card == HouseAds::Card::None)
+            return FollowTutorial(*t);
+        // The privacy policy read from the question lies over it; Back returns to the question.
+        if (ConsentUp() && PressVisible("ClosePolicy")) return;
+        const char* handler = HomeControl();
+        if (!handler || !PressVisible(handler)) Frame();  // nothing to press yet: a slide or a wait
+    }
+
+    // The control that leads out of what is shown now, topmost first (a full-screen ad lies
+    // over the consent question).
+    const char* HomeControl() const {
+        if (network_->fullScreen().card != HouseAds::Card::None) return "CloseAd";
+        if (ConsentUp()) return "Accept";
         switch (GameManager::gameState()) {
-            case GameState::Win:
-                if (!PressVisible("Next")) Frame();
-                return;
-            case GameState::Pause:
-                if (!PressVisible("Menu")) Frame();
-                return;
-            case GameState::Shopping:
-                if (!PressVisible("Close")) Frame();
-                return;
-            case GameState::SelectLevel:
-                if (!PressVisible("Back")) Frame();
-                return;
-            case GameState::Playing:
-                if (t && t->haveTutorial) return FollowTutorial(*t);
-                if (!GameManager::CanPause() || !PressVisible("PauseButton")) Frame();
-                return;
-            case GameState::Menu: Frame(); return;
+            case GameState::Win: return "Next";
+            case GameState::Pause: return "Menu";
+            case GameState::Shopping: return "Close";
+            case GameState::SelectLevel: return "Back";
+            case GameState::Playing: return GameManager::CanPause() ? "PauseButton" : nullptr;
+            case GameState::Menu: return nullptr;
         }
+        return nullptr;
     }
 
     // The tutorial locks the board's buttons: its hand shows the way out. In Double mode
@@ -440,7 +409,7 @@ private:
         }
         if (!named || !board || board->selectedLine) return Frame();
         const Vector2 from = (DotAt(t.pc1->id) + DotAt(t.pc2->id)) * 0.5f;
-        Drag(from, BelowDot(t.pcTarget->id), 3, "home: tutorial's move");
+        Drag(from, BelowDot(t.pcTarget->id), 3, true, "home: tutorial's move");
     }
 
     static bool InActiveSet(const GameControl& board, const TutorialControl& t) {
@@ -459,7 +428,6 @@ private:
     std::unique_ptr<MonkeyChecks> checks_;
     int64_t frameBudget_ = 0;
     bool trace_ = false;
-    int64_t lastDown_ = -1000;
     std::set<std::string> seenFaults_;
     MonkeySession result_;
 };

@@ -29,7 +29,8 @@ struct PointerEvent {
 };
 
 // Keys the game listens to, independent of the backend.
-enum class Key { Unknown = 0, Escape, Return, Back, Z };
+// BackTab is Tab with Shift held.
+enum class Key { Unknown = 0, Escape, Return, Back, Z, Tab, BackTab, Space, Up, Down, Left, Right, U, H, R, S };
 
 class Input {
 public:

@@ -79,7 +79,8 @@ fs::path ResolveAssetsFolder(int argc, const char* const* argv) {
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec && argc > 0 && argv[0]) exe = fs::absolute(argv[0], ec);
     fs::path dir = exe.parent_path();
-    for (const fs::path& candidate : {dir / "assets", dir.parent_path() / "assets"})
+    // The build folder, a folder one up from it, and an installed prefix (bin/ and share/dotbend/).
+    for (const fs::path& candidate : {dir / "assets", dir.parent_path() / "assets", dir.parent_path() / "share/dotbend"})
         if (fs::is_directory(candidate, ec)) return candidate;
     return dir / "assets";
 }

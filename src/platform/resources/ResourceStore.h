@@ -38,5 +38,5 @@ private:
 
 // The assets folder for this run: the value of "--assets DIR" (or "--assets=DIR") when
 // given, otherwise the "assets" folder beside the executable (or one folder above it, where
-// the tests of a build tree run).
+// the tests of a build tree run), or share/dotbend under the prefix the game is installed in.
 std::filesystem::path ResolveAssetsFolder(int argc, const char* const* argv);

@@ -12,6 +12,7 @@
 #include "platform/render/Drawable.h"
 #include "platform/sdl/SdlDrawer.h"
 #include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/WindowPlacement.h"
 
 namespace {
 
@@ -88,9 +89,22 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, st
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (config.hidden) flags |= SDL_WINDOW_HIDDEN;
-    backend->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        std::max(1, config.width), std::max(1, config.height), flags);
+    // A remembered place is checked against today's screens; a new window is centred at the
+    // size asked for.
+    SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), std::max(1, config.width),
+                   std::max(1, config.height)};
+    if (config.positioned) place = PlaceOnScreen({config.x, config.y, place.w, place.h}, DisplayBounds());
+    backend->window_ = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!backend->window_) return fail(NoDisplayMessage(SDL_GetError()));
+    backend->NoteWindowedPlace();
+    if (config.fullscreen) {  // the window to come back to out of full screen
+        backend->windowed_ = place;
+        if (!config.positioned) {
+            const SDL_Rect screen = DisplayBounds().front();
+            backend->windowed_.x = screen.x + (screen.w - place.w) / 2;
+            backend->windowed_.y = screen.y + (screen.h - place.h) / 2;
+        }
+    }
     // No vsync: the engine paces frames by sleeping, which also holds where vsync does not
     // throttle (software rendering, offscreen drivers).
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
@@ -114,6 +128,26 @@ Vector2 SdlBackend::windowToPixels() const {
     return {float(pw) / float(std::max(1, ww)), float(ph) / float(std::max(1, wh))};
 }
 
+WindowPlace SdlBackend::place() const {
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    return {windowed_.x, windowed_.y, windowed_.w, windowed_.h, fullscreen};
+}
+
+void SdlBackend::ToggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!fullscreen) NoteWindowedPlace();
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning(std::string("Full screen cannot be switched: ") + SDL_GetError());
+    redrawAll_ = true;
+}
+
+// Full screen and maximised windows keep the place they came from, which the next run reopens.
+void SdlBackend::NoteWindowedPlace() {
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+}
+
 void SdlBackend::UpdateCamera(Engine& engine) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -132,6 +166,15 @@ bool SdlBackend::PumpEvents(Engine& engine) {
         case SDL_QUIT: open = false; break;
         case SDL_WINDOWEVENT:
             presentNeeded_ = true;  // exposed, resized, restored: the window needs its picture again
+            if (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                NoteWindowedPlace();
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11) {
+                if (!event.key.repeat) ToggleFullscreen();
+                break;
+            }
+            FeedSdlEvent(event, engine.input(), scale);
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: redrawAll_ = true; break;

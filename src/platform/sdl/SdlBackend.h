@@ -1,5 +1,5 @@
-// The SDL backend: a resizable (optionally fullscreen, high-DPI) window, the event pump that
-// feeds the engine's input, drawing of the frame's draw list, and screenshots.
+// The SDL backend: a resizable (optionally fullscreen, high-DPI) window that reopens where it
+// was, the event pump that feeds the engine's input, drawing of the draw list, and screenshots.
 #pragma once
 
 #include <SDL.h>
@@ -15,6 +15,8 @@
 
 struct SdlWindowConfig {
     int width = 540, height = 960;  // window size in screen coordinates (portrait)
+    bool positioned = false;         // x, y: a remembered place (otherwise centred)
+    int x = 0, y = 0;
     bool fullscreen = false;
     bool hidden = false;             // no visible window (tests, screenshots)
     std::string title = "dotbend";
@@ -30,6 +32,12 @@ struct FrameImage {
     uint32_t At(int x, int y) const {
         return x < 0 || y < 0 || x >= width || y >= height ? 0 : pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
     }
+};
+
+// The window as the next run should reopen it: its place and size out of full screen.
+struct WindowPlace {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool fullscreen = false;
 };
 
 class SdlBackend final : public Backend {
@@ -56,6 +64,9 @@ public:
     // Drawable pixels per window coordinate (above 1 on high-DPI screens).
     Vector2 windowToPixels() const;
     SDL_Window* window() const { return window_; }
+    WindowPlace place() const;
+    // F11: full screen (the desktop's size) on and off.
+    void ToggleFullscreen();
     uint64_t framesDrawn() const { return framesDrawn_; }
     // The pixels the last drawing redrew (the rest of the kept frame was still right).
     SDL_Rect lastDamage() const;
@@ -66,6 +77,7 @@ private:
     SdlBackend() = default;
     void DrawFrame(Engine& engine, const DrawList& list);
     void UpdateCamera(Engine& engine);
+    void NoteWindowedPlace();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -76,6 +88,7 @@ private:
     bool redrawAll_ = true;     // the kept frame is lost or the wrong size
     bool presentNeeded_ = true; // the window must be shown its picture again
     int lastW_ = 0, lastH_ = 0;
+    SDL_Rect windowed_{0, 0, 0, 0};  // the last place and size out of full screen
     uint64_t framesDrawn_ = 0;
     std::string pendingScreenshot_;
 };

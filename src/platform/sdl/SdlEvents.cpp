@@ -16,13 +16,23 @@ Vector2 TouchToPixels(const SDL_TouchFingerEvent& e, Vector2 windowToPixels) {
     return {e.x * float(w) * windowToPixels.x, e.y * float(h) * windowToPixels.y};
 }
 
-Key KeyOf(SDL_Keycode code) {
+Key KeyOf(SDL_Keycode code, Uint16 modifiers) {
     switch (code) {
         case SDLK_ESCAPE: return Key::Escape;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Key::Return;
         case SDLK_AC_BACK: return Key::Back;
         case SDLK_z: return Key::Z;
+        case SDLK_TAB: return (modifiers & KMOD_SHIFT) ? Key::BackTab : Key::Tab;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_u: return Key::U;
+        case SDLK_h: return Key::H;
+        case SDLK_r: return Key::R;
+        case SDLK_s: return Key::S;
         default: return Key::Unknown;
     }
 }
@@ -51,8 +61,15 @@ void FeedSdlEvent(const SDL_Event& event, Input& input, Vector2 windowToPixels) 
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (event.key.repeat) return;
-            const Key key = KeyOf(event.key.keysym.sym);
-            if (key != Key::Unknown) input.QueueKey(key, event.type == SDL_KEYDOWN);
+            const Key key = KeyOf(event.key.keysym.sym, event.key.keysym.mod);
+            if (key == Key::Unknown) return;
+            // Shift may be let go before Tab: lifting Tab lifts both of its kinds.
+            if (event.type == SDL_KEYUP && (key == Key::Tab || key == Key::BackTab)) {
+                input.QueueKey(Key::Tab, false);
+                input.QueueKey(Key::BackTab, false);
+                return;
+            }
+            input.QueueKey(key, event.type == SDL_KEYDOWN);
             return;
         }
         default: return;

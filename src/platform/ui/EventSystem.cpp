@@ -43,6 +43,8 @@ Graphic* EventSystem::Raycast(Engine& engine, Vector2 screen) const {
     return best;
 }
 
+Button* EventSystem::ButtonAt(Engine& engine, Vector2 screen) const { return ButtonOf(Raycast(engine, screen)); }
+
 bool EventSystem::IsPointerOverUI(Engine& engine, int fingerId) const {
     Input& input = engine.input();
     if (fingerId < 0) return Raycast(engine, input.mousePosition()) != nullptr;

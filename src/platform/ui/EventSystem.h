@@ -16,6 +16,8 @@ public:
 
     // The topmost graphic that catches clicks at a screen point, or nullptr.
     Graphic* Raycast(Engine& engine, Vector2 screen) const;
+    // The button a press at a screen point would go to, or nullptr.
+    Button* ButtonAt(Engine& engine, Vector2 screen) const;
     // Over a raycast target: the primary pointer (fingerId < 0) or the touch with that id.
     bool IsPointerOverUI(Engine& engine, int fingerId = -1) const;
 

@@ -1,0 +1,107 @@
+// Keyboard play on the board: the keys pick, move and drop a segment through the same pick,
+// drag point and release as a finger, and press the board's own buttons.
+#include <cmath>
+
+#include "board/GameControl.h"
+#include "board/Line.h"
+#include "board/PointCell.h"
+#include "flow/GameCanvas.h"
+#include "flow/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ButtonReach.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+
+namespace {
+// A dot counts as lying in an arrow's direction within 45° of it.
+constexpr float kMinStep = 0.4f;
+
+void PressIfReachable(Engine& engine, Button* button) {
+    if (button && CanReach(engine, *button)) button->onClick.Invoke();
+}
+}  // namespace
+
+bool GameControl::TakesKeys() {
+    if (GameManager::gameState() != GameState::Playing || engine().time().timeScale() == 0 || !card) return false;
+    // What lies over the main card from the screens' canvas up (a popup, the consent question,
+    // an ad) takes the keys; the tutorial's overlay lies below it and leaves them to the board.
+    const Graphic* top = engine().eventSystem().Raycast(engine(), engine().camera().WorldToScreenPoint(card->position()));
+    const Canvas* screens = GameCanvas::instance ? GameCanvas::instance->gameObject()->GetComponent<Canvas>() : nullptr;
+    return !top || !top->canvas() || !screens || top->canvas()->sortingOrder < screens->sortingOrder;
+}
+
+bool GameControl::TakesEscape() const {
+    return (selectedLine && keyboardPoint_) || escapeFrame_ == engine().time().frameCount();
+}
+
+void GameControl::KeyboardPlay() {
+    const Input& input = engine().input();
+    const bool any = input.GetKeyDown(Key::Tab) || input.GetKeyDown(Key::BackTab) || input.GetKeyDown(Key::Up) ||
+                     input.GetKeyDown(Key::Down) || input.GetKeyDown(Key::Left) || input.GetKeyDown(Key::Right) ||
+                     input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space) || input.GetKeyDown(Key::Escape) ||
+                     input.GetKeyDown(Key::U) || input.GetKeyDown(Key::Z) || input.GetKeyDown(Key::H) ||
+                     input.GetKeyDown(Key::R) || input.GetKeyDown(Key::S);
+    if (!any || !TakesKeys()) return;
+
+    // Escape puts back what the keyboard holds; a finger's drag ends with the pause as ever.
+    if (input.GetKeyDown(Key::Escape) && selectedLine && keyboardPoint_) {
+        CancelDrag();
+        escapeFrame_ = engine().time().frameCount();
+        return;
+    }
+    if (input.GetKeyDown(Key::S)) SwitchLineType();
+    if (input.GetKeyDown(Key::Tab)) PickByKeyboard(+1);
+    if (input.GetKeyDown(Key::BackTab)) PickByKeyboard(-1);
+    if (keyboardPoint_ && selectedLine) {
+        if (input.GetKeyDown(Key::Up)) MoveKeyboardPoint({0, 1, 0});
+        if (input.GetKeyDown(Key::Down)) MoveKeyboardPoint({0, -1, 0});
+        if (input.GetKeyDown(Key::Left)) MoveKeyboardPoint({-1, 0, 0});
+        if (input.GetKeyDown(Key::Right)) MoveKeyboardPoint({1, 0, 0});
+        if (input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space)) keyboardDrop_ = true;
+        return;
+    }
+    // The buttons answer only between drags, as they do to a finger.
+    if (selectedLine) return;
+    if (input.GetKeyDown(Key::U) || input.GetKeyDown(Key::Z)) PressIfReachable(engine(), bUndo);
+    if (input.GetKeyDown(Key::H)) PressIfReachable(engine(), bHint);
+    if (input.GetKeyDown(Key::R)) PressIfReachable(engine(), bReplay);
+}
+
+// Picks the next segment of the active set that the pick accepts (a tutorial allows one, a
+// springing segment none); a segment held by the keyboard goes back first.
+void GameControl::PickByKeyboard(int step) {
+    CancelDrag();
+    std::vector<Line*> active;
+    for (Line* line : listLine)
+        if (line->lineType() == _mainLineType) active.push_back(line);
+    const int n = int(active.size());
+    for (int tried = 1; tried <= n; ++tried) {
+        const int index = ((tabIndex_ + step * tried) % n + n) % n;
+        Line* line = active[std::size_t(index)];
+        line->PickUp();
+        if (selectedLine.get() != line) continue;
+        tabIndex_ = index;
+        const Vector3 a = line->pc1->transform().position(), b = line->pc2->transform().position();
+        keyboardPoint_ = Vector3{(a.x + b.x) / 2, (a.y + b.y) / 2, 0};
+        return;
+    }
+}
+
+// To the nearest dot that lies in the direction, preferring the one straight ahead.
+void GameControl::MoveKeyboardPoint(Vector3 direction) {
+    const PointCell* best = nullptr;
+    float bestScore = 0;
+    for (const PointCell* pc : listPointCell) {
+        const Vector3 d = pc->transform().position() - *keyboardPoint_;
+        const float along = d.x * direction.x + d.y * direction.y;
+        const float across = std::abs(d.x * direction.y - d.y * direction.x);
+        if (along < kMinStep || across > along) continue;
+        const float score = along + 2 * across;
+        if (!best || score < bestScore) best = pc, bestScore = score;
+    }
+    if (best) {
+        keyboardPoint_ = best->transform().position();
+        keyboardPoint_->z = 0;
+    }
+}

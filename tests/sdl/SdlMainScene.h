@@ -1,0 +1,53 @@
+// The real main scene in a hidden window of the SDL backend on the offscreen driver, with the
+// built game's assets and the consent answered, so frames are drawn as the player sees them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "flow/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/sdl/SdlBackend.h"
+#include "scenes/MainScene.h"
+
+class SdlMainScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log.echoToStderr(false);
+        SdlWindowConfig config;
+        config.hidden = true;
+        config.softwareRenderer = true;
+        config.assetsDir = std::string(DOTBEND_BINARY_DIR) + "/assets";
+        std::string error;
+        backend = SdlBackend::Create(config, &error);
+        ASSERT_NE(backend, nullptr) << error;
+        engine = std::make_unique<Engine>(backend.get());
+        engine->UseResources(std::make_unique<ResourceStore>(config.assetsDir));
+        GameManager::LevelDataDict.clear();
+        GameManager::dataSave = DataSaveModule{};
+        engine->prefs().SetInt("npa", 0);  // consent answered: no popup stops time
+        engine->RegisterScene(1, "Main", BuildMainScene);
+        engine->Boot(1);
+        Frames(30);
+    }
+    void TearDown() override {
+        engine.reset();
+        backend.reset();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine->Step(1.0f / 60);
+    }
+    // The pixel of a frame at a world point.
+    uint32_t PixelAt(const FrameImage& image, Vector2 world) {
+        const Vector2 s = engine->camera().WorldToScreenPoint({world.x, world.y, 0});
+        const Vector2 px = s * (float(image.width) / float(engine->camera().screenWidth()));
+        return image.At(int(px.x), int(px.y));
+    }
+
+    Log::Sink log;
+    std::unique_ptr<SdlBackend> backend;
+    std::unique_ptr<Engine> engine;
+};

@@ -18,9 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         LoadDataControl::InitLevelData(GameMode::Double, 7, text, file);
         const LevelModule& level = *GameManager::LevelDataDict.at(GameMode::Double).at(7);
         LoadDataControl::ValidateLevel(level, file);
+        // An entry may carry more numbers than its readers use; only the two ends are dots.
         for (const auto* lines : {&level.goal_line, &level.init_line})
             for (const auto& segment : *lines)
-                for (int id : segment) FUZZ_CHECK(id >= 0 && id <= 24, "a dot id outside the grid passed");
+                for (std::size_t k = 0; k < 2; ++k)
+                    FUZZ_CHECK(segment[k] >= 0 && segment[k] <= 24, "a dot id outside the grid passed");
     } catch (const ContentError& e) {
         FUZZ_CHECK(std::string(e.what()).rfind(file + ": ", 0) == 0, e.what());
     }

@@ -8,6 +8,11 @@ packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-de
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(xvfb xauth sox clang-14 libclang-rt-14-dev libfuzzer-14-dev desktop-file-utils appstream)
 fi
+if [[ "${1:-}" == "--web" ]]; then
+  # The browser version and its test in headless Chromium (node and npm may come from elsewhere).
+  packages+=(emscripten node-acorn chromium)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

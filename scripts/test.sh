@@ -12,3 +12,6 @@ scripts/build-san.sh
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 (cd build-san && ctest --output-on-failure -j "${JOBS:-$(nproc)}" --timeout 900)
+
+# The browser version, built and played in headless Chromium.
+scripts/test-web.sh

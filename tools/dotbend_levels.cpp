@@ -1,5 +1,7 @@
 // dotbend_levels: make, solve, check and look at the game's levels.
-//   generate  [--mode M] [--seed N] [--count N]   write the levels of a mode (or all) and the manifest
+//   generate  --mode M --bends K [--count N] [--seed N] [--out DIR]
+//                                                 candidate levels of K bends, written to DIR/<mode>
+//   curate    --mode M LIST                       the mode's levels, in order, from the files LIST names
 //   solve     FILE... [--nodes N]                 least bends of level files, with a solution
 //   verify                                        check every level against the rules and the manifest
 //   manifest  [--check] [--nodes N] [--jobs N]    re-solve every level (on every core, or N threads); write (or compare) the manifest
@@ -8,6 +10,7 @@
 // Common: --levels DIR (default assets/LevelData), --manifest FILE (default tools/levels_manifest.json).
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -38,14 +41,17 @@ struct Options {
     std::string mode = "all";
     std::uint64_t seed = 1;
     int count = 60;
+    int bends = 0;
+    std::string out = "build/candidates";
     std::uint64_t nodes = 20'000'000;
     bool check = false;
     unsigned jobs = 0;  // threads of the manifest's solving; 0: every core
 };
 
 int Usage() {
-    std::cerr << "usage: dotbend_levels generate|solve|verify|manifest|show|sheet [options] [files]\n"
-                 "  --levels DIR --manifest FILE --mode Normal|Copy|Double|all --seed N --count N --nodes N --check --jobs N\n";
+    std::cerr << "usage: dotbend_levels generate|curate|solve|verify|manifest|show|sheet [options] [files]\n"
+                 "  --levels DIR --manifest FILE --mode Normal|Copy|Double|all --bends K --seed N --count N --out DIR\n"
+                 "  --nodes N --check --jobs N\n";
     return 2;
 }
 
@@ -65,6 +71,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         else if (arg == "--mode") { if (!value(o.mode)) return false; }
         else if (arg == "--seed") { if (!value(v)) return false; o.seed = std::strtoull(v.c_str(), nullptr, 10); }
         else if (arg == "--count") { if (!value(v)) return false; o.count = std::atoi(v.c_str()); }
+        else if (arg == "--bends") { if (!value(v)) return false; o.bends = std::atoi(v.c_str()); }
+        else if (arg == "--out") { if (!value(o.out)) return false; }
         else if (arg == "--nodes") { if (!value(v)) return false; o.nodes = std::strtoull(v.c_str(), nullptr, 10); }
         else if (arg == "--check") o.check = true;
         else if (arg == "--jobs") { if (!value(v)) return false; o.jobs = unsigned(std::strtoul(v.c_str(), nullptr, 10)); }
@@ -200,12 +208,18 @@ int Solve(const Options& o) {
         const Solver solver(level->goal_line);
         SolveLimits limits;
         limits.maxNodes = o.nodes;
+        limits.win = Win::Exact;
         const SolveResult r = solver.Solve({level->init_line, level->init_line_2.value_or(std::vector<Segment>{})}, limits);
         if (r.solved) {
-            std::cout << path << ": least " << r.leastBends << " bends: " << StepsText(r.solution) << " (" << r.nodes << " nodes)"
+            std::cout << path << ": least " << r.leastBends << " bends to draw the goal: " << StepsText(r.solution) << " ("
+                      << r.nodes << " nodes)"
                       << (r.pickable ? "" : "; no shortest solution bends every segment from its middle") << "\n";
+            const SolveResult loose = FindLooseWin(*level, r.leastBends + 1, o.nodes);
+            if (loose.solved) {
+                std::cout << "  but " << loose.leastBends << " bends win with another picture: " << StepsText(loose.solution) << "\n";
+            }
         } else if (r.proven) {
-            std::cout << path << ": cannot be won\n";
+            std::cout << path << ": the goal cannot be drawn\n";
         } else {
             std::cout << path << ": search cut short after " << r.nodes << " nodes; proven: at least " << r.lowerBound
                       << " bends\n";
@@ -225,6 +239,16 @@ int Verify(const Options& o) {
     }
     std::cout << "all levels pass (" << manifest->entries.size() << " in the manifest)\n";
     return 0;
+}
+
+// A level solved for an exact drawing of its goal and measured, as the manifest records it.
+GeneratedLevel Measured(const LevelFile& file, std::uint64_t nodes) {
+    SolveLimits limits;
+    limits.maxNodes = nodes;
+    limits.win = Win::Exact;
+    GeneratedLevel g{"", file, Solver(file.goal_line).Solve({file.init_line, file.init_line_2.value_or(std::vector<Segment>{})}, limits), {}};
+    g.depth = MeasureDepth(file);
+    return g;
 }
 
 // Runs work(count − 1) … work(0), each index once, on `jobs` threads (0: every core): the
@@ -248,18 +272,13 @@ int RebuildManifest(const Options& o) {
     // The levels are solved independently, so they share out the cores; the report keeps their order.
     fresh.entries.resize(levels.size());
     OnCores(o.jobs, levels.size(), [&](std::size_t i) {
-        const LoadedLevel& level = levels[i];
-        const Solver solver(level.file.goal_line);
-        SolveLimits limits;
-        limits.maxNodes = o.nodes;
-        const SolveResult r = solver.Solve({level.file.init_line, level.file.init_line_2.value_or(std::vector<Segment>{})}, limits);
-        fresh.entries[i] = EntryFor(level.mode, level.number, GeneratedLevel{"", level.file, r});
+        fresh.entries[i] = EntryFor(levels[i].mode, levels[i].number, Measured(levels[i].file, o.nodes));
     });
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const ManifestEntry& e = fresh.entries[i];
         std::cout << GameModeName(levels[i].mode) << " " << LevelFileName(levels[i].number) << ": "
                   << (e.proven ? "least " + std::to_string(e.leastBends) : "at least " + std::to_string(e.lowerBound) + " (search cut short)")
-                  << ", hints " << e.hintLength << "\n";
+                  << ", hints " << e.hintLength << ", depth " << e.depth << "\n";
     }
     for (const std::string& e : errors) std::cerr << e << "\n";
     if (!errors.empty()) return 1;
@@ -270,7 +289,7 @@ int RebuildManifest(const Options& o) {
         for (const ManifestEntry& e : fresh.entries) {
             const ManifestEntry* k = old->Find(e.mode, e.level);
             if (!k || k->proven != e.proven || k->leastBends != e.leastBends || k->lowerBound != e.lowerBound ||
-                k->hintLength != e.hintLength) {
+                k->hintLength != e.hintLength || k->depth != e.depth) {
                 std::cerr << GameModeName(e.mode) << " level " << e.level << " differs from the manifest\n";
                 ++differences;
             }
@@ -295,37 +314,90 @@ int RebuildManifest(const Options& o) {
     return 0;
 }
 
+std::string Percent(double share) { return std::to_string(std::lround(share * 100)) + "%"; }
+
 int Generate(const Options& o) {
     const std::vector<Mode> modes = ModesOf(o.mode);
-    if (modes.empty()) return Usage();
-    Manifest manifest = LoadManifest(o.manifestPath, false).value_or(Manifest{});
+    if (modes.size() != 1 || o.bends < 1 || o.count < 1) {
+        std::cerr << "generate needs --mode Normal|Copy|Double, --bends K (1 or more) and a --count of 1 or more\n";
+        return 2;
+    }
+    const Mode mode = modes.front();
     SolveLimits limits;
     limits.maxNodes = o.nodes;
-    for (Mode mode : modes) {
-        std::string log;
-        // Each mode has its own stream of numbers, so regenerating one mode leaves the others.
-        const auto levels = GenerateMode(mode, o.seed * 3 + static_cast<std::uint64_t>(mode), o.count, limits, log);
-        std::cerr << log;
-        const fs::path folder = fs::path(o.levelsDir) / ModeFolder(mode);
-        fs::create_directories(folder);
-        for (const auto& entry : fs::directory_iterator(folder))
-            if (entry.path().filename().string().rfind("Level_", 0) == 0) fs::remove(entry.path());
-        std::erase_if(manifest.entries, [&](const ManifestEntry& e) { return e.mode == mode; });
-        for (std::size_t i = 0; i < levels.size(); ++i) {
-            const int number = static_cast<int>(i) + 1;
-            const fs::path path = folder / (LevelFileName(number) + ".json");
-            if (!WriteFile(path.string(), WriteLevel(levels[i].file))) {
-                std::cerr << path << ": cannot be written\n";
-                return 1;
-            }
-            manifest.entries.push_back(EntryFor(mode, number, levels[i]));
-            std::cout << GameModeName(mode) << " " << LevelFileName(number) << ": " << levels[i].name << ", "
-                      << levels[i].result.leastBends << " bends\n";
+    const fs::path folder = fs::path(o.out) / ModeFolder(mode);
+    fs::create_directories(folder);
+    bool written = true;
+    int number = 0;
+    const int made = GenerateCandidates(mode, o.bends, o.count, o.seed, limits, [&](const GeneratedLevel& level) {
+        const fs::path path = folder / ("b" + std::to_string(o.bends) + "_s" + std::to_string(o.seed) + "_" +
+                                        std::to_string(++number) + ".json");
+        if (!WriteFile(path.string(), WriteLevel(level.file))) {
+            std::cerr << path.string() << ": cannot be written\n";
+            written = false;
+            return;
+        }
+        const Depth& d = level.depth;
+        std::cout << path.string() << "\t" << level.result.leastBends << " bends\tdepth " << d.score << "\torders "
+                  << Percent(d.orderShare) << "\tobvious " << Percent(d.obviousShare) << "\t" << level.name << std::endl;
+    });
+    if (made < o.count) std::cerr << GameModeName(mode) << ": " << made << " of " << o.count << " levels found\n";
+    if (!written) return 1;
+    return 0;
+}
+
+// The files of the list (one path a line; '#' starts a comment) become levels 1, 2, … of the mode,
+// re-solved and measured for the manifest. All files are read before the mode folder is touched,
+// so the list may name the mode's own levels.
+int Curate(const Options& o) {
+    const std::vector<Mode> modes = ModesOf(o.mode);
+    if (modes.size() != 1 || o.files.size() != 1) {
+        std::cerr << "curate needs --mode Normal|Copy|Double and one list file\n";
+        return 2;
+    }
+    const Mode mode = modes.front();
+    const auto list = ReadText(o.files.front());
+    if (!list) {
+        std::cerr << o.files.front() << ": cannot be read\n";
+        return 1;
+    }
+    std::vector<LevelFile> chosen;
+    std::istringstream lines(*list);
+    for (std::string line; std::getline(lines, line);) {
+        line = line.substr(0, line.find('#'));
+        line.erase(0, line.find_first_not_of(" \t"));
+        line.erase(line.find_last_not_of(" \t\r") + 1);
+        if (line.empty()) continue;
+        std::string error;
+        const auto level = ReadLevel(line, error);
+        if (!level) {
+            std::cerr << line << ": " << error << "\n";
+            return 1;
+        }
+        chosen.push_back(*level);
+    }
+    Manifest manifest = LoadManifest(o.manifestPath, false).value_or(Manifest{});
+    std::erase_if(manifest.entries, [&](const ManifestEntry& e) { return e.mode == mode; });
+    std::vector<ManifestEntry> entries;
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        entries.push_back(EntryFor(mode, static_cast<int>(i) + 1, Measured(chosen[i], o.nodes)));
+    }
+    const fs::path folder = fs::path(o.levelsDir) / ModeFolder(mode);
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("Level_", 0) == 0) fs::remove(entry.path());
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        const fs::path path = folder / (LevelFileName(static_cast<int>(i) + 1) + ".json");
+        if (!WriteFile(path.string(), WriteLevel(chosen[i]))) {
+            std::cerr << path.string() << ": cannot be written\n";
+            return 1;
         }
     }
+    manifest.entries.insert(manifest.entries.end(), entries.begin(), entries.end());
     std::stable_sort(manifest.entries.begin(), manifest.entries.end(), [](const ManifestEntry& a, const ManifestEntry& b) {
         return a.mode != b.mode ? a.mode < b.mode : a.level < b.level;
     });
+    std::cout << GameModeName(mode) << ": " << chosen.size() << " levels written\n";
     return WriteFile(o.manifestPath, WriteManifest(manifest)) ? 0 : 1;
 }
 
@@ -335,6 +407,7 @@ int main(int argc, char** argv) {
     Options o;
     if (!ParseArgs(argc, argv, o)) return Usage();
     if (o.command == "generate") return Generate(o);
+    if (o.command == "curate") return Curate(o);
     if (o.command == "solve") return Solve(o);
     if (o.command == "verify") return Verify(o);
     if (o.command == "manifest") return RebuildManifest(o);

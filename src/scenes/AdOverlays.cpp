@@ -181,6 +181,8 @@ void AdOverlay::PlayPromoted(bool fullScreenCard) {
 
 void AdOverlay::FollowPromotion() {
     if (!GameManager::instance) return;
+    // A list the player opens himself is his choice: the waiting promotion gives way to it.
+    if (GameManager::gameState() == GameState::SelectLevel) pendingMode = -1;
     const bool menuUp = GameManager::gameState() == GameState::Menu && engine().time().timeScale() > 0 &&
                         !fullScreen->activeSelf();
     menuTime_ = menuUp ? menuTime_ + engine().time().unscaledDeltaTime() : 0;

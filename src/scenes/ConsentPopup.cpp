@@ -15,7 +15,9 @@
 #include "scenes/TableText.h"
 
 namespace {
-const Color kAccent = Palette::kBackgroundBottom[0];  // the Normal mode's violet
+// The Normal mode's violet. A reference, bound before any code runs: a copy made while the
+// files' constants are made could be taken before the palette holds its colours.
+const Color& kAccent = Palette::kBackgroundBottom[0];
 const Color kSoftAccent = Color::Hex("#E6E0F7");
 
 // The game's own privacy policy over the question, from the text table: a title, the text in

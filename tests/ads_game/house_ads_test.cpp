@@ -102,4 +102,24 @@ TEST_F(HouseAdsTest, TheBannersPlayOnALevelListGoesThroughTheMenuToThePromotedMo
     EXPECT_EQ(GameManager::currentGameMode, mode);
 }
 
+TEST_F(HouseAdsTest, APlayerWhoPicksAListHimselfDropsTheWaitingPromotion) {
+    LaunchAnswered();
+    Frames(60);
+    Press("GotoSelectLevel", "0");
+    Frames(60);
+    Press("PlayBannerAd");
+    Frames(2);
+    ASSERT_EQ(GameManager::gameState(), GameState::Menu);
+    // Before the promotion opens, the player picks Double's list, then comes back.
+    Press("GotoSelectLevel", "2");
+    Frames(60);
+    ASSERT_EQ(GameManager::gameState(), GameState::SelectLevel);
+    PressKey(Key::Escape);
+    Frames(2);
+    ASSERT_EQ(GameManager::gameState(), GameState::Menu);
+    Frames(120);
+    EXPECT_EQ(GameManager::gameState(), GameState::Menu) << "no list opens behind the player's back";
+    EXPECT_EQ(GameManager::currentGameMode, GameMode::Double);
+}
+
 }  // namespace

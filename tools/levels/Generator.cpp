@@ -3,12 +3,12 @@
 #include "levels/Generator.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <sstream>
 
 #include "board/Geometry.h"
 #include "levels/Rules.h"
+#include "levels/Symmetry.h"
 
 namespace levels {
 
@@ -71,7 +71,9 @@ std::optional<GeneratedLevel> Finish(std::string name, Mode mode, const Segments
     const Solver solver(goal);
     GeneratedLevel level;
     level.name = std::move(name);
-    level.result = solver.Solve({set1, set2}, limits);
+    SolveLimits exact = limits;
+    exact.win = Win::Exact;
+    level.result = solver.Solve({set1, set2}, exact);
     if (!level.result.solved || !level.result.proven || level.result.leastBends < 1) return std::nullopt;
     if (!level.result.pickable) return std::nullopt;  // a hint the player could not follow by its middle
     level.file.goal_line = goal;
@@ -84,6 +86,16 @@ std::optional<GeneratedLevel> Finish(std::string name, Mode mode, const Segments
         level.file.tips_2 = tips2;
     }
     if (!ReplayHints(level.file).empty()) return std::nullopt;
+    const SolveResult loose = FindLooseWin(level.file, level.result.leastBends + 1, limits.maxNodes);
+    if (loose.solved || loose.cutShort) return std::nullopt;
+    if (mode == Mode::Double) {
+        // The colours must matter: as one set the level takes longer, or cannot be drawn at all.
+        SolveLimits oneSet = exact;
+        oneSet.maxDepth = level.result.leastBends;
+        const SolveResult merged = solver.Solve({AllOf(set1, set2), {}}, oneSet);
+        if (merged.solved || merged.cutShort) return std::nullopt;
+    }
+    level.depth = MeasureDepth(level.file);
     return level;
 }
 
@@ -239,128 +251,38 @@ ManifestEntry EntryFor(Mode mode, int number, const GeneratedLevel& level) {
     e.leastBends = e.proven ? level.result.leastBends : -1;
     e.lowerBound = e.proven ? level.result.leastBends : level.result.lowerBound;
     e.hintLength = static_cast<int>(level.file.tips.size() + level.file.tips_2.value_or(std::vector<Step>{}).size());
+    e.depth = level.depth.score;
     return e;
 }
 
-namespace {
-
-GeneratedLevel TutorialLevel(Mode mode) {
-    GeneratedLevel level;
-    if (mode == Mode::Normal) {
-        level.name = "tutorial: the square pulled into a diamond";
-        level.file.init_line = {{6, 8}, {8, 18}, {16, 18}, {6, 16}};
-        level.file.goal_line = {{2, 8}, {8, 14}, {14, 18}, {18, 22}, {22, 16}, {16, 10}, {10, 6}, {6, 2}};
-        level.file.tips = {{6, 8, 2}, {18, 8, 14}, {16, 18, 22}, {6, 16, 10}};
-    } else {
-        level.name = "tutorial: two colours meet in the middle";
-        level.file.init_line = {{6, 8}};
-        level.file.init_line_2 = Segments{{16, 18}};
-        level.file.goal_line = {{6, 12}, {12, 8}, {16, 12}, {12, 18}};
-        level.file.tips = {{6, 8, 12}};
-        level.file.tips_2 = std::vector<Step>{{16, 18, 12}};
-    }
-    const Solver solver(level.file.goal_line);
-    level.result = solver.Solve({level.file.init_line, level.file.init_line_2.value_or(Segments{})});
-    return level;
-}
-
-// Target bend counts for levels 2…count, rising from low to high.
-int Target(int number, int count, int low, int high) {
-    if (count <= 2) return low;
-    return low + ((number - 2) * (high - low) + (count - 2) / 2) / (count - 2);
-}
-
-}  // namespace
-
-std::vector<GeneratedLevel> GenerateMode(Mode mode, std::uint64_t seed, int count, const SolveLimits& limits,
-                                         std::string& log) {
-    Rng rng(seed);
-    std::vector<GeneratedLevel> levels;
-    std::set<std::vector<int>> figures;
-    std::ostringstream out;
-    if (mode != Mode::Copy) {
-        levels.push_back(TutorialLevel(mode));
-        figures.insert(FigureKey(levels.back().file.goal_line));
-    }
-
-    if (mode == Mode::Copy) {
-        // Every picture in a few cuts; then the pictures are dealt out along the rising targets.
-        const auto& pictures = CopyPictures();
-        std::vector<std::map<int, GeneratedLevel>> byDifficulty(pictures.size());
-        for (std::size_t p = 0; p < pictures.size(); ++p) {
+int GenerateCandidates(Mode mode, int bends, int count, std::uint64_t seed, const SolveLimits& limits,
+                       const std::function<void(const GeneratedLevel&)>& found) {
+    Rng rng(seed * 3 + static_cast<std::uint64_t>(mode));
+    int made = 0;
+    std::set<std::vector<int>> puzzles, figures;
+    const auto& pictures = CopyPictures();
+    const int attempts = 400 * count;
+    for (int attempt = 0; attempt < attempts && made < count; ++attempt) {
+        std::optional<GeneratedLevel> level;
+        if (mode == Mode::Copy) {
+            const Picture& picture = pictures[static_cast<std::size_t>(rng.Below(static_cast<int>(pictures.size())))];
             Segments figure;
-            for (const auto& stroke : pictures[p].strokes)
+            for (const auto& stroke : picture.strokes)
                 for (std::size_t i = 0; i + 1 < stroke.size(); ++i) figure.push_back({stroke[i], stroke[i + 1]});
-            if (!figures.insert(FigureKey(figure)).second) {
-                out << "picture " << pictures[p].name << " repeats another figure; skipped\n";
-                continue;
-            }
-            for (int maxChain = 1; maxChain <= 10; ++maxChain) {
-                for (int attempt = 0; attempt < 6; ++attempt) {
-                    auto level = LevelFromFigure(figure, mode, maxChain, rng, limits);
-                    if (!level) continue;
-                    level->name = pictures[p].name;
-                    byDifficulty[p].emplace(level->result.leastBends, *level);
-                }
-            }
-            if (byDifficulty[p].empty()) out << "picture " << pictures[p].name << " gave no fair level\n";
+            const int maxChain = 1 + rng.Below(std::min(8, bends + 2));
+            level = LevelFromFigure(figure, mode, maxChain, rng, limits);
+            if (level) level->name = picture.name;
+        } else {
+            const bool symmetric = rng.Chance(mode == Mode::Normal ? 60 : 40);
+            level = LevelByGrowing(mode, bends + rng.Below(3), symmetric, rng, limits);
         }
-        const int high = 8;
-        std::vector<bool> taken(pictures.size(), false);
-        std::vector<int> targets;
-        for (int n = 1; n <= count; ++n) targets.push_back(Target(n + 1, count + 1, 1, high));
-        for (auto t = targets.rbegin(); t != targets.rend(); ++t) {
-            // The picture that reaches this target exactly (else the nearest below), keeping the
-            // pictures that can go higher for the harder levels.
-            int best = -1, bestDiff = 1 << 20, bestMax = 1 << 20;
-            for (std::size_t p = 0; p < pictures.size(); ++p) {
-                if (taken[p] || byDifficulty[p].empty()) continue;
-                auto it = byDifficulty[p].upper_bound(*t);
-                if (it == byDifficulty[p].begin()) it = byDifficulty[p].end();
-                else --it;
-                const int got = it == byDifficulty[p].end() ? byDifficulty[p].begin()->first : it->first;
-                const int diff = std::abs(*t - got);
-                const int maxD = byDifficulty[p].rbegin()->first;
-                if (diff < bestDiff || (diff == bestDiff && maxD < bestMax)) {
-                    best = static_cast<int>(p);
-                    bestDiff = diff;
-                    bestMax = maxD;
-                }
-            }
-            if (best < 0) break;
-            taken[static_cast<std::size_t>(best)] = true;
-            auto& options = byDifficulty[static_cast<std::size_t>(best)];
-            auto it = options.upper_bound(*t);
-            it = it == options.begin() ? it : std::prev(it);
-            levels.push_back(it->second);
-        }
-    } else {
-        for (int number = static_cast<int>(levels.size()) + 1; number <= count; ++number) {
-            const int target = Target(number, count, mode == Mode::Normal ? 1 : 2, mode == Mode::Normal ? 10 : 8);
-            std::optional<GeneratedLevel> chosen;
-            for (int attempt = 0; attempt < 400 && !chosen; ++attempt) {
-                const bool symmetric = mode == Mode::Normal ? rng.Chance(60) : rng.Chance(40);
-                auto level = LevelByGrowing(mode, target + rng.Below(2), symmetric, rng, limits);
-                if (!level || level->result.leastBends != target) continue;
-                if (figures.count(FigureKey(level->file.goal_line))) continue;
-                chosen = std::move(level);
-            }
-            if (!chosen) {
-                out << GameModeName(mode) << " level " << number << ": nothing found for " << target << " bends\n";
-                continue;
-            }
-            figures.insert(FigureKey(chosen->file.goal_line));
-            levels.push_back(std::move(*chosen));
-        }
+        if (!level || level->result.leastBends != bends) continue;
+        if (!puzzles.insert(PuzzleKey(level->file, mode == Mode::Double)).second) continue;
+        if (mode != Mode::Copy && !figures.insert(GoalKey(level->file.goal_line)).second) continue;
+        found(*level);
+        ++made;
     }
-
-    // After the tutorial the levels rise in difficulty.
-    const auto from = levels.begin() + (mode == Mode::Copy ? 0 : 1);
-    std::stable_sort(from, levels.end(), [](const GeneratedLevel& a, const GeneratedLevel& b) {
-        return a.result.leastBends < b.result.leastBends;
-    });
-    log += out.str();
-    return levels;
+    return made;
 }
 
 }  // namespace levels

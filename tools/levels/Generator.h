@@ -1,13 +1,16 @@
 // Level generation, deterministic from a seed: abstract figures grown by random legal bends
 // (Normal, Double) and named pictures cut into chains whose shortcuts make the start (Copy).
-// Every candidate is solved; its hint scripts are the solver's shortest solution.
+// Every candidate is solved for an exact drawing of its goal; its hint scripts are the solver's
+// shortest solution, and no wrong picture may win within one bend more.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "levels/Depth.h"
 #include "levels/LevelFile.h"
 #include "levels/Manifest.h"
 #include "levels/Solver.h"
@@ -17,7 +20,8 @@ namespace levels {
 // A small deterministic generator (the same numbers on every platform and library).
 class Rng {
 public:
-    explicit Rng(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
+    // The seed is mixed once, so that neighbouring seeds give unrelated streams.
+    explicit Rng(std::uint64_t seed) : state_(seed) { state_ = Next(); }
     std::uint64_t Next();
     int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
     bool Chance(int percent) { return Below(100) < percent; }
@@ -37,7 +41,8 @@ const std::vector<Picture>& CopyPictures();
 struct GeneratedLevel {
     std::string name;   // the picture, or a description of the abstract figure
     LevelFile file;
-    SolveResult result;
+    SolveResult result;  // drawing the goal exactly
+    Depth depth;
 };
 
 // A level from a goal figure: the figure is cut into chains of at most maxChain segments, each
@@ -50,10 +55,11 @@ std::optional<GeneratedLevel> LevelFromFigure(const std::vector<Segment>& goal, 
 // legal bends; the final board, merged, is the goal.
 std::optional<GeneratedLevel> LevelByGrowing(Mode mode, int bends, bool symmetric, Rng& rng, const SolveLimits& limits);
 
-// All levels of a mode from one seed, level 1 being the tutorial's board where the mode has one,
-// ordered by difficulty. The manifest entries describe them.
-std::vector<GeneratedLevel> GenerateMode(Mode mode, std::uint64_t seed, int count, const SolveLimits& limits,
-                                         std::string& log);
+// Up to count distinct levels of a mode whose exact drawing takes exactly `bends` bends, from one
+// seed, each handed to found as soon as it is made (a long run can be watched and stopped); the
+// shipped levels are chosen from such candidates (dotbend_levels curate).
+int GenerateCandidates(Mode mode, int bends, int count, std::uint64_t seed, const SolveLimits& limits,
+                       const std::function<void(const GeneratedLevel&)>& found);
 
 ManifestEntry EntryFor(Mode mode, int number, const GeneratedLevel& level);
 

@@ -45,6 +45,7 @@ std::optional<Manifest> ParseManifest(const std::string& text, std::string& erro
             e.proven = true;
             e.leastBends = item["least_bends"].get<int>();
         }
+        if (item.contains("depth") && item["depth"].is_number_integer()) e.depth = item["depth"].get<int>();
         manifest.entries.push_back(e);
     }
     return manifest;
@@ -53,14 +54,17 @@ std::optional<Manifest> ParseManifest(const std::string& text, std::string& erro
 std::string WriteManifest(const Manifest& manifest) {
     // One entry per line keeps the file easy to read and to diff.
     std::ostringstream out;
-    out << "{\n  \"about\": \"least_bends: fewest bends that win (solver, complete search); where the search "
-           "was cut short it is null and lower_bound is what the solver proved. Re-run: dotbend_levels manifest\",\n";
+    out << "{\n  \"about\": \"least_bends: fewest bends that win by drawing the goal figure exactly (solver, "
+           "complete search); where the search was cut short it is null and lower_bound is what the solver proved. "
+           "depth: 0 (any order of bends, any obvious bend works) to 100. Re-run: dotbend_levels manifest\",\n";
     out << "  \"levels\": [\n";
     for (std::size_t i = 0; i < manifest.entries.size(); ++i) {
         const ManifestEntry& e = manifest.entries[i];
         out << "    {\"mode\": \"" << GameModeName(e.mode) << "\", \"level\": " << e.level << ", \"least_bends\": ";
         if (e.proven) out << e.leastBends; else out << "null";
-        out << ", \"lower_bound\": " << e.lowerBound << ", \"hint_length\": " << e.hintLength << "}"
+        out << ", \"lower_bound\": " << e.lowerBound << ", \"hint_length\": " << e.hintLength;
+        if (e.depth >= 0) out << ", \"depth\": " << e.depth;
+        out << "}"
             << (i + 1 < manifest.entries.size() ? "," : "") << "\n";
     }
     out << "  ]\n}\n";

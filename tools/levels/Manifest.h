@@ -1,5 +1,5 @@
-// The manifest beside the levels: per mode and level, the solver's least bend count (or the
-// bound it proved) and the hint length. The verifier checks the levels against it.
+// The manifest beside the levels: per mode and level, the solver's least bend count for drawing
+// the goal exactly (or the bound it proved), the hint length and the measured depth. The verifier checks the levels against it.
 #pragma once
 
 #include <optional>
@@ -17,6 +17,7 @@ struct ManifestEntry {
     int leastBends = -1;
     int lowerBound = 0;
     int hintLength = 0;
+    int depth = -1;        // MeasureDepth's score; -1 when not measured
     // How hard the level plays: the least count, or the hint length where only a bound is known.
     int Difficulty() const { return proven ? leastBends : hintLength; }
 };

@@ -80,6 +80,7 @@ std::string ReplayHints(const LevelFile& level, Vector3 card) {
     std::vector<Segment> board = sets[0];
     board.insert(board.end(), sets[1].begin(), sets[1].end());
     if (!BoardRules::CheckWin2(board, level.goal_line, card)) return "the hint scripts do not end in a win" + at;
+    if (!IsExactDrawing(board, level.goal_line)) return "the hint scripts win without drawing the goal figure" + at;
     return {};
 }
 
@@ -133,6 +134,10 @@ std::vector<int> FigureKey(const std::vector<Segment>& goal) {
     std::sort(pieces.begin(), pieces.end());
     pieces.erase(std::unique(pieces.begin(), pieces.end()), pieces.end());
     return pieces;
+}
+
+bool IsExactDrawing(const std::vector<Segment>& board, const std::vector<Segment>& goal) {
+    return FigureKey(board) == FigureKey(goal);
 }
 
 std::vector<Segment> MergeCollinear(const std::vector<Segment>& segments) {

@@ -81,21 +81,34 @@ Solver::Solver(const std::vector<Segment>& goal) : goal_(goal) {
 
     crosses_ = &GridCrossings();
 
-    // Shortest chains of related ("good") segments between dots.
-    for (int s = 0; s < 25; ++s) {
-        for (int t = 0; t < 25; ++t) dist_[s][t] = kInf;
-        dist_[s][s] = 0;
-        std::deque<int> queue{s};
-        while (!queue.empty()) {
-            const int u = queue.front();
-            queue.pop_front();
-            for (int v = 0; v < 25; ++v) {
-                if (v == u || !related_[Encode(u, v)] || dist_[s][v] != kInf) continue;
-                dist_[s][v] = dist_[s][u] + 1;
-                queue.push_back(v);
+    pieces_.assign(625, {});
+    for (int a = 0; a < 25; ++a)
+        for (int b = a + 1; b < 25; ++b)
+            for (int piece : FigureKey({{a, b}})) pieces_[Encode(a, b)].set(static_cast<std::size_t>(piece));
+    for (int piece : FigureKey(goal_)) goalPieces_.set(static_cast<std::size_t>(piece));
+    exact_.assign(625, false);
+    for (int code = 0; code < 625; ++code)
+        exact_[code] = related_[code] && (pieces_[code] & ~goalPieces_).none();
+
+    // Shortest chains of good segments between dots: related ones, and exact ones.
+    auto chains = [&](int (&dist)[25][25], auto good) {
+        for (int s = 0; s < 25; ++s) {
+            for (int t = 0; t < 25; ++t) dist[s][t] = kInf;
+            dist[s][s] = 0;
+            std::deque<int> queue{s};
+            while (!queue.empty()) {
+                const int u = queue.front();
+                queue.pop_front();
+                for (int v = 0; v < 25; ++v) {
+                    if (v == u || !good(Encode(u, v)) || dist[s][v] != kInf) continue;
+                    dist[s][v] = dist[s][u] + 1;
+                    queue.push_back(v);
+                }
             }
         }
-    }
+    };
+    chains(dist_, [&](Code code) { return related_[code] != 0; });
+    chains(exactDist_, [&](Code code) { return exact_[code]; });
     // A bend's target stays a corner of the final board, whose segments are all good.
     for (int d = 0; d < 25; ++d) {
         for (int e = 0; e < 25; ++e) {
@@ -107,12 +120,14 @@ Solver::Solver(const std::vector<Segment>& goal) : goal_(goal) {
     }
 }
 
-int Solver::Heuristic(const std::vector<Code>& s1, const std::vector<Code>& s2) const {
+int Solver::Heuristic(const std::vector<Code>& s1, const std::vector<Code>& s2, Win win) const {
+    // An exact drawing is made of exact segments only, so its chains are counted with those.
+    const auto& dist = win == Win::Exact ? exactDist_ : dist_;
     int chains = 0;
     std::uint64_t covered = 0;
     for (const auto* set : {&s1, &s2}) {
         for (Code code : *set) {
-            const int d = dist_[CodeA(code)][CodeB(code)];
+            const int d = dist[CodeA(code)][CodeB(code)];
             if (d >= kInf) return kInf;
             chains += d - 1;
             covered |= related_[code];
@@ -127,15 +142,18 @@ int Solver::Heuristic(const std::vector<Code>& s1, const std::vector<Code>& s2) 
     return std::max(chains, (lines + 1) / 2);
 }
 
-bool Solver::IsWon(const std::vector<Code>& s1, const std::vector<Code>& s2) const {
+bool Solver::IsWon(const std::vector<Code>& s1, const std::vector<Code>& s2, Win win) const {
     std::uint64_t covered = 0;
+    std::bitset<625> drawn;
     for (const auto* set : {&s1, &s2}) {
         for (Code code : *set) {
             if (!related_[code]) return false;
             covered |= related_[code];
+            drawn |= pieces_[code];
         }
     }
-    return covered == allGoals_;
+    if (covered != allGoals_) return false;
+    return win == Win::Any || (drawn == goalPieces_) == (win == Win::Exact);
 }
 
 bool Solver::LegalBend(const std::vector<Code>& set, std::size_t index, int target) const {
@@ -160,28 +178,45 @@ bool Solver::PickedAtMiddle(const std::vector<Code>& set, std::size_t index) {
     return true;
 }
 
-int Solver::LowerBound(const Board& board) const {
+int Solver::LowerBound(const Board& board, Win win) const {
     std::vector<Code> s1, s2;
     for (const Segment& s : board.set1) s1.push_back(Encode(s.pc1, s.pc2));
     for (const Segment& s : board.set2) s2.push_back(Encode(s.pc1, s.pc2));
-    return Heuristic(s1, s2);
+    return Heuristic(s1, s2, win);
 }
 
 struct Solver::Search {
     const Solver& solver;
     const SolveLimits& limits;
     bool pickableOnly = false;  // only bends whose segment a press at its middle picks
-    std::unordered_map<std::string, int> failed;  // state → budget proven not to be enough
+    // State → budget proven not to be enough. States are keyed by two independent 64-bit hashes
+    // of their codes: a clash of both (odds about 2^-128 per pair) is the only way to be wrong.
+    struct StateKey {
+        std::uint64_t h1 = 0, h2 = 0;
+        friend bool operator==(StateKey, StateKey) = default;
+    };
+    struct StateHash {
+        std::size_t operator()(StateKey k) const { return static_cast<std::size_t>(k.h1); }
+    };
+    std::unordered_map<StateKey, int, StateHash> failed;
     std::vector<Bend> path;
     std::uint64_t nodes = 0;
     bool outOfNodes = false;
 
-    static std::string Key(const std::vector<Code>& s1, const std::vector<Code>& s2) {
-        std::string key;
-        key.reserve((s1.size() + s2.size() + 1) * 2);
-        for (Code c : s1) key.append({static_cast<char>(c >> 8), static_cast<char>(c & 0xff)});
-        key.append({'\xff', '\xff'});
-        for (Code c : s2) key.append({static_cast<char>(c >> 8), static_cast<char>(c & 0xff)});
+    static std::uint64_t Mix(std::uint64_t z) {
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    static StateKey Key(const std::vector<Code>& s1, const std::vector<Code>& s2) {
+        StateKey key{0x243F6A8885A308D3ull, 0x13198A2E03707344ull};
+        auto add = [&](std::uint64_t v) {
+            key.h1 = Mix(key.h1 ^ v);
+            key.h2 = Mix(key.h2 + v * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull);
+        };
+        for (Code c : s1) add(c);
+        add(0xffff);  // between the two sets
+        for (Code c : s2) add(c);
         return key;
     }
 
@@ -197,20 +232,30 @@ struct Solver::Search {
     }
 
     bool Dfs(const std::vector<Code>& s1, const std::vector<Code>& s2, int budget) {
-        if (solver.IsWon(s1, s2)) return true;
-        if (budget <= 0 || solver.Heuristic(s1, s2) > budget) return false;
+        if (solver.IsWon(s1, s2, limits.win)) return true;
+        if (budget <= 0 || solver.Heuristic(s1, s2, limits.win) > budget) return false;
         if (++nodes > limits.maxNodes) {
             outOfNodes = true;
             return false;
         }
-        const std::string key = Key(s1, s2);
+        const StateKey key = Key(s1, s2);
         if (auto it = failed.find(key); it != failed.end() && it->second >= budget) return false;
 
+        // The chain part of the bound changes only by the bent segment and its two legs, so most
+        // bends are cut here, before the new board is built.
+        const auto& dist = limits.win == Win::Exact ? solver.exactDist_ : solver.dist_;
+        int chains = 0;
+        for (const auto* set : {&s1, &s2})
+            for (Code code : *set) chains += dist[CodeA(code)][CodeB(code)] - 1;
         for (int set = 0; set < 2; ++set) {
             const std::vector<Code>& moving = set == 0 ? s1 : s2;
             for (std::size_t i = 0; i < moving.size(); ++i) {
                 if (pickableOnly && !PickedAtMiddle(moving, i)) continue;
+                const int a = CodeA(moving[i]), b = CodeB(moving[i]);
+                const int others = chains - (dist[a][b] - 1);
                 for (int target : solver.targets_) {
+                    const int da = dist[a][target], db = dist[b][target];
+                    if (da >= kInf || db >= kInf || others + da + db - 2 > budget - 1) continue;
                     if (!solver.LegalBend(moving, i, target)) continue;
                     std::vector<Code> next = Bent(moving, i, target);
                     path.push_back({set, CodeA(moving[i]), CodeB(moving[i]), target});
@@ -248,7 +293,7 @@ SolveResult Solver::Solve(const Board& start, const SolveLimits& limits) const {
 
     SolveResult result;
     Search search{*this, limits, false, {}, {}, 0, false};
-    const int bound = Heuristic(s1, s2);
+    const int bound = Heuristic(s1, s2, limits.win);
     if (bound >= kInf) {
         result.lowerBound = kInf;
         result.proven = true;  // some segment can never become part of the figure
@@ -277,10 +322,21 @@ SolveResult Solver::Solve(const Board& start, const SolveLimits& limits) const {
             result.solution = search.path;
             return result;
         }
-        if (search.outOfNodes) return result;
+        if (search.outOfNodes) {
+            result.cutShort = true;
+            return result;
+        }
         result.lowerBound = depth + 1;
     }
     return result;
+}
+
+SolveResult FindLooseWin(const LevelFile& level, int maxBends, std::uint64_t maxNodes) {
+    SolveLimits limits;
+    limits.win = Win::Loose;
+    limits.maxDepth = maxBends;
+    limits.maxNodes = maxNodes;
+    return Solver(level.goal_line).Solve({level.init_line, level.init_line_2.value_or(std::vector<Segment>{})}, limits);
 }
 
 void SolutionToTips(const std::vector<Bend>& solution, std::vector<Step>& tips, std::vector<Step>& tips2) {

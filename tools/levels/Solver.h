@@ -3,6 +3,7 @@
 // dot pairs; sets are kept sorted, so states reached in any order are one state.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +17,12 @@ struct Bend {
     int a = 0, b = 0, c = 0;
 };
 
+// What counts as the end of a search: any win of the board's rule, a win that draws exactly the
+// goal figure (IsExactDrawing), or a win that does not (a wrong picture that still wins).
+enum class Win { Any, Exact, Loose };
+
 struct SolveLimits {
+    Win win = Win::Any;
     int maxDepth = 16;                     // no solution is looked for beyond this many bends
     std::uint64_t maxNodes = 20'000'000;   // give up (with the bound proved so far) after this
 };
@@ -32,6 +38,7 @@ struct SolveResult {
     // every shortest solution needs a press elsewhere, and the solution is one of those.
     bool pickable = false;
     std::uint64_t nodes = 0;
+    bool cutShort = false;      // the node limit stopped the search
 };
 
 struct Board {
@@ -44,7 +51,7 @@ public:
     explicit Solver(const std::vector<Segment>& goal);
 
     // The admissible bound of a board: bends no solution can do without.
-    int LowerBound(const Board& board) const;
+    int LowerBound(const Board& board, Win win = Win::Any) const;
     SolveResult Solve(const Board& start, const SolveLimits& limits = {}) const;
 
 private:
@@ -53,8 +60,8 @@ private:
     static constexpr int kInf = 1 << 20;
 
     static Code Encode(int a, int b);
-    int Heuristic(const std::vector<Code>& s1, const std::vector<Code>& s2) const;
-    bool IsWon(const std::vector<Code>& s1, const std::vector<Code>& s2) const;
+    int Heuristic(const std::vector<Code>& s1, const std::vector<Code>& s2, Win win) const;
+    bool IsWon(const std::vector<Code>& s1, const std::vector<Code>& s2, Win win) const;
     bool LegalBend(const std::vector<Code>& set, std::size_t index, int target) const;
     // A press at the middle of set[index] picks it, wherever the card sits.
     static bool PickedAtMiddle(const std::vector<Code>& set, std::size_t index);
@@ -66,9 +73,17 @@ private:
     std::vector<int> goalLine_;                   // goal index → index of its supporting line
     int lineCount_ = 0;
     const std::vector<std::uint8_t>* crosses_ = nullptr;  // code × code → the segments cross
+    std::vector<std::bitset<625>> pieces_;        // by code: its unit pieces, by piece code
+    std::bitset<625> goalPieces_;
+    std::vector<bool> exact_;                     // by code: related, and every piece is the goal's
     int dist_[25][25] = {};                       // fewest good segments joining two dots
+    int exactDist_[25][25] = {};                  // the same with exact segments only
     std::vector<int> targets_;                    // dots a winning bend can go to
 };
+
+// A win that does not draw the goal figure within maxBends bends from the level's start, if the
+// search finds one (solved); cutShort says the node limit stopped it first.
+SolveResult FindLooseWin(const LevelFile& level, int maxBends, std::uint64_t maxNodes = 20'000'000);
 
 // The bends as the two hint scripts of a level file.
 void SolutionToTips(const std::vector<Bend>& solution, std::vector<Step>& tips, std::vector<Step>& tips2);

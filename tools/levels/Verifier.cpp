@@ -3,12 +3,15 @@
 #include "levels/Verifier.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
 #include "levels/GameLoad.h"
 #include "levels/Rules.h"
 #include "levels/Solver.h"
+#include "levels/Symmetry.h"
 
 namespace levels {
 
@@ -86,16 +89,30 @@ std::string Where(const LoadedLevel& level) {
     return std::string(GameModeName(level.mode)) + " " + LevelFileName(level.number);
 }
 
-void CheckDifficulty(Mode mode, const std::vector<int>& difficulty, std::vector<std::string>& errors) {
+std::string OneDecimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+// Within a page levels go by depth, so bends may fall there; from page to page the average
+// rises, and the last levels are clearly harder than the first.
+void CheckDifficulty(Mode mode, const std::vector<int>& difficulty, std::size_t pageSize, std::vector<std::string>& errors) {
     const std::string name = GameModeName(mode);
-    // difficulty[0] is level 1; level 1 of Normal and Double is the tutorial, outside the rise.
-    const std::size_t first = (mode == Mode::Copy) ? 2 : 3;
-    for (std::size_t level = first; level <= 20 && level <= difficulty.size(); ++level) {
-        if (difficulty[level - 1] < difficulty[level - 2] - 1) {
-            errors.push_back(name + " level " + std::to_string(level) + " needs " + std::to_string(difficulty[level - 1]) +
-                             " bends, more than one fewer than level " + std::to_string(level - 1) + " (" +
-                             std::to_string(difficulty[level - 2]) + ")");
+    double previous = 0;
+    for (std::size_t page = 0; page * pageSize < difficulty.size(); ++page) {
+        // Level 1 of Normal and Double is the tutorial, outside the rise.
+        const std::size_t from = std::max<std::size_t>(page * pageSize, mode == Mode::Copy ? 0 : 1);
+        const std::size_t to = std::min(difficulty.size(), (page + 1) * pageSize);
+        if (from >= to) continue;
+        double mean = 0;
+        for (std::size_t i = from; i < to; ++i) mean += difficulty[i];
+        mean /= static_cast<double>(to - from);
+        if (page > 0 && mean + 1e-9 < previous) {
+            errors.push_back(name + " page " + std::to_string(page + 1) + " needs " + OneDecimal(mean) +
+                             " bends on average, fewer than page " + std::to_string(page) + " (" + OneDecimal(previous) + ")");
         }
+        previous = mean;
     }
     if (difficulty.size() < 21) return;
     double early = 0, late = 0;
@@ -119,15 +136,30 @@ std::vector<std::string> VerifyAll(const std::string& levelDataDir, const Manife
             errors.push_back(std::string(GameModeName(mode)) + ": " + std::to_string(levels.size()) + " levels, at least " +
                              std::to_string(options.minimumLevels) + " wanted");
         }
-        std::map<std::vector<int>, int> figures;
+        std::map<std::vector<int>, int> puzzles, figures;
         std::vector<int> difficulty;
-        for (const LoadedLevel& level : levels) {
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const LoadedLevel& level = levels[i];
             for (const std::string& problem : CheckLevel(mode, level.number, level.file)) {
                 errors.push_back(Where(level) + ": " + problem);
             }
-            const auto [it, fresh] = figures.emplace(FigureKey(level.file.goal_line), level.number);
-            if (!fresh) {
-                errors.push_back(Where(level) + ": the same goal figure as level " + std::to_string(it->second));
+            // Duplicates: turned, mirrored, shifted or (Double) with the colours swapped.
+            const auto [puzzle, freshPuzzle] = puzzles.emplace(PuzzleKey(level.file, mode == Mode::Double), level.number);
+            const auto [figure, freshFigure] = figures.emplace(GoalKey(level.file.goal_line), level.number);
+            if (!freshPuzzle) {
+                errors.push_back(Where(level) + ": the same puzzle as level " + std::to_string(puzzle->second) +
+                                 " (turned, mirrored, shifted or with the colours swapped)");
+            } else if (!freshFigure) {
+                errors.push_back(Where(level) + ": the same goal figure as level " + std::to_string(figure->second) +
+                                 " (up to turning, mirroring and shifting)");
+            } else {
+                for (std::size_t j = 0; j < i; ++j) {
+                    const double shared = SharedStrokes(levels[j].file.goal_line, level.file.goal_line);
+                    if (shared > options.nearDuplicateShare) {
+                        errors.push_back(Where(level) + ": a near duplicate of level " + std::to_string(levels[j].number) + " (" +
+                                         std::to_string(std::lround(shared * 100)) + "% of the strokes shared)");
+                    }
+                }
             }
 
             const int hints = static_cast<int>(level.file.tips.size() + level.file.tips_2.value_or(std::vector<Step>{}).size());
@@ -153,6 +185,31 @@ std::vector<std::string> VerifyAll(const std::string& levelDataDir, const Manife
                 errors.push_back(Where(level) + ": " + std::to_string(hints) + " hint steps, below the proven bound " +
                                  std::to_string(std::max(bound, entry->lowerBound)));
             }
+            // The shortest wins must draw the figure: no wrong picture wins within one bend more.
+            // The tutorials' boards are fixed; for them a wrong picture only may not be shorter.
+            const bool tutorial = level.number == 1 && mode != Mode::Copy;
+            const SolveResult loose = FindLooseWin(level.file, tutorial ? hints : hints + 1, options.looseNodes);
+            if (loose.solved) {
+                errors.push_back(Where(level) + ": " + std::to_string(loose.leastBends) +
+                                 " bends win without drawing the goal figure");
+            } else if (loose.cutShort) {
+                errors.push_back(Where(level) + ": the search for a win without the goal figure was cut short");
+            }
+            // A Double level needs its colours: as one set it must take more bends, or be impossible.
+            if (mode == Mode::Double && !tutorial) {
+                std::vector<Segment> merged = level.file.init_line;
+                const auto& second = level.file.init_line_2.value_or(std::vector<Segment>{});
+                merged.insert(merged.end(), second.begin(), second.end());
+                SolveLimits oneSet;
+                oneSet.win = Win::Exact;
+                oneSet.maxDepth = hints;
+                oneSet.maxNodes = options.looseNodes;
+                const SolveResult r = Solver(level.file.goal_line).Solve({merged, {}}, oneSet);
+                if (r.solved) {
+                    errors.push_back(Where(level) + ": as one set it takes " + std::to_string(r.leastBends) +
+                                     " bends, no more than with two colours");
+                }
+            }
         }
         for (const ManifestEntry& e : manifest.entries) {
             if (e.mode == mode && (e.level < 1 || e.level > static_cast<int>(levels.size()))) {
@@ -160,7 +217,7 @@ std::vector<std::string> VerifyAll(const std::string& levelDataDir, const Manife
                                  " is in the manifest but has no file");
             }
         }
-        CheckDifficulty(mode, difficulty, errors);
+        CheckDifficulty(mode, difficulty, static_cast<std::size_t>(std::max(1, options.pageSize)), errors);
     }
     return errors;
 }

@@ -26,6 +26,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/PointerInjection.h"
 #include "platform/resources/ResourceStore.h"
+#include "scenes/AdOverlays.h"
 #include "scenes/HandlerTag.h"
 #include "scenes/MainScene.h"
 #include "texts/LanguageManager.h"
@@ -331,7 +332,9 @@ private:
         PointerInjection::Up(engine(), {0, 0});  // a finger still down from a held drag
         Frame();
         const int64_t start = result_.frames;
-        while (GameManager::gameState() != GameState::Menu || ConsentUp()) {
+        // A house ad's Play waits for the menu and then opens its mode's list: the player
+        // who pressed it lets it, and goes on home from there.
+        while (GameManager::gameState() != GameState::Menu || ConsentUp() || PromotionWaits()) {
             if (result_.frames - start > kWayHomeFrames) {
                 Fault(std::string("soft lock: no way back to the menu within 10 s from state ") +
                       GameStateName(GameManager::gameState()) + " (" + WhyStuck() + ")");
@@ -361,6 +364,8 @@ private:
             return "pause refused";
         return FindVisibleControl(engine(), "PauseButton", "").why;
     }
+
+    static bool PromotionWaits() { return AdOverlay::instance && AdOverlay::instance->pendingMode >= 0; }
 
     static bool ConsentUp() {
         const AdManager* ads = AdManager::Instance;

@@ -15,7 +15,7 @@ using levels::Solver;
 using Segments = std::vector<BoardRules::Segment>;
 
 // Least bends by breadth-first search over all 25 targets, or -1 beyond maxDepth.
-int BruteForce(const Segments& goal, const Board& start, int maxDepth) {
+int BruteForce(const Segments& goal, const Board& start, int maxDepth, levels::Win win = levels::Win::Any) {
     auto key = [](const Board& b) {
         auto norm = [](Segments s) {
             std::vector<int> v;
@@ -35,7 +35,10 @@ int BruteForce(const Segments& goal, const Board& start, int maxDepth) {
         for (const Board& b : frontier) {
             Segments all = b.set1;
             all.insert(all.end(), b.set2.begin(), b.set2.end());
-            if (BoardRules::CheckWin2(all, goal)) return depth;
+            if (BoardRules::CheckWin2(all, goal) &&
+                (win == levels::Win::Any || levels::IsExactDrawing(all, goal) == (win == levels::Win::Exact))) {
+                return depth;
+            }
             if (depth == maxDepth) continue;
             for (int set = 0; set < 2; ++set) {
                 const Segments& list = set == 0 ? b.set1 : b.set2;
@@ -87,6 +90,29 @@ TEST(Solver, AgreesWithBreadthFirstSearchOnSmallLevels) {
         ++compared;
     }
     EXPECT_GE(compared, 8);
+}
+
+TEST(Solver, TellsExactDrawingsFromLooseWins) {
+    // Goal: the top row and the right column. 1-24 bent onto 4 wins at once (1-4 lies inside the
+    // top row), but the piece 0-1 is missing; drawing it takes a second bend, 1-4 onto 0.
+    struct Case { const char* name; Segments goal; Board start; };
+    const Case cases[] = {
+        {"a short piece inside a goal segment", {{0, 4}, {4, 24}}, {{{1, 24}}, {}}},
+        {"a long segment holding goal pieces", {{1, 3}, {3, 13}}, {{{0, 13}}, {}}},
+        {"two colours", {{0, 4}, {20, 24}, {4, 24}}, {{{1, 24}}, {{20, 23}}}},
+        {"the tutorial", {{6, 12}, {12, 8}, {16, 12}, {12, 18}}, {{{6, 8}}, {{16, 18}}}},
+    };
+    for (const Case& c : cases) {
+        const Solver solver(c.goal);
+        for (const levels::Win win : {levels::Win::Any, levels::Win::Exact, levels::Win::Loose}) {
+            levels::SolveLimits limits;
+            limits.win = win;
+            limits.maxDepth = 4;
+            const auto r = solver.Solve(c.start, limits);
+            EXPECT_EQ(r.solved ? r.leastBends : -1, BruteForce(c.goal, c.start, 4, win))
+                << c.name << ", win kind " << static_cast<int>(win);
+        }
+    }
 }
 
 TEST(Solver, FindsOnlyBendsTheBoardAllowsAtEveryCardPosition) {

@@ -68,7 +68,7 @@ protected:
         Put(Mode::Normal, 1, R"({"goal_line": [[2, 8], [8, 14], [14, 18], [18, 22], [22, 16], [16, 10], [10, 6], [6, 2]],
             "init_line": [[6, 8], [8, 18], [16, 18], [6, 16]], "tips": [[6, 8, 2], [18, 8, 14], [16, 18, 22], [6, 16, 10]]})", 4);
         Put(Mode::Normal, 2, R"({"goal_line": [[0, 12], [12, 4]], "init_line": [[0, 4]], "tips": [[0, 4, 12]]})", 1);
-        Put(Mode::Normal, 3, R"({"goal_line": [[20, 12], [12, 24]], "init_line": [[20, 24]], "tips": [[20, 24, 12]]})", 1);
+        Put(Mode::Normal, 3, R"({"goal_line": [[0, 20], [20, 24]], "init_line": [[0, 24]], "tips": [[0, 24, 20]]})", 1);
         Put(Mode::Copy, 1, R"({"goal_line": [[0, 20], [20, 24]], "init_line": [[0, 24]], "tips": [[0, 24, 20]]})", 1);
         Put(Mode::Double, 1, R"({"goal_line": [[6, 12], [12, 8], [16, 12], [12, 18]], "init_line": [[6, 8]],
             "tips": [[6, 8, 12]], "init_line_2": [[16, 18]], "tips_2": [[16, 18, 12]]})", 2);
@@ -88,7 +88,12 @@ protected:
         manifest_.entries.push_back(e);
     }
 
-    std::vector<std::string> Verify() { return VerifyAll(dir_.string(), manifest_, VerifyOptions{1}); }
+    std::vector<std::string> Verify() {
+        VerifyOptions options;
+        options.minimumLevels = 1;
+        options.pageSize = pageSize_;
+        return VerifyAll(dir_.string(), manifest_, options);
+    }
 
     // True when some reported problem contains the text.
     bool Reports(const std::string& text) {
@@ -100,6 +105,7 @@ protected:
     fs::path root_;
     fs::path dir_;
     Manifest manifest_;
+    int pageSize_ = 12;
 };
 
 TEST_F(LevelFolder, SoundLevelsPass) {
@@ -129,8 +135,27 @@ TEST_F(LevelFolder, FaultsAreReported) {
          R"({"goal_line": [[2, 8], [8, 14], [14, 18], [18, 22], [22, 16], [16, 10], [10, 6], [6, 2]],
              "init_line": [[6, 8], [8, 18], [16, 18], [6, 16]], "tips": [[18, 8, 14], [6, 8, 2], [16, 18, 22], [6, 16, 10]]})",
          "tutorial's moves"},
-        {"a repeated figure", Mode::Normal, 3, R"({"goal_line": [[0, 12], [12, 4]], "init_line": [[0, 4]], "tips": [[0, 4, 12]]})",
-         "same goal figure as level 2"},
+        {"a repeated level", Mode::Normal, 3, R"({"goal_line": [[0, 12], [12, 4]], "init_line": [[0, 4]], "tips": [[0, 4, 12]]})",
+         "the same puzzle as level 2"},
+        {"a turned copy", Mode::Normal, 3, R"({"goal_line": [[4, 12], [12, 24]], "init_line": [[4, 24]], "tips": [[4, 24, 12]]})",
+         "the same puzzle as level 2"},
+        {"a mirrored figure from another start", Mode::Normal, 3,
+         R"({"goal_line": [[20, 12], [12, 24]], "init_line": [[20, 7], [7, 24]], "tips": [[20, 7, 12], [7, 24, 12]]})",
+         "the same goal figure as level 2"},
+        {"the colours swapped and mirrored", Mode::Double, 2,
+         R"({"goal_line": [[8, 12], [12, 6], [18, 12], [12, 16]], "init_line": [[18, 16]],
+             "tips": [[18, 16, 12]], "init_line_2": [[8, 6]], "tips_2": [[8, 6, 12]]})", "the same puzzle as level 1"},
+        {"a near duplicate: the tutorial's diamond less one stroke", Mode::Normal, 3,
+         R"({"goal_line": [[2, 8], [8, 14], [14, 18], [18, 22], [22, 16], [16, 10], [10, 6]], "init_line": [[6, 2]], "tips": []})",
+         "a near duplicate of level 1 (88% of the strokes shared)"},
+        {"hints that win with another picture", Mode::Normal, 2,
+         R"({"goal_line": [[0, 4], [4, 24]], "init_line": [[1, 24]], "tips": [[1, 24, 4]]})", "win without drawing the goal figure"},
+        {"two colours that one set does as well", Mode::Double, 2,
+         R"({"goal_line": [[0, 12], [12, 4], [20, 24]], "init_line": [[0, 4]], "tips": [[0, 4, 12]],
+             "init_line_2": [[20, 24]], "tips_2": []})", "as one set it takes 1 bends"},
+        {"a wrong picture one bend sooner", Mode::Normal, 2,
+         R"({"goal_line": [[0, 4], [4, 24]], "init_line": [[1, 24]], "tips": [[1, 24, 4], [1, 4, 0]]})",
+         "1 bends win without drawing the goal figure"},
         {"a float", Mode::Normal, 3, R"({"goal_line": [[20, 12.0]], "init_line": [[20, 24]], "tips": []})", "not a plain integer"},
         {"a float, as the game's loader says", Mode::Normal, 3, R"({"goal_line": [[20, 12.0]], "init_line": [[20, 24]], "tips": []})",
          "the game's loader stops at LevelData/NormalMode/Level_03.json: goal_line[0][1]"},
@@ -188,11 +213,14 @@ TEST_F(LevelFolder, NamesMustRunWithoutGaps) {
     EXPECT_TRUE(Reports("only Level_NN.json"));
 }
 
-TEST_F(LevelFolder, DifficultyMayNotDropByMoreThanOne) {
-    // Normal: level 2 takes 3 bends, level 3 only 1.
+TEST_F(LevelFolder, DifficultyRisesFromPageToPage) {
+    // Pages of two: Normal level 1 is the tutorial, so page 1 is level 2 (3 bends), page 2 is
+    // level 3 (1 bend).
+    pageSize_ = 2;
+    EXPECT_FALSE(Reports("fewer than page 1"));
     Put(Mode::Normal, 2, R"({"goal_line": [[0, 6], [6, 12], [12, 8], [8, 4]], "init_line": [[0, 4]],
         "tips": [[0, 4, 12], [0, 12, 6], [12, 4, 8]]})", 3);
-    EXPECT_TRUE(Reports("more than one fewer than level 2"));
+    EXPECT_TRUE(Reports("Normal page 2 needs 1.0 bends on average, fewer than page 1 (3.0)"));
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 
 AdNetwork* AdNetwork::current_ = nullptr;
 
-AdNetwork::AdNetwork(Engine& engine, AdSimulation simulation)
-    : simulation_(std::move(simulation)), random_(simulation_.seed) {
+AdNetwork::AdNetwork(Engine& engine, AdSimulation simulation, AdWorker::Mode worker)
+    : simulation_(std::move(simulation)), random_(simulation_.seed), worker_(worker) {
     if (current_) throw std::logic_error("only one ads network may run at a time");
     current_ = this;
     GameObject* host = engine.CreateObject("MobileAdsEventExecutor");

@@ -44,8 +44,9 @@ struct VisibleBanner {
 class AdNetwork {
 public:
     // Ticked by an executor object it adds to the engine (kept across scene loads).
-    // One network at a time.
-    AdNetwork(Engine& engine, AdSimulation simulation = {});
+    // One network at a time. `worker`: where the network's side runs (its own thread, or
+    // the main loop where there are no threads); the game sees the same frames either way.
+    AdNetwork(Engine& engine, AdSimulation simulation = {}, AdWorker::Mode worker = AdWorker::kDefaultMode);
     ~AdNetwork();
     AdNetwork(const AdNetwork&) = delete;
     AdNetwork& operator=(const AdNetwork&) = delete;

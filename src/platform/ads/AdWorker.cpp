@@ -1,7 +1,9 @@
-// The ads network's thread and its job queue.
+// The ads network's thread and its job queue, or the same queue drained on the main loop.
 #include "platform/ads/AdWorker.h"
 
-AdWorker::AdWorker() : thread_([this] { Loop(); }) {}
+AdWorker::AdWorker(Mode mode) {
+    if (mode == Mode::OwnThread) thread_ = std::thread([this] { Loop(); });
+}
 
 AdWorker::~AdWorker() {
     {
@@ -10,7 +12,7 @@ AdWorker::~AdWorker() {
         jobs_.clear();
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void AdWorker::Submit(std::function<void()> job) {
@@ -22,6 +24,15 @@ void AdWorker::Submit(std::function<void()> job) {
 }
 
 void AdWorker::WaitIdle() {
+    if (!thread_.joinable()) {
+        // A job may submit another; that one runs in this same wait, as the thread would.
+        while (!jobs_.empty()) {
+            auto job = std::move(jobs_.front());
+            jobs_.pop_front();
+            job();
+        }
+        return;
+    }
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return jobs_.empty() && !running_; });
 }

@@ -1,4 +1,5 @@
-// The ads network's own thread: runs jobs in the order they were submitted.
+// The ads network's own thread: runs jobs in the order they were submitted. Where there are
+// no threads (the browser) the jobs run on the main loop instead, when it next waits for them.
 #pragma once
 
 #include <condition_variable>
@@ -9,14 +10,21 @@
 
 class AdWorker {
 public:
-    AdWorker();
+    enum class Mode { OwnThread, MainLoop };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static constexpr Mode kDefaultMode = Mode::MainLoop;
+#else
+    static constexpr Mode kDefaultMode = Mode::OwnThread;
+#endif
+
+    explicit AdWorker(Mode mode = kDefaultMode);
     // Jobs not yet started are dropped; a running one is finished first.
     ~AdWorker();
     AdWorker(const AdWorker&) = delete;
     AdWorker& operator=(const AdWorker&) = delete;
 
     void Submit(std::function<void()> job);
-    // Blocks until every job submitted so far has run.
+    // Returns once every job submitted so far has run; on the main loop it runs them itself.
     void WaitIdle();
 
 private:
@@ -28,5 +36,5 @@ private:
     std::deque<std::function<void()>> jobs_;
     bool running_ = false;
     bool stopping_ = false;
-    std::thread thread_;  // last: starts once the rest is built
+    std::thread thread_;  // last: starts once the rest is built; none on the main loop
 };

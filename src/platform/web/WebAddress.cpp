@@ -1,10 +1,14 @@
 // Checking a web address (http or https only) and starting the desktop's handler for it without
-// a shell.
+// a shell; in a browser page, a new tab opens it.
 #include "platform/web/WebAddress.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <cctype>
 #include <cstring>
@@ -67,6 +71,12 @@ bool IsOpenableWebAddress(std::string_view address) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+bool SpawnProgram(const std::vector<std::string>& argv) {
+    Log::Warning("a browser page cannot start " + (argv.empty() ? std::string("programs") : argv[0]));
+    return false;
+}
+#else
 bool SpawnProgram(const std::vector<std::string>& argv) {
     if (argv.empty()) return false;
     std::vector<char*> args;
@@ -92,11 +102,19 @@ bool SpawnProgram(const std::vector<std::string>& argv) {
     return true;
 }
 
-bool OpenWebAddress(const std::string& address, const ProgramLauncher& launch) {
+#endif
+
+bool OpenWebAddress(const std::string& address, [[maybe_unused]] const ProgramLauncher& launch) {
     if (!IsOpenableWebAddress(address)) {
         Log::Warning("not opening " + ForLog(address) + ": only http and https web addresses are opened");
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // The page opens it in a new tab; the checked address goes over as a string, never as code.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener,noreferrer"); }, address.c_str());
+    return true;
+#else
     if (!launch) return false;
     return launch({"xdg-open", address});
+#endif
 }

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds SDL2, FreeType and SDL2_ttf for the browser from Debian's own source packages into
+# the folder given (default build/web/libs), once: a rerun with the libraries in place is instant.
+# The sources come through apt with a private configuration (a deb-src line for this machine's
+# Debian suite); the machine's own apt configuration is never changed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-build/web/libs}")
+packages=(libsdl2 freetype libsdl2-ttf)
+[[ -f "$out/done" ]] && exit 0
+
+source /etc/os-release
+suite=${VERSION_CODENAME:?no Debian suite named in /etc/os-release}
+work="$out/work"
+rm -rf "$work" && mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts" "$work/src"
+cat >"$work/apt/sources.list" <<LIST
+deb-src http://deb.debian.org/debian $suite main
+deb-src http://deb.debian.org/debian $suite-updates main
+deb-src http://deb.debian.org/debian-security $suite-security main
+LIST
+apt_private=(-o Dir::Etc::SourceList="$work/apt/sources.list" -o Dir::Etc::SourceParts="$work/apt/parts"
+             -o Dir::State::Lists="$work/apt/lists" -o Dir::Cache="$work/apt/cache"
+             -o Dir::Etc::Preferences=/dev/null -o Dir::Etc::PreferencesParts="$work/apt/parts")
+[[ $(id -u) -eq 0 ]] && apt_private+=(-o APT::Sandbox::User=root)
+echo "Fetching the sources of ${packages[*]} from Debian $suite" >&2
+apt-get "${apt_private[@]}" -qq update
+(cd "$work/src" && apt-get "${apt_private[@]}" -qq source --download-only "${packages[@]}" >/dev/null)
+for tarball in "$work"/src/*.orig.tar.*; do tar -xf "$tarball" -C "$work/src"; done
+
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # Debian's acorn, for Emscripten's optimiser
+jobs=${JOBS:-$(nproc)}
+build() {  # build NAME SOURCE-DIR CMAKE-OPTIONS...
+  local name=$1 source=$2
+  shift 2
+  echo "Building $name for the browser" >&2
+  emcmake cmake -S "$source" -B "$work/build-$name" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$out" \
+    -DCMAKE_PREFIX_PATH="$out" -DCMAKE_FIND_ROOT_PATH="$out" -DBUILD_SHARED_LIBS=OFF "$@" >"$work/$name.log" 2>&1 &&
+  cmake --build "$work/build-$name" -j "$jobs" >>"$work/$name.log" 2>&1 &&
+  cmake --install "$work/build-$name" >>"$work/$name.log" 2>&1 || { tail -30 "$work/$name.log" >&2; exit 1; }
+}
+# No threads in the browser build: the game runs everything on the page's main loop.
+build SDL2 "$work"/src/SDL2-2.* -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+build freetype "$work"/src/freetype-2.* -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+build SDL2_ttf "$work"/src/SDL2_ttf-2.* -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+# The JSON library is header-only; a copy keeps the host's /usr/include out of the browser build.
+mkdir -p "$out/include" && cp -r /usr/include/nlohmann "$out/include/"
+ls "$work"/src/*.dsc | xargs -n1 basename >"$out/done"
+rm -rf "$work"

@@ -1,0 +1,60 @@
+// The IndexedDB side of saved progress: the mount, the first read and the queued writes.
+#include "platform/browser/BrowserStorage.h"
+
+#include <emscripten.h>
+
+// The store's state lives on the page (Module.dotbendStore) because IDBFS answers in
+// callbacks of the browser's event loop.
+EM_JS(void, MountIdbfs, (const char* folder), {
+    const path = UTF8ToString(folder);
+    const store = Module.dotbendStore = {ready : false, busy : false, again : false, warned : false};
+    FS.mkdirTree(path);
+    FS.mount(IDBFS, {}, path);
+    FS.syncfs(true, function(error) {
+        if (error) console.warn("dotbend: saved progress cannot be read from the browser's storage (" + error + "); starting without it");
+        store.ready = true;
+    });
+});
+
+EM_JS(int, IdbfsReady, (), { return Module.dotbendStore && Module.dotbendStore.ready ? 1 : 0; });
+
+EM_JS(void, SyncIdbfs, (), {
+    const store = Module.dotbendStore;
+    if (!store) return;
+    if (store.busy) {
+        store.again = true;
+        return;
+    }
+    store.busy = true;
+    const write = function() {
+        FS.syncfs(false, function(error) {
+            if (error && !store.warned) {
+                store.warned = true;
+                console.warn("dotbend: progress cannot be kept in the browser's storage (" + error + "); it lasts until the page closes");
+            }
+            if (store.again) {
+                store.again = false;
+                write();
+            } else {
+                store.busy = false;
+            }
+        });
+    };
+    write();
+});
+
+namespace BrowserStorage {
+void Mount(const std::filesystem::path& folder) { MountIdbfs(folder.c_str()); }
+bool ready() { return IdbfsReady() != 0; }
+void Persist() { SyncIdbfs(); }
+}  // namespace BrowserStorage
+
+BrowserSettingsStore::BrowserSettingsStore(std::filesystem::path file) : FileSettingsStore(std::move(file)) {
+    // A file that could not be read was just moved aside; keep that in storage too.
+    if (!movedAside().empty()) BrowserStorage::Persist();
+}
+
+void BrowserSettingsStore::Save() {
+    FileSettingsStore::Save();
+    BrowserStorage::Persist();
+}

@@ -1,0 +1,26 @@
+// Saved progress in the browser: the data folder lives in IndexedDB through Emscripten's
+// IDBFS. It is read in once before the game starts and written out after every save.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/prefs/FileSettingsStore.h"
+
+namespace BrowserStorage {
+// Mounts the folder and starts reading it in from IndexedDB; ready() turns true when that
+// is done (also when the browser keeps no storage: the game then runs on what it has).
+void Mount(const std::filesystem::path& folder);
+bool ready();
+// Writes the folder's changes out to IndexedDB in one transaction, so the stored copy holds
+// either the old or the new files. A call while a write runs queues one more after it.
+void Persist();
+}  // namespace BrowserStorage
+
+// The file store of the desktop, with every save carried on into IndexedDB. The file itself
+// is written as on the desktop (temporary file, flush, rename), so a damaged or unreadable
+// store is moved aside the same way.
+class BrowserSettingsStore final : public FileSettingsStore {
+public:
+    explicit BrowserSettingsStore(std::filesystem::path file);
+    void Save() override;
+};

@@ -1,5 +1,5 @@
 // dotbend: reads the command line, makes the window (or none), the engine and its stores,
-// checks the packaged content, and hands the run to GameRun.
+// and hands the run to GameRun; the packaged content is checked once the first frame shows.
 #include "platform/sdl/SdlMain.h"
 
 #include <iostream>
@@ -22,6 +22,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
 #include "scenes/SplashScene.h"
+#include "startup/ContentCheckStep.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -63,15 +64,11 @@ int main(int argc, char** argv) {
             return kExitFailure;
         }
     }
+    ContentCheckOutcome content;
     Engine engine(window.get());
     engine.random().Seed(plan.seed);
     engine.UseResources(std::make_unique<ResourceStore>(assetsFolder));
     engine.UsePrefs(std::move(prefs));
-    // Broken packaged content ends the start with its message and status 4.
-    if (auto fault = CheckContent()) {
-        std::cerr << "dotbend: broken game content: " << *fault << '\n';
-        return kExitBadContent;
-    }
     std::unique_ptr<SdlAudio> audio;
     if (window) audio = std::make_unique<SdlAudio>(engine.audio());
 
@@ -83,7 +80,17 @@ int main(int argc, char** argv) {
 
     engine.RegisterScene(0, "Splash", BuildSplashScene);
     engine.RegisterScene(1, "Main", BuildMainScene);
+    GameObject* check = engine.CreateObject(ContentCheckStep::kObjectName);
+    check->dontDestroyOnLoad = true;
+    check->AddComponent<ContentCheckStep>()->outcome = &content;
     const int status = RunGame(engine, window.get(), log, *options, plan);
     if (window) RememberWindow(engine.prefs(), *window);
+    // Broken packaged content ends the run with its message and status 4, also a run too
+    // short to have reached the check.
+    if (!content.ran) content.fault = CheckContent();
+    if (content.fault) {
+        std::cerr << "dotbend: broken game content: " << *content.fault << '\n';
+        return kExitBadContent;
+    }
     return status;
 }

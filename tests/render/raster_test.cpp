@@ -82,6 +82,46 @@ TEST_F(ShapeMeshes, FillCutsTheShapeAtItsFraction) {
     EXPECT_NEAR(maxX, 540 - 40, 0.01f);
 }
 
+// Largest difference of one channel between two ARGB images of the same size.
+int LargestDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8)
+            most = std::max(most, std::abs(int((a[i] >> shift) & 255) - int((b[i] >> shift) & 255)));
+    return most;
+}
+
+TEST_F(ShapeMeshes, CoarseGradientsMatchTheExactRasterToALevel) {
+    // The whole screen (edges just inside and outside it), a card with its edges inside the
+    // patch, and one too small to take the coarse path.
+    const struct {
+        const char* name;
+        Vector2 size;
+        int x0, y0, w, h;
+    } cases[] = {
+        {"screen", {10.8f, 19.2f}, 0, 0, 1080, 1920},
+        {"past the screen", {11.2f, 19.6f}, 0, 0, 1080, 1920},
+        {"card", {4.0f, 3.0f}, 330, 800, 420, 320},
+        {"small", {0.2f, 0.2f}, 520, 940, 40, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawItem item;
+        item.sprite.shape = ShapeKind::Gradient;
+        item.color = {0.17f, 0.19f, 0.42f, 1};
+        item.sprite.secondColor = {0.36f, 0.25f, 0.66f, 1};
+        item.size = c.size;
+        Mesh mesh;
+        BuildSpriteMesh(item, camera, mesh);
+        const auto exact = RasterArgb(mesh, c.x0, c.y0, c.w, c.h);
+        const auto smooth = RasterArgbSmooth(mesh, c.x0, c.y0, c.w, c.h, 1, 8);
+        ASSERT_EQ(smooth.size(), exact.size());
+        EXPECT_LE(LargestDifference(smooth, exact), 1);
+        EXPECT_EQ(smooth.front(), exact.front()) << "the edges are exact";
+        EXPECT_EQ(smooth.back(), exact.back());
+    }
+}
+
 TEST_F(ShapeMeshes, RenderersMakeTheirItems) {
     GameObject* o = engine.CreateObject("line");
     o->transform().position({1, 2});

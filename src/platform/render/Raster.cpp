@@ -104,3 +104,65 @@ std::vector<uint32_t> RasterArgb(const Mesh& mesh, int x0, int y0, int width, in
     }
     return out;
 }
+
+namespace {
+
+// Bilinear weight of the coarse sample below a pixel centre: coarse index and weight in 1/256.
+void CoarseTap(int pixel, int step, int count, int& index, uint32_t& weight) {
+    const float u = std::clamp((float(pixel) + 0.5f) / float(step) - 0.5f, 0.0f, float(count - 1));
+    index = std::min(int(u), count - 2 < 0 ? 0 : count - 2);
+    weight = uint32_t((u - float(index)) * 256 + 0.5f);
+}
+
+// p and q mixed by w/256, two channels a multiply (each 8-bit lane has 8 bits of headroom).
+uint32_t Mix(uint32_t p, uint32_t q, uint32_t w) {
+    const uint32_t v = 256 - w;
+    const uint32_t rb = (((p & 0x00ff00ffu) * v + (q & 0x00ff00ffu) * w + 0x00800080u) >> 8) & 0x00ff00ffu;
+    const uint32_t ag = ((((p >> 8) & 0x00ff00ffu) * v + ((q >> 8) & 0x00ff00ffu) * w + 0x00800080u)) & 0xff00ff00u;
+    return rb | ag;
+}
+
+}  // namespace
+
+std::vector<uint32_t> RasterArgbSmooth(const Mesh& mesh, int x0, int y0, int width, int height, float fade, int step) {
+    // Exact pixels at each edge: the coarse samples there take in the feather.
+    const int border = 2 * step;
+    if (step < 2 || width <= 4 * border || height <= 4 * border) return RasterArgb(mesh, x0, y0, width, height, fade);
+
+    Mesh coarse = mesh;
+    for (MeshVertex& v : coarse.vertices)
+        v.position = {(v.position.x - float(x0)) / float(step), (v.position.y - float(y0)) / float(step)};
+    const int cw = (width + step - 1) / step, ch = (height + step - 1) / step;
+    const std::vector<uint32_t> grid = RasterArgb(coarse, 0, 0, cw, ch, fade);
+
+    std::vector<int> colIndex(static_cast<std::size_t>(width));
+    std::vector<uint32_t> colWeight(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x) CoarseTap(x, step, cw, colIndex[std::size_t(x)], colWeight[std::size_t(x)]);
+    std::vector<uint32_t> out(std::size_t(width) * std::size_t(height));
+    std::vector<uint32_t> row(static_cast<std::size_t>(cw));
+    for (int y = 0; y < height; ++y) {
+        int j = 0;
+        uint32_t wy = 0;
+        CoarseTap(y, step, ch, j, wy);
+        const uint32_t* upper = &grid[std::size_t(j) * std::size_t(cw)];
+        const uint32_t* lower = &grid[std::size_t(std::min(j + 1, ch - 1)) * std::size_t(cw)];
+        for (int i = 0; i < cw; ++i) row[std::size_t(i)] = Mix(upper[i], lower[i], wy);
+        uint32_t* dst = &out[std::size_t(y) * std::size_t(width)];
+        for (int x = 0; x < width; ++x) {
+            const int i = colIndex[std::size_t(x)];
+            dst[x] = Mix(row[std::size_t(i)], row[std::size_t(std::min(i + 1, cw - 1))], colWeight[std::size_t(x)]);
+        }
+    }
+
+    // The edges exactly as the full rasteriser draws them.
+    auto paste = [&](int px, int py, int pw, int ph) {
+        const std::vector<uint32_t> exact = RasterArgb(mesh, x0 + px, y0 + py, pw, ph, fade);
+        for (int r = 0; r < ph; ++r)
+            std::copy_n(&exact[std::size_t(r) * std::size_t(pw)], pw, &out[std::size_t(py + r) * std::size_t(width) + std::size_t(px)]);
+    };
+    paste(0, 0, width, border);
+    paste(0, height - border, width, border);
+    paste(0, border, border, height - 2 * border);
+    paste(width - border, border, border, height - 2 * border);
+    return out;
+}

@@ -36,3 +36,7 @@ private:
 // RasterPatch::ToArgb gives them, a band of rows at a time, so a large patch never holds
 // more than a band in floats.
 std::vector<uint32_t> RasterArgb(const Mesh& mesh, int x0, int y0, int width, int height, float fade = 1);
+
+// As RasterArgb, for meshes whose colour changes slowly (large gradients): the inside is
+// rasterised on a grid `step` times coarser and interpolated, a few pixels at each edge exactly.
+std::vector<uint32_t> RasterArgbSmooth(const Mesh& mesh, int x0, int y0, int width, int height, float fade, int step);

@@ -331,10 +331,14 @@ private:
         Note("way home");
         PointerInjection::Up(engine(), {0, 0});  // a finger still down from a held drag
         Frame();
-        const int64_t start = result_.frames;
+        int64_t start = result_.frames;
+        bool promotionWaited = false;
         // A house ad's Play waits for the menu and then opens its mode's list: the player
-        // who pressed it lets it, and goes on home from there.
+        // who pressed it lets it, and goes home anew from there, with 10 s of its own.
         while (GameManager::gameState() != GameState::Menu || ConsentUp() || PromotionWaits()) {
+            const bool waits = PromotionWaits() && GameManager::gameState() == GameState::Menu;
+            if (promotionWaited && !waits) start = result_.frames;
+            promotionWaited = waits;
             if (result_.frames - start > kWayHomeFrames) {
                 Fault(std::string("soft lock: no way back to the menu within 10 s from state ") +
                       GameStateName(GameManager::gameState()) + " (" + WhyStuck() + ")");

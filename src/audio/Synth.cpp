@@ -24,17 +24,20 @@ struct Span {
     bool glide, wrap;
 };
 
+// Where a span's first sample lands: its index within the span and its place in the buffer
+// (a looping buffer wraps it; otherwise the part before the buffer is skipped).
+std::pair<long, long> SpanStart(const Span& sp, long size) {
+    if (sp.wrap) return {0, ((sp.first % size) + size) % size};
+    if (sp.first < 0) return {-sp.first, 0};
+    return {0, sp.first};
+}
+
 // The sample loop for exactly N partials: with N known, the phasors stay in registers and
 // their independent recurrences overlap in the processor.
 template <int N>
 void Render(std::vector<float>& buf, const Span& sp, std::array<Osc, kMaxPartials> osc) {
     const long size = long(buf.size());
-    long i = 0;
-    long at = sp.first;
-    if (sp.wrap)
-        at = ((at % size) + size) % size;
-    else if (at < 0)
-        i = -at, at = 0;
+    auto [i, at] = SpanStart(sp, size);
     double re[N], im[N], c[N], s[N], level[N], decay[N];
     for (int k = 0; k < N; ++k) {  // fast-forward over a part before the buffer
         const Osc& o = osc[size_t(k)];
@@ -79,12 +82,7 @@ template <int N>
 void RenderSteady(std::vector<float>& buf, const Span& sp, const std::array<Osc, kMaxPartials>& osc) {
     constexpr int K = 4;
     const long size = long(buf.size());
-    long i = 0;
-    long at = sp.first;
-    if (sp.wrap)
-        at = ((at % size) + size) % size;
-    else if (at < 0)
-        i = -at, at = 0;
+    auto [i, at] = SpanStart(sp, size);
     double re[N][K], im[N][K], level[N][K], cK[N], sK[N], decayK[N];
     for (int k = 0; k < N; ++k) {
         const Osc& o = osc[size_t(k)];

@@ -61,11 +61,12 @@ class SdlRender : public ::testing::Test {
 protected:
     void SetUp() override { Open(540, 960); }
 
-    void Open(int w, int h) {
+    void Open(int w, int h, bool keepFrame = false) {
         engine.reset();
         backend.reset();
         SdlWindowConfig config;
         config.width = w, config.height = h;
+        config.keepFrame = keepFrame;
         config.hidden = true;
         config.assetsDir = DOTBEND_BINARY_DIR "/assets";
         std::string error;
@@ -331,20 +332,25 @@ TEST_F(SdlRender, UnchangedFramesAreNotDrawnAgain) {
     EXPECT_EQ(backend->framesDrawn(), 2u);
 }
 
+// In the window itself (software) and in a kept frame (as on a GPU).
 TEST_F(SdlRender, OnlyChangedPixelsAreDrawnAgainAndNothingIsLeftBehind) {
-    Shape(ShapeKind::Rect, {0, 0}, {10, 4}, kBlue);
-    SpriteRenderer* dot = Shape(ShapeKind::Disc, {-3, 0}, {1, 1}, kRed, 1);
-    backend->Capture(*engine);
-    dot->transform().position({3, 0});
-    const FrameImage frame = backend->Capture(*engine);
-    EXPECT_TRUE(Near(Pixel(frame, {-3, 0}), kBlue)) << "the old place shows what lies below again";
-    EXPECT_TRUE(Near(Pixel(frame, {3, 0}), kRed));
-    EXPECT_TRUE(Near(Pixel(frame, {0, 0}), kBlue));
-    EXPECT_TRUE(Near(Pixel(frame, {0, 5}), kBackground));
-    const float ppu = engine->camera().pixelsPerUnit();
-    const SDL_Rect damage = backend->lastDamage();
-    EXPECT_LT(damage.w, int(7.5f * ppu)) << "from the old place to the new, not the whole frame";
-    EXPECT_LT(damage.h, int(1.5f * ppu));
+    for (const bool keepFrame : {false, true}) {
+        SCOPED_TRACE(keepFrame ? "kept frame" : "in the window");
+        Open(540, 960, keepFrame);
+        Shape(ShapeKind::Rect, {0, 0}, {10, 4}, kBlue);
+        SpriteRenderer* dot = Shape(ShapeKind::Disc, {-3, 0}, {1, 1}, kRed, 1);
+        backend->Capture(*engine);
+        dot->transform().position({3, 0});
+        const FrameImage frame = backend->Capture(*engine);
+        EXPECT_TRUE(Near(Pixel(frame, {-3, 0}), kBlue)) << "the old place shows what lies below again";
+        EXPECT_TRUE(Near(Pixel(frame, {3, 0}), kRed));
+        EXPECT_TRUE(Near(Pixel(frame, {0, 0}), kBlue));
+        EXPECT_TRUE(Near(Pixel(frame, {0, 5}), kBackground));
+        const float ppu = engine->camera().pixelsPerUnit();
+        const SDL_Rect damage = backend->lastDamage();
+        EXPECT_LT(damage.w, int(7.5f * ppu)) << "from the old place to the new, not the whole frame";
+        EXPECT_LT(damage.h, int(1.5f * ppu));
+    }
 }
 
 TEST_F(SdlRender, ScreenshotWritesThePngOfTheFrame) {

@@ -113,24 +113,31 @@ void WrapParagraph(const std::string& paragraph, int maxWidth, MeasureFn measure
 
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::string& assetsDir)
-    : renderer_(renderer), text_(renderer, assetsDir + "/fonts"), images_(renderer, assetsDir) {}
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::string& assetsDir, bool keepFrame)
+    : renderer_(renderer), text_(renderer, assetsDir + "/fonts"), images_(renderer, assetsDir), keepFrame_(keepFrame) {}
 
-SDL_Texture* SdlDrawer::Frame() {
-    if (!frameTexture_ || frameW_ != width_ || frameH_ != height_) {
-        // Kept in the window's own format, so showing it is a plain copy, not a conversion.
-        SDL_Window* window = SDL_RenderGetWindow(renderer_);
-        Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
-        if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(format) || SDL_BYTESPERPIXEL(format) != 4)
-            format = SDL_PIXELFORMAT_ARGB8888;
-        frameTexture_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width_, height_));
+// The window's own format, so showing the kept frame is a plain copy, not a conversion.
+Uint32 SdlDrawer::PictureFormat() const {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+    if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(format) || SDL_BYTESPERPIXEL(format) != 4)
+        format = SDL_PIXELFORMAT_ARGB8888;
+    return format;
+}
+
+bool SdlDrawer::Frame(SDL_Texture*& target) {
+    if (frameW_ != width_ || frameH_ != height_ || (keepFrame_ && !frameTexture_)) {
         frameW_ = width_, frameH_ = height_;
-        if (!frameTexture_) Log::Error(std::string("Cannot keep the frame: ") + SDL_GetError());
-        else SDL_SetTextureBlendMode(frameTexture_.get(), SDL_BLENDMODE_NONE);
-        lastFootprints_.clear();
+        lastFootprints_.clear();  // a new size: everything is drawn anew
         baseItems_ = 0;
+        if (keepFrame_) {
+            frameTexture_.reset(SDL_CreateTexture(renderer_, PictureFormat(), SDL_TEXTUREACCESS_TARGET, width_, height_));
+            if (!frameTexture_) Log::Error(std::string("Cannot keep the frame: ") + SDL_GetError());
+            else SDL_SetTextureBlendMode(frameTexture_.get(), SDL_BLENDMODE_NONE);
+        }
     }
-    return frameTexture_.get();
+    target = frameTexture_.get();
+    return !keepFrame_ || target;
 }
 
 void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
@@ -140,8 +147,8 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     maskReady_ = false;
-    SDL_Texture* frame = Frame();
-    if (!frame) return;
+    SDL_Texture* frame = nullptr;
+    if (!Frame(frame)) return;
     if (lastFootprints_.empty()) full = true;
     if (list.clearColor != lastClear_) full = true;  // the bars beside the picture change colour
     lastClear_ = list.clearColor;
@@ -195,7 +202,7 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     damage_ = damage;
     if (damage.w > 0 && damage.h > 0) Redraw(damage, still);
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
+    if (frame) SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
 
     lastShapes_.clear();
     for (Prepared& p : prepared_)
@@ -269,9 +276,7 @@ uint64_t SdlDrawer::PrefixKey(std::size_t count) const {
 
 bool SdlDrawer::BuildBase(std::size_t count) {
     if (!base_ || baseW_ != width_ || baseH_ != height_) {
-        Uint32 format = 0;
-        SDL_QueryTexture(frameTexture_.get(), &format, nullptr, nullptr, nullptr);
-        base_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width_, height_));
+        base_.reset(SDL_CreateTexture(renderer_, PictureFormat(), SDL_TEXTUREACCESS_TARGET, width_, height_));
         baseW_ = width_, baseH_ = height_;
         if (!base_) return false;
         SDL_SetTextureBlendMode(base_.get(), SDL_BLENDMODE_NONE);

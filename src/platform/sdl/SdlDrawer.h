@@ -24,7 +24,10 @@
 
 class SdlDrawer {
 public:
-    SdlDrawer(SDL_Renderer* renderer, const std::string& assetsDir);
+    // With keepFrame the picture is kept in a texture of its own and copied to the window at
+    // each frame, as a GPU needs (its window's pixels are gone after a present); without, it is
+    // drawn in the window itself, which a software renderer keeps from frame to frame.
+    SdlDrawer(SDL_Renderer* renderer, const std::string& assetsDir, bool keepFrame);
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
@@ -131,7 +134,9 @@ private:
     SDL_Rect QuadRect(const std::array<Vector2, 4>& corners) const;
     // A static texture of the pixels, blended unless every one is opaque (told in `opaque`).
     Texture MakeTexture(const std::vector<uint32_t>& pixels, int w, int h, bool* opaque = nullptr);
-    SDL_Texture* Frame();
+    // The texture the picture is kept in (null: the window); false when it cannot be made.
+    bool Frame(SDL_Texture*& target);
+    Uint32 PictureFormat() const;
 
     SDL_Renderer* renderer_;
     SdlText text_;
@@ -150,6 +155,7 @@ private:
     std::unordered_map<uint64_t, Prepared> lastShapes_;  // last frame's shapes by item id
 
     Texture frameTexture_;
+    bool keepFrame_;
     int frameW_ = 0, frameH_ = 0;
     std::unordered_map<uint64_t, Footprint> lastFootprints_;
     // The first baseItems_ items of the list composed over the clear colour, while they stay.

@@ -347,8 +347,9 @@ void SdlDrawer::Prepare(const DrawItem& item, Prepared& out) {
 void SdlDrawer::DrawPiece(const Piece& piece) {
     if (piece.runs) {
         for (const Run& run : *piece.runs) {
-            SDL_SetRenderDrawBlendMode(renderer_, run.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, run.colour.r, run.colour.g, run.colour.b, run.colour.a);
+            const Uint8 a = Uint8(run.colour.a * piece.tint.a / 255);
+            SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, run.colour.r, run.colour.g, run.colour.b, a);
             const SDL_Rect rows{piece.dst.x, piece.dst.y + run.y, piece.dst.w, run.h};
             SDL_RenderFillRect(renderer_, &rows);
         }
@@ -435,7 +436,7 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     const SDL_Rect rect = PatchRect(mesh_);
     if (rect.w <= 0 || rect.h <= 0) return;
     if (Upright(canon) && (canon.sprite.shape == ShapeKind::Rect || SmoothStep(canon) > 1) &&
-        PrepareRows(rect, fade, SmoothStep(canon), out))
+        PrepareRows(rect, fade, moving, SmoothStep(canon), out))
         return;
     const SDL_Rect whole = RawRect(mesh_);
     const bool keepWhole = moving && int64_t(whole.w) * whole.h <= kWholeScreens * int64_t(width_) * height_;
@@ -493,17 +494,20 @@ bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, Prepared& out) {
 // (the same coarse grid, from two narrow images aligned to it) at a fraction of the memory and
 // the rasterising. False for a mesh in mesh_ whose rows are not of one colour, to be
 // rasterised whole.
-bool SdlDrawer::PrepareRows(const SDL_Rect& rect, float fade, int step, Prepared& out) {
+bool SdlDrawer::PrepareRows(const SDL_Rect& rect, float fade, bool moving, int step, Prepared& out) {
+    // As other images, a fading one is made once at full opacity and copied faded.
+    const float baked = moving ? 1 : fade;
+    const Uint8 tint = Channel(fade / baked);
     const int edge = 2 * step;  // the smooth rasteriser's exact border
     const int narrow = 4 * edge + 1;  // the narrowest image it still draws smooth
     if (rect.w < 2 * narrow || rect.h <= 4 * edge) return false;
-    const uint64_t key = MeshKey(mesh_, rect, fade) ^ 0x726f7773;  // "rows": never a texture's key
+    const uint64_t key = MeshKey(mesh_, rect, baked) ^ 0x726f7773;  // "rows": never a texture's key
     auto it = shapes_.find(key);
     if (it == shapes_.end()) {
         // The right image starts a whole number of grid cells in, so its grid is the full one's.
         const int rightX = (rect.w - narrow) / step * step, rightW = rect.w - rightX;
-        const std::vector<uint32_t> left = RasterArgbSmooth(mesh_, rect.x, rect.y, narrow, rect.h, fade, step);
-        const std::vector<uint32_t> right = RasterArgbSmooth(mesh_, rect.x + rightX, rect.y, rightW, rect.h, fade, step);
+        const std::vector<uint32_t> left = RasterArgbSmooth(mesh_, rect.x, rect.y, narrow, rect.h, baked, step);
+        const std::vector<uint32_t> right = RasterArgbSmooth(mesh_, rect.x + rightX, rect.y, rightW, rect.h, baked, step);
         std::vector<uint32_t> column(std::size_t(rect.h));
         for (int y = 0; y < rect.h; ++y) column[std::size_t(y)] = left[std::size_t(y) * std::size_t(narrow) + std::size_t(edge)];
         const auto rowsEven = [&](const std::vector<uint32_t>& image, int w) {
@@ -548,10 +552,12 @@ bool SdlDrawer::PrepareRows(const SDL_Rect& rect, float fade, int step, Prepared
     shape.lastUsed = frame_;
     out.rect = rect;
     out.shape = key;
+    out.approximate = tint != 255;
     const auto side = [&](const Texture& t, int x, int w) {
         Piece piece;
         piece.texture = t.get();
         piece.dst = {x, rect.y, w, rect.h};
+        piece.tint.a = tint;
         out.pieces.push_back(piece);
     };
     side(shape.leftEdge, rect.x, shape.leftW);
@@ -561,12 +567,14 @@ bool SdlDrawer::PrepareRows(const SDL_Rect& rect, float fade, int step, Prepared
             tile.texture = shape.texture.get();
             tile.dst = {rect.x + shape.runsX + x, rect.y, std::min(shape.tileW, shape.runsW - x), rect.h};
             tile.src = {0, 0, tile.dst.w, rect.h};
+            tile.tint.a = tint;
             out.pieces.push_back(tile);
         }
     } else {
         Piece rows;
         rows.dst = {rect.x + shape.runsX, rect.y, shape.runsW, rect.h};
         rows.runs = &shape.runs;
+        rows.tint.a = tint;
         out.pieces.push_back(rows);
     }
     side(shape.rightEdge, rect.x + rect.w - shape.rightW, shape.rightW);

@@ -120,7 +120,7 @@ private:
     void Prepare(const DrawItem& item, Prepared& out);
     void PrepareShape(const DrawItem& item, Prepared& out);
     bool ReuseLook(const DrawItem& canon, float fade, Prepared& out);
-    bool PrepareRows(const SDL_Rect& rect, float fade, int step, Prepared& out);
+    bool PrepareRows(const SDL_Rect& rect, float fade, bool moving, int step, Prepared& out);
     CachedShape* Rasterised(uint64_t key, const SDL_Rect& rect, float fade, int step);
     void EvictShapes();
     std::size_t ShapeBudget() const;

@@ -140,10 +140,18 @@ class Run:
 
 
 def fresh(data_dir):
-    """A copy of the warmed-up data folder, so every run starts from the same progress."""
+    """A copy of the warmed-up data folder, so every run starts from the same progress. The
+    window's remembered place goes: a remembered window is fitted to the (offscreen driver's
+    1024 × 768) screen, and every run must open at the size it asks for, as the bare loop does."""
     copy = data_dir + "-run"
     shutil.rmtree(copy, ignore_errors=True)
     shutil.copytree(data_dir, copy)
+    path = os.path.join(copy, "settings.json")
+    if os.path.exists(path):
+        with open(path) as f:
+            settings = json.load(f)
+        with open(path, "w") as f:
+            json.dump({k: v for k, v in settings.items() if not k.startswith("window.")}, f)
     return copy
 
 

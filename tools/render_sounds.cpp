@@ -1,9 +1,7 @@
 // Renders every synthesised clip of the sound bank to a 16-bit WAV file, to listen to or to
 // measure (sox FILE -n stat), and prints how long the synthesis took with a few figures.
 //   render_sounds [OUT_DIR]     (default: ./sounds)
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -24,8 +22,7 @@ void Put32(std::ofstream& f, uint32_t v) {
 }
 
 bool WriteWav(const std::filesystem::path& path, const AudioClip& clip) {
-    std::vector<float> samples(size_t(clip.samples()) * size_t(clip.channels()));
-    if (!clip.GetData(samples, 0)) return false;
+    const std::vector<int16_t>& samples = *clip.buffer();
     std::ofstream f(path, std::ios::binary);
     const uint32_t bytes = uint32_t(samples.size() * 2);
     const uint16_t channels = uint16_t(clip.channels());
@@ -42,8 +39,7 @@ bool WriteWav(const std::filesystem::path& path, const AudioClip& clip) {
     Put16(f, 16);
     f.write("data", 4);
     Put32(f, bytes);
-    for (float v : samples)
-        Put16(f, uint16_t(int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f))));
+    for (int16_t v : samples) Put16(f, uint16_t(v));
     return bool(f);
 }
 

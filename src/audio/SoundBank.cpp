@@ -22,14 +22,14 @@ std::vector<float> SoundBank::Samples(AudioClipType type) {
     return IsMusic(type) ? SynthesizeMusic(type, kMusicRate) : SynthesizeEffect(type, kEffectRate);
 }
 
-SoundBank::Entry SoundBank::MakeEntry(AudioClipType type, const std::vector<float>& samples) {
-    AudioClipPtr clip = AudioClip::Create(ClipName(type), int(samples.size()), 1, IsMusic(type) ? kMusicRate : kEffectRate);
-    if (clip) clip->SetData(samples, 0);
-    return {type, std::move(clip)};
+std::vector<int16_t> SoundBank::Pcm(AudioClipType type) { return ToPcm(Samples(type)); }
+
+SoundBank::Entry SoundBank::MakeEntry(AudioClipType type, std::vector<int16_t> pcm) {
+    return {type, AudioClip::FromPcm(ClipName(type), std::move(pcm), 1, IsMusic(type) ? kMusicRate : kEffectRate)};
 }
 
 std::vector<SoundBank::Entry> SoundBank::Synthesize() {
     std::vector<Entry> bank;
-    for (int i = 0; i < kAudioClipTypeCount; ++i) bank.push_back(MakeEntry(AudioClipType(i), Samples(AudioClipType(i))));
+    for (int i = 0; i < kAudioClipTypeCount; ++i) bank.push_back(MakeEntry(AudioClipType(i), Pcm(AudioClipType(i))));
     return bank;
 }

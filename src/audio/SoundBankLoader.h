@@ -23,8 +23,8 @@ protected:
 private:
     int frames_ = 0;
     bool taken_ = false;
-    std::vector<std::vector<float>> samples_;  // by clip type, as far as made
+    std::vector<std::vector<int16_t>> samples_;  // by clip type, as far as made
 #ifndef __EMSCRIPTEN__
-    std::future<std::vector<std::vector<float>>> worker_;
+    std::future<std::vector<std::vector<int16_t>>> worker_;
 #endif
 };

@@ -9,6 +9,9 @@
 
 namespace {
 
+// A sample as a clip keeps it (16-bit).
+float Stored(float sample) { return PcmToFloat(ToPcm(sample)); }
+
 TEST(AudioClipTest, RoundTripsSamplesAndWrapsPastTheEnd) {
     auto clip = AudioClip::Create("stereo", 4, 2, 8000);
     ASSERT_TRUE(clip);
@@ -16,17 +19,29 @@ TEST(AudioClipTest, RoundTripsSamplesAndWrapsPastTheEnd) {
     EXPECT_EQ(clip->samples(), 4);
     EXPECT_EQ(clip->channels(), 2);
     EXPECT_FLOAT_EQ(clip->length(), 0.0005f);
-    const std::vector<float> data = {1, 2, 3, 4, 5, 6, 7, 8};
+    const std::vector<float> data = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f};
     ASSERT_TRUE(clip->SetData(data, 0));
     std::vector<float> back(4);
     ASSERT_TRUE(clip->GetData(back, 3));  // frame 3, then around to frame 0
-    EXPECT_EQ(back, (std::vector<float>{7, 8, 1, 2}));
+    EXPECT_EQ(back, (std::vector<float>{Stored(0.7f), Stored(0.8f), Stored(0.1f), Stored(0.2f)}));
+    for (size_t i = 0; i < back.size(); ++i) EXPECT_NEAR(back[i], data[(6 + i) % 8], 0.5f / kPcmScale);
 
     // A buffer handed to a player stays as it was when the clip is written again.
     const auto playing = clip->buffer();
     ASSERT_TRUE(clip->SetData(std::vector<float>{0, 0}, 1));
-    EXPECT_EQ((*playing)[2], 3.0f);
-    EXPECT_EQ((*clip->buffer())[2], 0.0f);
+    EXPECT_EQ((*playing)[2], ToPcm(0.3f));
+    EXPECT_EQ((*clip->buffer())[2], 0);
+}
+
+// Beyond full scale a sample is held at full scale: a cast would wrap it round to the other
+// side, a crack at full volume.
+TEST(AudioClipTest, SamplesBeyondFullScaleAreClippedNotWrapped) {
+    auto clip = AudioClip::Create("loud", 6, 1, 8000);
+    ASSERT_TRUE(clip->SetData(std::vector<float>{1.0f, 1.5f, 40000.0f, -1.0f, -1.5f, -40000.0f}, 0));
+    EXPECT_EQ(*clip->buffer(), (std::vector<int16_t>{32767, 32767, 32767, -32767, -32767, -32767}));
+    auto made = AudioClip::FromPcm("made", {1, 2, 3, 4}, 2, 8000);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->samples(), 2);
 }
 
 TEST(AudioClipTest, RefusesImpossibleClipsAndSpansWithAnError) {
@@ -44,6 +59,8 @@ TEST(AudioClipTest, RefusesImpossibleClipsAndSpansWithAnError) {
     int errors = 0;
     for (const auto& line : sink.all()) errors += line.level == LogLevel::Error;
     EXPECT_EQ(errors, 6);
+    EXPECT_FALSE(AudioClip::FromPcm("ragged", {1, 2, 3}, 2, 8000));
+    EXPECT_FALSE(AudioClip::FromPcm("none", {}, 1, 8000));
 }
 
 // The cut the audio service makes for a span of a clip: n frames from frame f × start.
@@ -66,15 +83,15 @@ TEST(AudioClipTest, SpanOfAClipBecomesASubClipOfThoseSamples) {
     EXPECT_EQ(sub->frequency(), 400);
     std::vector<float> got(400);
     sub->GetData(got, 0);
-    EXPECT_EQ(got.front(), ramp[200]);
-    EXPECT_EQ(got.back(), ramp[599]);
+    EXPECT_EQ(got.front(), Stored(ramp[200]));
+    EXPECT_EQ(got.back(), Stored(ramp[599]));
 
     // And it sounds as those samples: a one-shot at the clip's own rate.
     Mixer mixer(f);
     mixer.PlayOneShot(mixer.AddPlayer(), *sub);
     std::vector<float> out(2 * 401);
     mixer.Mix(out.data(), 401);
-    for (int i = 0; i < 400; ++i) ASSERT_FLOAT_EQ(out[size_t(2 * i)], ramp[size_t(200 + i)]) << i;
+    for (int i = 0; i < 400; ++i) ASSERT_FLOAT_EQ(out[size_t(2 * i)], Stored(ramp[size_t(200 + i)])) << i;
     EXPECT_EQ(out[800], 0.0f);
 }
 

@@ -13,6 +13,10 @@
 
 namespace {
 
+// Clips store 16-bit samples: what the speakers hear matches the floats given to one step of
+// those.
+constexpr float kStep = 1.0f / kPcmScale;
+
 AudioClipPtr MakeClip(const char* name, std::vector<float> samples, int channels, int rate) {
     auto clip = AudioClip::Create(name, int(samples.size()) / channels, channels, rate);
     clip->SetData(samples, 0);
@@ -55,8 +59,8 @@ TEST_F(MixerTest, SumsTwoOneShotsAndALoopAtTheirVolumes) {
             left += 0.8f * 0.5f * mono[size_t(i)];
             right += 0.8f * 0.5f * mono[size_t(i)];
         }
-        EXPECT_NEAR(out[size_t(2 * i)], left, 1e-6f) << "frame " << i;
-        EXPECT_NEAR(out[size_t(2 * i + 1)], right, 1e-6f) << "frame " << i;
+        EXPECT_NEAR(out[size_t(2 * i)], left, kStep) << "frame " << i;
+        EXPECT_NEAR(out[size_t(2 * i + 1)], right, kStep) << "frame " << i;
     }
     EXPECT_EQ(mixer.OneShotsPlaying(effects), 0);
     EXPECT_FALSE(mixer.IsPlaying(effects));
@@ -72,19 +76,19 @@ TEST_F(MixerTest, LoopWrapsAcrossCallsAndPlayRestarts) {
         for (int i = 0; const float v : Mix(mixer, 2))
             if (i++ % 2 == 0) heard.push_back(v);
     const std::vector<float> expected = {0.1f, 0.2f, 0.3f, 0.1f, 0.2f, 0.3f};
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(heard[i], expected[i]) << i;
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(heard[i], expected[i], kStep) << i;
 
     Mix(mixer, 1);
     mixer.Play(p, *clip, true);  // the same clip again starts from its beginning
     EXPECT_DOUBLE_EQ(mixer.Time(p), 0.0);
-    EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 0.1f);
+    EXPECT_NEAR(Mix(mixer, 1)[0], 0.1f, kStep);
 }
 
 TEST_F(MixerTest, StoppedOrFinishedPlayersAreSilent) {
     auto p = mixer.AddPlayer();
     mixer.Play(p, *MakeClip("loop", {0.3f, 0.3f}, 1, kRate), true);
     mixer.PlayOneShot(p, *MakeClip("shot", {0.2f, 0.2f, 0.2f, 0.2f}, 1, kRate));
-    EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 0.5f);
+    EXPECT_NEAR(Mix(mixer, 1)[0], 0.5f, kStep);
     mixer.Stop(p);
     EXPECT_FALSE(mixer.IsPlaying(p));
     for (float v : Mix(mixer, 8)) EXPECT_EQ(v, 0.0f);
@@ -92,7 +96,7 @@ TEST_F(MixerTest, StoppedOrFinishedPlayersAreSilent) {
     auto q = mixer.AddPlayer();
     mixer.Play(q, *MakeClip("once", {0.4f, 0.4f}, 1, kRate), false);
     const auto out = Mix(mixer, 4);
-    EXPECT_FLOAT_EQ(out[0], 0.4f);
+    EXPECT_NEAR(out[0], 0.4f, kStep);
     EXPECT_EQ(out[6], 0.0f);
     EXPECT_FALSE(mixer.IsPlaying(q));
 }
@@ -103,16 +107,16 @@ TEST_F(MixerTest, ResamplesClipsOfOtherRates) {
     mixer.PlayOneShot(p, *MakeClip("slow", {0.0f, 0.2f, 0.4f, 0.6f}, 1, kRate / 2));
     auto out = Mix(mixer, 6);
     const float slow[] = {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
-    for (int i = 0; i < 6; ++i) EXPECT_NEAR(out[size_t(2 * i)], slow[i], 1e-6f) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(out[size_t(2 * i)], slow[i], kStep) << i;
     Mix(mixer, 2);
     EXPECT_FALSE(mixer.IsPlaying(p));
 
     // Twice the device rate: every other source frame, done in half the frames.
     mixer.Play(p, *MakeClip("fast", {0.1f, 0.9f, 0.2f, 0.9f, 0.3f, 0.9f}, 1, kRate * 2), false);
     out = Mix(mixer, 4);
-    EXPECT_NEAR(out[0], 0.1f, 1e-6f);
-    EXPECT_NEAR(out[2], 0.2f, 1e-6f);
-    EXPECT_NEAR(out[4], 0.3f, 1e-6f);
+    EXPECT_NEAR(out[0], 0.1f, kStep);
+    EXPECT_NEAR(out[2], 0.2f, kStep);
+    EXPECT_NEAR(out[4], 0.3f, kStep);
     EXPECT_EQ(out[6], 0.0f);
 }
 
@@ -140,7 +144,7 @@ TEST_F(MixerTest, SilentPlayerKeepsItsPlace) {
     for (float v : Mix(mixer, 500)) EXPECT_EQ(v, 0.0f);
     EXPECT_DOUBLE_EQ(mixer.Time(p), 0.5);
     mixer.SetVolume(p, 1.0f);
-    EXPECT_NEAR(Mix(mixer, 1)[0], ramp[500], 1e-6f);
+    EXPECT_NEAR(Mix(mixer, 1)[0], ramp[500], kStep);
 }
 
 TEST_F(MixerTest, WithoutADeviceSoundsRunOnRealTime) {
@@ -230,7 +234,7 @@ TEST_F(MixerFadeTest, ATrackChangeFadesOverWithoutAStepAndTheNewTrackStartsAtIts
     EXPECT_NEAR(out[2 * 3037], 0.5f * std::sin(M_PI / 2 + 2 * M_PI * 440 * 3037.0 / kRate), 0.01f)
         << "the old track goes on where it was, fading";
     for (int i = fade + 1; i < 3 * fade; i += 97)
-        EXPECT_NEAR(after[size_t(2 * i)], b->buffer()->at(size_t(i)), 1e-5f) << "frame " << i << " of the new track";
+        EXPECT_NEAR(after[size_t(2 * i)], PcmToFloat(b->buffer()->at(size_t(i))), 1e-5f) << "frame " << i << " of the new track";
     EXPECT_EQ(mixer.IsPlaying(music), true);
 
     // A stop fades out the same way, to silence.
@@ -246,7 +250,7 @@ TEST_F(MixerFadeTest, WithoutAFadeAChangeCutsAtOnce) {
     std::vector<float> out = Mix(mixer, 1037);
     mixer.Play(music, *b, true);
     const std::vector<float> after = Mix(mixer, 10);
-    EXPECT_FLOAT_EQ(after[0], b->buffer()->at(0));
+    EXPECT_FLOAT_EQ(after[0], PcmToFloat(b->buffer()->at(0)));
     out.insert(out.end(), after.begin(), after.end());
     EXPECT_GT(LargestStep(out), 5 * ownStep);
 }

@@ -27,6 +27,9 @@ AudioClipPtr Ramp(const std::string& name, int samples, int frequency, float bas
     return clip;
 }
 
+// A sample as a clip keeps it (16-bit).
+float Stored(float sample) { return PcmToFloat(ToPcm(sample)); }
+
 class AudioManagerTest : public GameFixture {
 protected:
     AudioManagerTest() {
@@ -160,14 +163,14 @@ TEST_F(AudioManagerTest, ASpanBecomesASubClipOfThoseSamples) {
     EXPECT_EQ(sub->frequency(), 400);
     std::vector<float> data(400);
     ASSERT_TRUE(sub->GetData(data, 0));
-    EXPECT_FLOAT_EQ(data.front(), 200 / 2000.0f);
-    EXPECT_FLOAT_EQ(data.back(), 599 / 2000.0f);
+    EXPECT_FLOAT_EQ(data.front(), Stored(200 / 2000.0f));
+    EXPECT_FLOAT_EQ(data.back(), Stored(599 / 2000.0f));
 
     // What the effects player sounds is that span, once.
     std::vector<float> out(2 * 401);
     engine.audio().Mix(out.data(), 401);
-    EXPECT_FLOAT_EQ(out[0], 200 / 2000.0f);
-    EXPECT_FLOAT_EQ(out[2 * 399], 599 / 2000.0f);
+    EXPECT_FLOAT_EQ(out[0], Stored(200 / 2000.0f));
+    EXPECT_FLOAT_EQ(out[2 * 399], Stored(599 / 2000.0f));
     EXPECT_FLOAT_EQ(out[2 * 400], 0.0f);
 
     // Every call makes a clip of its own.

@@ -1,26 +1,58 @@
 // Clips made from raw samples; copy-on-write buffers keep playing sounds stable.
 #include "platform/audio/AudioClip.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Log.h"
+
+int16_t ToPcm(float sample) {
+    return int16_t(std::lround(std::clamp(sample, -1.0f, 1.0f) * kPcmScale));
+}
+
+std::vector<int16_t> ToPcm(std::span<const float> samples) {
+    std::vector<int16_t> pcm(samples.size());
+    std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) { return ToPcm(s); });
+    return pcm;
+}
+
+namespace {
+
+bool CheckCounts(const std::string& name, long long lengthSamples, int channels, int frequency) {
+    if (lengthSamples > 0 && channels > 0 && frequency > 0) return true;
+    Log::Error("AudioClip " + name + ": length " + std::to_string(lengthSamples) + ", channels " +
+               std::to_string(channels) + " and frequency " + std::to_string(frequency) +
+               " must all be positive");
+    return false;
+}
+
+}  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels,
                                              int frequency) {
-    if (lengthSamples <= 0 || channels <= 0 || frequency <= 0) {
-        Log::Error("AudioClip " + name + ": length " + std::to_string(lengthSamples) +
-                   ", channels " + std::to_string(channels) + " and frequency " +
-                   std::to_string(frequency) + " must all be positive");
-        return nullptr;
-    }
-    return std::make_shared<AudioClip>(std::move(name), lengthSamples, channels, frequency);
+    if (!CheckCounts(name, lengthSamples, channels, frequency)) return nullptr;
+    std::vector<int16_t> silence(size_t(lengthSamples) * size_t(channels), 0);
+    return std::make_shared<AudioClip>(std::move(name), std::move(silence), channels, frequency);
 }
 
-AudioClip::AudioClip(std::string name, int lengthSamples, int channels, int frequency)
+std::shared_ptr<AudioClip> AudioClip::FromPcm(std::string name, std::vector<int16_t> samples,
+                                              int channels, int frequency) {
+    if (!CheckCounts(name, channels > 0 ? (long long)(samples.size() / size_t(channels)) : 0, channels, frequency))
+        return nullptr;
+    if (samples.size() % size_t(channels) != 0) {
+        Log::Error("AudioClip " + name + ": " + std::to_string(samples.size()) +
+                   " samples are not whole frames of " + std::to_string(channels) + " channels");
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(std::move(name), std::move(samples), channels, frequency);
+}
+
+AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channels, int frequency)
     : name_(std::move(name)),
-      samples_(lengthSamples),
+      samples_(int(samples.size() / size_t(channels))),
       channels_(channels),
       frequency_(frequency),
-      data_(std::make_shared<const std::vector<float>>(size_t(lengthSamples) * size_t(channels),
-                                                       0.0f)) {}
+      data_(std::make_shared<const std::vector<int16_t>>(std::move(samples))) {}
 
 bool AudioClip::CheckSpan(size_t count, int offsetSamples, const char* what) const {
     if (offsetSamples >= 0 && count <= data_->size()) return true;
@@ -32,11 +64,11 @@ bool AudioClip::CheckSpan(size_t count, int offsetSamples, const char* what) con
 
 bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
     if (!CheckSpan(data.size(), offsetSamples, "SetData")) return false;
-    auto copy = std::make_shared<std::vector<float>>(*data_);
+    auto copy = std::make_shared<std::vector<int16_t>>(*data_);
     const size_t size = copy->size();
     size_t at = (size_t(offsetSamples) * size_t(channels_)) % size;
     for (float v : data) {
-        (*copy)[at] = v;
+        (*copy)[at] = ToPcm(v);
         at = (at + 1) % size;
     }
     data_ = std::move(copy);
@@ -45,10 +77,10 @@ bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
 
 bool AudioClip::GetData(std::span<float> data, int offsetSamples) const {
     if (!CheckSpan(data.size(), offsetSamples, "GetData")) return false;
-    const std::vector<float>& src = *data_;
+    const std::vector<int16_t>& src = *data_;
     size_t at = (size_t(offsetSamples) * size_t(channels_)) % src.size();
     for (float& v : data) {
-        v = src[at];
+        v = PcmToFloat(src[at]);
         at = (at + 1) % src.size();
     }
     return true;

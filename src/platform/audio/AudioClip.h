@@ -1,11 +1,21 @@
-// A sound in memory: a name, a sampling frequency, a channel count and interleaved float
-// samples, made from raw samples and read back (Create, SetData, GetData).
+// A sound in memory: a name, a sampling frequency, a channel count and interleaved samples,
+// made from raw samples and read back (Create, SetData, GetData). Samples are kept as 16-bit
+// PCM, as a phone's sound files are: half the memory of floats, and far below what is heard.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+// Full scale of the stored samples: a float in -1..1 maps to -kPcmScale..kPcmScale.
+constexpr float kPcmScale = 32767.0f;
+// A float sample as stored: rounded, and limited to full scale (a louder one is clipped, not
+// wrapped around into a crack).
+int16_t ToPcm(float sample);
+std::vector<int16_t> ToPcm(std::span<const float> samples);
+inline float PcmToFloat(int16_t sample) { return float(sample) / kPcmScale; }
 
 class AudioClip {
 public:
@@ -13,6 +23,10 @@ public:
     // count is not positive.
     static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels,
                                              int frequency);
+    // A clip holding these interleaved samples, taken over without a copy; null (with a
+    // logged error) when the counts do not make whole, positive frames.
+    static std::shared_ptr<AudioClip> FromPcm(std::string name, std::vector<int16_t> samples,
+                                              int channels, int frequency);
 
     const std::string& name() const { return name_; }
     int frequency() const { return frequency_; }
@@ -29,9 +43,9 @@ public:
 
     // The samples as they stand now. Players keep this buffer while they play, so a later
     // SetData (which makes a new buffer) never changes a sound under the audio thread.
-    std::shared_ptr<const std::vector<float>> buffer() const { return data_; }
+    std::shared_ptr<const std::vector<int16_t>> buffer() const { return data_; }
 
-    AudioClip(std::string name, int lengthSamples, int channels, int frequency);
+    AudioClip(std::string name, std::vector<int16_t> samples, int channels, int frequency);
 
 private:
     bool CheckSpan(size_t count, int offsetSamples, const char* what) const;
@@ -40,7 +54,7 @@ private:
     int samples_;
     int channels_;
     int frequency_;
-    std::shared_ptr<const std::vector<float>> data_;
+    std::shared_ptr<const std::vector<int16_t>> data_;
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;

@@ -236,9 +236,10 @@ void Mixer::MixVoice(Voice& v, float gain, float* out, int frames) {
 
 void Mixer::MixSteady(Voice& v, float gain, float* out, int frames) {
     if (!v.playing || frames <= 0) return;
-    const float* s = v.data->data();
+    const int16_t* s = v.data->data();
     const int ch = v.channels;
     const int n = v.frames;
+    gain /= kPcmScale;  // the stored samples' full scale to 1
     for (int i = 0; i < frames; ++i) {
         if (v.position >= n) {
             if (!v.loop) {
@@ -252,11 +253,11 @@ void Mixer::MixSteady(Voice& v, float gain, float* out, int frames) {
         int b = a + 1;
         if (b >= n) b = v.loop ? 0 : -1;
         // Interleaved: mono feeds both sides, stereo (or more) uses the first two channels.
-        const float* fa = s + size_t(a) * ch;
+        const int16_t* fa = s + size_t(a) * ch;
         const float la = fa[0], ra = ch > 1 ? fa[1] : fa[0];
         float lb = 0, rb = 0;
         if (b >= 0) {
-            const float* fb = s + size_t(b) * ch;
+            const int16_t* fb = s + size_t(b) * ch;
             lb = fb[0];
             rb = ch > 1 ? fb[1] : fb[0];
         }

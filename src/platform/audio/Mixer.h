@@ -3,6 +3,7 @@
 // Mix neither allocates nor frees nor logs: finished sounds are let go on the game thread.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -61,7 +62,7 @@ public:
 
 private:
     struct Voice {
-        std::shared_ptr<const std::vector<float>> data;
+        std::shared_ptr<const std::vector<int16_t>> data;
         int channels = 1;
         int frames = 0;
         double step = 1;  // source frames per output frame

@@ -24,7 +24,10 @@
 
 class SdlDrawer {
 public:
-    SdlDrawer(SDL_Renderer* renderer, const std::string& assetsDir);
+    // With keepFrame the picture is kept in a texture of its own and copied to the window at
+    // each frame, as a GPU needs (its window's pixels are gone after a present); without, it is
+    // drawn in the window itself, which a software renderer keeps from frame to frame.
+    SdlDrawer(SDL_Renderer* renderer, const std::string& assetsDir, bool keepFrame);
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
@@ -40,17 +43,31 @@ public:
     // The shape cache after the last Draw: it keeps within its budget but for the shapes that
     // frame drew.
     CacheUse shapeCache() const { return {shapes_.size(), shapeBytes_, ShapeBudget()}; }
+    // How much coarser than the screen the item's inside is rasterised (1: exactly).
+    static int SmoothStep(const DrawItem& item);
 
 private:
     struct TextureCloser {
         void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
     };
     using Texture = std::unique_ptr<SDL_Texture, TextureCloser>;
+    // Rows of one colour, from `y` (pixels below the shape's top) for `h` rows.
+    struct Run {
+        int y = 0, h = 0;
+        SDL_Color colour{0, 0, 0, 0};
+    };
     struct CachedShape {
         Texture texture;
         uint64_t lastUsed = 0;
         int w = 0, h = 0;
         bool opaque = false;
+        // Instead of one texture: a shape whose rows are each of one colour but for a few edge
+        // columns (a background): the rows filled between edge images of those columns. A few
+        // kilobytes for a whole screen.
+        std::vector<Run> runs;
+        int runsX = 0, runsW = 0;  // the filled columns, from the shape's left
+        Texture leftEdge, rightEdge;
+        int leftW = 0, rightW = 0;
     };
     // Where a moving shape's whole image lies from the item's anchor, at which scale.
     struct Look {
@@ -67,6 +84,7 @@ private:
         float uRight = 1;
         SDL_Color tint{255, 255, 255, 255};
         SDL_BlendMode blend = SDL_BLENDMODE_INVALID;  // invalid: the texture's own
+        const std::vector<Run>* runs = nullptr;  // filled rows at dst instead of a texture
     };
     // An item made ready to draw: where it lands, and what it looked like (to find changes).
     struct Prepared {
@@ -100,8 +118,8 @@ private:
     void Prepare(const DrawItem& item, Prepared& out);
     void PrepareShape(const DrawItem& item, Prepared& out);
     bool ReuseLook(const DrawItem& canon, float fade, Prepared& out);
+    bool PrepareRows(const SDL_Rect& rect, float fade, int step, Prepared& out);
     CachedShape* Rasterised(uint64_t key, const SDL_Rect& rect, float fade, int step);
-    static int SmoothStep(const DrawItem& item);
     void EvictShapes();
     std::size_t ShapeBudget() const;
     void PrepareMasked(const DrawItem& item, Prepared& out);
@@ -116,7 +134,9 @@ private:
     SDL_Rect QuadRect(const std::array<Vector2, 4>& corners) const;
     // A static texture of the pixels, blended unless every one is opaque (told in `opaque`).
     Texture MakeTexture(const std::vector<uint32_t>& pixels, int w, int h, bool* opaque = nullptr);
-    SDL_Texture* Frame();
+    // The texture the picture is kept in (null: the window); false when it cannot be made.
+    bool Frame(SDL_Texture*& target);
+    Uint32 PictureFormat() const;
 
     SDL_Renderer* renderer_;
     SdlText text_;
@@ -135,6 +155,7 @@ private:
     std::unordered_map<uint64_t, Prepared> lastShapes_;  // last frame's shapes by item id
 
     Texture frameTexture_;
+    bool keepFrame_;
     int frameW_ = 0, frameH_ = 0;
     std::unordered_map<uint64_t, Footprint> lastFootprints_;
     // The first baseItems_ items of the list composed over the clear colour, while they stay.

@@ -24,6 +24,8 @@ constexpr int64_t kWholeScreens = 2;
 constexpr float kMaxEnlarge = 1.25f;
 // Large gradients are rasterised this many times coarser and interpolated.
 constexpr int kGradientStep = 8;
+// The width of the image a translucent rectangle's rows are tiled with.
+constexpr int kTileWidth = 64;
 // Marks the footprint of an approximate copy, so the exact drawing at rest counts as a change.
 constexpr uint64_t kApproximate = 0x9e3779b97f4a7c15ull;
 
@@ -57,6 +59,11 @@ SDL_Rect RawRect(const Mesh& mesh) {
 
 int Quantised(float v) { return int(std::lround(v * 4096)); }
 
+// A sprite neither turned nor sheared: its edges run along the pixel rows and columns.
+bool Upright(const DrawItem& item) {
+    return item.kind == DrawItem::Kind::Sprite && item.transform.b == 0 && item.transform.c == 0;
+}
+
 // What an item looks like apart from where it lies and how large it is: two items of one look
 // differ by a move and a uniform scale only.
 uint64_t LookKey(const DrawItem& item) {
@@ -82,8 +89,9 @@ Vector2 Anchor(const DrawItem& item, const Camera& camera) {
     return camera.WorldToScreenPoint({item.transform.tx, item.transform.ty, 0});
 }
 std::size_t ShapeBytes(const auto& shape) {
-    if (shape.texture) return std::size_t(shape.w) * std::size_t(shape.h) * 4;
-    return shape.runs.size() * sizeof(shape.runs[0]) + std::size_t(shape.leftW + shape.rightW) * std::size_t(shape.h) * 4;
+    if (shape.runsW == 0) return std::size_t(shape.w) * std::size_t(shape.h) * 4;
+    return shape.runs.size() * sizeof(shape.runs[0]) +
+           std::size_t(shape.leftW + shape.rightW + shape.tileW) * std::size_t(shape.h) * 4;
 }
 
 float ItemScale(const DrawItem& item) {
@@ -348,7 +356,7 @@ void SdlDrawer::DrawPiece(const Piece& piece) {
     if (!piece.quad) {
         SDL_SetTextureColorMod(t, piece.tint.r, piece.tint.g, piece.tint.b);
         SDL_SetTextureAlphaMod(t, piece.tint.a);
-        SDL_RenderCopy(renderer_, t, nullptr, &piece.dst);
+        SDL_RenderCopy(renderer_, t, piece.src.w > 0 ? &piece.src : nullptr, &piece.dst);
         return;
     }
     SDL_SetTextureColorMod(t, 255, 255, 255);  // the corners carry the tint
@@ -423,7 +431,9 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     BuildMesh(canon, mesh_);
     const SDL_Rect rect = PatchRect(mesh_);
     if (rect.w <= 0 || rect.h <= 0) return;
-    if (const int step = SmoothStep(canon); step > 1 && PrepareRows(rect, fade, step, out)) return;
+    if (Upright(canon) && (canon.sprite.shape == ShapeKind::Rect || SmoothStep(canon) > 1) &&
+        PrepareRows(rect, fade, SmoothStep(canon), out))
+        return;
     const SDL_Rect whole = RawRect(mesh_);
     const bool keepWhole = moving && int64_t(whole.w) * whole.h <= kWholeScreens * int64_t(width_) * height_;
     const SDL_Rect patch = keepWhole ? whole : rect;
@@ -473,11 +483,13 @@ bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, Prepared& out) {
     return true;
 }
 
-// An upright gradient (a background) is one colour along each row inside the few columns at
-// each side that its image has exact: those columns as images, and the rows between filled
-// one colour each, draw the same pixels as its whole image (the same coarse grid, from two
-// narrow images aligned to it) at a fraction of the memory and the rasterising. False for a
-// mesh in mesh_ whose rows are not of one colour, to be rasterised whole.
+// An upright rectangle or gradient (a background, a dimmed screen) is one colour along each
+// row inside the few columns at each side that its image has exact: those columns as images,
+// and the rows between filled one colour each (opaque) or tiled with a narrow image of them
+// (translucent, blended as its whole image would be), draw the same pixels as its whole image
+// (the same coarse grid, from two narrow images aligned to it) at a fraction of the memory and
+// the rasterising. False for a mesh in mesh_ whose rows are not of one colour, to be
+// rasterised whole.
 bool SdlDrawer::PrepareRows(const SDL_Rect& rect, float fade, int step, Prepared& out) {
     const int edge = 2 * step;  // the smooth rasteriser's exact border
     const int narrow = 4 * edge + 1;  // the narrowest image it still draws smooth
@@ -504,7 +516,7 @@ bool SdlDrawer::PrepareRows(const SDL_Rect& rect, float fade, int step, Prepared
                 std::copy_n(&image[std::size_t(y) * std::size_t(w) + std::size_t(from)], edge, &part[std::size_t(y) * std::size_t(edge)]);
             return part;
         };
-        CachedShape entry{nullptr, frame_, rect.w, rect.h, true, {}, 0, 0, nullptr, nullptr, 0, 0};
+        CachedShape entry{nullptr, frame_, rect.w, rect.h, true, {}, 0, 0, nullptr, nullptr, 0, 0, 0};
         for (int y = 0; y < rect.h; ++y) {
             const uint32_t p = column[std::size_t(y)];
             const SDL_Color c{Uint8(p >> 16), Uint8(p >> 8), Uint8(p), Uint8(p >> 24)};
@@ -518,6 +530,14 @@ bool SdlDrawer::PrepareRows(const SDL_Rect& rect, float fade, int step, Prepared
         entry.leftEdge = MakeTexture(columns(left, narrow, 0), edge, rect.h), entry.leftW = edge;
         entry.rightEdge = MakeTexture(columns(right, rightW, rightW - edge), edge, rect.h), entry.rightW = edge;
         if (!entry.leftEdge || !entry.rightEdge) return false;
+        if (!entry.opaque) {
+            entry.tileW = std::min(kTileWidth, entry.runsW);
+            std::vector<uint32_t> tile(std::size_t(entry.tileW) * std::size_t(rect.h));
+            for (int y = 0; y < rect.h; ++y)
+                std::fill_n(&tile[std::size_t(y) * std::size_t(entry.tileW)], entry.tileW, column[std::size_t(y)]);
+            entry.texture = MakeTexture(tile, entry.tileW, rect.h);
+            if (!entry.texture) return false;
+        }
         shapeBytes_ += ShapeBytes(entry);
         it = shapes_.emplace(key, std::move(entry)).first;
     }
@@ -532,10 +552,20 @@ bool SdlDrawer::PrepareRows(const SDL_Rect& rect, float fade, int step, Prepared
         out.pieces.push_back(piece);
     };
     side(shape.leftEdge, rect.x, shape.leftW);
-    Piece rows;
-    rows.dst = {rect.x + shape.runsX, rect.y, shape.runsW, rect.h};
-    rows.runs = &shape.runs;
-    out.pieces.push_back(rows);
+    if (shape.texture) {
+        for (int x = 0; x < shape.runsW; x += shape.tileW) {
+            Piece tile;
+            tile.texture = shape.texture.get();
+            tile.dst = {rect.x + shape.runsX + x, rect.y, std::min(shape.tileW, shape.runsW - x), rect.h};
+            tile.src = {0, 0, tile.dst.w, rect.h};
+            out.pieces.push_back(tile);
+        }
+    } else {
+        Piece rows;
+        rows.dst = {rect.x + shape.runsX, rect.y, shape.runsW, rect.h};
+        rows.runs = &shape.runs;
+        out.pieces.push_back(rows);
+    }
     side(shape.rightEdge, rect.x + rect.w - shape.rightW, shape.rightW);
     return true;
 }
@@ -544,11 +574,7 @@ bool SdlDrawer::PrepareRows(const SDL_Rect& rect, float fade, int step, Prepared
 // square-cornered gradient changes too slowly for interpolation to show; full-screen ones
 // cost most of the first frame when rasterised pixel by pixel.
 int SdlDrawer::SmoothStep(const DrawItem& item) {
-    const bool upright = item.transform.b == 0 && item.transform.c == 0;
-    return item.kind != DrawItem::Kind::Line && item.sprite.shape == ShapeKind::Gradient &&
-                   item.sprite.cornerRadius == 0 && upright
-               ? kGradientStep
-               : 1;
+    return item.sprite.shape == ShapeKind::Gradient && item.sprite.cornerRadius == 0 && Upright(item) ? kGradientStep : 1;
 }
 
 // The mesh in mesh_ rasterised over `rect` into a new cache entry (null when SDL refuses).
@@ -557,7 +583,7 @@ SdlDrawer::CachedShape* SdlDrawer::Rasterised(uint64_t key, const SDL_Rect& rect
     bool opaque = false;
     Texture texture = MakeTexture(pixels, rect.w, rect.h, &opaque);
     if (!texture) return nullptr;
-    CachedShape entry{std::move(texture), frame_, rect.w, rect.h, opaque, {}, 0, 0, nullptr, nullptr, 0, 0};
+    CachedShape entry{std::move(texture), frame_, rect.w, rect.h, opaque, {}, 0, 0, nullptr, nullptr, 0, 0, 0};
     shapeBytes_ += ShapeBytes(entry);
     return &shapes_.emplace(key, std::move(entry)).first->second;
 }

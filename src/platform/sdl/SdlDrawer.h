@@ -61,13 +61,14 @@ private:
         uint64_t lastUsed = 0;
         int w = 0, h = 0;
         bool opaque = false;
-        // Instead of one texture: a shape whose rows are each of one colour but for a few edge
-        // columns (a background): the rows filled between edge images of those columns. A few
-        // kilobytes for a whole screen.
+        // Instead of one image: a shape whose rows are each of one colour but for a few edge
+        // columns (a background): the rows filled, or tiled with `texture`, between edge images
+        // of those columns. Kilobytes for a whole screen.
         std::vector<Run> runs;
         int runsX = 0, runsW = 0;  // the filled columns, from the shape's left
         Texture leftEdge, rightEdge;
         int leftW = 0, rightW = 0;
+        int tileW = 0;  // translucent rows: `texture` is this wide, copied side by side
     };
     // Where a moving shape's whole image lies from the item's anchor, at which scale.
     struct Look {
@@ -84,6 +85,7 @@ private:
         float uRight = 1;
         SDL_Color tint{255, 255, 255, 255};
         SDL_BlendMode blend = SDL_BLENDMODE_INVALID;  // invalid: the texture's own
+        SDL_Rect src{0, 0, 0, 0};  // the part of the texture copied (empty: all of it)
         const std::vector<Run>* runs = nullptr;  // filled rows at dst instead of a texture
     };
     // An item made ready to draw: where it lands, and what it looked like (to find changes).

@@ -327,9 +327,28 @@ TEST_F(SdlRender, UnchangedFramesAreNotDrawnAgain) {
     backend->Render(*engine);
     backend->Render(*engine);
     EXPECT_EQ(backend->framesDrawn(), 1u);
-    dot->color(kBlue);
-    backend->Render(*engine);
-    EXPECT_EQ(backend->framesDrawn(), 2u);
+    // Every change is drawn, a change back to an earlier picture too, and a frame after it is not.
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        Color seen;
+    } steps[] = {
+        {"recoloured", [&] { dot->color(kBlue); }, kBlue},
+        {"recoloured back", [&] { dot->color(kRed); }, kRed},
+        {"hidden", [&] { dot->gameObject()->SetActive(false); }, kBackground},
+        {"shown", [&] { dot->gameObject()->SetActive(true); }, kRed},
+        {"disabled", [&] { dot->enabled(false); }, kBackground},
+        {"enabled", [&] { dot->enabled(true); }, kRed},
+    };
+    uint64_t drawn = backend->framesDrawn();
+    for (const auto& step : steps) {
+        step.change();
+        backend->Render(*engine);
+        EXPECT_EQ(backend->framesDrawn(), ++drawn) << step.what;
+        backend->Render(*engine);
+        EXPECT_EQ(backend->framesDrawn(), drawn) << step.what << ", then nothing changed";
+        EXPECT_TRUE(Near(Pixel(backend->Capture(*engine), {0, 0}), step.seen)) << step.what;
+    }
 }
 
 // In the window itself (software) and in a kept frame (as on a GPU).

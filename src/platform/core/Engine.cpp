@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/render/Drawable.h"
 
 Engine* Engine::current_ = nullptr;
 
@@ -49,8 +50,9 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
 void Engine::Adopt(GameObject& object, std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = &object;
-    object.components_.push_back(std::move(c));
+    object.Attach(std::move(c));
     components_.push_back(raw);
+    if (auto* drawable = dynamic_cast<Drawable*>(raw)) drawables_.push_back(drawable);
     if (buildDepth_ > 0)
         pendingWake_.push_back(raw);
     else
@@ -166,6 +168,7 @@ void Engine::DestroyNow(GameObject& root) {
         std::erase(pendingStarts_, c);
         std::erase(pendingWake_, c);
     }
+    std::erase_if(drawables_, [](const Drawable* d) { return d->destroyed_; });
     root.transform().SetParent(nullptr, false);
     for (GameObject* o : subtree) {
         o->destroying_ = true;

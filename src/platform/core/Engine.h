@@ -23,6 +23,8 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/EventSystem.h"
 
+class Drawable;
+
 class Engine {
 public:
     using SceneBuilder = std::function<void(Engine&)>;
@@ -43,6 +45,8 @@ public:
     void Destroy(GameObject* object, float delay = 0);
     GameObject* FindObject(const std::string& name) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Every drawable component not yet destroyed, in creation order (shown or not).
+    const std::vector<Drawable*>& drawables() const { return drawables_; }
 
     // Objects made inside a build (a scene build, a template copy) wake together when the
     // outermost build ends: every Awake first, then every OnEnable.
@@ -96,6 +100,9 @@ public:
     void targetFrameRate(int fps) { targetFrameRate_ = fps; }
     // Creation order of renderers: ties of equal sorting order draw in this order.
     uint64_t NextDrawOrder() { return nextDrawOrder_++; }
+    // Changes whenever an object's parent changes (so whatever depends on the tree's shape,
+    // such as a canvas's drawing order, knows when to work it out again).
+    uint64_t treeVersion() const { return treeVersion_; }
 
     // ---- delayed calls (Component::Invoke)
     void Invoke(const Component& owner, const std::string& name, std::function<void()> fn, float delay);
@@ -115,6 +122,7 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
 
     void Adopt(GameObject& object, std::unique_ptr<Component> c);
     void Wake(const std::vector<Component*>& list);
@@ -148,6 +156,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null once destroyed
+    std::vector<Drawable*> drawables_;    // creation order; the frame's draw list is gathered from these
     std::vector<Component*> pendingWake_;
     std::vector<Component*> pendingStarts_;
     int buildDepth_ = 0;
@@ -187,5 +196,6 @@ private:
 
     int targetFrameRate_ = 60;
     uint64_t nextDrawOrder_ = 0;
+    uint64_t treeVersion_ = 0;
     bool quit_ = false;
 };

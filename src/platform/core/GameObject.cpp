@@ -1,5 +1,5 @@
-// An object's shown/hidden flag, which the engine turns into show and hide hooks, and finding
-// by name in its subtree.
+// An object's shown/hidden flag, which the engine turns into show and hide hooks, finding by
+// name in its subtree, and its components looked up by type.
 #include "platform/core/GameObject.h"
 
 #include "platform/core/Engine.h"
@@ -34,3 +34,18 @@ GameObject* GameObject::Find(const std::string& wanted) {
 }
 
 void GameObject::Adopt(std::unique_ptr<Component> c) { engine_.Adopt(*this, std::move(c)); }
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    for (TypeMatches& m : byType_)
+        if (m.test(*c)) m.found.push_back(c.get());
+    components_.push_back(std::move(c));
+}
+
+std::span<Component* const> GameObject::Matching(const void* type, TypeTest test) const {
+    for (const TypeMatches& m : byType_)
+        if (m.type == type) return m.found;
+    TypeMatches& m = byType_.emplace_back(TypeMatches{type, test, {}});
+    for (const auto& c : components_)
+        if (test(*c)) m.found.push_back(c.get());
+    return m.found;
+}

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -42,11 +44,32 @@ public:
         Adopt(std::move(c));
         return raw;
     }
+    // The first component that is a T (or derives from one), in the order added.
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        const auto found = Matching<T>();
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
+    }
+    // Every component that is a T, in the order added. Valid until a component is added here.
+    template <class T>
+    class ComponentsOf {
+    public:
+        explicit ComponentsOf(std::span<Component* const> list) : list_(list) {}
+        struct iterator {
+            std::span<Component* const>::iterator at;
+            T* operator*() const { return static_cast<T*>(*at); }
+            iterator& operator++() { return ++at, *this; }
+            bool operator!=(const iterator& other) const { return at != other.at; }
+        };
+        iterator begin() const { return {list_.begin()}; }
+        iterator end() const { return {list_.end()}; }
+
+    private:
+        std::span<Component* const> list_;
+    };
+    template <class T>
+    ComponentsOf<T> GetComponents() const {
+        return ComponentsOf<T>(Matching<T>());
     }
     template <class T>
     T* GetComponentInChildren(bool includeHidden = false) const;
@@ -58,6 +81,26 @@ public:
 private:
     friend class Engine;
     void Adopt(std::unique_ptr<Component> c);
+    // Adds the component to the object's list and to every lookup kept so far.
+    void Attach(std::unique_ptr<Component> c);
+
+    // Lookups by type are answered from lists kept per type asked for: each is found once
+    // with dynamic_cast and then grows as components are added (they are never removed).
+    using TypeTest = bool (*)(const Component&);
+    template <class T>
+    static constexpr char kTypeKey = 0;
+    template <class T>
+    std::span<Component* const> Matching() const {
+        using Bare = std::remove_cv_t<T>;
+        return Matching(&kTypeKey<Bare>, [](const Component& c) { return dynamic_cast<const Bare*>(&c) != nullptr; });
+    }
+    std::span<Component* const> Matching(const void* type, TypeTest test) const;
+    struct TypeMatches {
+        const void* type;
+        TypeTest test;
+        std::vector<Component*> found;
+    };
+    mutable std::vector<TypeMatches> byType_;
 
     Engine& engine_;
     std::string name_;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <numbers>
 
+#include "platform/core/Engine.h"
+
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
@@ -86,6 +88,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    ++owner_.engine().treeVersion_;
     if (worldPositionStays) {
         rotation(worldRot);
         const Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();

@@ -24,7 +24,17 @@ uint64_t Fingerprint(const DrawItem& item) {
 }
 
 void DrawList::Sort() {
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        return std::tie(a.layer, a.sortingOrder, a.sequence) < std::tie(b.layer, b.sortingOrder, b.sequence);
-    });
+    keys_.clear();
+    for (size_t i = 0; i < items.size(); ++i)
+        keys_.push_back({items[i].layer, items[i].sortingOrder, items[i].sequence, i});
+    // The index last keeps items of one renderer in the order it added them.
+    const auto before = [](const SortKey& a, const SortKey& b) {
+        return std::tie(a.layer, a.sortingOrder, a.sequence, a.index) <
+               std::tie(b.layer, b.sortingOrder, b.sequence, b.index);
+    };
+    if (std::is_sorted(keys_.begin(), keys_.end(), before)) return;
+    std::sort(keys_.begin(), keys_.end(), before);
+    sorted_.clear();
+    for (const SortKey& k : keys_) sorted_.push_back(std::move(items[k.index]));
+    items.swap(sorted_);
 }

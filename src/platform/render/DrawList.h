@@ -56,5 +56,19 @@ struct DrawList {
     std::vector<DrawItem> items;
     // By layer, then sorting order, then creation.
     void Sort();
-    friend bool operator==(const DrawList&, const DrawList&) = default;
+    // Two lists are equal when they draw the same; sorting's scratch space does not count.
+    friend bool operator==(const DrawList& a, const DrawList& b) {
+        return a.clearColor == b.clearColor && a.items == b.items;
+    }
+
+private:
+    // Items are large: sorting orders these small keys and then moves each item once. Both
+    // are kept, so a list reused from frame to frame sorts without allocating.
+    struct SortKey {
+        int layer, sortingOrder;
+        uint64_t sequence;
+        size_t index;
+    };
+    std::vector<SortKey> keys_;
+    std::vector<DrawItem> sorted_;
 };

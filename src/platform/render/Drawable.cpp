@@ -7,12 +7,16 @@ Drawable::Drawable() : sequence_(Engine::Current().NextDrawOrder()) {}
 
 DrawList CollectDrawList(Engine& engine) {
     DrawList list;
+    CollectDrawList(engine, list);
+    return list;
+}
+
+void CollectDrawList(Engine& engine, DrawList& list) {
     list.clearColor = engine.camera().backgroundColor();
-    for (const auto& object : engine.objects()) {
-        if (!object->activeInHierarchy() || object->destroying()) continue;
-        for (const auto& c : object->components())
-            if (auto* d = dynamic_cast<const Drawable*>(c.get()); d && d->enabled()) d->Draw(list);
+    list.items.clear();
+    for (const Drawable* d : engine.drawables()) {
+        const GameObject& object = *d->gameObject();
+        if (d->enabled() && !object.destroying() && object.activeInHierarchy()) d->Draw(list);
     }
     list.Sort();
-    return list;
 }

@@ -24,3 +24,5 @@ private:
 
 // Gathers the draw list of the scene as it stands, sorted.
 DrawList CollectDrawList(Engine& engine);
+// The same into a list kept from frame to frame, so its storage is reused.
+void CollectDrawList(Engine& engine, DrawList& list);

@@ -20,7 +20,7 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
 
 void LineRenderer::Draw(DrawList& list) const {
     if (positions_.empty()) return;
-    DrawItem item;
+    DrawItem& item = list.items.emplace_back();
     item.kind = DrawItem::Kind::Line;
     item.sortingOrder = sortingOrder_;
     item.sequence = sequence();
@@ -34,5 +34,4 @@ void LineRenderer::Draw(DrawList& list) const {
         const Affine toWorld = transform().localToWorld();
         for (Vector3& p : item.points) p = toWorld.Apply(p);
     }
-    list.items.push_back(std::move(item));
 }

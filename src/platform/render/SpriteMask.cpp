@@ -4,11 +4,10 @@
 #include "platform/core/Transform.h"
 
 void SpriteMask::Draw(DrawList& list) const {
-    DrawItem item;
+    DrawItem& item = list.items.emplace_back();
     item.kind = DrawItem::Kind::Mask;
     item.sequence = sequence();
     item.transform = transform().localToWorld();
     item.sprite = sprite_;
     item.size = size_;
-    list.items.push_back(std::move(item));
 }

@@ -4,7 +4,7 @@
 #include "platform/core/Transform.h"
 
 void SpriteRenderer::Draw(DrawList& list) const {
-    DrawItem item;
+    DrawItem& item = list.items.emplace_back();
     item.kind = DrawItem::Kind::Sprite;
     item.sortingOrder = sortingOrder_;
     item.sequence = sequence();
@@ -13,5 +13,4 @@ void SpriteRenderer::Draw(DrawList& list) const {
     item.mask = maskInteraction_;
     item.sprite = sprite_;
     item.size = size_;
-    list.items.push_back(std::move(item));
 }

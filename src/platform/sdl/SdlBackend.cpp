@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -195,9 +196,9 @@ void SdlBackend::DrawFrame(Engine& engine, const DrawList& list) {
 
 void SdlBackend::Render(Engine& engine) {
     UpdateCamera(engine);
-    DrawList list = CollectDrawList(engine);
-    if (!presentNeeded_ && !redrawAll_ && pendingScreenshot_.empty() && list == lastDrawn_) return;
-    DrawFrame(engine, list);
+    CollectDrawList(engine, collected_);
+    if (!presentNeeded_ && !redrawAll_ && pendingScreenshot_.empty() && collected_ == lastDrawn_) return;
+    DrawFrame(engine, collected_);
     if (!pendingScreenshot_.empty()) {
         std::string error;
         const std::string path = std::exchange(pendingScreenshot_, {});
@@ -212,7 +213,7 @@ void SdlBackend::Render(Engine& engine) {
     if (framesDrawn_++ == 0)
         std::fprintf(stderr, "First frame presented %.1f ms after start\n",
                      std::chrono::duration<double, std::milli>(Clock::now() - kStarted).count());
-    lastDrawn_ = std::move(list);
+    std::swap(lastDrawn_, collected_);
     presentNeeded_ = false;
 }
 

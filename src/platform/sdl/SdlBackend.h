@@ -88,6 +88,7 @@ private:
     bool videoStarted_ = false;
     bool imageStarted_ = false;
     DrawList lastDrawn_;
+    DrawList collected_;        // this frame's list; swapped with lastDrawn_ so both keep their storage
     bool redrawAll_ = true;     // the kept frame is lost or the wrong size
     bool presentNeeded_ = true; // the window must be shown its picture again
     int lastW_ = 0, lastH_ = 0;

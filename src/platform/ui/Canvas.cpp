@@ -33,12 +33,13 @@ void Canvas::Rebuild() const {
         const auto& children = t->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
     }
-    orderFrame_ = engine().time().frameCount();
+    orderVersion_ = engine().treeVersion();
+    orderBuilt_ = true;
 }
 
 int Canvas::OrderOf(const Transform& t) const {
-    // Cached per frame; a transform new to the tree rebuilds at once.
-    if (orderFrame_ != engine().time().frameCount() || !order_.count(&t)) Rebuild();
+    // Kept until the object tree changes anywhere.
+    if (!orderBuilt_ || orderVersion_ != engine().treeVersion()) Rebuild();
     const auto it = order_.find(&t);
     return it == order_.end() ? 0 : it->second;
 }

@@ -32,7 +32,8 @@ protected:
 private:
     void Rebuild() const;
     mutable std::unordered_map<const Transform*, int> order_;
-    mutable int64_t orderFrame_ = -1;
+    mutable uint64_t orderVersion_ = 0;
+    mutable bool orderBuilt_ = false;
 };
 
 // A root canvas object at the world origin, scaled so one canvas unit is 0.01 world units,

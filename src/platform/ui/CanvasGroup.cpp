@@ -6,9 +6,8 @@
 GroupState GroupStateOf(const GameObject& object) {
     GroupState state;
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
-        for (const auto& c : t->gameObject().components()) {
-            auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-            if (!group || !group->enabled()) continue;
+        for (const CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
+            if (!group->enabled()) continue;
             state.alpha *= group->alpha;
             state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
             state.interactable = state.interactable && group->interactable;

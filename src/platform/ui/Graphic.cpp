@@ -37,10 +37,12 @@ void Graphic::Awake() {
 Canvas* Graphic::canvas() const { return Canvas::Of(*gameObject()); }
 RectTransform* Graphic::rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
 
-Color Graphic::drawnColor() const {
+Color Graphic::drawnColor() const { return ColorUnder(PressedButtonOver(*gameObject())); }
+
+Color Graphic::ColorUnder(const Button* held) const {
     Color c = color;
     c.a *= GroupStateOf(*gameObject()).alpha;
-    if (PressedButtonOver(*gameObject())) {
+    if (held) {
         c.r *= Button::kPressedShade;
         c.g *= Button::kPressedShade;
         c.b *= Button::kPressedShade;
@@ -54,7 +56,8 @@ bool Graphic::Place(DrawItem& item) const {
     if (!rt || !on) return false;
     const Rect r = rt->rect();
     Affine toWorld = transform().localToWorld();
-    if (const Button* held = PressedButtonOver(*gameObject())) {
+    const Button* held = PressedButtonOver(*gameObject());
+    if (held) {
         // Shrink the button's whole subtree about the button's own centre.
         const Affine buttonToWorld = held->transform().localToWorld();
         const RectTransform* brt = held->gameObject()->GetComponent<RectTransform>();
@@ -67,7 +70,7 @@ bool Graphic::Place(DrawItem& item) const {
     item.sequence = sequence();
     item.transform = toWorld.Then(Translation(r.center()));
     item.size = r.size();
-    item.color = drawnColor();
+    item.color = ColorUnder(held);
     if (clipTo) {
         const Rect box = clipTo->rect();
         const Affine boxToWorld = clipTo->transform().localToWorld();

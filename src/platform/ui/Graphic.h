@@ -6,6 +6,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/Drawable.h"
 
+class Button;
 class Canvas;
 class RectTransform;
 
@@ -28,4 +29,8 @@ protected:
     // Fills layer, order, transform and size of an item over this graphic's rectangle.
     // False when the graphic has nowhere to draw (no canvas or no rect).
     bool Place(DrawItem& item) const;
+
+private:
+    // The colour as drawn when `held` is the held button over this graphic (or none).
+    Color ColorUnder(const Button* held) const;
 };

@@ -4,10 +4,12 @@
 #include "platform/core/Math.h"
 
 void Image::Draw(DrawList& list) const {
-    DrawItem item;
+    DrawItem& item = list.items.emplace_back();
     item.kind = DrawItem::Kind::Sprite;
-    if (!Place(item)) return;
+    if (!Place(item)) {
+        list.items.pop_back();
+        return;
+    }
     item.sprite = sprite;
     item.fillAmount = Mathf::Clamp01(fillAmount);
-    list.items.push_back(std::move(item));
 }

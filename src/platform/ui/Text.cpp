@@ -7,12 +7,14 @@
 
 void Text::Draw(DrawList& list) const {
     if (text.empty()) return;
-    DrawItem item;
+    DrawItem& item = list.items.emplace_back();
     item.kind = DrawItem::Kind::Text;
-    if (!Place(item)) return;
+    if (!Place(item)) {
+        list.items.pop_back();
+        return;
+    }
     item.text = text;
     item.fontSize = fontSize * std::abs(transform().lossyScale().y);
     item.align = alignment;
     item.bold = bold;
-    list.items.push_back(std::move(item));
 }

@@ -22,8 +22,6 @@ constexpr std::size_t kMinShapeBudget = 4u << 20;
 constexpr int64_t kWholeScreens = 2;
 // A moving shape's image is enlarged at most this much before it is rasterised anew.
 constexpr float kMaxEnlarge = 1.25f;
-// Large gradients are rasterised this many times coarser and interpolated.
-constexpr int kGradientStep = 8;
 // Marks the footprint of an approximate copy, so the exact drawing at rest counts as a change.
 constexpr uint64_t kApproximate = 0x9e3779b97f4a7c15ull;
 
@@ -413,7 +411,7 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     const uint64_t key = MeshKey(mesh_, patch, baked);
     CachedShape* shape = nullptr;
     if (auto it = shapes_.find(key); it != shapes_.end()) shape = &it->second;
-    else shape = Rasterised(key, patch, baked, SmoothStep(canon));
+    else shape = Rasterised(key, patch, baked, OneFill(canon));
     if (!shape) return;
     shape->lastUsed = frame_;
     // A whole image at full opacity serves the frames of a move that may follow.
@@ -455,20 +453,25 @@ bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, Prepared& out) {
     return true;
 }
 
-// How much coarser than the screen an item's inside may be rasterised (1: exactly). An upright
-// square-cornered gradient changes too slowly for interpolation to show; full-screen ones
-// cost most of the first frame when rasterised pixel by pixel.
-int SdlDrawer::SmoothStep(const DrawItem& item) {
-    const bool upright = item.transform.b == 0 && item.transform.c == 0;
-    return item.kind != DrawItem::Kind::Line && item.sprite.shape == ShapeKind::Gradient &&
-                   item.sprite.cornerRadius == 0 && upright
-               ? kGradientStep
-               : 1;
+// Shapes made of one filled outline and its feather, whose triangles never overlap: their
+// insides are filled run by run instead of pixel by pixel (a full-screen gradient would
+// otherwise cost most of the first frame).
+bool SdlDrawer::OneFill(const DrawItem& item) {
+    if (item.kind == DrawItem::Kind::Line) return false;
+    switch (item.sprite.shape) {
+    case ShapeKind::Rect:
+    case ShapeKind::RoundedRect:
+    case ShapeKind::Bar:
+    case ShapeKind::Gradient:
+    case ShapeKind::Disc: return true;
+    default: return false;
+    }
 }
 
 // The mesh in mesh_ rasterised over `rect` into a new cache entry (null when SDL refuses).
-SdlDrawer::CachedShape* SdlDrawer::Rasterised(uint64_t key, const SDL_Rect& rect, float fade, int step) {
-    const std::vector<uint32_t> pixels = RasterArgbSmooth(mesh_, rect.x, rect.y, rect.w, rect.h, fade, step);
+SdlDrawer::CachedShape* SdlDrawer::Rasterised(uint64_t key, const SDL_Rect& rect, float fade, bool oneFill) {
+    const std::vector<uint32_t> pixels = oneFill ? RasterArgbRuns(mesh_, rect.x, rect.y, rect.w, rect.h, fade)
+                                                 : RasterArgb(mesh_, rect.x, rect.y, rect.w, rect.h, fade);
     bool opaque = false;
     Texture texture = MakeTexture(pixels, rect.w, rect.h, &opaque);
     if (!texture) return nullptr;

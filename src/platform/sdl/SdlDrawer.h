@@ -100,8 +100,8 @@ private:
     void Prepare(const DrawItem& item, Prepared& out);
     void PrepareShape(const DrawItem& item, Prepared& out);
     bool ReuseLook(const DrawItem& canon, float fade, Prepared& out);
-    CachedShape* Rasterised(uint64_t key, const SDL_Rect& rect, float fade, int step);
-    static int SmoothStep(const DrawItem& item);
+    CachedShape* Rasterised(uint64_t key, const SDL_Rect& rect, float fade, bool oneFill);
+    static bool OneFill(const DrawItem& item);
     void EvictShapes();
     std::size_t ShapeBudget() const;
     void PrepareMasked(const DrawItem& item, Prepared& out);

@@ -137,9 +137,9 @@ std::vector<uint32_t> RasterArgb(const Mesh& mesh, int x0, int y0, int width, in
     return out;
 }
 
-std::vector<uint32_t> RasterArgbRuns(const Mesh& mesh, int x0, int y0, int width, int height, float fade) {
+void RasterArgbRuns(const Mesh& mesh, int x0, int y0, int width, int height, float fade, uint32_t* out, int pitch) {
     width = std::max(0, width), height = std::max(0, height);
-    std::vector<uint32_t> out(std::size_t(width) * std::size_t(height), 0);
+    for (int row = 0; row < height; ++row) std::fill_n(out + std::size_t(row) * std::size_t(pitch), width, 0u);
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         ScanTriangle t;
         if (!t.Setup(mesh.vertices[std::size_t(mesh.indices[i])], mesh.vertices[std::size_t(mesh.indices[i + 1])],
@@ -149,7 +149,7 @@ std::vector<uint32_t> RasterArgbRuns(const Mesh& mesh, int x0, int y0, int width
         for (int row = t.rowFirst; row <= t.rowLast; ++row) {
             int colFirst = 0, colLast = -1;
             if (!t.Span(row, width, colFirst, colLast)) continue;
-            uint32_t* dst = &out[std::size_t(row) * std::size_t(width)];
+            uint32_t* dst = out + std::size_t(row) * std::size_t(pitch);
             float s[4];
             if (flat) {
                 t.At((colFirst + colLast) / 2, row, s);
@@ -162,5 +162,11 @@ std::vector<uint32_t> RasterArgbRuns(const Mesh& mesh, int x0, int y0, int width
             }
         }
     }
+}
+
+std::vector<uint32_t> RasterArgbRuns(const Mesh& mesh, int x0, int y0, int width, int height, float fade) {
+    width = std::max(0, width), height = std::max(0, height);
+    std::vector<uint32_t> out(std::size_t(width) * std::size_t(height));
+    RasterArgbRuns(mesh, x0, y0, width, height, fade, out.data(), width);
     return out;
 }

@@ -42,3 +42,6 @@ std::vector<uint32_t> RasterArgb(const Mesh& mesh, int x0, int y0, int width, in
 // that colour does not change (the inside of a flat or upright-gradient fill) is filled with
 // one value, and only the feathered edges are worked out pixel by pixel. No float patch.
 std::vector<uint32_t> RasterArgbRuns(const Mesh& mesh, int x0, int y0, int width, int height, float fade = 1);
+// The same written straight into `out` (rows `pitch` pixels apart, every pixel of the patch
+// set), such as a locked texture, so a large patch needs no buffer of its own.
+void RasterArgbRuns(const Mesh& mesh, int x0, int y0, int width, int height, float fade, uint32_t* out, int pitch);

@@ -470,14 +470,36 @@ bool SdlDrawer::OneFill(const DrawItem& item) {
 
 // The mesh in mesh_ rasterised over `rect` into a new cache entry (null when SDL refuses).
 SdlDrawer::CachedShape* SdlDrawer::Rasterised(uint64_t key, const SDL_Rect& rect, float fade, bool oneFill) {
-    const std::vector<uint32_t> pixels = oneFill ? RasterArgbRuns(mesh_, rect.x, rect.y, rect.w, rect.h, fade)
-                                                 : RasterArgb(mesh_, rect.x, rect.y, rect.w, rect.h, fade);
     bool opaque = false;
-    Texture texture = MakeTexture(pixels, rect.w, rect.h, &opaque);
+    Texture texture = oneFill ? RunsTexture(rect, fade, &opaque)
+                              : MakeTexture(RasterArgb(mesh_, rect.x, rect.y, rect.w, rect.h, fade), rect.w, rect.h, &opaque);
     if (!texture) return nullptr;
     CachedShape entry{std::move(texture), frame_, rect.w, rect.h, opaque};
     shapeBytes_ += ShapeBytes(entry);
     return &shapes_.emplace(key, std::move(entry)).first->second;
+}
+
+// A one-fill shape rasterised straight into the pixels of a new texture: a full-screen
+// background then touches one screenful of fresh memory, not two.
+SdlDrawer::Texture SdlDrawer::RunsTexture(const SDL_Rect& rect, float fade, bool* opaqueOut) {
+    Texture t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!t || SDL_LockTexture(t.get(), nullptr, &pixels, &pitch) != 0) {
+        Log::Error(std::string("Cannot make a shape texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto* argb = static_cast<uint32_t*>(pixels);
+    const int stride = pitch / 4;
+    RasterArgbRuns(mesh_, rect.x, rect.y, rect.w, rect.h, fade, argb, stride);
+    bool opaque = true;
+    for (int y = 0; y < rect.h && opaque; ++y)
+        opaque = std::all_of(argb + std::size_t(y) * std::size_t(stride), argb + std::size_t(y) * std::size_t(stride) + rect.w,
+                             [](uint32_t p) { return (p >> 24) == 255; });
+    SDL_UnlockTexture(t.get());
+    SDL_SetTextureBlendMode(t.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    *opaqueOut = opaque;
+    return t;
 }
 
 std::size_t SdlDrawer::ShapeBudget() const {

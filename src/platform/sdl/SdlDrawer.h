@@ -116,6 +116,7 @@ private:
     SDL_Rect QuadRect(const std::array<Vector2, 4>& corners) const;
     // A static texture of the pixels, blended unless every one is opaque (told in `opaque`).
     Texture MakeTexture(const std::vector<uint32_t>& pixels, int w, int h, bool* opaque = nullptr);
+    Texture RunsTexture(const SDL_Rect& rect, float fade, bool* opaque);
     SDL_Texture* Frame();
 
     SDL_Renderer* renderer_;

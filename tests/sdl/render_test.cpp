@@ -332,11 +332,6 @@ TEST_F(SdlRender, OnlyChangedPixelsAreDrawnAgainAndNothingIsLeftBehind) {
     Shape(ShapeKind::Rect, {0, 0}, {10, 4}, kBlue);
     SpriteRenderer* dot = Shape(ShapeKind::Disc, {-3, 0}, {1, 1}, kRed, 1);
     backend->Capture(*engine);
-    // The first picture goes straight to the window; the second, on the frame kept from then
-    // on, is drawn whole.
-    backend->Capture(*engine);
-    EXPECT_EQ(backend->lastDamage().w, 540);
-    EXPECT_EQ(backend->lastDamage().h, 960);
     dot->transform().position({3, 0});
     const FrameImage frame = backend->Capture(*engine);
     EXPECT_TRUE(Near(Pixel(frame, {-3, 0}), kBlue)) << "the old place shows what lies below again";

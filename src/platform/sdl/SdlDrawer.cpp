@@ -135,12 +135,8 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     maskReady_ = false;
-    // The very first picture goes straight to the window: making the kept frame (a screenful
-    // of fresh memory) waits for the second, which then draws everything anew.
-    const bool direct = !drawnBefore_;
-    drawnBefore_ = true;
-    SDL_Texture* frame = direct ? nullptr : Frame();
-    if (!direct && !frame) return;
+    SDL_Texture* frame = Frame();
+    if (!frame) return;
     if (lastFootprints_.empty()) full = true;
     if (list.clearColor != lastClear_) full = true;  // the bars beside the picture change colour
     lastClear_ = list.clearColor;
@@ -192,16 +188,9 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
         baseItems_ = 0;
     }
     damage_ = damage;
-    if (direct) {
-        lastFootprints_.clear();  // nothing is kept: the next frame is drawn whole
-        Clear(damage);
-        DrawItems(0, prepared_.size(), damage);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    } else {
-        if (damage.w > 0 && damage.h > 0) Redraw(damage, still);
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
-    }
+    if (damage.w > 0 && damage.h > 0) Redraw(damage, still);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
 
     lastShapes_.clear();
     for (Prepared& p : prepared_)

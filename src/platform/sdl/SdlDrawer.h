@@ -136,7 +136,6 @@ private:
     std::unordered_map<uint64_t, Prepared> lastShapes_;  // last frame's shapes by item id
 
     Texture frameTexture_;
-    bool drawnBefore_ = false;  // the first picture is drawn without the kept frame
     int frameW_ = 0, frameH_ = 0;
     std::unordered_map<uint64_t, Footprint> lastFootprints_;
     // The first baseItems_ items of the list composed over the clear colour, while they stay.

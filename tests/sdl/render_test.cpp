@@ -12,9 +12,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Raster.h"
+#include "platform/render/ShapeMesh.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlDrawer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -58,11 +61,12 @@ class SdlRender : public ::testing::Test {
 protected:
     void SetUp() override { Open(540, 960); }
 
-    void Open(int w, int h) {
+    void Open(int w, int h, bool keepFrame = false) {
         engine.reset();
         backend.reset();
         SdlWindowConfig config;
         config.width = w, config.height = h;
+        config.keepFrame = keepFrame;
         config.hidden = true;
         config.assetsDir = DOTBEND_BINARY_DIR "/assets";
         std::string error;
@@ -328,20 +332,25 @@ TEST_F(SdlRender, UnchangedFramesAreNotDrawnAgain) {
     EXPECT_EQ(backend->framesDrawn(), 2u);
 }
 
+// In the window itself (software) and in a kept frame (as on a GPU).
 TEST_F(SdlRender, OnlyChangedPixelsAreDrawnAgainAndNothingIsLeftBehind) {
-    Shape(ShapeKind::Rect, {0, 0}, {10, 4}, kBlue);
-    SpriteRenderer* dot = Shape(ShapeKind::Disc, {-3, 0}, {1, 1}, kRed, 1);
-    backend->Capture(*engine);
-    dot->transform().position({3, 0});
-    const FrameImage frame = backend->Capture(*engine);
-    EXPECT_TRUE(Near(Pixel(frame, {-3, 0}), kBlue)) << "the old place shows what lies below again";
-    EXPECT_TRUE(Near(Pixel(frame, {3, 0}), kRed));
-    EXPECT_TRUE(Near(Pixel(frame, {0, 0}), kBlue));
-    EXPECT_TRUE(Near(Pixel(frame, {0, 5}), kBackground));
-    const float ppu = engine->camera().pixelsPerUnit();
-    const SDL_Rect damage = backend->lastDamage();
-    EXPECT_LT(damage.w, int(7.5f * ppu)) << "from the old place to the new, not the whole frame";
-    EXPECT_LT(damage.h, int(1.5f * ppu));
+    for (const bool keepFrame : {false, true}) {
+        SCOPED_TRACE(keepFrame ? "kept frame" : "in the window");
+        Open(540, 960, keepFrame);
+        Shape(ShapeKind::Rect, {0, 0}, {10, 4}, kBlue);
+        SpriteRenderer* dot = Shape(ShapeKind::Disc, {-3, 0}, {1, 1}, kRed, 1);
+        backend->Capture(*engine);
+        dot->transform().position({3, 0});
+        const FrameImage frame = backend->Capture(*engine);
+        EXPECT_TRUE(Near(Pixel(frame, {-3, 0}), kBlue)) << "the old place shows what lies below again";
+        EXPECT_TRUE(Near(Pixel(frame, {3, 0}), kRed));
+        EXPECT_TRUE(Near(Pixel(frame, {0, 0}), kBlue));
+        EXPECT_TRUE(Near(Pixel(frame, {0, 5}), kBackground));
+        const float ppu = engine->camera().pixelsPerUnit();
+        const SDL_Rect damage = backend->lastDamage();
+        EXPECT_LT(damage.w, int(7.5f * ppu)) << "from the old place to the new, not the whole frame";
+        EXPECT_LT(damage.h, int(1.5f * ppu));
+    }
 }
 
 TEST_F(SdlRender, ScreenshotWritesThePngOfTheFrame) {
@@ -443,6 +452,56 @@ TEST_F(SdlRender, MovingFadingAndScalingShapesReuseTheirImageAndRestExact) {
         const FrameImage exact = backend->Capture(*engine);
         EXPECT_EQ(rested.pixels, exact.pixels) << "the resting shape is not drawn exactly";
     }
+}
+
+// A background (an upright gradient past every side of the window) costs the cache a few
+// kilobytes, not a screen of pixels, and draws the very pixels of its whole image.
+TEST_F(SdlRender, ABackgroundGradientDrawsItsWholeImageFromAFewKilobytes) {
+    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{333, 701}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        Open(w, h);
+        SpriteRenderer* background = Shape(ShapeKind::Gradient, {0, 0}, {14, 24}, {0.17f, 0.18f, 0.43f, 1});
+        Sprite s = background->sprite();
+        s.secondColor = {0.36f, 0.2f, 0.55f, 1};
+        background->sprite(s);
+        const FrameImage frame = backend->Capture(*engine);
+
+        const DrawList list = CollectDrawList(*engine);
+        ASSERT_EQ(list.items.size(), 1u);
+        Mesh mesh;
+        BuildSpriteMesh(list.items[0], engine->camera(), mesh);
+        const std::vector<uint32_t> whole = RasterArgb(mesh, 0, 0, frame.width, frame.height, 1);
+        int px, py, pw, ph;  // the picture: beside it are the letterbox's bars
+        engine->camera().PictureRect(px, py, pw, ph);
+        int wrong = 0;
+        for (int y = py; y < py + ph; ++y)
+            for (int x = px; x < px + pw; ++x)
+                wrong += (whole[std::size_t(y) * std::size_t(w) + std::size_t(x)] & 0xffffff) != (frame.At(x, y) & 0xffffff);
+        EXPECT_EQ(wrong, 0) << "pixels unlike the whole image";
+        EXPECT_LT(backend->shapeCache().bytes, std::size_t(w) * std::size_t(h) * 4 / 10);
+    }
+}
+
+// An item's alpha fades a gradient whole, both its ends: a background fading out over another
+// one shows the other through it everywhere, and copies one image while it fades.
+TEST_F(SdlRender, AFadingGradientFadesWholeFromOneImage) {
+    Shape(ShapeKind::Rect, {0, 0}, {14, 24}, kBlue);
+    SpriteRenderer* upper = Shape(ShapeKind::Gradient, {0, 0}, {14, 24}, kRed, 1);
+    Sprite s = upper->sprite();
+    s.secondColor = kGreen;
+    upper->sprite(s);
+    backend->Capture(*engine);
+    std::size_t most = 0;
+    for (int i = 1; i <= 30; ++i) {
+        upper->color(kRed.WithAlpha(1 - float(i) / 40));
+        backend->Capture(*engine);
+        most = std::max(most, backend->shapeCache().bytes);
+    }
+    EXPECT_LT(most, std::size_t(540 * 960 * 4) * 2) << "a new image for every frame of the fade";
+    upper->color(kRed.WithAlpha(0.5f));
+    const FrameImage f = backend->Capture(*engine);
+    EXPECT_NEAR(B(f.At(270, 5)), 128, 3) << "the top end did not fade";
+    EXPECT_NEAR(B(f.At(270, 955)), 128, 3) << "the bottom end did not fade";
 }
 
 TEST_F(SdlRender, ShapeCacheKeepsToItsBudget) {

@@ -388,7 +388,9 @@ void BuildSpriteMesh(const DrawItem& item, const Camera& camera, Mesh& out) {
         break;
     case ShapeKind::RoundedRect: sized.RoundRect({0, 0}, size, s.cornerRadius, c, c, feather); break;
     case ShapeKind::Bar: sized.RoundRect({0, 0}, size, std::min(size.x, size.y) / 2, c, c, feather); break;
-    case ShapeKind::Gradient: sized.RoundRect({0, 0}, size, s.cornerRadius, c, s.secondColor, feather); break;
+    case ShapeKind::Gradient:  // the item's alpha fades it whole, as it does a hand's rim
+        sized.RoundRect({0, 0}, size, s.cornerRadius, c, s.secondColor.WithAlpha(s.secondColor.a * c.a), feather);
+        break;
     case ShapeKind::Disc: sized.Ellipse({0, 0}, size * 0.5f, 0, c, feather); break;
     case ShapeKind::Ring: {
         // Thickness is a fraction of the radius; the ring keeps its outer edge on the rectangle.

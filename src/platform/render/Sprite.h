@@ -17,7 +17,7 @@ enum class ShapeKind {
     Lock,
     Coin,
     Star,
-    Gradient,     // vertical gradient from `color` (top) to `secondColor` (bottom)
+    Gradient,     // vertical gradient from `color` (top) to `secondColor` (bottom), faded by color.a
     Glow,         // soft radial light fading to transparent (light circles, the win sweep)
     Spotlight,    // the rectangle with a round hole of radius cornerRadius, its edge fading
                   // over `softness` (the tutorial's shade around what matters)

@@ -109,7 +109,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, st
     // throttle (software rendering, offscreen drivers).
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
     if (!backend->renderer_) return fail(std::string("Cannot draw in the window: ") + SDL_GetError());
-    backend->drawer_ = std::make_unique<SdlDrawer>(backend->renderer_, config.assetsDir);
+    // Only SDL's software renderer draws in memory that keeps its pixels across a present.
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(backend->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    backend->drawer_ = std::make_unique<SdlDrawer>(backend->renderer_, config.assetsDir, config.keepFrame || !software);
     return backend;
 }
 

@@ -23,6 +23,9 @@ struct SdlWindowConfig {
     std::string assetsDir = "assets";
     // Force SDL's software renderer (a machine without a GPU draws faster with it).
     bool softwareRenderer = false;
+    // Keep the picture in a texture of its own even where the window keeps its pixels, as on
+    // a GPU (tests of that way of drawing).
+    bool keepFrame = false;
 };
 
 // The pixels of a drawn frame, 0xAARRGGBB, row by row from the top.

@@ -16,12 +16,16 @@ namespace {
 
 constexpr uint64_t kKeepFrames = 120;  // a shape not drawn for two seconds leaves the cache
 // The shape cache holds at most this many screens of pixels beyond what one frame draws.
-constexpr std::size_t kBudgetScreens = 3;
-constexpr std::size_t kMinShapeBudget = 4u << 20;
+constexpr std::size_t kBudgetScreens = 1;
+constexpr std::size_t kMinShapeBudget = 2u << 20;
 // A moving shape is rasterised whole (also where it lies off screen) up to this many screens.
 constexpr int64_t kWholeScreens = 2;
 // A moving shape's image is enlarged at most this much before it is rasterised anew.
 constexpr float kMaxEnlarge = 1.25f;
+// The width of the image a translucent rectangle's rows are tiled with.
+constexpr int kTileWidth = 64;
+// The columns at each side of an upright rectangle that its feather may reach into.
+constexpr int kRowsEdge = 16;
 // Marks the footprint of an approximate copy, so the exact drawing at rest counts as a change.
 constexpr uint64_t kApproximate = 0x9e3779b97f4a7c15ull;
 
@@ -55,6 +59,18 @@ SDL_Rect RawRect(const Mesh& mesh) {
 
 int Quantised(float v) { return int(std::lround(v * 4096)); }
 
+// A sprite neither turned nor sheared: its edges run along the pixel rows and columns.
+bool Upright(const DrawItem& item) {
+    return item.kind == DrawItem::Kind::Sprite && item.transform.b == 0 && item.transform.c == 0;
+}
+
+// An upright square-cornered rectangle or gradient: one colour along each row inside its
+// feathered sides.
+bool RowsOfOneColour(const DrawItem& item) {
+    const ShapeKind shape = item.sprite.shape;
+    return Upright(item) && (shape == ShapeKind::Rect || (shape == ShapeKind::Gradient && item.sprite.cornerRadius == 0));
+}
+
 // What an item looks like apart from where it lies and how large it is: two items of one look
 // differ by a move and a uniform scale only.
 uint64_t LookKey(const DrawItem& item) {
@@ -79,7 +95,11 @@ Vector2 Anchor(const DrawItem& item, const Camera& camera) {
     if (item.kind == DrawItem::Kind::Line) return item.points.empty() ? Vector2{} : camera.WorldToScreenPoint(item.points[0]);
     return camera.WorldToScreenPoint({item.transform.tx, item.transform.ty, 0});
 }
-std::size_t ShapeBytes(const auto& shape) { return std::size_t(shape.w) * std::size_t(shape.h) * 4; }
+std::size_t ShapeBytes(const auto& shape) {
+    if (shape.runsW == 0) return std::size_t(shape.w) * std::size_t(shape.h) * 4;
+    return shape.runs.size() * sizeof(shape.runs[0]) +
+           std::size_t(shape.leftW + shape.rightW + shape.tileW) * std::size_t(shape.h) * 4;
+}
 
 float ItemScale(const DrawItem& item) {
     return item.kind == DrawItem::Kind::Line ? 1.0f : std::hypot(item.transform.a, item.transform.c);
@@ -108,24 +128,31 @@ void WrapParagraph(const std::string& paragraph, int maxWidth, MeasureFn measure
 
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::string& assetsDir)
-    : renderer_(renderer), text_(renderer, assetsDir + "/fonts"), images_(renderer, assetsDir) {}
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::string& assetsDir, bool keepFrame)
+    : renderer_(renderer), text_(renderer, assetsDir + "/fonts"), images_(renderer, assetsDir), keepFrame_(keepFrame) {}
 
-SDL_Texture* SdlDrawer::Frame() {
-    if (!frameTexture_ || frameW_ != width_ || frameH_ != height_) {
-        // Kept in the window's own format, so showing it is a plain copy, not a conversion.
-        SDL_Window* window = SDL_RenderGetWindow(renderer_);
-        Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
-        if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(format) || SDL_BYTESPERPIXEL(format) != 4)
-            format = SDL_PIXELFORMAT_ARGB8888;
-        frameTexture_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width_, height_));
+// The window's own format, so showing the kept frame is a plain copy, not a conversion.
+Uint32 SdlDrawer::PictureFormat() const {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+    if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(format) || SDL_BYTESPERPIXEL(format) != 4)
+        format = SDL_PIXELFORMAT_ARGB8888;
+    return format;
+}
+
+bool SdlDrawer::Frame(SDL_Texture*& target) {
+    if (frameW_ != width_ || frameH_ != height_ || (keepFrame_ && !frameTexture_)) {
         frameW_ = width_, frameH_ = height_;
-        if (!frameTexture_) Log::Error(std::string("Cannot keep the frame: ") + SDL_GetError());
-        else SDL_SetTextureBlendMode(frameTexture_.get(), SDL_BLENDMODE_NONE);
-        lastFootprints_.clear();
+        lastFootprints_.clear();  // a new size: everything is drawn anew
         baseItems_ = 0;
+        if (keepFrame_) {
+            frameTexture_.reset(SDL_CreateTexture(renderer_, PictureFormat(), SDL_TEXTUREACCESS_TARGET, width_, height_));
+            if (!frameTexture_) Log::Error(std::string("Cannot keep the frame: ") + SDL_GetError());
+            else SDL_SetTextureBlendMode(frameTexture_.get(), SDL_BLENDMODE_NONE);
+        }
     }
-    return frameTexture_.get();
+    target = frameTexture_.get();
+    return !keepFrame_ || target;
 }
 
 void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
@@ -135,8 +162,8 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     maskReady_ = false;
-    SDL_Texture* frame = Frame();
-    if (!frame) return;
+    SDL_Texture* frame = nullptr;
+    if (!Frame(frame)) return;
     if (lastFootprints_.empty()) full = true;
     if (list.clearColor != lastClear_) full = true;  // the bars beside the picture change colour
     lastClear_ = list.clearColor;
@@ -190,7 +217,7 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     damage_ = damage;
     if (damage.w > 0 && damage.h > 0) Redraw(damage, still);
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
+    if (frame) SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
 
     lastShapes_.clear();
     for (Prepared& p : prepared_)
@@ -264,9 +291,7 @@ uint64_t SdlDrawer::PrefixKey(std::size_t count) const {
 
 bool SdlDrawer::BuildBase(std::size_t count) {
     if (!base_ || baseW_ != width_ || baseH_ != height_) {
-        Uint32 format = 0;
-        SDL_QueryTexture(frameTexture_.get(), &format, nullptr, nullptr, nullptr);
-        base_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width_, height_));
+        base_.reset(SDL_CreateTexture(renderer_, PictureFormat(), SDL_TEXTUREACCESS_TARGET, width_, height_));
         baseW_ = width_, baseH_ = height_;
         if (!base_) return false;
         SDL_SetTextureBlendMode(base_.get(), SDL_BLENDMODE_NONE);
@@ -324,12 +349,21 @@ void SdlDrawer::Prepare(const DrawItem& item, Prepared& out) {
 }
 
 void SdlDrawer::DrawPiece(const Piece& piece) {
+    if (piece.runs) {
+        for (const Run& run : *piece.runs) {
+            SDL_SetRenderDrawBlendMode(renderer_, run.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, run.colour.r, run.colour.g, run.colour.b, run.colour.a);
+            const SDL_Rect rows{piece.dst.x, piece.dst.y + run.y, piece.dst.w, run.h};
+            SDL_RenderFillRect(renderer_, &rows);
+        }
+        return;
+    }
     SDL_Texture* t = piece.texture;
     if (piece.blend != SDL_BLENDMODE_INVALID) SDL_SetTextureBlendMode(t, piece.blend);
     if (!piece.quad) {
         SDL_SetTextureColorMod(t, piece.tint.r, piece.tint.g, piece.tint.b);
         SDL_SetTextureAlphaMod(t, piece.tint.a);
-        SDL_RenderCopy(renderer_, t, nullptr, &piece.dst);
+        SDL_RenderCopy(renderer_, t, piece.src.w > 0 ? &piece.src : nullptr, &piece.dst);
         return;
     }
     SDL_SetTextureColorMod(t, 255, 255, 255);  // the corners carry the tint
@@ -390,11 +424,11 @@ SdlDrawer::Texture SdlDrawer::MakeTexture(const std::vector<uint32_t>& pixels, i
 void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     DrawItem canon = item;
     float fade = 1;
+    // A line's two ends have alphas of their own; any other item's alpha fades it whole.
     const bool line = item.kind == DrawItem::Kind::Line;
-    const float secondAlpha = line ? item.endColor.a : item.sprite.shape == ShapeKind::Gradient ? item.sprite.secondColor.a : item.color.a;
-    if (secondAlpha == item.color.a && item.color.a < 1) {
+    if (item.color.a < 1 && (!line || item.endColor.a == item.color.a)) {
         fade = item.color.a;
-        canon.color.a = canon.endColor.a = canon.sprite.secondColor.a = 1;
+        canon.color.a = canon.endColor.a = 1;
     }
     if (fade <= 0) return;
     const auto last = lastShapes_.find(out.id);
@@ -404,6 +438,7 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     BuildMesh(canon, mesh_);
     const SDL_Rect rect = PatchRect(mesh_);
     if (rect.w <= 0 || rect.h <= 0) return;
+    if (RowsOfOneColour(canon) && PrepareRows(rect, fade, out)) return;
     const SDL_Rect whole = RawRect(mesh_);
     const bool keepWhole = moving && int64_t(whole.w) * whole.h <= kWholeScreens * int64_t(width_) * height_;
     const SDL_Rect patch = keepWhole ? whole : rect;
@@ -453,6 +488,91 @@ bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, Prepared& out) {
     return true;
 }
 
+// An upright rectangle or gradient (a background, a dimmed screen) is one colour along each
+// row inside the few columns at each side that its image has exact: those columns as images,
+// and the rows between filled one colour each (opaque) or tiled with a narrow image of them
+// (translucent, blended as its whole image would be), draw the same pixels as its whole image
+// at a fraction of the memory and the rasterising. False for a mesh in mesh_ whose rows are
+// not of one colour, to be rasterised whole.
+bool SdlDrawer::PrepareRows(const SDL_Rect& rect, float fade, Prepared& out) {
+    const int edge = kRowsEdge;
+    const int narrow = 4 * edge + 1;  // wide enough to see that the rows inside are even
+    if (rect.w < 2 * narrow) return false;
+    const uint64_t key = MeshKey(mesh_, rect, fade) ^ 0x726f7773;  // "rows": never a texture's key
+    auto it = shapes_.find(key);
+    if (it == shapes_.end()) {
+        const int rightX = rect.w - narrow, rightW = narrow;
+        const std::vector<uint32_t> left = RasterArgbRuns(mesh_, rect.x, rect.y, narrow, rect.h, fade);
+        const std::vector<uint32_t> right = RasterArgbRuns(mesh_, rect.x + rightX, rect.y, rightW, rect.h, fade);
+        std::vector<uint32_t> column(std::size_t(rect.h));
+        for (int y = 0; y < rect.h; ++y) column[std::size_t(y)] = left[std::size_t(y) * std::size_t(narrow) + std::size_t(edge)];
+        const auto rowsEven = [&](const std::vector<uint32_t>& image, int w) {
+            for (int y = 0; y < rect.h; ++y)
+                for (int x = edge; x < w - edge; ++x)
+                    if (image[std::size_t(y) * std::size_t(w) + std::size_t(x)] != column[std::size_t(y)]) return false;
+            return true;
+        };
+        if (!rowsEven(left, narrow) || !rowsEven(right, rightW)) return false;
+        const auto columns = [&](const std::vector<uint32_t>& image, int w, int from) {
+            std::vector<uint32_t> part(std::size_t(edge) * std::size_t(rect.h));
+            for (int y = 0; y < rect.h; ++y)
+                std::copy_n(&image[std::size_t(y) * std::size_t(w) + std::size_t(from)], edge, &part[std::size_t(y) * std::size_t(edge)]);
+            return part;
+        };
+        CachedShape entry{nullptr, frame_, rect.w, rect.h, true, {}, 0, 0, nullptr, nullptr, 0, 0, 0};
+        for (int y = 0; y < rect.h; ++y) {
+            const uint32_t p = column[std::size_t(y)];
+            const SDL_Color c{Uint8(p >> 16), Uint8(p >> 8), Uint8(p), Uint8(p >> 24)};
+            entry.opaque = entry.opaque && c.a == 255;
+            const SDL_Color* last = entry.runs.empty() ? nullptr : &entry.runs.back().colour;
+            if (!last || last->r != c.r || last->g != c.g || last->b != c.b || last->a != c.a)
+                entry.runs.push_back({y, 0, c});
+            ++entry.runs.back().h;
+        }
+        entry.runsX = edge, entry.runsW = rect.w - 2 * edge;
+        entry.leftEdge = MakeTexture(columns(left, narrow, 0), edge, rect.h), entry.leftW = edge;
+        entry.rightEdge = MakeTexture(columns(right, rightW, rightW - edge), edge, rect.h), entry.rightW = edge;
+        if (!entry.leftEdge || !entry.rightEdge) return false;
+        if (!entry.opaque) {
+            entry.tileW = std::min(kTileWidth, entry.runsW);
+            std::vector<uint32_t> tile(std::size_t(entry.tileW) * std::size_t(rect.h));
+            for (int y = 0; y < rect.h; ++y)
+                std::fill_n(&tile[std::size_t(y) * std::size_t(entry.tileW)], entry.tileW, column[std::size_t(y)]);
+            entry.texture = MakeTexture(tile, entry.tileW, rect.h);
+            if (!entry.texture) return false;
+        }
+        shapeBytes_ += ShapeBytes(entry);
+        it = shapes_.emplace(key, std::move(entry)).first;
+    }
+    CachedShape& shape = it->second;
+    shape.lastUsed = frame_;
+    out.rect = rect;
+    out.shape = key;
+    const auto side = [&](const Texture& t, int x, int w) {
+        Piece piece;
+        piece.texture = t.get();
+        piece.dst = {x, rect.y, w, rect.h};
+        out.pieces.push_back(piece);
+    };
+    side(shape.leftEdge, rect.x, shape.leftW);
+    if (shape.texture) {
+        for (int x = 0; x < shape.runsW; x += shape.tileW) {
+            Piece tile;
+            tile.texture = shape.texture.get();
+            tile.dst = {rect.x + shape.runsX + x, rect.y, std::min(shape.tileW, shape.runsW - x), rect.h};
+            tile.src = {0, 0, tile.dst.w, rect.h};
+            out.pieces.push_back(tile);
+        }
+    } else {
+        Piece rows;
+        rows.dst = {rect.x + shape.runsX, rect.y, shape.runsW, rect.h};
+        rows.runs = &shape.runs;
+        out.pieces.push_back(rows);
+    }
+    side(shape.rightEdge, rect.x + rect.w - shape.rightW, shape.rightW);
+    return true;
+}
+
 // Shapes made of one filled outline and its feather, whose triangles never overlap: their
 // insides are filled run by run instead of pixel by pixel (a full-screen gradient would
 // otherwise cost most of the first frame).
@@ -474,7 +594,7 @@ SdlDrawer::CachedShape* SdlDrawer::Rasterised(uint64_t key, const SDL_Rect& rect
     Texture texture = oneFill ? RunsTexture(rect, fade, &opaque)
                               : MakeTexture(RasterArgb(mesh_, rect.x, rect.y, rect.w, rect.h, fade), rect.w, rect.h, &opaque);
     if (!texture) return nullptr;
-    CachedShape entry{std::move(texture), frame_, rect.w, rect.h, opaque};
+    CachedShape entry{std::move(texture), frame_, rect.w, rect.h, opaque, {}, 0, 0, nullptr, nullptr, 0, 0, 0};
     shapeBytes_ += ShapeBytes(entry);
     return &shapes_.emplace(key, std::move(entry)).first->second;
 }

@@ -24,7 +24,10 @@
 
 class SdlDrawer {
 public:
-    SdlDrawer(SDL_Renderer* renderer, const std::string& assetsDir);
+    // With keepFrame the picture is kept in a texture of its own and copied to the window at
+    // each frame, as a GPU needs (its window's pixels are gone after a present); without, it is
+    // drawn in the window itself, which a software renderer keeps from frame to frame.
+    SdlDrawer(SDL_Renderer* renderer, const std::string& assetsDir, bool keepFrame);
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
@@ -46,11 +49,24 @@ private:
         void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
     };
     using Texture = std::unique_ptr<SDL_Texture, TextureCloser>;
+    // Rows of one colour, from `y` (pixels below the shape's top) for `h` rows.
+    struct Run {
+        int y = 0, h = 0;
+        SDL_Color colour{0, 0, 0, 0};
+    };
     struct CachedShape {
         Texture texture;
         uint64_t lastUsed = 0;
         int w = 0, h = 0;
         bool opaque = false;
+        // Instead of one image: a shape whose rows are each of one colour but for a few edge
+        // columns (a background): the rows filled, or tiled with `texture`, between edge images
+        // of those columns. Kilobytes for a whole screen.
+        std::vector<Run> runs;
+        int runsX = 0, runsW = 0;  // the filled columns, from the shape's left
+        Texture leftEdge, rightEdge;
+        int leftW = 0, rightW = 0;
+        int tileW = 0;  // translucent rows: `texture` is this wide, copied side by side
     };
     // Where a moving shape's whole image lies from the item's anchor, at which scale.
     struct Look {
@@ -67,6 +83,8 @@ private:
         float uRight = 1;
         SDL_Color tint{255, 255, 255, 255};
         SDL_BlendMode blend = SDL_BLENDMODE_INVALID;  // invalid: the texture's own
+        SDL_Rect src{0, 0, 0, 0};  // the part of the texture copied (empty: all of it)
+        const std::vector<Run>* runs = nullptr;  // filled rows at dst instead of a texture
     };
     // An item made ready to draw: where it lands, and what it looked like (to find changes).
     struct Prepared {
@@ -100,6 +118,7 @@ private:
     void Prepare(const DrawItem& item, Prepared& out);
     void PrepareShape(const DrawItem& item, Prepared& out);
     bool ReuseLook(const DrawItem& canon, float fade, Prepared& out);
+    bool PrepareRows(const SDL_Rect& rect, float fade, Prepared& out);
     CachedShape* Rasterised(uint64_t key, const SDL_Rect& rect, float fade, bool oneFill);
     static bool OneFill(const DrawItem& item);
     void EvictShapes();
@@ -116,8 +135,11 @@ private:
     SDL_Rect QuadRect(const std::array<Vector2, 4>& corners) const;
     // A static texture of the pixels, blended unless every one is opaque (told in `opaque`).
     Texture MakeTexture(const std::vector<uint32_t>& pixels, int w, int h, bool* opaque = nullptr);
+    // A one-fill shape's mesh in mesh_ rasterised straight into a new texture's pixels.
     Texture RunsTexture(const SDL_Rect& rect, float fade, bool* opaque);
-    SDL_Texture* Frame();
+    // The texture the picture is kept in (null: the window); false when it cannot be made.
+    bool Frame(SDL_Texture*& target);
+    Uint32 PictureFormat() const;
 
     SDL_Renderer* renderer_;
     SdlText text_;
@@ -136,6 +158,7 @@ private:
     std::unordered_map<uint64_t, Prepared> lastShapes_;  // last frame's shapes by item id
 
     Texture frameTexture_;
+    bool keepFrame_;
     int frameW_ = 0, frameH_ = 0;
     std::unordered_map<uint64_t, Footprint> lastFootprints_;
     // The first baseItems_ items of the list composed over the clear colour, while they stay.

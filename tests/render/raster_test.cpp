@@ -95,7 +95,7 @@ TEST_F(ShapeMeshes, OneFillShapesRunByRunMatchTheExactRaster) {
     // Upright gradients as the screens use them (the whole screen, edges just inside and
     // outside it; a card with its edges inside the patch; one fading out downwards), and the
     // other one-outline shapes: rounded, round, turned (colour changing along the rows), soft,
-    // cut by a fill amount, faded as a whole.
+    // cut by a fill amount, faded as a whole; and a glow's rings round its centre.
     const Color top{0.17f, 0.19f, 0.42f, 1}, bottom{0.36f, 0.25f, 0.66f, 1};
     const struct {
         const char* name;
@@ -115,6 +115,7 @@ TEST_F(ShapeMeshes, OneFillShapesRunByRunMatchTheExactRaster) {
         {"soft", ShapeKind::Bar, {3.0f, 0.6f}, 370, 900, 340, 120, bottom, 0, 0.1f},
         {"cut", ShapeKind::Gradient, {4.0f, 3.0f}, 330, 800, 420, 320, bottom, 0, 0, 0, 0.37f},
         {"faded", ShapeKind::Rect, {4.0f, 3.0f}, 330, 800, 420, 320, bottom, 0, 0, 0, 1, 0.45f},
+        {"glow", ShapeKind::Glow, {3.0f, 3.0f}, 380, 800, 320, 320, bottom},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

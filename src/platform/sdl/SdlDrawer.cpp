@@ -573,9 +573,10 @@ bool SdlDrawer::PrepareRows(const SDL_Rect& rect, float fade, Prepared& out) {
     return true;
 }
 
-// Shapes made of one filled outline and its feather, whose triangles never overlap: their
-// insides are filled run by run instead of pixel by pixel (a full-screen gradient would
-// otherwise cost most of the first frame).
+// Shapes made of one filled outline and its feather, or of rings around one centre (a glow),
+// whose triangles never overlap: rasterised without a float patch, their insides filled run by
+// run where the colour does not change along a row (a full-screen gradient would otherwise
+// cost most of the first frame, the menu's glows most of its first).
 bool SdlDrawer::OneFill(const DrawItem& item) {
     if (item.kind == DrawItem::Kind::Line) return false;
     switch (item.sprite.shape) {
@@ -583,7 +584,8 @@ bool SdlDrawer::OneFill(const DrawItem& item) {
     case ShapeKind::RoundedRect:
     case ShapeKind::Bar:
     case ShapeKind::Gradient:
-    case ShapeKind::Disc: return true;
+    case ShapeKind::Disc:
+    case ShapeKind::Glow: return true;
     default: return false;
     }
 }

@@ -482,6 +482,41 @@ TEST_F(SdlRender, ABackgroundGradientDrawsItsWholeImageFromAFewKilobytes) {
     }
 }
 
+// Drawn row by row or as one image, a rectangle over the whole screen (a dimmed screen) looks
+// the same: the same scene with it turned by a hair (which takes the whole-image way) is the
+// reference, over shapes that show any mistake in blending.
+TEST_F(SdlRender, RowByRowRectanglesMatchTheirWholeImageWhateverTheirAlpha) {
+    struct Case {
+        const char* what;
+        ShapeKind kind;
+        Color color;
+    };
+    const std::vector<Case> cases = {
+        {"an opaque rectangle", ShapeKind::Rect, {0.17f, 0.18f, 0.43f, 1}},
+        {"a dimmed screen", ShapeKind::Rect, {0, 0, 0, 0.6f}},
+        {"a light veil", ShapeKind::Rect, {1, 1, 1, 0.13f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::size_t bytes = 0;
+        const auto draw = [&](float turn) {
+            Open(540, 960);
+            Shape(ShapeKind::Disc, {0, 2}, {6, 6}, kRed);
+            Shape(ShapeKind::Rect, {0, -3}, {4, 3}, kGreen);
+            SpriteRenderer* cover = Shape(c.kind, {0, 0}, {14, 24}, c.color, 1);
+            cover->transform().localRotation(turn);
+            const FrameImage frame = backend->Capture(*engine);
+            bytes = backend->shapeCache().bytes;
+            return frame;
+        };
+        const FrameImage whole = draw(1e-5f);
+        const std::size_t wholeBytes = bytes;
+        const FrameImage rows = draw(0);
+        EXPECT_EQ(rows.pixels, whole.pixels);
+        EXPECT_LT(bytes + std::size_t(540 * 960 * 4) / 2, wholeBytes) << "no smaller than a whole image";
+    }
+}
+
 // An item's alpha fades a gradient whole, both its ends: a background fading out over another
 // one shows the other through it everywhere, and copies one image while it fades.
 TEST_F(SdlRender, AFadingGradientFadesWholeFromOneImage) {

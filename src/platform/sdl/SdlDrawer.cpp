@@ -225,6 +225,8 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     prepared_.clear();
     text_.EndFrame();
     EvictShapes();
+    // The base serves large changes; a screen at rest gives its memory back.
+    if (base_ && frame_ - baseUsed_ > kKeepFrames) base_.reset(), baseItems_ = 0;
     lastMasked_ = std::exchange(masked_, {});
     std::erase_if(maskedLooks_, [this](const auto& entry) { return entry.second.lastUsed + 1 < frame_; });
     list_ = nullptr;
@@ -244,6 +246,7 @@ void SdlDrawer::Redraw(const SDL_Rect& damage, std::size_t still) {
     SDL_SetRenderTarget(renderer_, frameTexture_.get());
     SDL_RenderSetClipRect(renderer_, &damage);
     if (from > 0) {
+        baseUsed_ = frame_;
         SDL_RenderCopy(renderer_, base_.get(), &damage, &damage);
     } else {
         Clear(damage);

@@ -166,6 +166,7 @@ private:
     int baseW_ = 0, baseH_ = 0;
     std::size_t baseItems_ = 0;
     uint64_t baseKey_ = 0;
+    uint64_t baseUsed_ = 0;  // the frame that last copied from it
     Color lastClear_;
     SDL_Rect damage_{0, 0, 0, 0};
 

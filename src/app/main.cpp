@@ -1,5 +1,6 @@
 // dotbend: reads the command line, makes the window (or none), the engine and its stores,
-// and hands the run to GameRun; the packaged content is checked once the first frame shows.
+// and hands the run to GameRun; the audio device opens and the packaged content is checked
+// once the first frame shows.
 #include "platform/sdl/SdlMain.h"
 
 #include <iostream>
@@ -22,7 +23,8 @@
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
 #include "scenes/SplashScene.h"
-#include "startup/ContentCheckStep.h"
+#include "startup/AfterFirstFrame.h"
+#include "startup/ContentCheckJob.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -70,7 +72,6 @@ int main(int argc, char** argv) {
     engine.UseResources(std::make_unique<ResourceStore>(assetsFolder));
     engine.UsePrefs(std::move(prefs));
     std::unique_ptr<SdlAudio> audio;
-    if (window) audio = std::make_unique<SdlAudio>(engine.audio());
 
     // The desktop stand-ins for the ads SDK and the Android activity; they end before the engine.
     AdSimulation simulation = ReadAdsSettings(engine.prefs()).simulation;
@@ -80,9 +81,10 @@ int main(int argc, char** argv) {
 
     engine.RegisterScene(0, "Splash", BuildSplashScene);
     engine.RegisterScene(1, "Main", BuildMainScene);
-    GameObject* check = engine.CreateObject(ContentCheckStep::kObjectName);
-    check->dontDestroyOnLoad = true;
-    check->AddComponent<ContentCheckStep>()->outcome = &content;
+    // The splash plays no sound: the device (and SDL's audio thread) can wait a frame.
+    AfterFirstFrame& afterFirstFrame = AfterFirstFrame::Create(engine);
+    if (window) afterFirstFrame.Add([&audio](Engine& e) { audio = std::make_unique<SdlAudio>(e.audio()); });
+    afterFirstFrame.Add(ContentCheckJob(content));
     const int status = RunGame(engine, window.get(), log, *options, plan);
     if (window) RememberWindow(engine.prefs(), *window);
     // Broken packaged content ends the run with its message and status 4, also a run too

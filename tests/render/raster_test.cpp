@@ -82,43 +82,59 @@ TEST_F(ShapeMeshes, FillCutsTheShapeAtItsFraction) {
     EXPECT_NEAR(maxX, 540 - 40, 0.01f);
 }
 
-// Largest difference of one channel between two ARGB images of the same size.
-int LargestDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    int most = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        for (int shift = 0; shift < 32; shift += 8)
-            most = std::max(most, std::abs(int((a[i] >> shift) & 255) - int((b[i] >> shift) & 255)));
-    return most;
+// The pixels where two ARGB images of the same size differ, as "x,y" (at most a few).
+std::string Differences(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width) {
+    std::string out;
+    int shown = 0;
+    for (std::size_t i = 0; i < a.size() && shown < 5; ++i)
+        if (a[i] != b[i]) out += std::to_string(int(i) % width) + "," + std::to_string(int(i) / width) + " ", ++shown;
+    return out;
 }
 
-TEST_F(ShapeMeshes, CoarseGradientsMatchTheExactRasterToALevel) {
-    // The whole screen (edges just inside and outside it), a card with its edges inside the
-    // patch, and one too small to take the coarse path.
+TEST_F(ShapeMeshes, OneFillShapesRunByRunMatchTheExactRaster) {
+    // Upright gradients as the screens use them (the whole screen, edges just inside and
+    // outside it; a card with its edges inside the patch; one fading out downwards), and the
+    // other one-outline shapes: rounded, round, turned (colour changing along the rows), soft,
+    // cut by a fill amount, faded as a whole; and a glow's rings round its centre.
+    const Color top{0.17f, 0.19f, 0.42f, 1}, bottom{0.36f, 0.25f, 0.66f, 1};
     const struct {
         const char* name;
+        ShapeKind shape;
         Vector2 size;
         int x0, y0, w, h;
+        Color second;
+        float corner = 0, softness = 0, turn = 0, fill = 1, fade = 1;
     } cases[] = {
-        {"screen", {10.8f, 19.2f}, 0, 0, 1080, 1920},
-        {"past the screen", {11.2f, 19.6f}, 0, 0, 1080, 1920},
-        {"card", {4.0f, 3.0f}, 330, 800, 420, 320},
-        {"small", {0.2f, 0.2f}, 520, 940, 40, 40},
+        {"screen", ShapeKind::Gradient, {10.8f, 19.2f}, 0, 0, 1080, 1920, bottom},
+        {"past the screen", ShapeKind::Gradient, {11.2f, 19.6f}, 0, 0, 1080, 1920, bottom},
+        {"card", ShapeKind::Gradient, {4.0f, 3.0f}, 330, 800, 420, 320, bottom},
+        {"fading out", ShapeKind::Gradient, {4.0f, 3.0f}, 330, 800, 420, 320, bottom.WithAlpha(0)},
+        {"rounded", ShapeKind::RoundedRect, {4.0f, 3.0f}, 330, 800, 420, 320, bottom, 0.4f},
+        {"disc", ShapeKind::Disc, {1.3f, 1.3f}, 470, 890, 140, 140, bottom},
+        {"turned", ShapeKind::Gradient, {3.0f, 2.0f}, 340, 760, 400, 400, bottom, 0, 0, 0.5f},
+        {"soft", ShapeKind::Bar, {3.0f, 0.6f}, 370, 900, 340, 120, bottom, 0, 0.1f},
+        {"cut", ShapeKind::Gradient, {4.0f, 3.0f}, 330, 800, 420, 320, bottom, 0, 0, 0, 0.37f},
+        {"faded", ShapeKind::Rect, {4.0f, 3.0f}, 330, 800, 420, 320, bottom, 0, 0, 0, 1, 0.45f},
+        {"glow", ShapeKind::Glow, {3.0f, 3.0f}, 380, 800, 320, 320, bottom},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DrawItem item;
-        item.sprite.shape = ShapeKind::Gradient;
-        item.color = {0.17f, 0.19f, 0.42f, 1};
-        item.sprite.secondColor = {0.36f, 0.25f, 0.66f, 1};
+        item.sprite.shape = c.shape;
+        item.color = top;
+        item.sprite.secondColor = c.second;
+        item.sprite.cornerRadius = c.corner;
+        item.sprite.softness = c.softness;
+        item.fillAmount = c.fill;
         item.size = c.size;
+        item.transform.a = item.transform.d = std::cos(c.turn);
+        item.transform.b = std::sin(c.turn), item.transform.c = -std::sin(c.turn);
         Mesh mesh;
         BuildSpriteMesh(item, camera, mesh);
-        const auto exact = RasterArgb(mesh, c.x0, c.y0, c.w, c.h);
-        const auto smooth = RasterArgbSmooth(mesh, c.x0, c.y0, c.w, c.h, 1, 8);
-        ASSERT_EQ(smooth.size(), exact.size());
-        EXPECT_LE(LargestDifference(smooth, exact), 1);
-        EXPECT_EQ(smooth.front(), exact.front()) << "the edges are exact";
-        EXPECT_EQ(smooth.back(), exact.back());
+        const auto exact = RasterArgb(mesh, c.x0, c.y0, c.w, c.h, c.fade);
+        const auto runs = RasterArgbRuns(mesh, c.x0, c.y0, c.w, c.h, c.fade);
+        ASSERT_EQ(runs.size(), exact.size());
+        EXPECT_TRUE(runs == exact) << "they differ at " << Differences(runs, exact, c.w);
     }
 }
 

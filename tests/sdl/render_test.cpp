@@ -489,9 +489,7 @@ TEST_F(SdlRender, ABackgroundGradientDrawsItsWholeImageFromAFewKilobytes) {
         ASSERT_EQ(list.items.size(), 1u);
         Mesh mesh;
         BuildSpriteMesh(list.items[0], engine->camera(), mesh);
-        const int step = SdlDrawer::SmoothStep(list.items[0]);
-        EXPECT_GT(step, 1);
-        const std::vector<uint32_t> whole = RasterArgbSmooth(mesh, 0, 0, frame.width, frame.height, 1, step);
+        const std::vector<uint32_t> whole = RasterArgb(mesh, 0, 0, frame.width, frame.height, 1);
         int px, py, pw, ph;  // the picture: beside it are the letterbox's bars
         engine->camera().PictureRect(px, py, pw, ph);
         int wrong = 0;

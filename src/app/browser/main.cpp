@@ -12,7 +12,6 @@
 #include "app/BoardProbe.h"
 #include "app/ControlFinder.h"
 #include "app/StateDump.h"
-#include "levels/ContentCheck.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/android/Activity.h"
 #include "platform/browser/BrowserPage.h"
@@ -25,6 +24,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
 #include "scenes/SplashScene.h"
+#include "startup/ContentCheckJob.h"
 
 namespace {
 
@@ -35,6 +35,7 @@ const char* const kDataFolder = "/data";
 // The running game; members end in reverse order, the ads and the activity before the engine.
 struct PageGame {
     Log::Sink log;
+    ContentCheckOutcome content;  // checked once the first frame shows
     std::unique_ptr<SdlBackend> window;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<AdNetwork> ads;
@@ -70,23 +71,21 @@ std::unique_ptr<PageGame> StartGame(std::string* error) {
     engine.random().Seed(std::random_device{}());
     engine.UseResources(std::make_unique<ResourceStore>(kAssetsFolder));
     engine.UsePrefs(std::make_unique<BrowserSettingsStore>(std::filesystem::path(kDataFolder) / "settings.json"));
-    if (auto fault = CheckContent()) {
-        *error = "broken game content: " + *fault;
-        return nullptr;
-    }
     AdSimulation simulation = ReadAdsSettings(engine.prefs()).simulation;
     game->ads = std::make_unique<AdNetwork>(engine, simulation);
     game->activity = std::make_unique<android::Activity>(engine);
     engine.RegisterScene(0, "Splash", BuildSplashScene);
     engine.RegisterScene(1, "Main", BuildMainScene);
     BrowserPage::CatchBackButton();
+    AfterFirstFrame::Create(engine).Add(ContentCheckJob(game->content));
     engine.Boot(0);
     return game;
 }
 
-void RunFrame(PageGame& game) {
+// False once the game has stopped on broken content, which the page then shows.
+bool RunFrame(PageGame& game) {
     const auto dt = game.pacer.Tick(emscripten_get_now() / 1000.0);
-    if (!dt) return;
+    if (!dt) return true;
     Engine& engine = *game.engine;
     // Browsers let a page sound only after the player has touched it; until then the mixer
     // keeps time by itself, so what would have played is simply not heard.
@@ -99,6 +98,9 @@ void RunFrame(PageGame& game) {
     const double start = emscripten_get_now();
     engine.Step(*dt);
     BrowserPage::FrameDrawn(emscripten_get_now() - start);
+    if (!game.content.fault) return true;
+    ShowFailure(("broken game content: " + *game.content.fault).c_str());
+    return false;
 }
 
 void MainLoop(void* arg) {
@@ -115,7 +117,10 @@ void MainLoop(void* arg) {
             return;
         }
     }
-    RunFrame(*page.game);
+    if (!RunFrame(*page.game)) {
+        page.failed = true;
+        emscripten_cancel_main_loop();
+    }
 }
 
 }  // namespace

@@ -25,49 +25,93 @@ float CrossX(float px, float py, float qx, float qy, float yc) {
     return px + (qx - px) * ((yc - py) / (qy - py));
 }
 
-}  // namespace
+// One triangle made ready to scan into a patch: its corners relative to the patch, and its
+// premultiplied colour as a plane over them, value = v0 + ddx·(x − ax) + ddy·(y − ay).
+struct ScanTriangle {
+    float xs[3], ys[3];
+    float v0[4], ddx[4], ddy[4];
+    int rowFirst = 0, rowLast = -1;
 
-void RasterPatch::Triangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {
-    // Pixel centres relative to the patch.
-    const float ax = a.position.x - float(x0_), ay = a.position.y - float(y0_);
-    const float bx = b.position.x - float(x0_), by = b.position.y - float(y0_);
-    const float cx = c.position.x - float(x0_), cy = c.position.y - float(y0_);
-    const float area = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
-    if (std::abs(area) < 1e-8f) return;
-
-    // Colour as a plane over the triangle: value = v0 + dx * (x − ax) + dy * (y − ay).
-    const Color ca = a.color, cb = b.color, cc = c.color;
-    const float va[4] = {ca.r * ca.a, ca.g * ca.a, ca.b * ca.a, ca.a};
-    const float vb[4] = {cb.r * cb.a, cb.g * cb.a, cb.b * cb.a, cb.a};
-    const float vc[4] = {cc.r * cc.a, cc.g * cc.a, cc.b * cc.a, cc.a};
-    float ddx[4], ddy[4];
-    for (int k = 0; k < 4; ++k) {
-        ddx[k] = ((vb[k] - va[k]) * (cy - ay) - (vc[k] - va[k]) * (by - ay)) / area;
-        ddy[k] = ((vc[k] - va[k]) * (bx - ax) - (vb[k] - va[k]) * (cx - ax)) / area;
+    // False for a triangle without area.
+    bool Setup(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, int x0, int y0, int height) {
+        const float ax = a.position.x - float(x0), ay = a.position.y - float(y0);
+        const float bx = b.position.x - float(x0), by = b.position.y - float(y0);
+        const float cx = c.position.x - float(x0), cy = c.position.y - float(y0);
+        const float area = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
+        if (std::abs(area) < 1e-8f) return false;
+        const Color ca = a.color, cb = b.color, cc = c.color;
+        const float va[4] = {ca.r * ca.a, ca.g * ca.a, ca.b * ca.a, ca.a};
+        const float vb[4] = {cb.r * cb.a, cb.g * cb.a, cb.b * cb.a, cb.a};
+        const float vc[4] = {cc.r * cc.a, cc.g * cc.a, cc.b * cc.a, cc.a};
+        for (int k = 0; k < 4; ++k) {
+            v0[k] = va[k];
+            ddx[k] = ((vb[k] - va[k]) * (cy - ay) - (vc[k] - va[k]) * (by - ay)) / area;
+            ddy[k] = ((vc[k] - va[k]) * (bx - ax) - (vb[k] - va[k]) * (cx - ax)) / area;
+        }
+        xs[0] = ax, xs[1] = bx, xs[2] = cx;
+        ys[0] = ay, ys[1] = by, ys[2] = cy;
+        const float minY = std::min({ay, by, cy}), maxY = std::max({ay, by, cy});
+        rowFirst = std::max(0, int(std::ceil(minY - 0.5f)));
+        rowLast = std::min(height - 1, int(std::ceil(maxY - 0.5f)) - 1);
+        return true;
     }
 
-    const float minY = std::min({ay, by, cy}), maxY = std::max({ay, by, cy});
-    const int rowFirst = std::max(0, int(std::ceil(minY - 0.5f)));
-    const int rowLast = std::min(height_ - 1, int(std::ceil(maxY - 0.5f)) - 1);
-    const float xs[3] = {ax, bx, cx}, ys[3] = {ay, by, cy};
-    for (int row = rowFirst; row <= rowLast; ++row) {
+    // The columns whose pixel centres row `row` has inside the triangle, within [0, width);
+    // false when there are none.
+    bool Span(int row, int width, int& colFirst, int& colLast) const {
         const float yc = float(row) + 0.5f;
         float left = 1e30f, right = -1e30f;
         for (int e = 0; e < 3; ++e) {
             const int f = (e + 1) % 3;
-            const float y0 = std::min(ys[e], ys[f]), y1 = std::max(ys[e], ys[f]);
-            if (yc < y0 || yc >= y1) continue;  // half-open in y as well
+            const float lo = std::min(ys[e], ys[f]), hi = std::max(ys[e], ys[f]);
+            if (yc < lo || yc >= hi) continue;  // half-open in y as well
             const float x = CrossX(xs[e], ys[e], xs[f], ys[f], yc);
             left = std::min(left, x), right = std::max(right, x);
         }
-        if (left >= right) continue;
-        const int colFirst = std::max(0, int(std::ceil(left - 0.5f)));
-        const int colLast = std::min(width_ - 1, int(std::ceil(right - 0.5f)) - 1);
+        if (left >= right) return false;
+        colFirst = std::max(0, int(std::ceil(left - 0.5f)));
+        colLast = std::min(width - 1, int(std::ceil(right - 0.5f)) - 1);
+        return colFirst <= colLast;
+    }
+
+    // The colour at the centre of pixel (col, row), each channel within 0…1.
+    void At(int col, int row, float s[4]) const {
+        const float dx = float(col) + 0.5f - xs[0], dy = float(row) + 0.5f - ys[0];
+        for (int k = 0; k < 4; ++k) s[k] = std::clamp(v0[k] + ddx[k] * dx + ddy[k] * dy, 0.0f, 1.0f);
+    }
+
+    // The colour stays the same along a row: ddx is zero, or too small to move any channel
+    // by a thousandth of a level across the patch.
+    bool FlatAlongRows(int width) const {
+        for (float d : ddx)
+            if (std::abs(d) * float(width) > 1e-6f) return false;
+        return true;
+    }
+};
+
+// A premultiplied pixel as a straight-alpha 0xAARRGGBB, its opacity times `fade`.
+uint32_t StraightArgb(const float* p, float fade) {
+    auto byte = [](float v) { return uint32_t(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    if (p[3] >= 1)  // most pixels of a filled shape: no division needed
+        return (uint32_t(fade * 255 + 0.5f) << 24) | (byte(p[0]) << 16) | (byte(p[1]) << 8) | byte(p[2]);
+    const float a = std::clamp(p[3], 0.0f, 1.0f);
+    if (a <= 0) return 0;
+    auto channel = [a](float v) { return uint32_t(std::clamp(v / a, 0.0f, 1.0f) * 255 + 0.5f); };
+    return (uint32_t(a * fade * 255 + 0.5f) << 24) | (channel(p[0]) << 16) | (channel(p[1]) << 8) | channel(p[2]);
+}
+
+}  // namespace
+
+void RasterPatch::Triangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {
+    ScanTriangle t;
+    if (!t.Setup(a, b, c, x0_, y0_, height_)) return;
+    for (int row = t.rowFirst; row <= t.rowLast; ++row) {
+        int colFirst = 0, colLast = -1;
+        if (!t.Span(row, width_, colFirst, colLast)) continue;
         float* px = &pixels_[(std::size_t(row) * std::size_t(width_) + std::size_t(colFirst)) * 4];
         for (int col = colFirst; col <= colLast; ++col, px += 4) {
-            const float dx = float(col) + 0.5f - ax, dy = yc - ay;
             float s[4];
-            for (int k = 0; k < 4; ++k) s[k] = std::clamp(va[k] + ddx[k] * dx + ddy[k] * dy, 0.0f, 1.0f);
+            t.At(col, row, s);
             const float keep = 1 - s[3];
             for (int k = 0; k < 4; ++k) px[k] = s[k] + px[k] * keep;
         }
@@ -76,19 +120,7 @@ void RasterPatch::Triangle(const MeshVertex& a, const MeshVertex& b, const MeshV
 
 std::vector<uint32_t> RasterPatch::ToArgb(float fade) const {
     std::vector<uint32_t> out(std::size_t(width_) * std::size_t(height_));
-    const uint32_t solid = uint32_t(fade * 255 + 0.5f) << 24;
-    auto byte = [](float v) { return uint32_t(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const float* p = &pixels_[i * 4];
-        if (p[3] >= 1) {  // most pixels of a filled shape: no division needed
-            out[i] = solid | (byte(p[0]) << 16) | (byte(p[1]) << 8) | byte(p[2]);
-            continue;
-        }
-        const float a = std::clamp(p[3], 0.0f, 1.0f);
-        if (a <= 0) continue;
-        auto channel = [a](float v) { return uint32_t(std::clamp(v / a, 0.0f, 1.0f) * 255 + 0.5f); };
-        out[i] = (uint32_t(a * fade * 255 + 0.5f) << 24) | (channel(p[0]) << 16) | (channel(p[1]) << 8) | channel(p[2]);
-    }
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = StraightArgb(&pixels_[i * 4], fade);
     return out;
 }
 
@@ -105,64 +137,36 @@ std::vector<uint32_t> RasterArgb(const Mesh& mesh, int x0, int y0, int width, in
     return out;
 }
 
-namespace {
-
-// Bilinear weight of the coarse sample below a pixel centre: coarse index and weight in 1/256.
-void CoarseTap(int pixel, int step, int count, int& index, uint32_t& weight) {
-    const float u = std::clamp((float(pixel) + 0.5f) / float(step) - 0.5f, 0.0f, float(count - 1));
-    index = std::min(int(u), count - 2 < 0 ? 0 : count - 2);
-    weight = uint32_t((u - float(index)) * 256 + 0.5f);
-}
-
-// p and q mixed by w/256, two channels a multiply (each 8-bit lane has 8 bits of headroom).
-uint32_t Mix(uint32_t p, uint32_t q, uint32_t w) {
-    const uint32_t v = 256 - w;
-    const uint32_t rb = (((p & 0x00ff00ffu) * v + (q & 0x00ff00ffu) * w + 0x00800080u) >> 8) & 0x00ff00ffu;
-    const uint32_t ag = ((((p >> 8) & 0x00ff00ffu) * v + ((q >> 8) & 0x00ff00ffu) * w + 0x00800080u)) & 0xff00ff00u;
-    return rb | ag;
-}
-
-}  // namespace
-
-std::vector<uint32_t> RasterArgbSmooth(const Mesh& mesh, int x0, int y0, int width, int height, float fade, int step) {
-    // Exact pixels at each edge: the coarse samples there take in the feather.
-    const int border = 2 * step;
-    if (step < 2 || width <= 4 * border || height <= 4 * border) return RasterArgb(mesh, x0, y0, width, height, fade);
-
-    Mesh coarse = mesh;
-    for (MeshVertex& v : coarse.vertices)
-        v.position = {(v.position.x - float(x0)) / float(step), (v.position.y - float(y0)) / float(step)};
-    const int cw = (width + step - 1) / step, ch = (height + step - 1) / step;
-    const std::vector<uint32_t> grid = RasterArgb(coarse, 0, 0, cw, ch, fade);
-
-    std::vector<int> colIndex(static_cast<std::size_t>(width));
-    std::vector<uint32_t> colWeight(static_cast<std::size_t>(width));
-    for (int x = 0; x < width; ++x) CoarseTap(x, step, cw, colIndex[std::size_t(x)], colWeight[std::size_t(x)]);
-    std::vector<uint32_t> out(std::size_t(width) * std::size_t(height));
-    std::vector<uint32_t> row(static_cast<std::size_t>(cw));
-    for (int y = 0; y < height; ++y) {
-        int j = 0;
-        uint32_t wy = 0;
-        CoarseTap(y, step, ch, j, wy);
-        const uint32_t* upper = &grid[std::size_t(j) * std::size_t(cw)];
-        const uint32_t* lower = &grid[std::size_t(std::min(j + 1, ch - 1)) * std::size_t(cw)];
-        for (int i = 0; i < cw; ++i) row[std::size_t(i)] = Mix(upper[i], lower[i], wy);
-        uint32_t* dst = &out[std::size_t(y) * std::size_t(width)];
-        for (int x = 0; x < width; ++x) {
-            const int i = colIndex[std::size_t(x)];
-            dst[x] = Mix(row[std::size_t(i)], row[std::size_t(std::min(i + 1, cw - 1))], colWeight[std::size_t(x)]);
+void RasterArgbRuns(const Mesh& mesh, int x0, int y0, int width, int height, float fade, uint32_t* out, int pitch) {
+    width = std::max(0, width), height = std::max(0, height);
+    for (int row = 0; row < height; ++row) std::fill_n(out + std::size_t(row) * std::size_t(pitch), width, 0u);
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        ScanTriangle t;
+        if (!t.Setup(mesh.vertices[std::size_t(mesh.indices[i])], mesh.vertices[std::size_t(mesh.indices[i + 1])],
+                     mesh.vertices[std::size_t(mesh.indices[i + 2])], x0, y0, height))
+            continue;
+        const bool flat = t.FlatAlongRows(width);
+        for (int row = t.rowFirst; row <= t.rowLast; ++row) {
+            int colFirst = 0, colLast = -1;
+            if (!t.Span(row, width, colFirst, colLast)) continue;
+            uint32_t* dst = out + std::size_t(row) * std::size_t(pitch);
+            float s[4];
+            if (flat) {
+                t.At((colFirst + colLast) / 2, row, s);
+                std::fill(dst + colFirst, dst + colLast + 1, StraightArgb(s, fade));
+                continue;
+            }
+            for (int col = colFirst; col <= colLast; ++col) {
+                t.At(col, row, s);
+                dst[col] = StraightArgb(s, fade);
+            }
         }
     }
+}
 
-    // The edges exactly as the full rasteriser draws them.
-    auto paste = [&](int px, int py, int pw, int ph) {
-        const std::vector<uint32_t> exact = RasterArgb(mesh, x0 + px, y0 + py, pw, ph, fade);
-        for (int r = 0; r < ph; ++r)
-            std::copy_n(&exact[std::size_t(r) * std::size_t(pw)], pw, &out[std::size_t(py + r) * std::size_t(width) + std::size_t(px)]);
-    };
-    paste(0, 0, width, border);
-    paste(0, height - border, width, border);
-    paste(0, border, border, height - 2 * border);
-    paste(width - border, border, border, height - 2 * border);
+std::vector<uint32_t> RasterArgbRuns(const Mesh& mesh, int x0, int y0, int width, int height, float fade) {
+    width = std::max(0, width), height = std::max(0, height);
+    std::vector<uint32_t> out(std::size_t(width) * std::size_t(height));
+    RasterArgbRuns(mesh, x0, y0, width, height, fade, out.data(), width);
     return out;
 }

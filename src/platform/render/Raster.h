@@ -37,6 +37,11 @@ private:
 // more than a band in floats.
 std::vector<uint32_t> RasterArgb(const Mesh& mesh, int x0, int y0, int width, int height, float fade = 1);
 
-// As RasterArgb, for meshes whose colour changes slowly (large gradients): the inside is
-// rasterised on a grid `step` times coarser and interpolated, a few pixels at each edge exactly.
-std::vector<uint32_t> RasterArgbSmooth(const Mesh& mesh, int x0, int y0, int width, int height, float fade, int step);
+// As RasterArgb, for meshes whose triangles do not overlap (one filled outline and its
+// feather): each pixel is its one triangle's colour, so a triangle's run along a row in which
+// that colour does not change (the inside of a flat or upright-gradient fill) is filled with
+// one value, and only the feathered edges are worked out pixel by pixel. No float patch.
+std::vector<uint32_t> RasterArgbRuns(const Mesh& mesh, int x0, int y0, int width, int height, float fade = 1);
+// The same written straight into `out` (rows `pitch` pixels apart, every pixel of the patch
+// set), such as a locked texture, so a large patch needs no buffer of its own.
+void RasterArgbRuns(const Mesh& mesh, int x0, int y0, int width, int height, float fade, uint32_t* out, int pitch);

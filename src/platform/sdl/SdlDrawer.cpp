@@ -22,10 +22,10 @@ constexpr std::size_t kMinShapeBudget = 2u << 20;
 constexpr int64_t kWholeScreens = 2;
 // A moving shape's image is enlarged at most this much before it is rasterised anew.
 constexpr float kMaxEnlarge = 1.25f;
-// Large gradients are rasterised this many times coarser and interpolated.
-constexpr int kGradientStep = 8;
 // The width of the image a translucent rectangle's rows are tiled with.
 constexpr int kTileWidth = 64;
+// The columns at each side of an upright rectangle that its feather may reach into.
+constexpr int kRowsEdge = 16;
 // Marks the footprint of an approximate copy, so the exact drawing at rest counts as a change.
 constexpr uint64_t kApproximate = 0x9e3779b97f4a7c15ull;
 
@@ -62,6 +62,13 @@ int Quantised(float v) { return int(std::lround(v * 4096)); }
 // A sprite neither turned nor sheared: its edges run along the pixel rows and columns.
 bool Upright(const DrawItem& item) {
     return item.kind == DrawItem::Kind::Sprite && item.transform.b == 0 && item.transform.c == 0;
+}
+
+// An upright square-cornered rectangle or gradient: one colour along each row inside its
+// feathered sides.
+bool RowsOfOneColour(const DrawItem& item) {
+    const ShapeKind shape = item.sprite.shape;
+    return Upright(item) && (shape == ShapeKind::Rect || (shape == ShapeKind::Gradient && item.sprite.cornerRadius == 0));
 }
 
 // What an item looks like apart from where it lies and how large it is: two items of one look
@@ -435,9 +442,7 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     BuildMesh(canon, mesh_);
     const SDL_Rect rect = PatchRect(mesh_);
     if (rect.w <= 0 || rect.h <= 0) return;
-    if (Upright(canon) && (canon.sprite.shape == ShapeKind::Rect || SmoothStep(canon) > 1) &&
-        PrepareRows(rect, fade, moving, SmoothStep(canon), out))
-        return;
+    if (RowsOfOneColour(canon) && PrepareRows(rect, fade, moving, out)) return;
     const SDL_Rect whole = RawRect(mesh_);
     const bool keepWhole = moving && int64_t(whole.w) * whole.h <= kWholeScreens * int64_t(width_) * height_;
     const SDL_Rect patch = keepWhole ? whole : rect;
@@ -445,7 +450,7 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     const uint64_t key = MeshKey(mesh_, patch, baked);
     CachedShape* shape = nullptr;
     if (auto it = shapes_.find(key); it != shapes_.end()) shape = &it->second;
-    else shape = Rasterised(key, patch, baked, SmoothStep(canon));
+    else shape = Rasterised(key, patch, baked, OneFill(canon));
     if (!shape) return;
     shape->lastUsed = frame_;
     // A whole image at full opacity serves the frames of a move that may follow.
@@ -491,23 +496,21 @@ bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, Prepared& out) {
 // row inside the few columns at each side that its image has exact: those columns as images,
 // and the rows between filled one colour each (opaque) or tiled with a narrow image of them
 // (translucent, blended as its whole image would be), draw the same pixels as its whole image
-// (the same coarse grid, from two narrow images aligned to it) at a fraction of the memory and
-// the rasterising. False for a mesh in mesh_ whose rows are not of one colour, to be
-// rasterised whole.
-bool SdlDrawer::PrepareRows(const SDL_Rect& rect, float fade, bool moving, int step, Prepared& out) {
+// at a fraction of the memory and the rasterising. False for a mesh in mesh_ whose rows are
+// not of one colour, to be rasterised whole.
+bool SdlDrawer::PrepareRows(const SDL_Rect& rect, float fade, bool moving, Prepared& out) {
     // As other images, a fading one is made once at full opacity and copied faded.
     const float baked = moving ? 1 : fade;
     const Uint8 tint = Channel(fade / baked);
-    const int edge = 2 * step;  // the smooth rasteriser's exact border
-    const int narrow = 4 * edge + 1;  // the narrowest image it still draws smooth
-    if (rect.w < 2 * narrow || rect.h <= 4 * edge) return false;
+    const int edge = kRowsEdge;
+    const int narrow = 4 * edge + 1;  // wide enough to see that the rows inside are even
+    if (rect.w < 2 * narrow) return false;
     const uint64_t key = MeshKey(mesh_, rect, baked) ^ 0x726f7773;  // "rows": never a texture's key
     auto it = shapes_.find(key);
     if (it == shapes_.end()) {
-        // The right image starts a whole number of grid cells in, so its grid is the full one's.
-        const int rightX = (rect.w - narrow) / step * step, rightW = rect.w - rightX;
-        const std::vector<uint32_t> left = RasterArgbSmooth(mesh_, rect.x, rect.y, narrow, rect.h, baked, step);
-        const std::vector<uint32_t> right = RasterArgbSmooth(mesh_, rect.x + rightX, rect.y, rightW, rect.h, baked, step);
+        const int rightX = rect.w - narrow, rightW = narrow;
+        const std::vector<uint32_t> left = RasterArgbRuns(mesh_, rect.x, rect.y, narrow, rect.h, baked);
+        const std::vector<uint32_t> right = RasterArgbRuns(mesh_, rect.x + rightX, rect.y, rightW, rect.h, baked);
         std::vector<uint32_t> column(std::size_t(rect.h));
         for (int y = 0; y < rect.h; ++y) column[std::size_t(y)] = left[std::size_t(y) * std::size_t(narrow) + std::size_t(edge)];
         const auto rowsEven = [&](const std::vector<uint32_t>& image, int w) {
@@ -581,22 +584,55 @@ bool SdlDrawer::PrepareRows(const SDL_Rect& rect, float fade, bool moving, int s
     return true;
 }
 
-// How much coarser than the screen an item's inside may be rasterised (1: exactly). An upright
-// square-cornered gradient changes too slowly for interpolation to show; full-screen ones
-// cost most of the first frame when rasterised pixel by pixel.
-int SdlDrawer::SmoothStep(const DrawItem& item) {
-    return item.sprite.shape == ShapeKind::Gradient && item.sprite.cornerRadius == 0 && Upright(item) ? kGradientStep : 1;
+// Shapes made of one filled outline and its feather, or of rings around one centre (a glow),
+// whose triangles never overlap: rasterised without a float patch, their insides filled run by
+// run where the colour does not change along a row (a full-screen gradient would otherwise
+// cost most of the first frame, the menu's glows most of its first).
+bool SdlDrawer::OneFill(const DrawItem& item) {
+    if (item.kind == DrawItem::Kind::Line) return false;
+    switch (item.sprite.shape) {
+    case ShapeKind::Rect:
+    case ShapeKind::RoundedRect:
+    case ShapeKind::Bar:
+    case ShapeKind::Gradient:
+    case ShapeKind::Disc:
+    case ShapeKind::Glow: return true;
+    default: return false;
+    }
 }
 
 // The mesh in mesh_ rasterised over `rect` into a new cache entry (null when SDL refuses).
-SdlDrawer::CachedShape* SdlDrawer::Rasterised(uint64_t key, const SDL_Rect& rect, float fade, int step) {
-    const std::vector<uint32_t> pixels = RasterArgbSmooth(mesh_, rect.x, rect.y, rect.w, rect.h, fade, step);
+SdlDrawer::CachedShape* SdlDrawer::Rasterised(uint64_t key, const SDL_Rect& rect, float fade, bool oneFill) {
     bool opaque = false;
-    Texture texture = MakeTexture(pixels, rect.w, rect.h, &opaque);
+    Texture texture = oneFill ? RunsTexture(rect, fade, &opaque)
+                              : MakeTexture(RasterArgb(mesh_, rect.x, rect.y, rect.w, rect.h, fade), rect.w, rect.h, &opaque);
     if (!texture) return nullptr;
     CachedShape entry{std::move(texture), frame_, rect.w, rect.h, opaque, {}, 0, 0, nullptr, nullptr, 0, 0, 0};
     shapeBytes_ += ShapeBytes(entry);
     return &shapes_.emplace(key, std::move(entry)).first->second;
+}
+
+// A one-fill shape rasterised straight into the pixels of a new texture: a full-screen
+// background then touches one screenful of fresh memory, not two.
+SdlDrawer::Texture SdlDrawer::RunsTexture(const SDL_Rect& rect, float fade, bool* opaqueOut) {
+    Texture t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!t || SDL_LockTexture(t.get(), nullptr, &pixels, &pitch) != 0) {
+        Log::Error(std::string("Cannot make a shape texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto* argb = static_cast<uint32_t*>(pixels);
+    const int stride = pitch / 4;
+    RasterArgbRuns(mesh_, rect.x, rect.y, rect.w, rect.h, fade, argb, stride);
+    bool opaque = true;
+    for (int y = 0; y < rect.h && opaque; ++y)
+        opaque = std::all_of(argb + std::size_t(y) * std::size_t(stride), argb + std::size_t(y) * std::size_t(stride) + rect.w,
+                             [](uint32_t p) { return (p >> 24) == 255; });
+    SDL_UnlockTexture(t.get());
+    SDL_SetTextureBlendMode(t.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    *opaqueOut = opaque;
+    return t;
 }
 
 std::size_t SdlDrawer::ShapeBudget() const {

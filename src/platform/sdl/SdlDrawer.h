@@ -43,8 +43,6 @@ public:
     // The shape cache after the last Draw: it keeps within its budget but for the shapes that
     // frame drew.
     CacheUse shapeCache() const { return {shapes_.size(), shapeBytes_, ShapeBudget()}; }
-    // How much coarser than the screen the item's inside is rasterised (1: exactly).
-    static int SmoothStep(const DrawItem& item);
 
 private:
     struct TextureCloser {
@@ -120,8 +118,9 @@ private:
     void Prepare(const DrawItem& item, Prepared& out);
     void PrepareShape(const DrawItem& item, Prepared& out);
     bool ReuseLook(const DrawItem& canon, float fade, Prepared& out);
-    bool PrepareRows(const SDL_Rect& rect, float fade, bool moving, int step, Prepared& out);
-    CachedShape* Rasterised(uint64_t key, const SDL_Rect& rect, float fade, int step);
+    bool PrepareRows(const SDL_Rect& rect, float fade, bool moving, Prepared& out);
+    CachedShape* Rasterised(uint64_t key, const SDL_Rect& rect, float fade, bool oneFill);
+    static bool OneFill(const DrawItem& item);
     void EvictShapes();
     std::size_t ShapeBudget() const;
     void PrepareMasked(const DrawItem& item, Prepared& out);
@@ -136,6 +135,8 @@ private:
     SDL_Rect QuadRect(const std::array<Vector2, 4>& corners) const;
     // A static texture of the pixels, blended unless every one is opaque (told in `opaque`).
     Texture MakeTexture(const std::vector<uint32_t>& pixels, int w, int h, bool* opaque = nullptr);
+    // A one-fill shape's mesh in mesh_ rasterised straight into a new texture's pixels.
+    Texture RunsTexture(const SDL_Rect& rect, float fade, bool* opaque);
     // The texture the picture is kept in (null: the window); false when it cannot be made.
     bool Frame(SDL_Texture*& target);
     Uint32 PictureFormat() const;

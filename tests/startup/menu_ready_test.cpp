@@ -1,0 +1,45 @@
+// The splash leading into the menu as the player meets them: the splash's own timers load
+// the main scene, and the menu drawn on the next frame takes a press on its mode buttons at
+// once, with no frames of build or intro in between that would refuse it.
+#include "flow/GameManager.h"
+#include "scenes/SplashScene.h"
+#include "startup/SplashManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class MenuReady : public GameFixture {
+protected:
+    MenuReady() {
+        AnswerConsent();
+        engine.prefs().SetInt("First", 1);
+        engine.RegisterScene(0, "Splash", BuildSplashScene);
+        engine.RegisterScene(1, "Main", BuildMainScene);
+        engine.Boot(0);
+    }
+    // Frames until the splash's fade and wait have run out and the main scene is in.
+    int FramesUntilTheMainSceneLoads() {
+        for (int i = 1; i <= 600; ++i) {
+            Frames(1);
+            if (engine.activeScene() == 1) return i;
+        }
+        return -1;
+    }
+};
+
+class MenuReadyForEachMode : public MenuReady, public ::testing::WithParamInterface<GameMode> {};
+
+TEST_P(MenuReadyForEachMode, TheMenusFirstFrameTakesAPressOnTheModeButton) {
+    const int loaded = FramesUntilTheMainSceneLoads();
+    EXPECT_NEAR(loaded, 120, 2) << "a second of fade and a second of wait";
+    Frames(1);  // the menu's first frame on screen
+    ASSERT_EQ(GameManager::gameState(), GameState::Menu);
+    Press("GotoSelectLevel", std::to_string(int(GetParam())));
+    EXPECT_EQ(GameManager::gameState(), GameState::SelectLevel);
+    EXPECT_EQ(GameManager::currentGameMode, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MenuReadyForEachMode,
+                         ::testing::Values(GameMode::Normal, GameMode::Copy, GameMode::Double));
+
+}  // namespace

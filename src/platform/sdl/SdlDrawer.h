@@ -1,7 +1,7 @@
 // Draws a sorted draw list with an SDL renderer. Shapes and lines become meshes that are
 // rasterised on the CPU with exact anti-aliasing and kept as textures while they stay the
 // same; images and text are SDL textures; items inside masks are multiplied by the frame's
-// mask coverage. The frame is kept between calls and only the pixels of items that changed
+// mask coverage. The picture is kept between calls and only the pixels of items that changed
 // are drawn again, so a small animation costs little. The shape cache holds to a byte budget;
 // a shape that moves, fades or scales is copied from what was rasterised, and drawn exactly
 // again once it rests.
@@ -31,8 +31,8 @@ public:
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
-    // Brings the kept frame up to date with the list (all of it when `full`) and copies it
-    // to the renderer's output; `camera` maps world units to the output's pixels.
+    // Brings the picture (in the window, or the kept frame copied to it) up to date with the
+    // list, all of it when `full`; `camera` maps world units to the output's pixels.
     void Draw(const DrawList& list, const Camera& camera, bool full);
     // The pixels drawn anew by the last Draw.
     SDL_Rect lastDamage() const { return damage_; }

@@ -1,6 +1,6 @@
 // A sound in memory: a name, a sampling frequency, a channel count and interleaved samples,
 // made from raw samples and read back (Create, SetData, GetData). Samples are kept as 16-bit
-// PCM, as a phone's sound files are: half the memory of floats, and far below what is heard.
+// PCM, as a phone's sound files are: half the memory of floats, rounding far too quiet to hear.
 #pragma once
 
 #include <cstdint>

@@ -526,7 +526,8 @@ bool SdlDrawer::PrepareRows(const SDL_Rect& rect, float fade, bool moving, Prepa
                 std::copy_n(&image[std::size_t(y) * std::size_t(w) + std::size_t(from)], edge, &part[std::size_t(y) * std::size_t(edge)]);
             return part;
         };
-        CachedShape entry{nullptr, frame_, rect.w, rect.h, true, {}, 0, 0, nullptr, nullptr, 0, 0, 0};
+        CachedShape entry;
+        entry.lastUsed = frame_, entry.w = rect.w, entry.h = rect.h, entry.opaque = true;
         for (int y = 0; y < rect.h; ++y) {
             const uint32_t p = column[std::size_t(y)];
             const SDL_Color c{Uint8(p >> 16), Uint8(p >> 8), Uint8(p), Uint8(p >> 24)};
@@ -607,7 +608,9 @@ SdlDrawer::CachedShape* SdlDrawer::Rasterised(uint64_t key, const SDL_Rect& rect
     Texture texture = oneFill ? RunsTexture(rect, fade, &opaque)
                               : MakeTexture(RasterArgb(mesh_, rect.x, rect.y, rect.w, rect.h, fade), rect.w, rect.h, &opaque);
     if (!texture) return nullptr;
-    CachedShape entry{std::move(texture), frame_, rect.w, rect.h, opaque, {}, 0, 0, nullptr, nullptr, 0, 0, 0};
+    CachedShape entry;
+    entry.texture = std::move(texture);
+    entry.lastUsed = frame_, entry.w = rect.w, entry.h = rect.h, entry.opaque = opaque;
     shapeBytes_ += ShapeBytes(entry);
     return &shapes_.emplace(key, std::move(entry)).first->second;
 }

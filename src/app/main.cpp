@@ -5,6 +5,9 @@
 
 #include <iostream>
 #include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "ads/AdsSettingsStore.h"
 #include "app/CommandLine.h"
@@ -27,6 +30,13 @@
 #include "startup/ContentCheckJob.h"
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Shape images of a few hundred kilobytes come and go all session. Once a larger block
+    // has been freed, glibc would serve such sizes from its heap, where freed pages stay with
+    // the process: memory crept up by a seventh over 60 levels. Mapped on their own, they go
+    // back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     std::string error;
     const auto options = ParseCommandLine(argc, argv, &error);
     if (!options) {

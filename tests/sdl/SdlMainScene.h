@@ -12,15 +12,13 @@
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
+#include "TestWindow.h"
 
 class SdlMainScene : public ::testing::Test {
 protected:
     void SetUp() override {
         log.echoToStderr(false);
-        SdlWindowConfig config;
-        config.hidden = true;
-        config.softwareRenderer = true;
-        config.assetsDir = std::string(DOTBEND_BINARY_DIR) + "/assets";
+        const SdlWindowConfig config = TestWindow();
         std::string error;
         backend = SdlBackend::Create(config, &error);
         ASSERT_NE(backend, nullptr) << error;

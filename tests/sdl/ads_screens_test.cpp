@@ -14,6 +14,7 @@
 #include "platform/input/PointerInjection.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
+#include "TestWindow.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ class AdsScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
         log.echoToStderr(false);
-        SdlWindowConfig config;
-        config.hidden = true;
-        config.softwareRenderer = true;
-        config.assetsDir = DOTBEND_BINARY_DIR "/assets";
+        const SdlWindowConfig config = TestWindow();
         std::string error;
         window = SdlBackend::Create(config, &error);
         ASSERT_TRUE(window) << error;

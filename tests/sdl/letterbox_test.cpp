@@ -15,6 +15,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/Palette.h"
 #include "TapControl.h"
+#include "TestWindow.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ protected:
         log.echoToStderr(false);
         GameManager::currentGameMode = GameMode::Normal;
         GameManager::currentLevel = 1;
-        SdlWindowConfig config;
-        config.width = GetParam().first, config.height = GetParam().second;
-        config.hidden = true;
-        config.softwareRenderer = true;
-        config.assetsDir = DOTBEND_BINARY_DIR "/assets";
+        const SdlWindowConfig config = TestWindow(GetParam().first, GetParam().second);
         std::string error;
         backend = SdlBackend::Create(config, &error);
         ASSERT_TRUE(backend) << error;

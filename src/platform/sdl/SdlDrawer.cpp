@@ -770,15 +770,24 @@ void SdlDrawer::PrepareImage(SDL_Texture* texture, const DrawItem& item, Prepare
     out.pieces.push_back(piece);
 }
 
+// Each line of a label is a texture of the text rendered white, tinted as it is drawn. A
+// label whose size changes from frame to frame (a pop, a slide that scales) is laid out and
+// drawn from lines rendered at a size near its own, scaled to fit; once it rests it is drawn
+// at its own size.
 void SdlDrawer::PrepareText(const DrawItem& item, Prepared& out) {
     const Affine& t = item.transform;
     const float ppu = camera_->pixelsPerUnit();
     const float sx = std::hypot(t.a, t.c) * ppu, sy = std::hypot(t.b, t.d) * ppu;  // pixels per local unit
-    const int px = int(std::lround(item.fontSize * ppu));  // the font size is in world units
-    if (px < 2 || item.text.empty() || sx <= 0 || item.color.a <= 0) return;
+    const float size = item.fontSize * ppu;  // the font size is in world units
+    const int own = int(std::lround(size));
+    if (own < 2 || item.text.empty() || sx <= 0 || item.color.a <= 0) return;
+    // The lines are laid out in pixels of the size they are rendered at, and drawn k times as large.
+    const int px = text_.LabelSize(out.id, out.signature, item.text, own, item.bold);
+    const float k = px == own ? 1.0f : size / float(px);
+    out.approximate = px != own;
 
     auto measure = [&](const std::string& s) { return text_.Width(s, px, item.bold); };
-    const int boxW = int(item.size.x * sx);
+    const int boxW = int(item.size.x * sx / k);
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (true) {
@@ -799,16 +808,22 @@ void SdlDrawer::PrepareText(const DrawItem& item, Prepared& out) {
         if (item.align == TextAlign::Left) left = -0.5f * float(boxW);
         if (item.align == TextAlign::Right) left = 0.5f * float(boxW) - float(line.width);
         const float top = blockTop + float(skip) * float(i);
-        auto corner = [&](float x, float y) { return camera_->WorldToScreenPoint(item.transform.Apply({x / sx, -y / sy, 0})); };
+        auto corner = [&](float x, float y) {
+            return camera_->WorldToScreenPoint(item.transform.Apply({x * k / sx, -y * k / sy, 0}));
+        };
         Piece piece;
         piece.texture = line.texture;
         piece.tint = col;
         const float w = float(line.width), h = float(line.height);
         piece.corners = {corner(left, top), corner(left + w, top), corner(left + w, top + h), corner(left, top + h)};
         if (upright) {
-            // Whole pixels and the texture's own size keep glyphs crisp.
-            const Vector2 p = piece.corners[0];
-            piece.dst = {int(std::lround(p.x)), int(std::lround(p.y)), line.width, line.height};
+            // Whole pixels and the texture's own size keep glyphs crisp; a scaled copy spans
+            // the whole pixels between its corners.
+            const Vector2 p = piece.corners[0], q = piece.corners[2];
+            const int x = int(std::lround(p.x)), y = int(std::lround(p.y));
+            piece.dst = {x, y, line.width, line.height};
+            if (out.approximate)
+                piece.dst.w = std::max(1, int(std::lround(q.x)) - x), piece.dst.h = std::max(1, int(std::lround(q.y)) - y);
         } else {
             piece.quad = true;
         }

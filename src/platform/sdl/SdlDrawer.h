@@ -43,6 +43,8 @@ public:
     // The shape cache after the last Draw: it keeps within its budget but for the shapes that
     // frame drew.
     CacheUse shapeCache() const { return {shapes_.size(), shapeBytes_, ShapeBudget()}; }
+    // The rendered text lines after the last Draw, and how many were rendered since the start.
+    SdlText::CacheUse textCache() const { return text_.cacheUse(); }
 
 private:
     struct TextureCloser {

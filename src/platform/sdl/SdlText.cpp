@@ -1,17 +1,47 @@
-// Fonts by size and weight and the cache of rendered text lines.
+// Fonts by size and weight, the cache of rendered text lines, and the sizes scaling labels
+// are drawn from.
 #include "platform/sdl/SdlText.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "platform/core/Log.h"
 
 namespace {
 constexpr uint64_t kKeepFrames = 300;  // five seconds at 60 fps
 constexpr int kMaxPixelSize = 512;
+// A scaling label's lines are enlarged at most this much (as shapes are) and shrunk at most
+// that much before a size of its own is rendered: past those, glyphs blur or lose strokes.
+constexpr float kMaxEnlarge = 1.25f;
+constexpr float kMaxShrink = 2.0f;
+// The rendered lines hold at most half a screen of pixels beyond what one frame draws.
+constexpr std::size_t kMinBudget = 2u << 20;
+// At most this many measured widths are kept, but for those asked for in the last frame.
+constexpr std::size_t kMaxWidths = 2048;
+
+bool Near(int renderedAt, int pixelSize) {
+    return float(pixelSize) <= float(renderedAt) * kMaxEnlarge && float(renderedAt) <= float(pixelSize) * kMaxShrink;
+}
+
+// The oldest entries of `cache` (but for those used in the frame `keep`) leave while `over` holds.
+template <class Map, class Over, class Drop>
+void DropOldest(Map& cache, uint64_t keep, Over over, Drop drop) {
+    if (!over()) return;
+    std::vector<typename Map::iterator> byAge;
+    for (auto it = cache.begin(); it != cache.end(); ++it)
+        if (it->second.lastUsed < keep) byAge.push_back(it);
+    std::sort(byAge.begin(), byAge.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : byAge) {
+        if (!over()) break;
+        drop(it);
+    }
+}
 }  // namespace
 
 SdlText::SdlText(SDL_Renderer* renderer, std::string fontDir) : renderer_(renderer), fontDir_(std::move(fontDir)) {
-    ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+    // SDL_ttf counts its users: each text cache starts it and quits it once.
+    ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) Log::Error(std::string("Text is off: SDL_ttf could not start: ") + TTF_GetError());
 }
 
@@ -59,14 +89,20 @@ SdlText::Line SdlText::Render(const std::string& text, int pixelSize, bool bold)
         Log::Warning(std::string("Cannot render the text \"") + text + "\": " + TTF_GetError());
         return {};
     }
+    ++rendered_;
     Cached entry;
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
     entry.width = surface->w;
     entry.height = surface->h;
     entry.lastUsed = frame_;
     SDL_FreeSurface(surface);
-    if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        // Smooth when a scaling label copies it at another size; a copy at its own size is the same.
+        SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    }
     const Line line{entry.texture.get(), entry.width, entry.height};
+    lineBytes_ += std::size_t(entry.width) * std::size_t(entry.height) * 4;
     lines_.emplace(std::move(key), std::move(entry));
     return line;
 }
@@ -74,13 +110,13 @@ SdlText::Line SdlText::Render(const std::string& text, int pixelSize, bool bold)
 int SdlText::Width(const std::string& text, int pixelSize, bool bold) {
     auto key = std::make_tuple(text, pixelSize, bold);
     if (auto it = widths_.find(key); it != widths_.end()) {
-        it->second.second = frame_;
-        return it->second.first;
+        it->second.lastUsed = frame_;
+        return it->second.width;
     }
     TTF_Font* font = Font(pixelSize, bold);
     int w = 0, h = 0;
     if (font && !text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, &h);
-    widths_.emplace(std::move(key), std::make_pair(w, frame_));
+    widths_.emplace(std::move(key), Measured{w, frame_});
     return w;
 }
 
@@ -89,8 +125,67 @@ int SdlText::LineSkip(int pixelSize, bool bold) {
     return font ? TTF_FontLineSkip(font) : pixelSize;
 }
 
+int SdlText::LabelSize(uint64_t label, uint64_t look, const std::string& text, int pixelSize, bool bold) {
+    const auto [it, fresh] = labels_.try_emplace(label);
+    LabelSeen& seen = it->second;
+    int size = pixelSize;
+    if (!fresh && seen.frame + 1 == frame_ && seen.look != look) {
+        if (Near(seen.renderedAt, pixelSize)) size = seen.renderedAt;
+        else if (const int rendered = RenderedNear(text, pixelSize, bold)) size = rendered;
+    }
+    seen = {look, size, frame_};
+    return size;
+}
+
+// The sizes of one text lie together in the map: the nearest by ratio among those that fit.
+int SdlText::RenderedNear(const std::string& text, int pixelSize, bool bold) const {
+    const int lowest = int(std::ceil(float(pixelSize) / kMaxEnlarge));
+    int best = 0;
+    float bestRatio = 0;
+    for (auto it = lines_.lower_bound(std::make_tuple(text, lowest, false));
+         it != lines_.end() && std::get<0>(it->first) == text; ++it) {
+        const int size = std::get<1>(it->first);
+        if (!Near(size, pixelSize)) {
+            if (size > pixelSize) break;
+            continue;
+        }
+        if (std::get<2>(it->first) != bold) continue;
+        const float ratio = size > pixelSize ? float(size) / float(pixelSize) : float(pixelSize) / float(size);
+        if (best == 0 || ratio < bestRatio) best = size, bestRatio = ratio;
+    }
+    return best;
+}
+
+std::size_t SdlText::Budget() const {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return std::max(kMinBudget, std::size_t(std::max(w, 0)) * std::size_t(std::max(h, 0)) * 4 / 2);
+}
+
+SdlText::CacheUse SdlText::cacheUse() const { return {lines_.size(), lineBytes_, Budget(), widths_.size(), rendered_}; }
+
 void SdlText::EndFrame() {
     ++frame_;
-    std::erase_if(lines_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
-    std::erase_if(widths_, [this](const auto& entry) { return frame_ - entry.second.second > kKeepFrames; });
+    EvictLines();
+    EvictWidths();
+    std::erase_if(labels_, [this](const auto& entry) { return entry.second.frame + 1 < frame_; });
+}
+
+void SdlText::EvictLines() {
+    const auto drop = [this](auto it) {
+        lineBytes_ -= std::size_t(it->second.width) * std::size_t(it->second.height) * 4;
+        lines_.erase(it);
+    };
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        const auto next = std::next(it);
+        if (frame_ - it->second.lastUsed > kKeepFrames) drop(it);
+        it = next;
+    }
+    const std::size_t budget = Budget();
+    DropOldest(lines_, frame_ - 1, [&] { return lineBytes_ > budget; }, drop);
+}
+
+void SdlText::EvictWidths() {
+    std::erase_if(widths_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
+    DropOldest(widths_, frame_ - 1, [this] { return widths_.size() > kMaxWidths; }, [this](auto it) { widths_.erase(it); });
 }

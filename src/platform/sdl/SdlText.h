@@ -1,14 +1,18 @@
 // Text rasterising with SDL2_ttf: fonts by pixel size and weight, and a cache of rendered
-// lines (white, tinted when drawn) that drops lines not drawn for a while.
+// lines (white, tinted when drawn) held to a byte budget. A label whose size changes from
+// frame to frame is drawn from lines already rendered near its size, scaled.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 class SdlText {
 public:
@@ -24,11 +28,31 @@ public:
     Line Render(const std::string& text, int pixelSize, bool bold);
     int Width(const std::string& text, int pixelSize, bool bold);
     int LineSkip(int pixelSize, bool bold);
-    // Call once a frame: forgets lines that were not drawn in the last few seconds.
+    // The pixel size to render the lines of `label` (an item that keeps its id from frame to
+    // frame) at, its own size being `pixelSize` and `look` a hash of all it shows: that size
+    // while the label rests (looks as in the last frame) or appears; while it changes (a pop,
+    // a slide), the size it was drawn from or another this text was rendered at, if that is
+    // enlarged at most 1.25 × and shrunk at most 2 × to fit, so a pop renders a few sizes.
+    // Only when none is near enough is the label's own size rendered.
+    int LabelSize(uint64_t label, uint64_t look, const std::string& text, int pixelSize, bool bold);
+    // Call once a frame: forgets lines not drawn for a few seconds, and then the least recently
+    // drawn until the cache fits its budget (the lines this frame drew stay).
     void EndFrame();
+
+    struct CacheUse {
+        std::size_t lines = 0, bytes = 0, budget = 0;
+        std::size_t widths = 0;  // measured widths kept
+        uint64_t rendered = 0;   // lines rendered since the start
+    };
+    CacheUse cacheUse() const;
 
 private:
     TTF_Font* Font(int pixelSize, bool bold);
+    // A size this text was rendered at, as one line, from which `pixelSize` may be drawn (0: none).
+    int RenderedNear(const std::string& text, int pixelSize, bool bold) const;
+    std::size_t Budget() const;
+    void EvictLines();
+    void EvictWidths();
 
     struct FontCloser {
         void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
@@ -41,15 +65,29 @@ private:
         int width = 0, height = 0;
         uint64_t lastUsed = 0;
     };
+    struct Measured {
+        int width = 0;
+        uint64_t lastUsed = 0;
+    };
+    // How a label looked in the frame it was last drawn, and the size its lines were rendered at.
+    struct LabelSeen {
+        uint64_t look = 0;
+        int renderedAt = 0;
+        uint64_t frame = 0;
+    };
+    using Key = std::tuple<std::string, int, bool>;  // text, pixel size, bold
 
     SDL_Renderer* renderer_;
     std::string fontDir_;
     bool ttfReady_ = false;
     bool warned_ = false;
     uint64_t frame_ = 0;
+    uint64_t rendered_ = 0;
     std::unique_ptr<TTF_Font, FontCloser> fonts_[2];  // regular, bold; resized per use
     int fontSize_[2] = {0, 0};
     // Widths asked for by line breaking, so a still label measures nothing again.
-    std::map<std::tuple<std::string, int, bool>, std::pair<int, uint64_t>> widths_;
-    std::map<std::tuple<std::string, int, bool>, Cached> lines_;
+    std::map<Key, Measured> widths_;
+    std::map<Key, Cached> lines_;  // by text, then size: the sizes of one text lie together
+    std::size_t lineBytes_ = 0;
+    std::unordered_map<uint64_t, LabelSeen> labels_;
 };

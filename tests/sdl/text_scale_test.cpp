@@ -233,6 +233,16 @@ TEST_F(TextLines, MeasuredWidthsStayBoundedButForThoseOfTheFrame) {
     EXPECT_LT(text->cacheUse().widths, 5000u);
 }
 
+// Two text caches at once (two drawers on one window): the first to go leaves the other its fonts.
+TEST_F(TextLines, ATextCacheThatGoesLeavesTheOthersTheirFonts) {
+    auto other = std::make_unique<SdlText>(SDL_GetRenderer(backend->window()), TestWindow().assetsDir + "/fonts");
+    EXPECT_NE(other->Render("Level", 40, false).texture, nullptr);
+    other.reset();
+    EXPECT_NE(text->Render("Level", 40, false).texture, nullptr);
+    EXPECT_GT(text->Width("Level", 40, true), 0);
+    EXPECT_FALSE(log.Contains("Library not initialized"));
+}
+
 // Whatever path a label's size takes, the size it is drawn from is enlarged at most 1.25 × and
 // shrunk at most 2 ×, and few sizes are rendered.
 TEST_F(TextLines, AScalingLabelIsNeverEnlargedPastSharpnessNorShrunkPastHalf) {

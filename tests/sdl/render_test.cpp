@@ -542,10 +542,11 @@ TEST_F(SdlRender, RowByRowShapesMatchTheirWholeImageWhateverTheirAlpha) {
         draw(0, false);
         const std::size_t below = bytes;
         const FrameImage whole = draw(1e-7f);
-        const std::size_t wholeBytes = bytes - below;
         const FrameImage rows = draw(0);
         EXPECT_EQ(rows.pixels, whole.pixels);
-        EXPECT_LT((bytes - below) * 2, wholeBytes) << "no smaller than a whole image";
+        const float ppu = engine->camera().pixelsPerUnit();
+        const std::size_t image = std::size_t(std::min(540.0f, c.size.x * ppu) * std::min(960.0f, c.size.y * ppu)) * 4;
+        EXPECT_LT((bytes - below) * 2, image) << "no smaller than its whole image";
     }
 }
 

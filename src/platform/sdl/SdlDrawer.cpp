@@ -29,6 +29,9 @@ constexpr int kRowsCheck = 16;
 // A strip's run of equal rows is kept this many rows high and copied one under the other, as
 // is: a stretched copy would blend differently from the whole image.
 constexpr int kStripRows = 64;
+// Images at least this many pixels are kept in tiles of this side.
+constexpr int64_t kTiledPixels = 256 * 256;
+constexpr int kTileSide = 64;
 // Marks the footprint of an approximate copy, so the exact drawing at rest counts as a change.
 constexpr uint64_t kApproximate = 0x9e3779b97f4a7c15ull;
 
@@ -126,8 +129,7 @@ Vector2 Anchor(const DrawItem& item, const Camera& camera) {
 std::size_t StripBytes(const auto& strip) {
     return std::size_t(strip.w) * std::size_t(strip.h - strip.repeated + std::min(strip.repeated, kStripRows)) * 4;
 }
-std::size_t ShapeBytes(const auto& shape) {
-    if (shape.runsW == 0) return std::size_t(shape.w) * std::size_t(shape.h) * 4;
+std::size_t RowsBytes(const auto& shape) {
     return shape.runs.size() * sizeof(shape.runs[0]) + StripBytes(shape.left) + StripBytes(shape.right) + StripBytes(shape.tile);
 }
 
@@ -382,6 +384,13 @@ void SdlDrawer::Prepare(const DrawItem& item, Prepared& out) {
 }
 
 void SdlDrawer::DrawPiece(const Piece& piece) {
+    if (piece.filled) {
+        const Uint8 a = Uint8(piece.fill.a * piece.tint.a / 255);
+        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, piece.fill.r, piece.fill.g, piece.fill.b, a);
+        SDL_RenderFillRect(renderer_, &piece.dst);
+        return;
+    }
     if (piece.runs) {
         for (const Run& run : *piece.runs) {
             const int top = int(std::lround(piece.runsY + piece.runsScale * float(run.y)));
@@ -504,6 +513,10 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
         RowsPieces(*shape, Vector2{float(patch.x), float(patch.y)}, 1, tint, out.pieces);
         return;
     }
+    if (!shape->texture) {  // in tiles
+        TilePieces(*shape, Vector2{float(patch.x), float(patch.y)}, 1, tint, out.pieces);
+        return;
+    }
     Piece piece;
     piece.texture = shape->texture.get();
     piece.dst = patch;
@@ -526,8 +539,9 @@ bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, Prepared& out) {
     const Vector2 at = Anchor(canon, *camera_) + look->second.offset * k;
     out.shape = cached->first;
     out.approximate = true;
-    if (shape.runsW > 0) {
-        RowsPieces(shape, at, k, Channel(fade), out.pieces);
+    if (shape.runsW > 0 || !shape.texture) {
+        if (shape.runsW > 0) RowsPieces(shape, at, k, Channel(fade), out.pieces);
+        else TilePieces(shape, at, k, Channel(fade), out.pieces);
         const SDL_Rect placed{int(std::lround(at.x)), int(std::lround(at.y)), int(std::lround(at.x + k * float(shape.w))) - int(std::lround(at.x)),
                               int(std::lround(at.y + k * float(shape.h))) - int(std::lround(at.y))};
         out.rect = OnScreen(placed);
@@ -595,7 +609,8 @@ SdlDrawer::CachedShape* SdlDrawer::Rows(uint64_t key, const SDL_Rect& rect, floa
         entry.tile = MakeStrip(tile, tileW, rect.h);
         if (!entry.tile.texture) return nullptr;
     }
-    shapeBytes_ += ShapeBytes(entry);
+    entry.bytes = RowsBytes(entry);
+    shapeBytes_ += entry.bytes;
     return &shapes_.emplace(key, std::move(entry)).first->second;
 }
 
@@ -679,15 +694,89 @@ bool SdlDrawer::OneFill(const DrawItem& item) {
 
 // The mesh in mesh_ rasterised over `rect` into a new cache entry (null when SDL refuses).
 SdlDrawer::CachedShape* SdlDrawer::Rasterised(uint64_t key, const SDL_Rect& rect, float fade, bool oneFill) {
-    bool opaque = false;
-    Texture texture = oneFill ? RunsTexture(rect, fade, &opaque)
-                              : MakeTexture(RasterArgb(mesh_, rect.x, rect.y, rect.w, rect.h, fade), rect.w, rect.h, &opaque);
-    if (!texture) return nullptr;
     CachedShape entry;
-    entry.texture = std::move(texture);
-    entry.lastUsed = frame_, entry.w = rect.w, entry.h = rect.h, entry.opaque = opaque;
-    shapeBytes_ += ShapeBytes(entry);
+    entry.lastUsed = frame_, entry.w = rect.w, entry.h = rect.h;
+    if (int64_t(rect.w) * rect.h >= kTiledPixels) {
+        if (!Tiled(rect, fade, oneFill, entry)) return nullptr;
+    } else {
+        entry.texture = oneFill ? RunsTexture(rect, fade, &entry.opaque)
+                                : MakeTexture(RasterArgb(mesh_, rect.x, rect.y, rect.w, rect.h, fade), rect.w, rect.h, &entry.opaque);
+        if (!entry.texture) return nullptr;
+        entry.bytes = std::size_t(rect.w) * std::size_t(rect.h) * 4;
+    }
+    shapeBytes_ += entry.bytes;
     return &shapes_.emplace(key, std::move(entry)).first->second;
+}
+
+// A large image (a glow, the tutorial's shade around its hole) is mostly of one colour, or
+// clear, in places: kept in tiles, only those with a picture of their own take its pixels.
+// Rasterised a band of tiles at a time, so no whole image is ever made.
+bool SdlDrawer::Tiled(const SDL_Rect& rect, float fade, bool oneFill, CachedShape& entry) {
+    std::unordered_map<uint32_t, SDL_Texture*> shared;  // a translucent colour's square
+    std::vector<uint32_t> band, tile;
+    for (int top = 0; top < rect.h; top += kTileSide) {
+        const int rows = std::min(kTileSide, rect.h - top);
+        if (oneFill) {
+            band.resize(std::size_t(rect.w) * std::size_t(rows));
+            RasterArgbRuns(mesh_, rect.x, rect.y + top, rect.w, rows, fade, band.data(), rect.w);
+        } else {
+            band = RasterArgb(mesh_, rect.x, rect.y + top, rect.w, rows, fade);
+        }
+        for (int left = 0; left < rect.w; left += kTileSide) {
+            const int cols = std::min(kTileSide, rect.w - left);
+            tile.resize(std::size_t(cols) * std::size_t(rows));
+            for (int y = 0; y < rows; ++y)
+                std::copy_n(&band[std::size_t(y) * std::size_t(rect.w) + std::size_t(left)], cols, &tile[std::size_t(y) * std::size_t(cols)]);
+            Tile t;
+            t.at = {left, top, cols, rows};
+            const uint32_t first = tile[0];
+            if (std::all_of(tile.begin(), tile.end(), [first](uint32_t p) { return p == first; })) {
+                const Uint8 a = Uint8(first >> 24);
+                if (a == 0) continue;
+                t.fill = {Uint8(first >> 16), Uint8(first >> 8), Uint8(first), a};
+                t.opaque = a == 255;
+                if (!t.opaque) {
+                    SDL_Texture*& square = shared[first];
+                    if (!square) {
+                        entry.tileImages.push_back(
+                            MakeTexture(std::vector<uint32_t>(std::size_t(kTileSide) * kTileSide, first), kTileSide, kTileSide));
+                        square = entry.tileImages.back().get();
+                        entry.bytes += std::size_t(kTileSide) * kTileSide * 4;
+                    }
+                    t.texture = square;
+                }
+            } else {
+                entry.tileImages.push_back(MakeTexture(tile, cols, rows, &t.opaque));
+                t.texture = entry.tileImages.back().get();
+                entry.bytes += tile.size() * 4;
+            }
+            if (!t.opaque && !t.texture) return false;
+            entry.tiles.push_back(t);
+        }
+    }
+    entry.bytes += entry.tiles.size() * sizeof(Tile);
+    return true;
+}
+
+// A tiled shape's pieces with its top left at `at`, at `scale`; tiles meet without a gap.
+void SdlDrawer::TilePieces(const CachedShape& shape, Vector2 at, float scale, Uint8 tint, std::vector<Piece>& out) const {
+    const auto X = [&](int u) { return int(std::lround(at.x + scale * float(u))); };
+    const auto Y = [&](int v) { return int(std::lround(at.y + scale * float(v))); };
+    for (const Tile& t : shape.tiles) {
+        Piece piece;
+        piece.dst = {X(t.at.x), Y(t.at.y), X(t.at.x + t.at.w) - X(t.at.x), Y(t.at.y + t.at.h) - Y(t.at.y)};
+        if (piece.dst.w <= 0 || piece.dst.h <= 0) continue;
+        piece.tint.a = tint;
+        if (t.texture) {
+            piece.texture = t.texture;
+            piece.src = {0, 0, t.at.w, t.at.h};
+            piece.blend = t.opaque && tint == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        } else {
+            piece.filled = true;
+            piece.fill = t.fill;
+        }
+        out.push_back(piece);
+    }
 }
 
 // A one-fill shape rasterised straight into the pixels of a new texture: a full-screen
@@ -721,7 +810,7 @@ std::size_t SdlDrawer::ShapeBudget() const {
 // the cache fits its budget; the ones this frame drew stay.
 void SdlDrawer::EvictShapes() {
     auto drop = [this](auto it) {
-        shapeBytes_ -= ShapeBytes(it->second);
+        shapeBytes_ -= it->second.bytes;
         return shapes_.erase(it);
     };
     for (auto it = shapes_.begin(); it != shapes_.end();)

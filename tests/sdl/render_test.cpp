@@ -550,6 +550,33 @@ TEST_F(SdlRender, RowByRowShapesMatchTheirWholeImageWhateverTheirAlpha) {
     }
 }
 
+// A large soft light is kept at a fraction of its pixels, and drawn smoothed up it stays
+// within a few levels of its exact image everywhere.
+TEST_F(SdlRender, ALargeGlowTakesAFractionOfItsImageAndLooksTheSame) {
+    Shape(ShapeKind::Glow, {0.3f, 1.1f}, {9, 9}, {0.55f, 0.45f, 1, 0.8f});
+    const FrameImage frame = backend->Capture(*engine);
+    const DrawList list = CollectDrawList(*engine);
+    ASSERT_EQ(list.items.size(), 1u);
+    Mesh mesh;
+    BuildSpriteMesh(list.items[0], engine->camera(), mesh);
+    const std::vector<uint32_t> exact = RasterArgb(mesh, 0, 0, frame.width, frame.height, 1);
+    const auto over = [](uint32_t p, float below, int shift) {
+        const float a = float(p >> 24) / 255;
+        return float((p >> shift) & 255) * a + below * 255 * (1 - a);
+    };
+    float worst = 0;
+    std::size_t lit = 0;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x) {
+            const uint32_t e = exact[std::size_t(y) * std::size_t(frame.width) + std::size_t(x)], f = frame.At(x, y);
+            lit += (e >> 24) > 0;
+            worst = std::max({worst, std::abs(over(e, kBackground.r, 16) - float(R(f))), std::abs(over(e, kBackground.g, 8) - float(G(f))),
+                              std::abs(over(e, kBackground.b, 0) - float(B(f)))});
+        }
+    EXPECT_LE(worst, 4.5f) << "levels off the exact image";
+    EXPECT_LT(backend->shapeCache().bytes * 8, lit * 4) << "kept at full resolution";
+}
+
 // An item's alpha fades a gradient whole, both its ends: a background fading out over another
 // one shows the other through it everywhere, and copies one image while it fades.
 TEST_F(SdlRender, AFadingGradientFadesWholeFromOneImage) {

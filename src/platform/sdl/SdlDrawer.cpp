@@ -32,6 +32,9 @@ constexpr int kStripRows = 64;
 // Images at least this many pixels are kept in tiles of this side.
 constexpr int64_t kTiledPixels = 256 * 256;
 constexpr int kTileSide = 64;
+// A soft light this many pixels across or more is rasterised at a quarter of the resolution
+// (half from half as large) and smoothed up as it is drawn: it has no edge to lose.
+constexpr int kReducedGlow = 128;
 // Marks the footprint of an approximate copy, so the exact drawing at rest counts as a change.
 constexpr uint64_t kApproximate = 0x9e3779b97f4a7c15ull;
 
@@ -498,6 +501,7 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     if (!shape) {
         key = MeshKey(mesh_, patch, baked);
         if (auto it = shapes_.find(key); it != shapes_.end()) shape = &it->second;
+        else if (canon.kind == DrawItem::Kind::Sprite && canon.sprite.shape == ShapeKind::Glow) shape = Glow(key, patch, baked);
         else shape = Rasterised(key, patch, baked, OneFill(canon));
     }
     if (!shape) return;
@@ -519,7 +523,7 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     }
     Piece piece;
     piece.texture = shape->texture.get();
-    piece.dst = patch;
+    piece.dst = {patch.x, patch.y, shape->w, shape->h};
     piece.tint.a = tint;
     piece.blend = shape->opaque && piece.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     out.pieces.push_back(piece);
@@ -708,7 +712,28 @@ SdlDrawer::CachedShape* SdlDrawer::Rasterised(uint64_t key, const SDL_Rect& rect
     return &shapes_.emplace(key, std::move(entry)).first->second;
 }
 
-// A large image (a glow, the tutorial's shade around its hole) is mostly of one colour, or
+// A soft light (the backgrounds' glows) has no edge, only a slow fall of its alpha: at a
+// quarter of the resolution, smoothed up as it is copied, it looks the same and takes a
+// sixteenth of the memory and the rasterising. Small ones are rasterised as they are.
+SdlDrawer::CachedShape* SdlDrawer::Glow(uint64_t key, const SDL_Rect& rect, float fade) {
+    const int side = std::min(rect.w, rect.h);
+    const int f = side >= 2 * kReducedGlow ? 4 : side >= kReducedGlow ? 2 : 1;
+    if (f == 1) return Rasterised(key, rect, fade, true);
+    Mesh reduced = mesh_;
+    for (MeshVertex& v : reduced.vertices)
+        v.position = {(v.position.x - float(rect.x)) / float(f), (v.position.y - float(rect.y)) / float(f)};
+    const int w = (rect.w + f - 1) / f, h = (rect.h + f - 1) / f;
+    CachedShape entry;
+    entry.texture = MakeTexture(RasterArgbRuns(reduced, 0, 0, w, h, fade), w, h, &entry.opaque);
+    if (!entry.texture) return nullptr;
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    entry.lastUsed = frame_, entry.w = w * f, entry.h = h * f;
+    entry.bytes = std::size_t(w) * std::size_t(h) * 4;
+    shapeBytes_ += entry.bytes;
+    return &shapes_.emplace(key, std::move(entry)).first->second;
+}
+
+// A large image (the tutorial's shade around its hole) is mostly of one colour, or
 // clear, in places: kept in tiles, only those with a picture of their own take its pixels.
 // Rasterised a band of tiles at a time, so no whole image is ever made.
 bool SdlDrawer::Tiled(const SDL_Rect& rect, float fade, bool oneFill, CachedShape& entry) {

@@ -144,6 +144,7 @@ private:
     Strip MakeStrip(const std::vector<uint32_t>& pixels, int w, int h);
     void RowsPieces(const CachedShape& shape, Vector2 at, float scale, Uint8 tint, std::vector<Piece>& out) const;
     CachedShape* Rasterised(uint64_t key, const SDL_Rect& rect, float fade, bool oneFill);
+    CachedShape* Glow(uint64_t key, const SDL_Rect& rect, float fade);
     static bool OneFill(const DrawItem& item);
     void EvictShapes();
     std::size_t ShapeBudget() const;

@@ -15,8 +15,8 @@
 namespace {
 
 constexpr uint64_t kKeepFrames = 120;  // a shape not drawn for two seconds leaves the cache
-// The shape cache holds at most this many screens of pixels beyond what one frame draws.
-constexpr std::size_t kBudgetScreens = 1;
+// The shape cache holds at most a screen's pixels divided by this beyond what one frame draws.
+constexpr std::size_t kBudgetDivisor = 4;
 constexpr std::size_t kMinShapeBudget = 2u << 20;
 // A moving shape is rasterised whole (also where it lies off screen) up to this many screens.
 constexpr int64_t kWholeScreens = 2;
@@ -828,7 +828,7 @@ SdlDrawer::Texture SdlDrawer::RunsTexture(const SDL_Rect& rect, float fade, bool
 }
 
 std::size_t SdlDrawer::ShapeBudget() const {
-    return std::max(kMinShapeBudget, kBudgetScreens * std::size_t(width_) * std::size_t(height_) * 4);
+    return std::max(kMinShapeBudget, std::size_t(width_) * std::size_t(height_) * 4 / kBudgetDivisor);
 }
 
 // Shapes not drawn for two seconds leave the cache, and then the least recently drawn until

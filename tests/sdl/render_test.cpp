@@ -613,29 +613,50 @@ TEST_F(SdlRender, ShapeCacheKeepsToItsBudget) {
     EXPECT_LT(most, 20u) << "old images are evicted";
 }
 
-// The win's light: while it sweeps it is placed and masked, and where it stops it is exact.
+// The win's light: while it sweeps it is placed and masked, close to its exact look, and
+// where it stops it is exact. A light as large as the win's is kept at a reduced resolution.
 TEST_F(SdlRender, ASweepingMaskedLightStaysInsideTheMasksAndRestsExact) {
-    auto scene = [&](float lightX) {
-        GameObject* m = engine->CreateObject("mask");
-        m->transform().position({-1, 0});
-        Sprite disc;
-        disc.shape = ShapeKind::Disc;
-        m->AddComponent<SpriteMask>(disc, Vector2{3, 3});
-        SpriteRenderer* light = Shape(ShapeKind::Glow, {lightX, 0, 0}, {1.5f, 6}, kWhite, 20);
-        light->maskInteraction(MaskInteraction::VisibleInsideMask);
-        return light;
+    struct Case {
+        const char* what;
+        Vector2 size;
+        float turn;
     };
-    SpriteRenderer* light = scene(-4);
-    backend->Capture(*engine);
-    for (int i = 1; i <= 30; ++i) {
-        light->transform().position({-4 + 0.0917f * float(i), 0, 0});
-        const FrameImage frame = backend->Capture(*engine);
-        ASSERT_TRUE(Near(Pixel(frame, {-1, 2}), kBackground)) << "the light shows outside the mask, frame " << i;
-    }
-    const FrameImage rested = backend->Capture(*engine);
-    EXPECT_TRUE(Near(Pixel(rested, {-1.25f, 0}), kWhite, 60)) << "the light is where it stopped";
+    const std::vector<Case> cases = {{"a small light", {1.5f, 6}, 0}, {"the win's band of light", {4, 24}, -15}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto scene = [&](float lightX) {
+            Open(540, 960);
+            GameObject* m = engine->CreateObject("mask");
+            m->transform().position({-1, 0});
+            Sprite disc;
+            disc.shape = ShapeKind::Disc;
+            m->AddComponent<SpriteMask>(disc, Vector2{3, 3});
+            SpriteRenderer* light = Shape(ShapeKind::Glow, {lightX, 0, 0}, c.size, kWhite, 20);
+            light->maskInteraction(MaskInteraction::VisibleInsideMask);
+            light->transform().rotation(c.turn);
+            return light;
+        };
+        const auto at = [](int i) { return -4 + 0.0917f * float(i); };
+        SpriteRenderer* light = scene(at(0));
+        backend->Capture(*engine);
+        std::vector<FrameImage> moving;
+        for (int i = 1; i <= 30; ++i) {
+            light->transform().position({at(i), 0, 0});
+            moving.push_back(backend->Capture(*engine));
+            ASSERT_TRUE(Near(Pixel(moving.back(), {-1, 2}), kBackground)) << "the light shows outside the mask, frame " << i;
+        }
+        const FrameImage rested = backend->Capture(*engine);
+        EXPECT_TRUE(Near(Pixel(rested, {-1.25f, 0}), kWhite, 60)) << "the light is where it stopped";
 
-    Open(540, 960);
-    scene(-4 + 0.0917f * 30);
-    EXPECT_EQ(backend->Capture(*engine).pixels, rested.pixels) << "the resting light is not drawn exactly";
+        scene(at(30));
+        EXPECT_EQ(backend->Capture(*engine).pixels, rested.pixels) << "the resting light is not drawn exactly";
+        scene(at(15));
+        const FrameImage exact = backend->Capture(*engine);
+        int worst = 0;
+        for (std::size_t k = 0; k < exact.pixels.size(); ++k) {
+            const uint32_t a = exact.pixels[k], b = moving[14].pixels[k];
+            worst = std::max({worst, std::abs(R(a) - R(b)), std::abs(G(a) - G(b)), std::abs(B(a) - B(b))});
+        }
+        EXPECT_LE(worst, 6) << "levels between the moving light and its exact look";
+    }
 }

@@ -15,8 +15,8 @@
 namespace {
 
 constexpr uint64_t kKeepFrames = 120;  // a shape not drawn for two seconds leaves the cache
-// The shape cache holds at most this many screens of pixels beyond what one frame draws.
-constexpr std::size_t kBudgetScreens = 1;
+// The shape cache holds at most a screen's pixels divided by this beyond what one frame draws.
+constexpr std::size_t kBudgetDivisor = 4;
 constexpr std::size_t kMinShapeBudget = 2u << 20;
 // A moving shape is rasterised whole (also where it lies off screen) up to this many screens.
 constexpr int64_t kWholeScreens = 2;
@@ -828,7 +828,7 @@ SdlDrawer::Texture SdlDrawer::RunsTexture(const SDL_Rect& rect, float fade, bool
 }
 
 std::size_t SdlDrawer::ShapeBudget() const {
-    return std::max(kMinShapeBudget, kBudgetScreens * std::size_t(width_) * std::size_t(height_) * 4);
+    return std::max(kMinShapeBudget, std::size_t(width_) * std::size_t(height_) * 4 / kBudgetDivisor);
 }
 
 // Shapes not drawn for two seconds leave the cache, and then the least recently drawn until
@@ -866,11 +866,12 @@ void SdlDrawer::UpdateMask() {
     maskRect_ = rect;
     maskCoverage_.clear();
     if (maskRect_.w <= 0 || maskRect_.h <= 0) return;
-    RasterPatch patch(maskRect_.x, maskRect_.y, maskRect_.w, maskRect_.h);
-    patch.Fill(mesh_);
-    maskCoverage_.resize(std::size_t(maskRect_.w) * std::size_t(maskRect_.h));
-    for (int y = 0; y < maskRect_.h; ++y)
-        for (int x = 0; x < maskRect_.w; ++x) maskCoverage_[std::size_t(y) * std::size_t(maskRect_.w) + std::size_t(x)] = patch.At(x, y)[3];
+    // The coverage is the alpha of the masks' image, made a band of rows at a time.
+    maskCoverage_.reserve(std::size_t(maskRect_.w) * std::size_t(maskRect_.h));
+    for (int top = 0; top < maskRect_.h; top += kTileSide) {
+        const std::vector<uint32_t> band = RasterArgb(mesh_, maskRect_.x, maskRect_.y + top, maskRect_.w, std::min(kTileSide, maskRect_.h - top));
+        for (uint32_t p : band) maskCoverage_.push_back(uint8_t(p >> 24));
+    }
 }
 
 // An item that shows only inside the masks: rasterised over the masks' rectangle and
@@ -895,10 +896,7 @@ void SdlDrawer::PrepareMasked(const DrawItem& item, Prepared& out) {
         const Vector2 at = Anchor(item, *camera_) + look->offset;
         const SDL_Rect placed{int(std::lround(at.x)), int(std::lround(at.y)), look->w, look->h};
         if (!SDL_IntersectRect(&placed, &maskRect_, &rect)) return;
-        pixels.resize(std::size_t(rect.w) * std::size_t(rect.h));
-        for (int y = 0; y < rect.h; ++y)
-            std::copy_n(&look->pixels[std::size_t(y + rect.y - placed.y) * std::size_t(look->w) + std::size_t(rect.x - placed.x)],
-                        rect.w, &pixels[std::size_t(y) * std::size_t(rect.w)]);
+        PlaceMaskedLook(*look, placed, rect, pixels);
         out.approximate = true;
     } else {
         BuildMesh(item, mesh_);
@@ -909,9 +907,9 @@ void SdlDrawer::PrepareMasked(const DrawItem& item, Prepared& out) {
     for (int y = 0; y < rect.h; ++y)
         for (int x = 0; x < rect.w; ++x) {
             uint32_t& p = pixels[std::size_t(y) * std::size_t(rect.w) + std::size_t(x)];
-            const float cover = maskCoverage_[std::size_t(y + rect.y - maskRect_.y) * std::size_t(maskRect_.w) +
-                                              std::size_t(x + rect.x - maskRect_.x)];
-            p = (uint32_t(float(p >> 24) * cover + 0.5f) << 24) | (p & 0xFFFFFFu);
+            const uint32_t cover = maskCoverage_[std::size_t(y + rect.y - maskRect_.y) * std::size_t(maskRect_.w) +
+                                                 std::size_t(x + rect.x - maskRect_.x)];
+            p = (((p >> 24) * cover + 127) / 255 << 24) | (p & 0xFFFFFFu);
         }
     out.owned = MakeTexture(pixels, rect.w, rect.h);
     if (!out.owned) return;
@@ -923,7 +921,8 @@ void SdlDrawer::PrepareMasked(const DrawItem& item, Prepared& out) {
 }
 
 // The whole unmasked image of a moving masked item's look, made on its first use; null when
-// it would be larger than the screen allows.
+// it would be larger than the screen allows. The win's light is a soft one, kept as its alpha
+// at a quarter of the resolution: a screen's height of it takes under half a megabyte.
 const SdlDrawer::MaskedLook* SdlDrawer::MovingMaskedLook(const DrawItem& item) {
     const uint64_t key = LookKey(item);
     if (auto it = maskedLooks_.find(key); it != maskedLooks_.end()) {
@@ -935,11 +934,54 @@ const SdlDrawer::MaskedLook* SdlDrawer::MovingMaskedLook(const DrawItem& item) {
     if (whole.w <= 0 || whole.h <= 0 || int64_t(whole.w) * whole.h > kWholeScreens * int64_t(width_) * height_)
         return nullptr;
     MaskedLook look;
-    look.pixels = RasterArgb(mesh_, whole.x, whole.y, whole.w, whole.h);
     look.w = whole.w, look.h = whole.h;
     look.offset = Vector2{float(whole.x), float(whole.y)} - Anchor(item, *camera_);
     look.lastUsed = frame_;
+    const bool glow = item.kind == DrawItem::Kind::Sprite && item.sprite.shape == ShapeKind::Glow;
+    if (glow && std::min(whole.w, whole.h) >= 2 * kReducedGlow) {
+        const int f = look.reduce = 4;
+        const int w = (whole.w + f - 1) / f + 2, h = (whole.h + f - 1) / f + 2;
+        Mesh reduced = mesh_;
+        for (MeshVertex& v : reduced.vertices)
+            v.position = {(v.position.x - float(whole.x)) / float(f) + 1, (v.position.y - float(whole.y)) / float(f) + 1};
+        const std::vector<uint32_t> pixels = RasterArgbRuns(reduced, 0, 0, w, h);
+        look.alpha.reserve(pixels.size());
+        for (uint32_t p : pixels) look.alpha.push_back(uint8_t(p >> 24));
+        const SDL_Color c = ToSdl(item.color);
+        look.rgb = uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+    } else {
+        look.pixels = RasterArgb(mesh_, whole.x, whole.y, whole.w, whole.h);
+    }
     return &maskedLooks_.emplace(key, std::move(look)).first->second;
+}
+
+// The part `rect` of a masked look placed at `placed`, as pixels: copied, or a reduced soft
+// light's alpha smoothed up (bilinear, in 1/256 steps) under its colour.
+void SdlDrawer::PlaceMaskedLook(const MaskedLook& look, const SDL_Rect& placed, const SDL_Rect& rect, std::vector<uint32_t>& out) {
+    out.resize(std::size_t(rect.w) * std::size_t(rect.h));
+    if (look.reduce == 1) {
+        for (int y = 0; y < rect.h; ++y)
+            std::copy_n(&look.pixels[std::size_t(y + rect.y - placed.y) * std::size_t(look.w) + std::size_t(rect.x - placed.x)], rect.w,
+                        &out[std::size_t(y) * std::size_t(rect.w)]);
+        return;
+    }
+    const int f = look.reduce, stride = (look.w + f - 1) / f + 2;
+    // A drawn pixel's centre in the reduced image (its border included), in 1/256 of a pixel.
+    const auto sample = [f](int u) { return ((2 * u + 1) * 256) / (2 * f) - 128 + 256; };
+    std::vector<int> xs(std::size_t(rect.w));
+    for (int x = 0; x < rect.w; ++x) xs[std::size_t(x)] = sample(x + rect.x - placed.x);
+    for (int y = 0; y < rect.h; ++y) {
+        const int sy = sample(y + rect.y - placed.y), fy = sy & 255;
+        const uint8_t* top = &look.alpha[std::size_t(sy >> 8) * std::size_t(stride)];
+        const uint8_t* bottom = top + stride;
+        uint32_t* dst = &out[std::size_t(y) * std::size_t(rect.w)];
+        for (int x = 0; x < rect.w; ++x) {
+            const int sx = xs[std::size_t(x)], i = sx >> 8, fx = sx & 255;
+            const int upper = top[i] * (256 - fx) + top[i + 1] * fx, lower = bottom[i] * (256 - fx) + bottom[i + 1] * fx;
+            const uint32_t a = uint32_t((upper * (256 - fy) + lower * fy + (1 << 15)) >> 16);
+            dst[x] = a << 24 | look.rgb;
+        }
+    }
 }
 
 // An image over the sprite's rectangle; a horizontal fill shows only its left part.

@@ -121,10 +121,14 @@ private:
         bool clipped = false;
         SDL_Rect clip{0, 0, 0, 0};  // pixels it may draw in, when clipped
     };
-    // A moving masked item's whole image, before masking, placed from its anchor.
+    // A moving masked item's whole image, before masking, placed from its anchor. A soft light
+    // keeps only its alpha at 1/reduce of the resolution, with a clear border, and its colour.
     struct MaskedLook {
         std::vector<uint32_t> pixels;
-        int w = 0, h = 0;
+        std::vector<uint8_t> alpha;
+        uint32_t rgb = 0;
+        int reduce = 1;
+        int w = 0, h = 0;  // as drawn
         Vector2 offset;
         uint64_t lastUsed = 0;
     };
@@ -152,6 +156,7 @@ private:
     std::size_t ShapeBudget() const;
     void PrepareMasked(const DrawItem& item, Prepared& out);
     const MaskedLook* MovingMaskedLook(const DrawItem& item);
+    static void PlaceMaskedLook(const MaskedLook& look, const SDL_Rect& placed, const SDL_Rect& rect, std::vector<uint32_t>& out);
     void PrepareImage(SDL_Texture* texture, const DrawItem& item, Prepared& out);
     void PrepareText(const DrawItem& item, Prepared& out);
     void UpdateMask();
@@ -203,6 +208,6 @@ private:
     // This frame's union of mask shapes: its pixel rectangle and coverage (0..1) inside it.
     bool maskReady_ = false;
     SDL_Rect maskRect_{0, 0, 0, 0};
-    std::vector<float> maskCoverage_;
+    std::vector<uint8_t> maskCoverage_;
     uint64_t maskKey_ = 0;
 };

@@ -155,8 +155,8 @@ TEST_F(ScalingText, ALabelThatScalesDrawsFromAFewSizesLooksItsSizeAndRestsExact)
     }
 }
 
-// A label that does not change, or only its colour or text, is drawn at its own size in every
-// frame, whatever sizes it had before.
+// A label that slides, fades or changes its words at one size is drawn at its own size in
+// every frame: the pixels of the same frame drawn afresh.
 TEST_F(ScalingText, ALabelThatOnlySlidesOrRecoloursIsDrawnAtItsOwnSize) {
     Transform& title = Title();
     Draw(*drawer);

@@ -15,7 +15,8 @@ constexpr int kMaxPixelSize = 512;
 // that much before a size of its own is rendered: past those, glyphs blur or lose strokes.
 constexpr float kMaxEnlarge = 1.25f;
 constexpr float kMaxShrink = 2.0f;
-// The rendered lines hold at most half a screen of pixels beyond what one frame draws.
+// The rendered lines hold at most half a screen of pixels (but no less than this) beyond
+// what one frame draws.
 constexpr std::size_t kMinBudget = 2u << 20;
 // At most this many measured widths are kept, but for those asked for in the last frame.
 constexpr std::size_t kMaxWidths = 2048;

@@ -107,6 +107,7 @@ private:
         SDL_Rect src{0, 0, 0, 0};  // the part of the texture copied (empty: all of it)
         const std::vector<Run>* runs = nullptr;  // filled rows at dst instead of a texture,
         float runsY = 0, runsScale = 1;          // each placed from runsY at this scale
+        bool opaqueRuns = false;                 // only the opaque ones (the rest are tiled)
         bool filled = false;  // dst filled with `fill` instead of a texture
         SDL_Color fill{0, 0, 0, 0};
         const SoftLight* light = nullptr;  // sampled over dst instead of a texture,

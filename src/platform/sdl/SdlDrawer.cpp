@@ -451,13 +451,15 @@ void SdlDrawer::DrawSoftLight(const Piece& piece) {
         if (!scratch_) return;
         SDL_SetTextureBlendMode(scratch_.get(), SDL_BLENDMODE_BLEND);
     }
-    scratchPixels_.resize(std::size_t(area.w) * kTileSide);
     SDL_SetTextureAlphaMod(scratch_.get(), piece.tint.a);
     for (int y = area.y; y < area.y + area.h; y += kTileSide) {
         const int rows = std::min(kTileSide, area.y + area.h - y);
-        piece.light->Sample(piece.lightAt.x, piece.lightAt.y, piece.lightScale, area.x, y, area.w, rows, scratchPixels_.data(), area.w);
         const SDL_Rect src{0, 0, area.w, rows}, dst{area.x, y, area.w, rows};
-        SDL_UpdateTexture(scratch_.get(), &src, scratchPixels_.data(), area.w * 4);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(scratch_.get(), &src, &pixels, &pitch) != 0) return;
+        piece.light->Sample(piece.lightAt.x, piece.lightAt.y, piece.lightScale, area.x, y, area.w, rows, static_cast<uint32_t*>(pixels), pitch / 4);
+        SDL_UnlockTexture(scratch_.get());
         SDL_RenderCopy(renderer_, scratch_.get(), &src, &dst);
     }
 }

@@ -196,7 +196,6 @@ private:
     std::unordered_map<uint64_t, Prepared> lastShapes_;  // last frame's shapes by item id
 
     Texture scratch_;  // a band of a soft light's pixels on their way to the picture
-    std::vector<uint32_t> scratchPixels_;
     Texture frameTexture_;
     bool keepFrame_;
     int frameW_ = 0, frameH_ = 0;

@@ -30,15 +30,19 @@ void SoftLight::Sample(float atX, float atY, float scale, int x, int y, int w, i
     };
     std::vector<int> xs(std::size_t(std::max(0, w)));
     for (int i = 0; i < w; ++i) xs[std::size_t(i)] = place(x + i, atX, stride);
+    // The two reduced rows around a drawn row blended first, then each pixel from that row.
+    std::vector<int> blended(static_cast<std::size_t>(stride));
     for (int row = 0; row < h; ++row) {
         const int sy = place(y + row, atY, rows), fy = sy & 255;
         const uint8_t* top = &alpha[std::size_t(sy >> 8) * std::size_t(stride)];
         const uint8_t* bottom = top + stride;
+        const int first = xs.empty() ? 0 : xs.front() >> 8, last = xs.empty() ? -1 : (xs.back() >> 8) + 1;
+        for (int c = first; c <= last; ++c) blended[std::size_t(c)] = top[c] * (256 - fy) + bottom[c] * fy;
         uint32_t* dst = out + std::size_t(row) * std::size_t(pitch);
         for (int i = 0; i < w; ++i) {
             const int sx = xs[std::size_t(i)], c = sx >> 8, fx = sx & 255;
-            const int upper = top[c] * (256 - fx) + top[c + 1] * fx, lower = bottom[c] * (256 - fx) + bottom[c + 1] * fx;
-            dst[i] = uint32_t((upper * (256 - fy) + lower * fy + (1 << 15)) >> 16) << 24 | rgb;
+            const int a = blended[std::size_t(c)] * (256 - fx) + blended[std::size_t(c) + 1] * fx;
+            dst[i] = uint32_t((a + (1 << 15)) >> 16) << 24 | rgb;
         }
     }
 }

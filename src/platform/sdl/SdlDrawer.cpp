@@ -402,6 +402,7 @@ void SdlDrawer::DrawPiece(const Piece& piece) {
     }
     if (piece.runs) {
         for (const Run& run : *piece.runs) {
+            if (piece.opaqueRuns && run.colour.a < 255) continue;
             const int top = int(std::lround(piece.runsY + piece.runsScale * float(run.y)));
             const int bottom = int(std::lround(piece.runsY + piece.runsScale * float(run.y + run.h)));
             if (bottom <= top) continue;
@@ -450,13 +451,15 @@ void SdlDrawer::DrawSoftLight(const Piece& piece) {
         if (!scratch_) return;
         SDL_SetTextureBlendMode(scratch_.get(), SDL_BLENDMODE_BLEND);
     }
-    scratchPixels_.resize(std::size_t(area.w) * kTileSide);
     SDL_SetTextureAlphaMod(scratch_.get(), piece.tint.a);
     for (int y = area.y; y < area.y + area.h; y += kTileSide) {
         const int rows = std::min(kTileSide, area.y + area.h - y);
-        piece.light->Sample(piece.lightAt.x, piece.lightAt.y, piece.lightScale, area.x, y, area.w, rows, scratchPixels_.data(), area.w);
         const SDL_Rect src{0, 0, area.w, rows}, dst{area.x, y, area.w, rows};
-        SDL_UpdateTexture(scratch_.get(), &src, scratchPixels_.data(), area.w * 4);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(scratch_.get(), &src, &pixels, &pitch) != 0) return;
+        piece.light->Sample(piece.lightAt.x, piece.lightAt.y, piece.lightScale, area.x, y, area.w, rows, static_cast<uint32_t*>(pixels), pitch / 4);
+        SDL_UnlockTexture(scratch_.get());
         SDL_RenderCopy(renderer_, scratch_.get(), &src, &dst);
     }
 }
@@ -709,28 +712,46 @@ void SdlDrawer::RowsPieces(const CachedShape& shape, Vector2 at, float scale, Ui
         piece.blend = strip.opaque && tint == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         out.push_back(piece);
     };
-    // Above the repeated rows, those rows one copy under the other, and below them.
-    const auto strip = [&](const Strip& s, int x, int w) {
-        copy(s, x, w, 0, s.repeatAt, 0, s.repeatAt);
-        for (int y = 0; y < s.repeated; y += kStripRows) {
-            const int rows = std::min(kStripRows, s.repeated - y);
-            copy(s, x, w, s.repeatAt, rows, s.repeatAt + y, rows);
-        }
+    // The strip's rows [from, to): those above its repeated rows and below them as kept, the
+    // repeated ones from their few kept rows, one copy under the other.
+    const auto rows = [&](const Strip& s, int x, int w, int from, int to) {
         const int below = s.repeatAt + s.repeated, kept = s.repeatAt + std::min(s.repeated, kStripRows);
-        copy(s, x, w, kept, s.h - below, below, s.h - below);
+        for (int y = from; y < to;) {
+            if (y < s.repeatAt || y >= below) {
+                const int end = y < s.repeatAt ? std::min(to, s.repeatAt) : to;
+                copy(s, x, w, y < s.repeatAt ? y : kept + y - below, end - y, y, end - y);
+                y = end;
+                continue;
+            }
+            const int offset = (y - s.repeatAt) % kStripRows, n = std::min({kStripRows - offset, to - y, below - y});
+            copy(s, x, w, s.repeatAt + offset, n, y, n);
+            y += n;
+        }
     };
-    strip(shape.left, 0, shape.left.w);
+    rows(shape.left, 0, shape.left.w, 0, shape.h);
+    // Opaque rows are filled; translucent ones (a shadow, a dimmed screen, a feathered edge)
+    // are tiled, so they blend as the whole image would.
+    Piece fills;
+    fills.dst = {X(shape.runsX), Y(0), X(shape.runsX + shape.runsW) - X(shape.runsX), Y(shape.h) - Y(0)};
+    fills.runs = &shape.runs;
+    fills.runsY = at.y, fills.runsScale = scale;
+    fills.opaqueRuns = shape.tile.texture != nullptr;
+    fills.tint.a = tint;
+    out.push_back(fills);
     if (shape.tile.texture) {
-        for (int x = 0; x < shape.runsW; x += shape.tile.w) strip(shape.tile, shape.runsX + x, std::min(shape.tile.w, shape.runsW - x));
-    } else {
-        Piece rows;
-        rows.dst = {X(shape.runsX), Y(0), X(shape.runsX + shape.runsW) - X(shape.runsX), Y(shape.h) - Y(0)};
-        rows.runs = &shape.runs;
-        rows.runsY = at.y, rows.runsScale = scale;
-        rows.tint.a = tint;
-        out.push_back(rows);
+        for (std::size_t r = 0; r < shape.runs.size();) {
+            if (shape.runs[r].colour.a == 255) {
+                ++r;
+                continue;
+            }
+            const int from = shape.runs[r].y;
+            while (r < shape.runs.size() && shape.runs[r].colour.a < 255) ++r;
+            const int to = r < shape.runs.size() ? shape.runs[r].y : shape.h;
+            for (int x = 0; x < shape.runsW; x += shape.tile.w)
+                rows(shape.tile, shape.runsX + x, std::min(shape.tile.w, shape.runsW - x), from, to);
+        }
     }
-    strip(shape.right, shape.w - shape.right.w, shape.right.w);
+    rows(shape.right, shape.w - shape.right.w, shape.right.w, 0, shape.h);
 }
 
 // Shapes made of one filled outline and its feather, or of rings around one centre (a glow),

@@ -109,6 +109,7 @@ private:
         SDL_Rect src{0, 0, 0, 0};  // the part of the texture copied (empty: all of it)
         const std::vector<Run>* runs = nullptr;  // filled rows at dst instead of a texture,
         float runsY = 0, runsScale = 1;          // each placed from runsY at this scale
+        bool opaqueRuns = false;                 // only the opaque ones (the rest are tiled)
         bool filled = false;  // dst filled with `fill` instead of a texture
         SDL_Color fill{0, 0, 0, 0};
         const SoftLight* light = nullptr;  // sampled over dst instead of a texture,
@@ -197,7 +198,6 @@ private:
     std::unordered_map<uint64_t, Prepared> lastShapes_;  // last frame's shapes by item id
 
     Texture scratch_;  // a band of a soft light's pixels on their way to the picture
-    std::vector<uint32_t> scratchPixels_;
     Texture frameTexture_;
     bool keepFrame_;
     int frameW_ = 0, frameH_ = 0;

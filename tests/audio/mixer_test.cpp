@@ -323,6 +323,9 @@ TEST_F(MixerStreamTest, AStreamedClipSoundsAsTheSameClipHeldWhole) {
 TEST_F(MixerStreamTest, ALongFrameLeavesAGapAndTheStreamGoesOnInItsPlace) {
     mixer.deviceAttached(true);
     mixer.Play(player, *Streamed(), true);
+    // A step is made at the start and one more at each Update, up to the ring.
+    const int steps = int(Mixer::kStreamSeconds / Mixer::kStreamStepSeconds);
+    for (int i = 1; i < steps; ++i) mixer.Update(0);
     const std::vector<float> late = Left(mixer, kRing + 500);
     for (int f = 0; f < kRing + 500; ++f)
         ASSERT_NEAR(late[size_t(f)], f < kRing ? Pattern(f) : 0.0f, kStep) << "frame " << f;

@@ -104,18 +104,13 @@ Mixer::Voice Mixer::MakeVoice(const AudioClip& clip, bool loop, float gain) {
         return v;
     }
     v.end = loop ? kNoEnd : v.frames;
-    const long long ringFrames = std::clamp(std::llround(kStreamSeconds * v.frequency), 1LL, (long long)v.frames);
-    v.stream = std::make_shared<Stream>(Stream{clip, std::vector<int16_t>(size_t(ringFrames) * size_t(v.channels)), 0});
-    std::vector<float> made;
-    Make(*v.stream, 0, std::min(ringFrames, v.end), made);
+    const auto frames = [&](double seconds) { return std::clamp(std::llround(seconds * v.frequency), 1LL, (long long)v.frames); };
+    v.stream = std::make_shared<Stream>(
+        Stream{clip, std::vector<int16_t>(size_t(frames(kStreamSeconds)) * size_t(v.channels)), 0, frames(kStreamStepSeconds)});
+    std::vector<float> made(size_t(std::min(v.stream->step, v.end)) * size_t(v.channels));
+    clip.Read(0, made);
+    Store(*v.stream, 0, std::min(v.stream->step, v.end), made);
     return v;
-}
-
-void Mixer::Make(Stream& stream, long long from, long long to, std::vector<float>& floats) {
-    const size_t ch = size_t(stream.clip.channels());
-    floats.resize(size_t(to - from) * ch);
-    stream.clip.Read(from, floats);
-    Store(stream, from, to, floats);
 }
 
 void Mixer::Store(Stream& stream, long long from, long long to, std::span<const float> floats) {
@@ -386,8 +381,8 @@ void Mixer::FillStreams() {
             const Stream& s = *v.stream;
             // Up to a ring ahead of the frame it plays; a stream that fell behind skips the gap.
             const long long at = (long long)(v.position);
-            const long long to = std::min(at + (long long)(s.ring.size()) / v.channels, v.end);
             const long long from = std::max(s.made, at);
+            const long long to = std::min({at + (long long)(s.ring.size()) / v.channels, v.end, from + s.step});
             if (from < to) due_.push_back({v.stream, from, to});
         };
         for (const Player& p : players_) {

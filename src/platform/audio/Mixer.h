@@ -1,7 +1,7 @@
 // Mixes every player's sounds into interleaved stereo floats at the device rate.
 // The game thread changes players; the audio thread calls Mix. Both take one short lock, and
 // Mix neither allocates nor frees nor logs: finished sounds are let go on the game thread.
-// A streamed clip is made on the game thread, a second ahead of where it plays.
+// A streamed clip is made on the game thread, up to a second ahead of where it plays.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,9 @@ public:
     // How far ahead of its place a playing streamed clip is made: a game frame that takes
     // longer than this leaves a gap of silence, and the sound goes on at its right place.
     static constexpr double kStreamSeconds = 1.0;
+    // At most this much of a stream is made at once, when it starts and at each Update, so
+    // no frame makes a whole second (and the first frames after a start can take this long).
+    static constexpr double kStreamStepSeconds = 0.25;
 
     explicit Mixer(int outputRate = kDefaultRate);
 
@@ -76,6 +79,7 @@ private:
         AudioClip clip;
         std::vector<int16_t> ring;
         long long made = 0;
+        long long step;  // frames made at most at once
     };
     struct Voice {
         std::shared_ptr<const std::vector<int16_t>> data;  // a clip held whole, or
@@ -102,7 +106,7 @@ private:
     };
     static constexpr int kMaxFading = 4;
 
-    // A voice at the start of the clip; a streamed clip's first second is made here, so it is
+    // A voice at the start of the clip; a streamed clip's first step is made here, so it is
     // called before the lock. The caller sets the step, which needs the rate.
     static Voice MakeVoice(const AudioClip& clip, bool loop, float gain);
     // Where a voice ends or, looping over a clip held whole, starts again.
@@ -114,10 +118,8 @@ private:
     static void MixSteady(Voice& v, float gain, float* out, int frames);
     template <class Source>
     static void MixFrames(Voice& v, float gain, float* out, int frames, const Source& source);
-    // Makes a stream's frames [from, to) (through `floats`) and stores them in its ring.
-    static void Make(Stream& stream, long long from, long long to, std::vector<float>& floats);
     static void Store(Stream& stream, long long from, long long to, std::span<const float> floats);
-    // Makes what the playing streams need to be kStreamSeconds ahead.
+    // Makes a step more of each playing stream, up to kStreamSeconds ahead.
     void FillStreams();
     static void Advance(Voice& v, double frames);
     // Moves the one-shots that have ended into `finished`, to be freed after the lock.

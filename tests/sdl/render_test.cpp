@@ -501,39 +501,80 @@ TEST_F(SdlRender, ABackgroundGradientDrawsItsWholeImageFromAFewKilobytes) {
     }
 }
 
-// Drawn row by row or as one image, a rectangle over the whole screen (a dimmed screen) looks
-// the same: the same scene with it turned by a hair (which takes the whole-image way) is the
-// reference, over shapes that show any mistake in blending.
-TEST_F(SdlRender, RowByRowRectanglesMatchTheirWholeImageWhateverTheirAlpha) {
+// Drawn row by row or as one image, a rectangle over the whole screen (a dimmed screen), a
+// card, its soft shadow and a pill look the same: the same scene with it turned by a hair
+// (which takes the whole-image way) is the reference, over shapes that show any mistake in
+// blending.
+TEST_F(SdlRender, RowByRowShapesMatchTheirWholeImageWhateverTheirAlpha) {
     struct Case {
         const char* what;
         ShapeKind kind;
         Color color;
+        Vector2 size{14, 24};
+        float radius = 0, softness = 0;
     };
     const std::vector<Case> cases = {
         {"an opaque rectangle", ShapeKind::Rect, {0.17f, 0.18f, 0.43f, 1}},
         {"a dimmed screen", ShapeKind::Rect, {0, 0, 0, 0.6f}},
         {"a light veil", ShapeKind::Rect, {1, 1, 1, 0.13f}},
+        {"a card", ShapeKind::RoundedRect, {0.98f, 0.97f, 1, 1}, {8, 9}, 0.6f},
+        {"a card's soft shadow", ShapeKind::RoundedRect, {0.08f, 0.04f, 0.2f, 0.3f}, {8, 9}, 0.6f, 0.35f},
+        {"a pill", ShapeKind::Bar, {0.2f, 0.6f, 1, 1}, {6, 1.5f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::size_t bytes = 0;
-        const auto draw = [&](float turn) {
+        std::size_t bytes = 0;  // the cover's own share of the cache
+        const auto draw = [&](float turn, bool withCover = true) {
             Open(540, 960);
             Shape(ShapeKind::Disc, {0, 2}, {6, 6}, kRed);
             Shape(ShapeKind::Rect, {0, -3}, {4, 3}, kGreen);
-            SpriteRenderer* cover = Shape(c.kind, {0, 0}, {14, 24}, c.color, 1);
-            cover->transform().localRotation(turn);
+            if (withCover) {
+                SpriteRenderer* cover = Shape(c.kind, {0, 0}, c.size, c.color, 1);
+                Sprite s = cover->sprite();
+                s.cornerRadius = c.radius, s.softness = c.softness, s.secondColor = kBlue;
+                cover->sprite(s);
+                cover->transform().localRotation(turn);
+            }
             const FrameImage frame = backend->Capture(*engine);
             bytes = backend->shapeCache().bytes;
             return frame;
         };
-        const FrameImage whole = draw(1e-5f);
-        const std::size_t wholeBytes = bytes;
+        draw(0, false);
+        const std::size_t below = bytes;
+        const FrameImage whole = draw(1e-7f);
         const FrameImage rows = draw(0);
         EXPECT_EQ(rows.pixels, whole.pixels);
-        EXPECT_LT(bytes + std::size_t(540 * 960 * 4) / 2, wholeBytes) << "no smaller than a whole image";
+        const float ppu = engine->camera().pixelsPerUnit();
+        const std::size_t image = std::size_t(std::min(540.0f, c.size.x * ppu) * std::min(960.0f, c.size.y * ppu)) * 4;
+        EXPECT_LT((bytes - below) * 2, image) << "no smaller than its whole image";
     }
+}
+
+// A large soft light is kept at a fraction of its pixels, and drawn smoothed up it stays
+// within a few levels of its exact image everywhere.
+TEST_F(SdlRender, ALargeGlowTakesAFractionOfItsImageAndLooksTheSame) {
+    Shape(ShapeKind::Glow, {0.3f, 1.1f}, {9, 9}, {0.55f, 0.45f, 1, 0.8f});
+    const FrameImage frame = backend->Capture(*engine);
+    const DrawList list = CollectDrawList(*engine);
+    ASSERT_EQ(list.items.size(), 1u);
+    Mesh mesh;
+    BuildSpriteMesh(list.items[0], engine->camera(), mesh);
+    const std::vector<uint32_t> exact = RasterArgb(mesh, 0, 0, frame.width, frame.height, 1);
+    const auto over = [](uint32_t p, float below, int shift) {
+        const float a = float(p >> 24) / 255;
+        return float((p >> shift) & 255) * a + below * 255 * (1 - a);
+    };
+    float worst = 0;
+    std::size_t lit = 0;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x) {
+            const uint32_t e = exact[std::size_t(y) * std::size_t(frame.width) + std::size_t(x)], f = frame.At(x, y);
+            lit += (e >> 24) > 0;
+            worst = std::max({worst, std::abs(over(e, kBackground.r, 16) - float(R(f))), std::abs(over(e, kBackground.g, 8) - float(G(f))),
+                              std::abs(over(e, kBackground.b, 0) - float(B(f)))});
+        }
+    EXPECT_LE(worst, 4.5f) << "levels off the exact image";
+    EXPECT_LT(backend->shapeCache().bytes * 8, lit * 4) << "kept at full resolution";
 }
 
 // An item's alpha fades a gradient whole, both its ends: a background fading out over another
@@ -572,29 +613,50 @@ TEST_F(SdlRender, ShapeCacheKeepsToItsBudget) {
     EXPECT_LT(most, 20u) << "old images are evicted";
 }
 
-// The win's light: while it sweeps it is placed and masked, and where it stops it is exact.
+// The win's light: while it sweeps it is placed and masked, close to its exact look, and
+// where it stops it is exact. A light as large as the win's is kept at a reduced resolution.
 TEST_F(SdlRender, ASweepingMaskedLightStaysInsideTheMasksAndRestsExact) {
-    auto scene = [&](float lightX) {
-        GameObject* m = engine->CreateObject("mask");
-        m->transform().position({-1, 0});
-        Sprite disc;
-        disc.shape = ShapeKind::Disc;
-        m->AddComponent<SpriteMask>(disc, Vector2{3, 3});
-        SpriteRenderer* light = Shape(ShapeKind::Glow, {lightX, 0, 0}, {1.5f, 6}, kWhite, 20);
-        light->maskInteraction(MaskInteraction::VisibleInsideMask);
-        return light;
+    struct Case {
+        const char* what;
+        Vector2 size;
+        float turn;
     };
-    SpriteRenderer* light = scene(-4);
-    backend->Capture(*engine);
-    for (int i = 1; i <= 30; ++i) {
-        light->transform().position({-4 + 0.0917f * float(i), 0, 0});
-        const FrameImage frame = backend->Capture(*engine);
-        ASSERT_TRUE(Near(Pixel(frame, {-1, 2}), kBackground)) << "the light shows outside the mask, frame " << i;
-    }
-    const FrameImage rested = backend->Capture(*engine);
-    EXPECT_TRUE(Near(Pixel(rested, {-1.25f, 0}), kWhite, 60)) << "the light is where it stopped";
+    const std::vector<Case> cases = {{"a small light", {1.5f, 6}, 0}, {"the win's band of light", {4, 24}, -15}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto scene = [&](float lightX) {
+            Open(540, 960);
+            GameObject* m = engine->CreateObject("mask");
+            m->transform().position({-1, 0});
+            Sprite disc;
+            disc.shape = ShapeKind::Disc;
+            m->AddComponent<SpriteMask>(disc, Vector2{3, 3});
+            SpriteRenderer* light = Shape(ShapeKind::Glow, {lightX, 0, 0}, c.size, kWhite, 20);
+            light->maskInteraction(MaskInteraction::VisibleInsideMask);
+            light->transform().rotation(c.turn);
+            return light;
+        };
+        const auto at = [](int i) { return -4 + 0.0917f * float(i); };
+        SpriteRenderer* light = scene(at(0));
+        backend->Capture(*engine);
+        std::vector<FrameImage> moving;
+        for (int i = 1; i <= 30; ++i) {
+            light->transform().position({at(i), 0, 0});
+            moving.push_back(backend->Capture(*engine));
+            ASSERT_TRUE(Near(Pixel(moving.back(), {-1, 2}), kBackground)) << "the light shows outside the mask, frame " << i;
+        }
+        const FrameImage rested = backend->Capture(*engine);
+        EXPECT_TRUE(Near(Pixel(rested, {-1.25f, 0}), kWhite, 60)) << "the light is where it stopped";
 
-    Open(540, 960);
-    scene(-4 + 0.0917f * 30);
-    EXPECT_EQ(backend->Capture(*engine).pixels, rested.pixels) << "the resting light is not drawn exactly";
+        scene(at(30));
+        EXPECT_EQ(backend->Capture(*engine).pixels, rested.pixels) << "the resting light is not drawn exactly";
+        scene(at(15));
+        const FrameImage exact = backend->Capture(*engine);
+        int worst = 0;
+        for (std::size_t k = 0; k < exact.pixels.size(); ++k) {
+            const uint32_t a = exact.pixels[k], b = moving[14].pixels[k];
+            worst = std::max({worst, std::abs(R(a) - R(b)), std::abs(G(a) - G(b)), std::abs(B(a) - B(b))});
+        }
+        EXPECT_LE(worst, 6) << "levels between the moving light and its exact look";
+    }
 }

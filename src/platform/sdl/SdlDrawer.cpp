@@ -15,8 +15,8 @@
 namespace {
 
 constexpr uint64_t kKeepFrames = 120;  // a shape not drawn for two seconds leaves the cache
-// The shape cache holds at most this many screens of pixels beyond what one frame draws.
-constexpr std::size_t kBudgetScreens = 1;
+// The shape cache holds at most a screen's pixels divided by this beyond what one frame draws.
+constexpr std::size_t kBudgetDivisor = 4;
 constexpr std::size_t kMinShapeBudget = 2u << 20;
 // A moving shape is rasterised whole (also where it lies off screen) up to this many screens.
 constexpr int64_t kWholeScreens = 2;
@@ -24,8 +24,17 @@ constexpr int64_t kWholeScreens = 2;
 constexpr float kMaxEnlarge = 1.25f;
 // The width of the image a translucent rectangle's rows are tiled with.
 constexpr int kTileWidth = 64;
-// The columns at each side of an upright rectangle that its feather may reach into.
-constexpr int kRowsEdge = 16;
+// Columns past each side of an upright shape rasterised to see that its rows are even there.
+constexpr int kRowsCheck = 16;
+// A strip's run of equal rows is kept this many rows high and copied one under the other, as
+// is: a stretched copy would blend differently from the whole image.
+constexpr int kStripRows = 64;
+// Images at least this many pixels are kept in tiles of this side.
+constexpr int64_t kTiledPixels = 256 * 256;
+constexpr int kTileSide = 64;
+// A soft light this many pixels across or more is rasterised at a quarter of the resolution
+// (half from half as large) and smoothed up as it is drawn: it has no edge to lose.
+constexpr int kReducedGlow = 128;
 // Marks the footprint of an approximate copy, so the exact drawing at rest counts as a change.
 constexpr uint64_t kApproximate = 0x9e3779b97f4a7c15ull;
 
@@ -64,11 +73,36 @@ bool Upright(const DrawItem& item) {
     return item.kind == DrawItem::Kind::Sprite && item.transform.b == 0 && item.transform.c == 0;
 }
 
-// An upright square-cornered rectangle or gradient: one colour along each row inside its
-// feathered sides.
+// An upright rectangle, rounded or not, or gradient: one colour along each row between its
+// sides (corners and feather), its colours changing from top to bottom only.
 bool RowsOfOneColour(const DrawItem& item) {
-    const ShapeKind shape = item.sprite.shape;
-    return Upright(item) && (shape == ShapeKind::Rect || (shape == ShapeKind::Gradient && item.sprite.cornerRadius == 0));
+    switch (item.sprite.shape) {
+    case ShapeKind::Rect:
+    case ShapeKind::RoundedRect:
+    case ShapeKind::Bar:
+    case ShapeKind::Gradient: return Upright(item);
+    default: return false;
+    }
+}
+
+// The columns of `rect` at its left and right that the mesh's corners and feather reach: the
+// rest lie in its widest gap without a vertex but for a lone one (the centre of a fan), where
+// every row is crossed by the same edges. False when that gap is too narrow to be worth
+// drawing row by row.
+bool SideColumns(const Mesh& mesh, const SDL_Rect& rect, int& left, int& right) {
+    std::vector<float> xs;
+    xs.reserve(mesh.vertices.size());
+    for (const MeshVertex& v : mesh.vertices) xs.push_back(v.position.x);
+    std::sort(xs.begin(), xs.end());
+    float from = 0, to = 0;
+    for (std::size_t i = 1; i < xs.size(); ++i) {
+        if (xs[i] - xs[i - 1] > to - from) from = xs[i - 1], to = xs[i];
+        const bool lone = i + 1 < xs.size() && xs[i - 1] < xs[i] && xs[i] < xs[i + 1];
+        if (lone && xs[i + 1] - xs[i - 1] > to - from) from = xs[i - 1], to = xs[i + 1];
+    }
+    left = std::max(1, int(std::ceil(from)) + 1 - rect.x);
+    right = std::max(1, rect.x + rect.w - int(std::floor(to)) + 1);
+    return rect.w - left - right >= 2 * kRowsCheck;
 }
 
 // What an item looks like apart from where it lies and how large it is: two items of one look
@@ -95,10 +129,11 @@ Vector2 Anchor(const DrawItem& item, const Camera& camera) {
     if (item.kind == DrawItem::Kind::Line) return item.points.empty() ? Vector2{} : camera.WorldToScreenPoint(item.points[0]);
     return camera.WorldToScreenPoint({item.transform.tx, item.transform.ty, 0});
 }
-std::size_t ShapeBytes(const auto& shape) {
-    if (shape.runsW == 0) return std::size_t(shape.w) * std::size_t(shape.h) * 4;
-    return shape.runs.size() * sizeof(shape.runs[0]) +
-           std::size_t(shape.leftW + shape.rightW + shape.tileW) * std::size_t(shape.h) * 4;
+std::size_t StripBytes(const auto& strip) {
+    return std::size_t(strip.w) * std::size_t(strip.h - strip.repeated + std::min(strip.repeated, kStripRows)) * 4;
+}
+std::size_t RowsBytes(const auto& shape) {
+    return shape.runs.size() * sizeof(shape.runs[0]) + StripBytes(shape.left) + StripBytes(shape.right) + StripBytes(shape.tile);
 }
 
 float ItemScale(const DrawItem& item) {
@@ -352,12 +387,22 @@ void SdlDrawer::Prepare(const DrawItem& item, Prepared& out) {
 }
 
 void SdlDrawer::DrawPiece(const Piece& piece) {
+    if (piece.filled) {
+        const Uint8 a = Uint8(piece.fill.a * piece.tint.a / 255);
+        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, piece.fill.r, piece.fill.g, piece.fill.b, a);
+        SDL_RenderFillRect(renderer_, &piece.dst);
+        return;
+    }
     if (piece.runs) {
         for (const Run& run : *piece.runs) {
+            const int top = int(std::lround(piece.runsY + piece.runsScale * float(run.y)));
+            const int bottom = int(std::lround(piece.runsY + piece.runsScale * float(run.y + run.h)));
+            if (bottom <= top) continue;
             const Uint8 a = Uint8(run.colour.a * piece.tint.a / 255);
             SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, run.colour.r, run.colour.g, run.colour.b, a);
-            const SDL_Rect rows{piece.dst.x, piece.dst.y + run.y, piece.dst.w, run.h};
+            const SDL_Rect rows{piece.dst.x, top, piece.dst.w, bottom - top};
             SDL_RenderFillRect(renderer_, &rows);
         }
         return;
@@ -442,15 +487,23 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     BuildMesh(canon, mesh_);
     const SDL_Rect rect = PatchRect(mesh_);
     if (rect.w <= 0 || rect.h <= 0) return;
-    if (RowsOfOneColour(canon) && PrepareRows(rect, fade, moving, out)) return;
     const SDL_Rect whole = RawRect(mesh_);
     const bool keepWhole = moving && int64_t(whole.w) * whole.h <= kWholeScreens * int64_t(width_) * height_;
     const SDL_Rect patch = keepWhole ? whole : rect;
     const float baked = moving ? 1 : fade;
-    const uint64_t key = MeshKey(mesh_, patch, baked);
     CachedShape* shape = nullptr;
-    if (auto it = shapes_.find(key); it != shapes_.end()) shape = &it->second;
-    else shape = Rasterised(key, patch, baked, OneFill(canon));
+    uint64_t key = 0;
+    if (RowsOfOneColour(canon)) {
+        key = MeshKey(mesh_, patch, baked) ^ 0x726f7773;  // "rows": never an image's key
+        if (auto it = shapes_.find(key); it != shapes_.end()) shape = &it->second;
+        else shape = Rows(key, patch, baked);
+    }
+    if (!shape) {
+        key = MeshKey(mesh_, patch, baked);
+        if (auto it = shapes_.find(key); it != shapes_.end()) shape = &it->second;
+        else if (canon.kind == DrawItem::Kind::Sprite && canon.sprite.shape == ShapeKind::Glow) shape = Glow(key, patch, baked);
+        else shape = Rasterised(key, patch, baked, OneFill(canon));
+    }
     if (!shape) return;
     shape->lastUsed = frame_;
     // A whole image at full opacity serves the frames of a move that may follow.
@@ -459,10 +512,19 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     out.rect = rect;
     out.shape = key;
     out.approximate = baked != fade;
+    const Uint8 tint = Channel(fade / baked);
+    if (shape->runsW > 0) {
+        RowsPieces(*shape, Vector2{float(patch.x), float(patch.y)}, 1, tint, out.pieces);
+        return;
+    }
+    if (!shape->texture) {  // in tiles
+        TilePieces(*shape, Vector2{float(patch.x), float(patch.y)}, 1, tint, out.pieces);
+        return;
+    }
     Piece piece;
     piece.texture = shape->texture.get();
-    piece.dst = patch;
-    piece.tint.a = Channel(fade / baked);
+    piece.dst = {patch.x, patch.y, shape->w, shape->h};
+    piece.tint.a = tint;
     piece.blend = shape->opaque && piece.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     out.pieces.push_back(piece);
 }
@@ -479,6 +541,16 @@ bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, Prepared& out) {
     CachedShape& shape = cached->second;
     shape.lastUsed = frame_;
     const Vector2 at = Anchor(canon, *camera_) + look->second.offset * k;
+    out.shape = cached->first;
+    out.approximate = true;
+    if (shape.runsW > 0 || !shape.texture) {
+        if (shape.runsW > 0) RowsPieces(shape, at, k, Channel(fade), out.pieces);
+        else TilePieces(shape, at, k, Channel(fade), out.pieces);
+        const SDL_Rect placed{int(std::lround(at.x)), int(std::lround(at.y)), int(std::lround(at.x + k * float(shape.w))) - int(std::lround(at.x)),
+                              int(std::lround(at.y + k * float(shape.h))) - int(std::lround(at.y))};
+        out.rect = OnScreen(placed);
+        return true;
+    }
     Piece piece;
     piece.texture = shape.texture.get();
     piece.dst = {int(std::lround(at.x)), int(std::lround(at.y)), std::max(1, int(std::lround(float(shape.w) * k))),
@@ -486,103 +558,125 @@ bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, Prepared& out) {
     piece.tint.a = Channel(fade);
     piece.blend = shape.opaque && piece.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     out.rect = OnScreen(piece.dst);
-    out.shape = cached->first;
-    out.approximate = true;
     out.pieces.push_back(piece);
     return true;
 }
 
-// An upright rectangle or gradient (a background, a dimmed screen) is one colour along each
-// row inside the few columns at each side that its image has exact: those columns as images,
-// and the rows between filled one colour each (opaque) or tiled with a narrow image of them
-// (translucent, blended as its whole image would be), draw the same pixels as its whole image
-// at a fraction of the memory and the rasterising. False for a mesh in mesh_ whose rows are
-// not of one colour, to be rasterised whole.
-bool SdlDrawer::PrepareRows(const SDL_Rect& rect, float fade, bool moving, Prepared& out) {
-    // As other images, a fading one is made once at full opacity and copied faded.
-    const float baked = moving ? 1 : fade;
-    const Uint8 tint = Channel(fade / baked);
-    const int edge = kRowsEdge;
-    const int narrow = 4 * edge + 1;  // wide enough to see that the rows inside are even
-    if (rect.w < 2 * narrow) return false;
-    const uint64_t key = MeshKey(mesh_, rect, baked) ^ 0x726f7773;  // "rows": never a texture's key
-    auto it = shapes_.find(key);
-    if (it == shapes_.end()) {
-        const int rightX = rect.w - narrow, rightW = narrow;
-        const std::vector<uint32_t> left = RasterArgbRuns(mesh_, rect.x, rect.y, narrow, rect.h, baked);
-        const std::vector<uint32_t> right = RasterArgbRuns(mesh_, rect.x + rightX, rect.y, rightW, rect.h, baked);
-        std::vector<uint32_t> column(std::size_t(rect.h));
-        for (int y = 0; y < rect.h; ++y) column[std::size_t(y)] = left[std::size_t(y) * std::size_t(narrow) + std::size_t(edge)];
-        const auto rowsEven = [&](const std::vector<uint32_t>& image, int w) {
-            for (int y = 0; y < rect.h; ++y)
-                for (int x = edge; x < w - edge; ++x)
-                    if (image[std::size_t(y) * std::size_t(w) + std::size_t(x)] != column[std::size_t(y)]) return false;
-            return true;
-        };
-        if (!rowsEven(left, narrow) || !rowsEven(right, rightW)) return false;
-        const auto columns = [&](const std::vector<uint32_t>& image, int w, int from) {
-            std::vector<uint32_t> part(std::size_t(edge) * std::size_t(rect.h));
-            for (int y = 0; y < rect.h; ++y)
-                std::copy_n(&image[std::size_t(y) * std::size_t(w) + std::size_t(from)], edge, &part[std::size_t(y) * std::size_t(edge)]);
-            return part;
-        };
-        CachedShape entry;
-        entry.lastUsed = frame_, entry.w = rect.w, entry.h = rect.h, entry.opaque = true;
-        for (int y = 0; y < rect.h; ++y) {
-            const uint32_t p = column[std::size_t(y)];
-            const SDL_Color c{Uint8(p >> 16), Uint8(p >> 8), Uint8(p), Uint8(p >> 24)};
-            entry.opaque = entry.opaque && c.a == 255;
-            const SDL_Color* last = entry.runs.empty() ? nullptr : &entry.runs.back().colour;
-            if (!last || last->r != c.r || last->g != c.g || last->b != c.b || last->a != c.a)
-                entry.runs.push_back({y, 0, c});
-            ++entry.runs.back().h;
-        }
-        entry.runsX = edge, entry.runsW = rect.w - 2 * edge;
-        entry.leftEdge = MakeTexture(columns(left, narrow, 0), edge, rect.h), entry.leftW = edge;
-        entry.rightEdge = MakeTexture(columns(right, rightW, rightW - edge), edge, rect.h), entry.rightW = edge;
-        if (!entry.leftEdge || !entry.rightEdge) return false;
-        if (!entry.opaque) {
-            entry.tileW = std::min(kTileWidth, entry.runsW);
-            std::vector<uint32_t> tile(std::size_t(entry.tileW) * std::size_t(rect.h));
-            for (int y = 0; y < rect.h; ++y)
-                std::fill_n(&tile[std::size_t(y) * std::size_t(entry.tileW)], entry.tileW, column[std::size_t(y)]);
-            entry.texture = MakeTexture(tile, entry.tileW, rect.h);
-            if (!entry.texture) return false;
-        }
-        shapeBytes_ += ShapeBytes(entry);
-        it = shapes_.emplace(key, std::move(entry)).first;
-    }
-    CachedShape& shape = it->second;
-    shape.lastUsed = frame_;
-    out.rect = rect;
-    out.shape = key;
-    out.approximate = tint != 255;
-    const auto side = [&](const Texture& t, int x, int w) {
-        Piece piece;
-        piece.texture = t.get();
-        piece.dst = {x, rect.y, w, rect.h};
-        piece.tint.a = tint;
-        out.pieces.push_back(piece);
+// An upright rectangle, card or gradient (a background, a dimmed screen, a popup and its
+// shadow) is one colour along each row between the columns at its sides that its corners and
+// feather reach: those columns as strips, and the rows between filled one colour each
+// (opaque) or tiled with a narrow image of them (translucent, blended as its whole image
+// would be), draw the same pixels as its whole image at a fraction of the memory and the
+// rasterising. The mesh in mesh_ over `rect` into a new cache entry; null when its rows are
+// not of one colour after all, to be rasterised whole.
+SdlDrawer::CachedShape* SdlDrawer::Rows(uint64_t key, const SDL_Rect& rect, float fade) {
+    int leftW = 0, rightW = 0;
+    if (!SideColumns(mesh_, rect, leftW, rightW)) return nullptr;
+    // Each side with a few columns more, to see that the rows are even there.
+    const int lw = leftW + kRowsCheck, rw = rightW + kRowsCheck;
+    const std::vector<uint32_t> left = RasterArgbRuns(mesh_, rect.x, rect.y, lw, rect.h, fade);
+    const std::vector<uint32_t> right = RasterArgbRuns(mesh_, rect.x + rect.w - rw, rect.y, rw, rect.h, fade);
+    const auto at = [](const std::vector<uint32_t>& image, int w, int x, int y) {
+        return image[std::size_t(y) * std::size_t(w) + std::size_t(x)];
     };
-    side(shape.leftEdge, rect.x, shape.leftW);
-    if (shape.texture) {
-        for (int x = 0; x < shape.runsW; x += shape.tileW) {
-            Piece tile;
-            tile.texture = shape.texture.get();
-            tile.dst = {rect.x + shape.runsX + x, rect.y, std::min(shape.tileW, shape.runsW - x), rect.h};
-            tile.src = {0, 0, tile.dst.w, rect.h};
-            tile.tint.a = tint;
-            out.pieces.push_back(tile);
+    for (int y = 0; y < rect.h; ++y) {
+        const uint32_t inside = at(left, lw, leftW, y);
+        for (int x = leftW; x < lw; ++x)
+            if (at(left, lw, x, y) != inside) return nullptr;
+        for (int x = 0; x < kRowsCheck; ++x)
+            if (at(right, rw, x, y) != inside) return nullptr;
+    }
+    const auto columns = [&](const std::vector<uint32_t>& image, int w, int from, int count) {
+        std::vector<uint32_t> part(std::size_t(count) * std::size_t(rect.h));
+        for (int y = 0; y < rect.h; ++y)
+            std::copy_n(&image[std::size_t(y) * std::size_t(w) + std::size_t(from)], count, &part[std::size_t(y) * std::size_t(count)]);
+        return part;
+    };
+    CachedShape entry;
+    entry.lastUsed = frame_, entry.w = rect.w, entry.h = rect.h, entry.opaque = true;
+    for (int y = 0; y < rect.h; ++y) {
+        const uint32_t p = at(left, lw, leftW, y);
+        const SDL_Color c{Uint8(p >> 16), Uint8(p >> 8), Uint8(p), Uint8(p >> 24)};
+        entry.opaque = entry.opaque && c.a == 255;
+        const SDL_Color* last = entry.runs.empty() ? nullptr : &entry.runs.back().colour;
+        if (!last || last->r != c.r || last->g != c.g || last->b != c.b || last->a != c.a) entry.runs.push_back({y, 0, c});
+        ++entry.runs.back().h;
+    }
+    entry.runsX = leftW, entry.runsW = rect.w - leftW - rightW;
+    entry.left = MakeStrip(columns(left, lw, 0, leftW), leftW, rect.h);
+    entry.right = MakeStrip(columns(right, rw, kRowsCheck, rightW), rightW, rect.h);
+    if (!entry.left.texture || !entry.right.texture) return nullptr;
+    if (!entry.opaque) {
+        const int tileW = std::min(kTileWidth, entry.runsW);
+        std::vector<uint32_t> tile(std::size_t(tileW) * std::size_t(rect.h));
+        for (int y = 0; y < rect.h; ++y) std::fill_n(&tile[std::size_t(y) * std::size_t(tileW)], tileW, at(left, lw, leftW, y));
+        entry.tile = MakeStrip(tile, tileW, rect.h);
+        if (!entry.tile.texture) return nullptr;
+    }
+    entry.bytes = RowsBytes(entry);
+    shapeBytes_ += entry.bytes;
+    return &shapes_.emplace(key, std::move(entry)).first->second;
+}
+
+// The pixels as a strip: its longest run of equal rows (a card's straight side) is kept once.
+SdlDrawer::Strip SdlDrawer::MakeStrip(const std::vector<uint32_t>& pixels, int w, int h) {
+    const auto row = [&](int y) { return pixels.begin() + std::ptrdiff_t(y) * w; };
+    Strip strip;
+    strip.w = w, strip.h = h;
+    for (int y = 0; y < h;) {
+        int n = 1;
+        while (y + n < h && std::equal(row(y), row(y) + w, row(y + n))) ++n;
+        if (n > strip.repeated) strip.repeatAt = y, strip.repeated = n;
+        y += n;
+    }
+    if (strip.repeated <= kStripRows) {
+        strip.repeatAt = 0, strip.repeated = 0;
+        strip.texture = MakeTexture(pixels, w, h, &strip.opaque);
+        return strip;
+    }
+    std::vector<uint32_t> kept(row(0), row(strip.repeatAt + kStripRows));
+    kept.insert(kept.end(), row(strip.repeatAt + strip.repeated), pixels.end());
+    strip.texture = MakeTexture(kept, w, h - strip.repeated + kStripRows, &strip.opaque);
+    return strip;
+}
+
+// A row-by-row shape's pieces with its top left at `at`, at `scale` (1: as rasterised).
+// Every edge is rounded from the same scaled place, so the pieces meet without a gap.
+void SdlDrawer::RowsPieces(const CachedShape& shape, Vector2 at, float scale, Uint8 tint, std::vector<Piece>& out) const {
+    const auto X = [&](int u) { return int(std::lround(at.x + scale * float(u))); };
+    const auto Y = [&](int v) { return int(std::lround(at.y + scale * float(v))); };
+    const auto copy = [&](const Strip& strip, int x, int w, int srcY, int srcH, int y, int h) {
+        Piece piece;
+        piece.texture = strip.texture.get();
+        piece.src = {0, srcY, w, srcH};
+        piece.dst = {X(x), Y(y), X(x + w) - X(x), Y(y + h) - Y(y)};
+        if (piece.dst.w <= 0 || piece.dst.h <= 0) return;
+        piece.tint.a = tint;
+        piece.blend = strip.opaque && tint == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        out.push_back(piece);
+    };
+    // Above the repeated rows, those rows one copy under the other, and below them.
+    const auto strip = [&](const Strip& s, int x, int w) {
+        copy(s, x, w, 0, s.repeatAt, 0, s.repeatAt);
+        for (int y = 0; y < s.repeated; y += kStripRows) {
+            const int rows = std::min(kStripRows, s.repeated - y);
+            copy(s, x, w, s.repeatAt, rows, s.repeatAt + y, rows);
         }
+        const int below = s.repeatAt + s.repeated, kept = s.repeatAt + std::min(s.repeated, kStripRows);
+        copy(s, x, w, kept, s.h - below, below, s.h - below);
+    };
+    strip(shape.left, 0, shape.left.w);
+    if (shape.tile.texture) {
+        for (int x = 0; x < shape.runsW; x += shape.tile.w) strip(shape.tile, shape.runsX + x, std::min(shape.tile.w, shape.runsW - x));
     } else {
         Piece rows;
-        rows.dst = {rect.x + shape.runsX, rect.y, shape.runsW, rect.h};
+        rows.dst = {X(shape.runsX), Y(0), X(shape.runsX + shape.runsW) - X(shape.runsX), Y(shape.h) - Y(0)};
         rows.runs = &shape.runs;
+        rows.runsY = at.y, rows.runsScale = scale;
         rows.tint.a = tint;
-        out.pieces.push_back(rows);
+        out.push_back(rows);
     }
-    side(shape.rightEdge, rect.x + rect.w - shape.rightW, shape.rightW);
-    return true;
+    strip(shape.right, shape.w - shape.right.w, shape.right.w);
 }
 
 // Shapes made of one filled outline and its feather, or of rings around one centre (a glow),
@@ -604,15 +698,110 @@ bool SdlDrawer::OneFill(const DrawItem& item) {
 
 // The mesh in mesh_ rasterised over `rect` into a new cache entry (null when SDL refuses).
 SdlDrawer::CachedShape* SdlDrawer::Rasterised(uint64_t key, const SDL_Rect& rect, float fade, bool oneFill) {
-    bool opaque = false;
-    Texture texture = oneFill ? RunsTexture(rect, fade, &opaque)
-                              : MakeTexture(RasterArgb(mesh_, rect.x, rect.y, rect.w, rect.h, fade), rect.w, rect.h, &opaque);
-    if (!texture) return nullptr;
     CachedShape entry;
-    entry.texture = std::move(texture);
-    entry.lastUsed = frame_, entry.w = rect.w, entry.h = rect.h, entry.opaque = opaque;
-    shapeBytes_ += ShapeBytes(entry);
+    entry.lastUsed = frame_, entry.w = rect.w, entry.h = rect.h;
+    if (int64_t(rect.w) * rect.h >= kTiledPixels) {
+        if (!Tiled(rect, fade, oneFill, entry)) return nullptr;
+    } else {
+        entry.texture = oneFill ? RunsTexture(rect, fade, &entry.opaque)
+                                : MakeTexture(RasterArgb(mesh_, rect.x, rect.y, rect.w, rect.h, fade), rect.w, rect.h, &entry.opaque);
+        if (!entry.texture) return nullptr;
+        entry.bytes = std::size_t(rect.w) * std::size_t(rect.h) * 4;
+    }
+    shapeBytes_ += entry.bytes;
     return &shapes_.emplace(key, std::move(entry)).first->second;
+}
+
+// A soft light (the backgrounds' glows) has no edge, only a slow fall of its alpha: at a
+// quarter of the resolution, smoothed up as it is copied, it looks the same and takes a
+// sixteenth of the memory and the rasterising. Small ones are rasterised as they are.
+SdlDrawer::CachedShape* SdlDrawer::Glow(uint64_t key, const SDL_Rect& rect, float fade) {
+    const int side = std::min(rect.w, rect.h);
+    const int f = side >= 2 * kReducedGlow ? 4 : side >= kReducedGlow ? 2 : 1;
+    if (f == 1) return Rasterised(key, rect, fade, true);
+    Mesh reduced = mesh_;
+    for (MeshVertex& v : reduced.vertices)
+        v.position = {(v.position.x - float(rect.x)) / float(f), (v.position.y - float(rect.y)) / float(f)};
+    const int w = (rect.w + f - 1) / f, h = (rect.h + f - 1) / f;
+    CachedShape entry;
+    entry.texture = MakeTexture(RasterArgbRuns(reduced, 0, 0, w, h, fade), w, h, &entry.opaque);
+    if (!entry.texture) return nullptr;
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    entry.lastUsed = frame_, entry.w = w * f, entry.h = h * f;
+    entry.bytes = std::size_t(w) * std::size_t(h) * 4;
+    shapeBytes_ += entry.bytes;
+    return &shapes_.emplace(key, std::move(entry)).first->second;
+}
+
+// A large image (the tutorial's shade around its hole) is mostly of one colour, or
+// clear, in places: kept in tiles, only those with a picture of their own take its pixels.
+// Rasterised a band of tiles at a time, so no whole image is ever made.
+bool SdlDrawer::Tiled(const SDL_Rect& rect, float fade, bool oneFill, CachedShape& entry) {
+    std::unordered_map<uint32_t, SDL_Texture*> shared;  // a translucent colour's square
+    std::vector<uint32_t> band, tile;
+    for (int top = 0; top < rect.h; top += kTileSide) {
+        const int rows = std::min(kTileSide, rect.h - top);
+        if (oneFill) {
+            band.resize(std::size_t(rect.w) * std::size_t(rows));
+            RasterArgbRuns(mesh_, rect.x, rect.y + top, rect.w, rows, fade, band.data(), rect.w);
+        } else {
+            band = RasterArgb(mesh_, rect.x, rect.y + top, rect.w, rows, fade);
+        }
+        for (int left = 0; left < rect.w; left += kTileSide) {
+            const int cols = std::min(kTileSide, rect.w - left);
+            tile.resize(std::size_t(cols) * std::size_t(rows));
+            for (int y = 0; y < rows; ++y)
+                std::copy_n(&band[std::size_t(y) * std::size_t(rect.w) + std::size_t(left)], cols, &tile[std::size_t(y) * std::size_t(cols)]);
+            Tile t;
+            t.at = {left, top, cols, rows};
+            const uint32_t first = tile[0];
+            if (std::all_of(tile.begin(), tile.end(), [first](uint32_t p) { return p == first; })) {
+                const Uint8 a = Uint8(first >> 24);
+                if (a == 0) continue;
+                t.fill = {Uint8(first >> 16), Uint8(first >> 8), Uint8(first), a};
+                t.opaque = a == 255;
+                if (!t.opaque) {
+                    SDL_Texture*& square = shared[first];
+                    if (!square) {
+                        entry.tileImages.push_back(
+                            MakeTexture(std::vector<uint32_t>(std::size_t(kTileSide) * kTileSide, first), kTileSide, kTileSide));
+                        square = entry.tileImages.back().get();
+                        entry.bytes += std::size_t(kTileSide) * kTileSide * 4;
+                    }
+                    t.texture = square;
+                }
+            } else {
+                entry.tileImages.push_back(MakeTexture(tile, cols, rows, &t.opaque));
+                t.texture = entry.tileImages.back().get();
+                entry.bytes += tile.size() * 4;
+            }
+            if (!t.opaque && !t.texture) return false;
+            entry.tiles.push_back(t);
+        }
+    }
+    entry.bytes += entry.tiles.size() * sizeof(Tile);
+    return true;
+}
+
+// A tiled shape's pieces with its top left at `at`, at `scale`; tiles meet without a gap.
+void SdlDrawer::TilePieces(const CachedShape& shape, Vector2 at, float scale, Uint8 tint, std::vector<Piece>& out) const {
+    const auto X = [&](int u) { return int(std::lround(at.x + scale * float(u))); };
+    const auto Y = [&](int v) { return int(std::lround(at.y + scale * float(v))); };
+    for (const Tile& t : shape.tiles) {
+        Piece piece;
+        piece.dst = {X(t.at.x), Y(t.at.y), X(t.at.x + t.at.w) - X(t.at.x), Y(t.at.y + t.at.h) - Y(t.at.y)};
+        if (piece.dst.w <= 0 || piece.dst.h <= 0) continue;
+        piece.tint.a = tint;
+        if (t.texture) {
+            piece.texture = t.texture;
+            piece.src = {0, 0, t.at.w, t.at.h};
+            piece.blend = t.opaque && tint == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        } else {
+            piece.filled = true;
+            piece.fill = t.fill;
+        }
+        out.push_back(piece);
+    }
 }
 
 // A one-fill shape rasterised straight into the pixels of a new texture: a full-screen
@@ -639,14 +828,14 @@ SdlDrawer::Texture SdlDrawer::RunsTexture(const SDL_Rect& rect, float fade, bool
 }
 
 std::size_t SdlDrawer::ShapeBudget() const {
-    return std::max(kMinShapeBudget, kBudgetScreens * std::size_t(width_) * std::size_t(height_) * 4);
+    return std::max(kMinShapeBudget, std::size_t(width_) * std::size_t(height_) * 4 / kBudgetDivisor);
 }
 
 // Shapes not drawn for two seconds leave the cache, and then the least recently drawn until
 // the cache fits its budget; the ones this frame drew stay.
 void SdlDrawer::EvictShapes() {
     auto drop = [this](auto it) {
-        shapeBytes_ -= ShapeBytes(it->second);
+        shapeBytes_ -= it->second.bytes;
         return shapes_.erase(it);
     };
     for (auto it = shapes_.begin(); it != shapes_.end();)
@@ -677,11 +866,12 @@ void SdlDrawer::UpdateMask() {
     maskRect_ = rect;
     maskCoverage_.clear();
     if (maskRect_.w <= 0 || maskRect_.h <= 0) return;
-    RasterPatch patch(maskRect_.x, maskRect_.y, maskRect_.w, maskRect_.h);
-    patch.Fill(mesh_);
-    maskCoverage_.resize(std::size_t(maskRect_.w) * std::size_t(maskRect_.h));
-    for (int y = 0; y < maskRect_.h; ++y)
-        for (int x = 0; x < maskRect_.w; ++x) maskCoverage_[std::size_t(y) * std::size_t(maskRect_.w) + std::size_t(x)] = patch.At(x, y)[3];
+    // The coverage is the alpha of the masks' image, made a band of rows at a time.
+    maskCoverage_.reserve(std::size_t(maskRect_.w) * std::size_t(maskRect_.h));
+    for (int top = 0; top < maskRect_.h; top += kTileSide) {
+        const std::vector<uint32_t> band = RasterArgb(mesh_, maskRect_.x, maskRect_.y + top, maskRect_.w, std::min(kTileSide, maskRect_.h - top));
+        for (uint32_t p : band) maskCoverage_.push_back(uint8_t(p >> 24));
+    }
 }
 
 // An item that shows only inside the masks: rasterised over the masks' rectangle and
@@ -706,10 +896,7 @@ void SdlDrawer::PrepareMasked(const DrawItem& item, Prepared& out) {
         const Vector2 at = Anchor(item, *camera_) + look->offset;
         const SDL_Rect placed{int(std::lround(at.x)), int(std::lround(at.y)), look->w, look->h};
         if (!SDL_IntersectRect(&placed, &maskRect_, &rect)) return;
-        pixels.resize(std::size_t(rect.w) * std::size_t(rect.h));
-        for (int y = 0; y < rect.h; ++y)
-            std::copy_n(&look->pixels[std::size_t(y + rect.y - placed.y) * std::size_t(look->w) + std::size_t(rect.x - placed.x)],
-                        rect.w, &pixels[std::size_t(y) * std::size_t(rect.w)]);
+        PlaceMaskedLook(*look, placed, rect, pixels);
         out.approximate = true;
     } else {
         BuildMesh(item, mesh_);
@@ -720,9 +907,9 @@ void SdlDrawer::PrepareMasked(const DrawItem& item, Prepared& out) {
     for (int y = 0; y < rect.h; ++y)
         for (int x = 0; x < rect.w; ++x) {
             uint32_t& p = pixels[std::size_t(y) * std::size_t(rect.w) + std::size_t(x)];
-            const float cover = maskCoverage_[std::size_t(y + rect.y - maskRect_.y) * std::size_t(maskRect_.w) +
-                                              std::size_t(x + rect.x - maskRect_.x)];
-            p = (uint32_t(float(p >> 24) * cover + 0.5f) << 24) | (p & 0xFFFFFFu);
+            const uint32_t cover = maskCoverage_[std::size_t(y + rect.y - maskRect_.y) * std::size_t(maskRect_.w) +
+                                                 std::size_t(x + rect.x - maskRect_.x)];
+            p = (((p >> 24) * cover + 127) / 255 << 24) | (p & 0xFFFFFFu);
         }
     out.owned = MakeTexture(pixels, rect.w, rect.h);
     if (!out.owned) return;
@@ -734,7 +921,8 @@ void SdlDrawer::PrepareMasked(const DrawItem& item, Prepared& out) {
 }
 
 // The whole unmasked image of a moving masked item's look, made on its first use; null when
-// it would be larger than the screen allows.
+// it would be larger than the screen allows. The win's light is a soft one, kept as its alpha
+// at a quarter of the resolution: a screen's height of it takes under half a megabyte.
 const SdlDrawer::MaskedLook* SdlDrawer::MovingMaskedLook(const DrawItem& item) {
     const uint64_t key = LookKey(item);
     if (auto it = maskedLooks_.find(key); it != maskedLooks_.end()) {
@@ -746,11 +934,54 @@ const SdlDrawer::MaskedLook* SdlDrawer::MovingMaskedLook(const DrawItem& item) {
     if (whole.w <= 0 || whole.h <= 0 || int64_t(whole.w) * whole.h > kWholeScreens * int64_t(width_) * height_)
         return nullptr;
     MaskedLook look;
-    look.pixels = RasterArgb(mesh_, whole.x, whole.y, whole.w, whole.h);
     look.w = whole.w, look.h = whole.h;
     look.offset = Vector2{float(whole.x), float(whole.y)} - Anchor(item, *camera_);
     look.lastUsed = frame_;
+    const bool glow = item.kind == DrawItem::Kind::Sprite && item.sprite.shape == ShapeKind::Glow;
+    if (glow && std::min(whole.w, whole.h) >= 2 * kReducedGlow) {
+        const int f = look.reduce = 4;
+        const int w = (whole.w + f - 1) / f + 2, h = (whole.h + f - 1) / f + 2;
+        Mesh reduced = mesh_;
+        for (MeshVertex& v : reduced.vertices)
+            v.position = {(v.position.x - float(whole.x)) / float(f) + 1, (v.position.y - float(whole.y)) / float(f) + 1};
+        const std::vector<uint32_t> pixels = RasterArgbRuns(reduced, 0, 0, w, h);
+        look.alpha.reserve(pixels.size());
+        for (uint32_t p : pixels) look.alpha.push_back(uint8_t(p >> 24));
+        const SDL_Color c = ToSdl(item.color);
+        look.rgb = uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+    } else {
+        look.pixels = RasterArgb(mesh_, whole.x, whole.y, whole.w, whole.h);
+    }
     return &maskedLooks_.emplace(key, std::move(look)).first->second;
+}
+
+// The part `rect` of a masked look placed at `placed`, as pixels: copied, or a reduced soft
+// light's alpha smoothed up (bilinear, in 1/256 steps) under its colour.
+void SdlDrawer::PlaceMaskedLook(const MaskedLook& look, const SDL_Rect& placed, const SDL_Rect& rect, std::vector<uint32_t>& out) {
+    out.resize(std::size_t(rect.w) * std::size_t(rect.h));
+    if (look.reduce == 1) {
+        for (int y = 0; y < rect.h; ++y)
+            std::copy_n(&look.pixels[std::size_t(y + rect.y - placed.y) * std::size_t(look.w) + std::size_t(rect.x - placed.x)], rect.w,
+                        &out[std::size_t(y) * std::size_t(rect.w)]);
+        return;
+    }
+    const int f = look.reduce, stride = (look.w + f - 1) / f + 2;
+    // A drawn pixel's centre in the reduced image (its border included), in 1/256 of a pixel.
+    const auto sample = [f](int u) { return ((2 * u + 1) * 256) / (2 * f) - 128 + 256; };
+    std::vector<int> xs(std::size_t(rect.w));
+    for (int x = 0; x < rect.w; ++x) xs[std::size_t(x)] = sample(x + rect.x - placed.x);
+    for (int y = 0; y < rect.h; ++y) {
+        const int sy = sample(y + rect.y - placed.y), fy = sy & 255;
+        const uint8_t* top = &look.alpha[std::size_t(sy >> 8) * std::size_t(stride)];
+        const uint8_t* bottom = top + stride;
+        uint32_t* dst = &out[std::size_t(y) * std::size_t(rect.w)];
+        for (int x = 0; x < rect.w; ++x) {
+            const int sx = xs[std::size_t(x)], i = sx >> 8, fx = sx & 255;
+            const int upper = top[i] * (256 - fx) + top[i + 1] * fx, lower = bottom[i] * (256 - fx) + bottom[i + 1] * fx;
+            const uint32_t a = uint32_t((upper * (256 - fy) + lower * fy + (1 << 15)) >> 16);
+            dst[x] = a << 24 | look.rgb;
+        }
+    }
 }
 
 // An image over the sprite's rectangle; a horizontal fill shows only its left part.

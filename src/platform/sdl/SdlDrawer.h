@@ -54,19 +54,38 @@ private:
         int y = 0, h = 0;
         SDL_Color colour{0, 0, 0, 0};
     };
+    // Columns of an image whose longest run of equal rows (the straight sides of a card) is
+    // kept only a few rows high and copied over the run: a few rows' bytes for a whole side.
+    struct Strip {
+        Texture texture;
+        int w = 0, h = 0;                // as drawn
+        int repeatAt = 0, repeated = 0;  // the run: its first row and its length (0: none)
+        bool opaque = false;
+    };
+    // A square of a large image: its own picture, or one colour all over (filled when opaque,
+    // copied from a shared square of that colour when translucent, left out when clear).
+    struct Tile {
+        SDL_Rect at{0, 0, 0, 0};  // in the shape
+        SDL_Texture* texture = nullptr;
+        SDL_Color fill{0, 0, 0, 0};
+        bool opaque = false;
+    };
     struct CachedShape {
         Texture texture;
         uint64_t lastUsed = 0;
         int w = 0, h = 0;
         bool opaque = false;
-        // Instead of one image: a shape whose rows are each of one colour but for a few edge
-        // columns (a background): the rows filled, or tiled with `texture`, between edge images
-        // of those columns. Kilobytes for a whole screen.
+        std::size_t bytes = 0;
+        // Instead of one image (no `texture`): a large one in tiles, those of one colour not
+        // kept as pixels.
+        std::vector<Tile> tiles;
+        std::vector<Texture> tileImages;
+        // Instead of one image: a shape whose rows are each of one colour but for the columns
+        // at its sides (a background, a card, a shadow): the rows filled, or tiled with `tile`,
+        // between strips of those columns. Kilobytes for a whole screen.
         std::vector<Run> runs;
         int runsX = 0, runsW = 0;  // the filled columns, from the shape's left
-        Texture leftEdge, rightEdge;
-        int leftW = 0, rightW = 0;
-        int tileW = 0;  // translucent rows: `texture` is this wide, copied side by side
+        Strip left, right, tile;   // a tile only for translucent rows, copied side by side
     };
     // Where a moving shape's whole image lies from the item's anchor, at which scale.
     struct Look {
@@ -84,7 +103,10 @@ private:
         SDL_Color tint{255, 255, 255, 255};
         SDL_BlendMode blend = SDL_BLENDMODE_INVALID;  // invalid: the texture's own
         SDL_Rect src{0, 0, 0, 0};  // the part of the texture copied (empty: all of it)
-        const std::vector<Run>* runs = nullptr;  // filled rows at dst instead of a texture
+        const std::vector<Run>* runs = nullptr;  // filled rows at dst instead of a texture,
+        float runsY = 0, runsScale = 1;          // each placed from runsY at this scale
+        bool filled = false;  // dst filled with `fill` instead of a texture
+        SDL_Color fill{0, 0, 0, 0};
     };
     // An item made ready to draw: where it lands, and what it looked like (to find changes).
     struct Prepared {
@@ -97,10 +119,14 @@ private:
         bool clipped = false;
         SDL_Rect clip{0, 0, 0, 0};  // pixels it may draw in, when clipped
     };
-    // A moving masked item's whole image, before masking, placed from its anchor.
+    // A moving masked item's whole image, before masking, placed from its anchor. A soft light
+    // keeps only its alpha at 1/reduce of the resolution, with a clear border, and its colour.
     struct MaskedLook {
         std::vector<uint32_t> pixels;
-        int w = 0, h = 0;
+        std::vector<uint8_t> alpha;
+        uint32_t rgb = 0;
+        int reduce = 1;
+        int w = 0, h = 0;  // as drawn
         Vector2 offset;
         uint64_t lastUsed = 0;
     };
@@ -118,13 +144,17 @@ private:
     void Prepare(const DrawItem& item, Prepared& out);
     void PrepareShape(const DrawItem& item, Prepared& out);
     bool ReuseLook(const DrawItem& canon, float fade, Prepared& out);
-    bool PrepareRows(const SDL_Rect& rect, float fade, bool moving, Prepared& out);
+    CachedShape* Rows(uint64_t key, const SDL_Rect& rect, float fade);
+    Strip MakeStrip(const std::vector<uint32_t>& pixels, int w, int h);
+    void RowsPieces(const CachedShape& shape, Vector2 at, float scale, Uint8 tint, std::vector<Piece>& out) const;
     CachedShape* Rasterised(uint64_t key, const SDL_Rect& rect, float fade, bool oneFill);
+    CachedShape* Glow(uint64_t key, const SDL_Rect& rect, float fade);
     static bool OneFill(const DrawItem& item);
     void EvictShapes();
     std::size_t ShapeBudget() const;
     void PrepareMasked(const DrawItem& item, Prepared& out);
     const MaskedLook* MovingMaskedLook(const DrawItem& item);
+    static void PlaceMaskedLook(const MaskedLook& look, const SDL_Rect& placed, const SDL_Rect& rect, std::vector<uint32_t>& out);
     void PrepareImage(SDL_Texture* texture, const DrawItem& item, Prepared& out);
     void PrepareText(const DrawItem& item, Prepared& out);
     void UpdateMask();
@@ -137,6 +167,9 @@ private:
     Texture MakeTexture(const std::vector<uint32_t>& pixels, int w, int h, bool* opaque = nullptr);
     // A one-fill shape's mesh in mesh_ rasterised straight into a new texture's pixels.
     Texture RunsTexture(const SDL_Rect& rect, float fade, bool* opaque);
+    // The mesh in mesh_ over `rect`, rasterised band by band into tiles.
+    bool Tiled(const SDL_Rect& rect, float fade, bool oneFill, CachedShape& entry);
+    void TilePieces(const CachedShape& shape, Vector2 at, float scale, Uint8 tint, std::vector<Piece>& out) const;
     // The texture the picture is kept in (null: the window); false when it cannot be made.
     bool Frame(SDL_Texture*& target);
     Uint32 PictureFormat() const;
@@ -173,6 +206,6 @@ private:
     // This frame's union of mask shapes: its pixel rectangle and coverage (0..1) inside it.
     bool maskReady_ = false;
     SDL_Rect maskRect_{0, 0, 0, 0};
-    std::vector<float> maskCoverage_;
+    std::vector<uint8_t> maskCoverage_;
     uint64_t maskKey_ = 0;
 };

@@ -25,7 +25,6 @@ public:
     // The loop of a music type at `rate`; an effect's type gives a loop of no frames.
     MusicLoop(AudioClipType type, int rate);
 
-    int rate() const { return rate_; }
     long frames() const { return frames_; }
     // The loop's samples from frame `offset` on, past its end continuing at its start; the
     // notes still sounding at the loop point ring on over its start, so it loops seamlessly.

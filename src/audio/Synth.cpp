@@ -203,12 +203,4 @@ void Normalize(std::vector<float>& buf, float peak) {
     for (float& v : buf) v *= k;
 }
 
-void RemoveDc(std::vector<float>& buf) {
-    if (buf.empty()) return;
-    double sum = 0;
-    for (float v : buf) sum += v;
-    const float mean = float(sum / double(buf.size()));
-    for (float& v : buf) v -= mean;
-}
-
 }  // namespace synth

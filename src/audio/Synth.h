@@ -46,7 +46,5 @@ void AddSwish(std::vector<float>& buf, int rate, double start, double length, do
 
 // Scales buf so that its largest magnitude is `peak`.
 void Normalize(std::vector<float>& buf, float peak);
-// Removes the mean (for loops, where it cannot leave a step at the ends).
-void RemoveDc(std::vector<float>& buf);
 
 }  // namespace synth

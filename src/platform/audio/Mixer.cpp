@@ -104,9 +104,11 @@ Mixer::Voice Mixer::MakeVoice(const AudioClip& clip, bool loop, float gain) {
         return v;
     }
     v.end = loop ? kNoEnd : v.frames;
-    const auto frames = [&](double seconds) { return std::clamp(std::llround(seconds * v.frequency), 1LL, (long long)v.frames); };
-    v.stream = std::make_shared<Stream>(
-        Stream{clip, std::vector<int16_t>(size_t(frames(kStreamSeconds)) * size_t(v.channels)), 0, frames(kStreamStepSeconds)});
+    const auto framesOf = [&](double seconds) {
+        return std::clamp(std::llround(seconds * v.frequency), 1LL, (long long)v.frames);
+    };
+    v.stream = std::make_shared<Stream>(Stream{
+        clip, std::vector<int16_t>(size_t(framesOf(kStreamSeconds)) * size_t(v.channels)), 0, framesOf(kStreamStepSeconds)});
     std::vector<float> made(size_t(std::min(v.stream->step, v.end)) * size_t(v.channels));
     clip.Read(0, made);
     Store(*v.stream, 0, std::min(v.stream->step, v.end), made);

@@ -139,6 +139,8 @@ private:
         std::shared_ptr<Stream> stream;
         long long from, to;
     };
-    std::vector<Due> due_;      // FillStreams' list and floats, kept to spare allocations
-    std::vector<float> made_;  // a frame
+    // FillStreams' list of what to make and the floats it makes them in, kept from frame to
+    // frame to spare the allocations.
+    std::vector<Due> due_;
+    std::vector<float> made_;
 };

@@ -551,9 +551,11 @@ TEST_F(SdlRender, RowByRowShapesMatchTheirWholeImageWhateverTheirAlpha) {
 }
 
 // A large soft light is kept at a fraction of its pixels, and drawn smoothed up it stays
-// within a few levels of its exact image everywhere.
+// within a few levels of its exact image everywhere; a part of it drawn again (where a dot
+// passed over it) matches the rest exactly.
 TEST_F(SdlRender, ALargeGlowTakesAFractionOfItsImageAndLooksTheSame) {
-    Shape(ShapeKind::Glow, {0.3f, 1.1f}, {9, 9}, {0.55f, 0.45f, 1, 0.8f});
+    const auto glow = [&] { Shape(ShapeKind::Glow, {0.3f, 1.1f}, {9, 9}, {0.55f, 0.45f, 1, 0.8f}); };
+    glow();
     const FrameImage frame = backend->Capture(*engine);
     const DrawList list = CollectDrawList(*engine);
     ASSERT_EQ(list.items.size(), 1u);
@@ -575,6 +577,14 @@ TEST_F(SdlRender, ALargeGlowTakesAFractionOfItsImageAndLooksTheSame) {
         }
     EXPECT_LE(worst, 4.5f) << "levels off the exact image";
     EXPECT_LT(backend->shapeCache().bytes * 8, lit * 4) << "kept at full resolution";
+
+    SpriteRenderer* dot = Shape(ShapeKind::Disc, {-1.3f, 0.7f}, {0.7f, 0.7f}, kRed, 1);
+    for (int i = 0; i < 20; ++i) {
+        dot->transform().position({-1.3f + 0.137f * float(i), 0.7f + 0.05f * float(i), 0});
+        backend->Capture(*engine);
+    }
+    dot->gameObject()->SetActive(false);
+    EXPECT_EQ(backend->Capture(*engine).pixels, frame.pixels) << "where the dot passed the light is not as it was";
 }
 
 // An item's alpha fades a gradient whole, both its ends: a background fading out over another

@@ -269,15 +269,15 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
 
 // Draws again only what lies in the changed area, on the kept frame. Where much changes (a
 // slide, a fade) over items that stay as they are (the backgrounds), those are composed once
-// into the base and copied from there.
+// into the base and copied from there while they stay.
 void SdlDrawer::Redraw(const SDL_Rect& damage, std::size_t still) {
     std::size_t from = 0;
-    if (int64_t(damage.w) * damage.h * 4 >= int64_t(width_) * height_) {
-        if (baseItems_ > 0 && baseItems_ <= prepared_.size() && PrefixKey(baseItems_) == baseKey_)
-            from = baseItems_;
-        else if (still > 0 && BuildBase(still))
-            from = still;
-    }
+    // A base made for a large change serves the smaller ones that follow while it holds (the
+    // win's light sweeping over the dimmed board).
+    if (baseItems_ > 0 && baseItems_ <= prepared_.size() && PrefixKey(baseItems_) == baseKey_)
+        from = baseItems_;
+    else if (int64_t(damage.w) * damage.h * 4 >= int64_t(width_) * height_ && still > 0 && BuildBase(still))
+        from = still;
     SDL_SetRenderTarget(renderer_, frameTexture_.get());
     SDL_RenderSetClipRect(renderer_, &damage);
     if (from > 0) {
@@ -304,7 +304,9 @@ void SdlDrawer::DrawItems(std::size_t from, std::size_t to, const SDL_Rect& area
             if (!SDL_IntersectRect(&inside, &p.clip, &own)) continue;
             SDL_RenderSetClipRect(renderer_, &own);
         }
-        for (const Piece& piece : p.pieces) DrawPiece(piece);
+        // A tiled or row-by-row shape has many pieces; only those in the area are copied.
+        for (const Piece& piece : p.pieces)
+            if (piece.quad || SDL_HasIntersection(&piece.dst, &inside)) DrawPiece(piece);
         if (p.clipped) SDL_RenderSetClipRect(renderer_, &inside);
     }
 }
@@ -387,6 +389,10 @@ void SdlDrawer::Prepare(const DrawItem& item, Prepared& out) {
 }
 
 void SdlDrawer::DrawPiece(const Piece& piece) {
+    if (piece.light) {
+        DrawSoftLight(piece);
+        return;
+    }
     if (piece.filled) {
         const Uint8 a = Uint8(piece.fill.a * piece.tint.a / 255);
         SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -396,6 +402,7 @@ void SdlDrawer::DrawPiece(const Piece& piece) {
     }
     if (piece.runs) {
         for (const Run& run : *piece.runs) {
+            if (piece.opaqueRuns && run.colour.a < 255) continue;
             const int top = int(std::lround(piece.runsY + piece.runsScale * float(run.y)));
             const int bottom = int(std::lround(piece.runsY + piece.runsScale * float(run.y + run.h)));
             if (bottom <= top) continue;
@@ -425,6 +432,36 @@ void SdlDrawer::DrawPiece(const Piece& piece) {
                              {{c[3].x, c[3].y}, col, {0, 1}}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, t, v, 4, indices, 6);
+}
+
+// A reduced soft light, sampled where it is to be drawn (inside the clip) a band of rows at a
+// time and copied in: each pixel the same whatever part of it is drawn again.
+void SdlDrawer::DrawSoftLight(const Piece& piece) {
+    SDL_Rect area = piece.dst, clip;
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (!SDL_IntersectRect(&area, &clip, &area)) return;
+    }
+    area = OnScreen(area);
+    if (area.w <= 0 || area.h <= 0) return;
+    int w = 0;
+    if (scratch_) SDL_QueryTexture(scratch_.get(), nullptr, nullptr, &w, nullptr);
+    if (w < area.w) {
+        scratch_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, kTileSide));
+        if (!scratch_) return;
+        SDL_SetTextureBlendMode(scratch_.get(), SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureAlphaMod(scratch_.get(), piece.tint.a);
+    for (int y = area.y; y < area.y + area.h; y += kTileSide) {
+        const int rows = std::min(kTileSide, area.y + area.h - y);
+        const SDL_Rect src{0, 0, area.w, rows}, dst{area.x, y, area.w, rows};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(scratch_.get(), &src, &pixels, &pitch) != 0) return;
+        piece.light->Sample(piece.lightAt.x, piece.lightAt.y, piece.lightScale, area.x, y, area.w, rows, static_cast<uint32_t*>(pixels), pitch / 4);
+        SDL_UnlockTexture(scratch_.get());
+        SDL_RenderCopy(renderer_, scratch_.get(), &src, &dst);
+    }
 }
 
 void SdlDrawer::BuildMesh(const DrawItem& item, Mesh& out) const {
@@ -517,13 +554,22 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
         RowsPieces(*shape, Vector2{float(patch.x), float(patch.y)}, 1, tint, out.pieces);
         return;
     }
+    if (shape->light.reduce > 1) {
+        Piece piece;
+        piece.light = &shape->light;
+        piece.dst = {patch.x, patch.y, shape->w, shape->h};
+        piece.lightAt = {float(patch.x), float(patch.y)};
+        piece.tint.a = tint;
+        out.pieces.push_back(piece);
+        return;
+    }
     if (!shape->texture) {  // in tiles
         TilePieces(*shape, Vector2{float(patch.x), float(patch.y)}, 1, tint, out.pieces);
         return;
     }
     Piece piece;
     piece.texture = shape->texture.get();
-    piece.dst = {patch.x, patch.y, shape->w, shape->h};
+    piece.dst = patch;
     piece.tint.a = tint;
     piece.blend = shape->opaque && piece.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     out.pieces.push_back(piece);
@@ -543,6 +589,17 @@ bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, Prepared& out) {
     const Vector2 at = Anchor(canon, *camera_) + look->second.offset * k;
     out.shape = cached->first;
     out.approximate = true;
+    if (shape.light.reduce > 1) {
+        Piece piece;
+        piece.light = &shape.light;
+        piece.dst = {int(std::floor(at.x)), int(std::floor(at.y)), int(std::ceil(at.x + k * float(shape.w))) - int(std::floor(at.x)),
+                     int(std::ceil(at.y + k * float(shape.h))) - int(std::floor(at.y))};
+        piece.lightAt = at, piece.lightScale = k;
+        piece.tint.a = Channel(fade);
+        out.rect = OnScreen(piece.dst);
+        out.pieces.push_back(piece);
+        return true;
+    }
     if (shape.runsW > 0 || !shape.texture) {
         if (shape.runsW > 0) RowsPieces(shape, at, k, Channel(fade), out.pieces);
         else TilePieces(shape, at, k, Channel(fade), out.pieces);
@@ -655,28 +712,46 @@ void SdlDrawer::RowsPieces(const CachedShape& shape, Vector2 at, float scale, Ui
         piece.blend = strip.opaque && tint == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         out.push_back(piece);
     };
-    // Above the repeated rows, those rows one copy under the other, and below them.
-    const auto strip = [&](const Strip& s, int x, int w) {
-        copy(s, x, w, 0, s.repeatAt, 0, s.repeatAt);
-        for (int y = 0; y < s.repeated; y += kStripRows) {
-            const int rows = std::min(kStripRows, s.repeated - y);
-            copy(s, x, w, s.repeatAt, rows, s.repeatAt + y, rows);
-        }
+    // The strip's rows [from, to): those above its repeated rows and below them as kept, the
+    // repeated ones from their few kept rows, one copy under the other.
+    const auto rows = [&](const Strip& s, int x, int w, int from, int to) {
         const int below = s.repeatAt + s.repeated, kept = s.repeatAt + std::min(s.repeated, kStripRows);
-        copy(s, x, w, kept, s.h - below, below, s.h - below);
+        for (int y = from; y < to;) {
+            if (y < s.repeatAt || y >= below) {
+                const int end = y < s.repeatAt ? std::min(to, s.repeatAt) : to;
+                copy(s, x, w, y < s.repeatAt ? y : kept + y - below, end - y, y, end - y);
+                y = end;
+                continue;
+            }
+            const int offset = (y - s.repeatAt) % kStripRows, n = std::min({kStripRows - offset, to - y, below - y});
+            copy(s, x, w, s.repeatAt + offset, n, y, n);
+            y += n;
+        }
     };
-    strip(shape.left, 0, shape.left.w);
+    rows(shape.left, 0, shape.left.w, 0, shape.h);
+    // Opaque rows are filled; translucent ones (a shadow, a dimmed screen, a feathered edge)
+    // are tiled, so they blend as the whole image would.
+    Piece fills;
+    fills.dst = {X(shape.runsX), Y(0), X(shape.runsX + shape.runsW) - X(shape.runsX), Y(shape.h) - Y(0)};
+    fills.runs = &shape.runs;
+    fills.runsY = at.y, fills.runsScale = scale;
+    fills.opaqueRuns = shape.tile.texture != nullptr;
+    fills.tint.a = tint;
+    out.push_back(fills);
     if (shape.tile.texture) {
-        for (int x = 0; x < shape.runsW; x += shape.tile.w) strip(shape.tile, shape.runsX + x, std::min(shape.tile.w, shape.runsW - x));
-    } else {
-        Piece rows;
-        rows.dst = {X(shape.runsX), Y(0), X(shape.runsX + shape.runsW) - X(shape.runsX), Y(shape.h) - Y(0)};
-        rows.runs = &shape.runs;
-        rows.runsY = at.y, rows.runsScale = scale;
-        rows.tint.a = tint;
-        out.push_back(rows);
+        for (std::size_t r = 0; r < shape.runs.size();) {
+            if (shape.runs[r].colour.a == 255) {
+                ++r;
+                continue;
+            }
+            const int from = shape.runs[r].y;
+            while (r < shape.runs.size() && shape.runs[r].colour.a < 255) ++r;
+            const int to = r < shape.runs.size() ? shape.runs[r].y : shape.h;
+            for (int x = 0; x < shape.runsW; x += shape.tile.w)
+                rows(shape.tile, shape.runsX + x, std::min(shape.tile.w, shape.runsW - x), from, to);
+        }
     }
-    strip(shape.right, shape.w - shape.right.w, shape.right.w);
+    rows(shape.right, shape.w - shape.right.w, shape.right.w, 0, shape.h);
 }
 
 // Shapes made of one filled outline and its feather, or of rings around one centre (a glow),
@@ -719,16 +794,12 @@ SdlDrawer::CachedShape* SdlDrawer::Glow(uint64_t key, const SDL_Rect& rect, floa
     const int side = std::min(rect.w, rect.h);
     const int f = side >= 2 * kReducedGlow ? 4 : side >= kReducedGlow ? 2 : 1;
     if (f == 1) return Rasterised(key, rect, fade, true);
-    Mesh reduced = mesh_;
-    for (MeshVertex& v : reduced.vertices)
-        v.position = {(v.position.x - float(rect.x)) / float(f), (v.position.y - float(rect.y)) / float(f)};
-    const int w = (rect.w + f - 1) / f, h = (rect.h + f - 1) / f;
     CachedShape entry;
-    entry.texture = MakeTexture(RasterArgbRuns(reduced, 0, 0, w, h, fade), w, h, &entry.opaque);
-    if (!entry.texture) return nullptr;
-    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-    entry.lastUsed = frame_, entry.w = w * f, entry.h = h * f;
-    entry.bytes = std::size_t(w) * std::size_t(h) * 4;
+    for (MeshVertex& v : mesh_.vertices) v.color.a *= fade;
+    const SDL_Color c = ToSdl(mesh_.vertices.empty() ? Color{} : mesh_.vertices[0].color);
+    entry.light = SoftLight::Make(mesh_, rect.x, rect.y, rect.w, rect.h, f, uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+    entry.lastUsed = frame_, entry.w = rect.w, entry.h = rect.h;
+    entry.bytes = entry.light.bytes();
     shapeBytes_ += entry.bytes;
     return &shapes_.emplace(key, std::move(entry)).first->second;
 }
@@ -939,49 +1010,24 @@ const SdlDrawer::MaskedLook* SdlDrawer::MovingMaskedLook(const DrawItem& item) {
     look.lastUsed = frame_;
     const bool glow = item.kind == DrawItem::Kind::Sprite && item.sprite.shape == ShapeKind::Glow;
     if (glow && std::min(whole.w, whole.h) >= 2 * kReducedGlow) {
-        const int f = look.reduce = 4;
-        const int w = (whole.w + f - 1) / f + 2, h = (whole.h + f - 1) / f + 2;
-        Mesh reduced = mesh_;
-        for (MeshVertex& v : reduced.vertices)
-            v.position = {(v.position.x - float(whole.x)) / float(f) + 1, (v.position.y - float(whole.y)) / float(f) + 1};
-        const std::vector<uint32_t> pixels = RasterArgbRuns(reduced, 0, 0, w, h);
-        look.alpha.reserve(pixels.size());
-        for (uint32_t p : pixels) look.alpha.push_back(uint8_t(p >> 24));
         const SDL_Color c = ToSdl(item.color);
-        look.rgb = uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+        look.light = SoftLight::Make(mesh_, whole.x, whole.y, whole.w, whole.h, 4, uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
     } else {
         look.pixels = RasterArgb(mesh_, whole.x, whole.y, whole.w, whole.h);
     }
     return &maskedLooks_.emplace(key, std::move(look)).first->second;
 }
 
-// The part `rect` of a masked look placed at `placed`, as pixels: copied, or a reduced soft
-// light's alpha smoothed up (bilinear, in 1/256 steps) under its colour.
+// The part `rect` of a masked look placed at `placed`, as pixels.
 void SdlDrawer::PlaceMaskedLook(const MaskedLook& look, const SDL_Rect& placed, const SDL_Rect& rect, std::vector<uint32_t>& out) {
     out.resize(std::size_t(rect.w) * std::size_t(rect.h));
-    if (look.reduce == 1) {
-        for (int y = 0; y < rect.h; ++y)
-            std::copy_n(&look.pixels[std::size_t(y + rect.y - placed.y) * std::size_t(look.w) + std::size_t(rect.x - placed.x)], rect.w,
-                        &out[std::size_t(y) * std::size_t(rect.w)]);
+    if (look.light.reduce > 1) {
+        look.light.Sample(float(placed.x), float(placed.y), 1, rect.x, rect.y, rect.w, rect.h, out.data(), rect.w);
         return;
     }
-    const int f = look.reduce, stride = (look.w + f - 1) / f + 2;
-    // A drawn pixel's centre in the reduced image (its border included), in 1/256 of a pixel.
-    const auto sample = [f](int u) { return ((2 * u + 1) * 256) / (2 * f) - 128 + 256; };
-    std::vector<int> xs(std::size_t(rect.w));
-    for (int x = 0; x < rect.w; ++x) xs[std::size_t(x)] = sample(x + rect.x - placed.x);
-    for (int y = 0; y < rect.h; ++y) {
-        const int sy = sample(y + rect.y - placed.y), fy = sy & 255;
-        const uint8_t* top = &look.alpha[std::size_t(sy >> 8) * std::size_t(stride)];
-        const uint8_t* bottom = top + stride;
-        uint32_t* dst = &out[std::size_t(y) * std::size_t(rect.w)];
-        for (int x = 0; x < rect.w; ++x) {
-            const int sx = xs[std::size_t(x)], i = sx >> 8, fx = sx & 255;
-            const int upper = top[i] * (256 - fx) + top[i + 1] * fx, lower = bottom[i] * (256 - fx) + bottom[i + 1] * fx;
-            const uint32_t a = uint32_t((upper * (256 - fy) + lower * fy + (1 << 15)) >> 16);
-            dst[x] = a << 24 | look.rgb;
-        }
-    }
+    for (int y = 0; y < rect.h; ++y)
+        std::copy_n(&look.pixels[std::size_t(y + rect.y - placed.y) * std::size_t(look.w) + std::size_t(rect.x - placed.x)], rect.w,
+                    &out[std::size_t(y) * std::size_t(rect.w)]);
 }
 
 // An image over the sprite's rectangle; a horizontal fill shows only its left part.

@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/SoftLight.h"
 #include "platform/sdl/SdlImages.h"
 #include "platform/sdl/SdlText.h"
 
@@ -77,9 +78,10 @@ private:
         bool opaque = false;
         std::size_t bytes = 0;
         // Instead of one image (no `texture`): a large one in tiles, those of one colour not
-        // kept as pixels.
+        // kept as pixels; or a large soft light, reduced.
         std::vector<Tile> tiles;
         std::vector<Texture> tileImages;
+        SoftLight light;
         // Instead of one image: a shape whose rows are each of one colour but for the columns
         // at its sides (a background, a card, a shadow): the rows filled, or tiled with `tile`,
         // between strips of those columns. Kilobytes for a whole screen.
@@ -105,8 +107,12 @@ private:
         SDL_Rect src{0, 0, 0, 0};  // the part of the texture copied (empty: all of it)
         const std::vector<Run>* runs = nullptr;  // filled rows at dst instead of a texture,
         float runsY = 0, runsScale = 1;          // each placed from runsY at this scale
+        bool opaqueRuns = false;                 // only the opaque ones (the rest are tiled)
         bool filled = false;  // dst filled with `fill` instead of a texture
         SDL_Color fill{0, 0, 0, 0};
+        const SoftLight* light = nullptr;  // sampled over dst instead of a texture,
+        Vector2 lightAt;                   // its top left there, at this scale
+        float lightScale = 1;
     };
     // An item made ready to draw: where it lands, and what it looked like (to find changes).
     struct Prepared {
@@ -119,14 +125,12 @@ private:
         bool clipped = false;
         SDL_Rect clip{0, 0, 0, 0};  // pixels it may draw in, when clipped
     };
-    // A moving masked item's whole image, before masking, placed from its anchor. A soft light
-    // keeps only its alpha at 1/reduce of the resolution, with a clear border, and its colour.
+    // A moving masked item's whole image, before masking, placed from its anchor: its pixels,
+    // or a soft light reduced.
     struct MaskedLook {
         std::vector<uint32_t> pixels;
-        std::vector<uint8_t> alpha;
-        uint32_t rgb = 0;
-        int reduce = 1;
-        int w = 0, h = 0;  // as drawn
+        SoftLight light;
+        int w = 0, h = 0;
         Vector2 offset;
         uint64_t lastUsed = 0;
     };
@@ -155,6 +159,7 @@ private:
     void PrepareMasked(const DrawItem& item, Prepared& out);
     const MaskedLook* MovingMaskedLook(const DrawItem& item);
     static void PlaceMaskedLook(const MaskedLook& look, const SDL_Rect& placed, const SDL_Rect& rect, std::vector<uint32_t>& out);
+    void DrawSoftLight(const Piece& piece);
     void PrepareImage(SDL_Texture* texture, const DrawItem& item, Prepared& out);
     void PrepareText(const DrawItem& item, Prepared& out);
     void UpdateMask();
@@ -190,6 +195,7 @@ private:
     std::vector<Prepared> prepared_;
     std::unordered_map<uint64_t, Prepared> lastShapes_;  // last frame's shapes by item id
 
+    Texture scratch_;  // a band of a soft light's pixels on their way to the picture
     Texture frameTexture_;
     bool keepFrame_;
     int frameW_ = 0, frameH_ = 0;

@@ -1,7 +1,9 @@
 // The music as the player hears it through the changes of the real main scene: the menu's
 // track, a level's in its place, the menu's again, a quick back and forth, music switched off
 // throughout; and only the track that plays is held, a second of it.
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "audio/SoundBank.h"
@@ -17,10 +19,11 @@ protected:
     static constexpr int kListen = 4800;  // output frames: a tenth of a second
 
     AudioManager& audio() const { return *AudioManager::instance; }
-    AudioClipType Playing() const {
+    // The music player's track by the game's name for it.
+    std::string Playing() const {
         for (const auto& [type, clip] : audio().audioDic)
-            if (clip == audio().AS_MUSIC->clip()) return type;
-        return AudioClipType::AC_UNLOCK;
+            if (clip == audio().AS_MUSIC->clip()) return AudioClipTypeName(type);
+        return "no track";
     }
     // The left side of what the speakers get next.
     std::vector<float> Heard(int frames) {
@@ -53,7 +56,7 @@ protected:
     void ExpectHearing(AudioClipType type) {
         Silence();
         Frames(6);
-        EXPECT_EQ(AudioClipTypeName(Playing()), std::string(AudioClipTypeName(type)));
+        EXPECT_EQ(Playing(), AudioClipTypeName(type));
         EXPECT_EQ(engine.audio().StreamedBytes(), kOneTrack);
         const std::vector<float> want = Expected(type, kListen), got = Heard(kListen);
         double level = 0, worst = 0;
@@ -89,10 +92,10 @@ TEST_F(MusicChangesTest, TheMenusTrackPlaysALevelsTakesItsPlaceAndTheMenusComesB
     ExpectHearing(AudioClipType::AC_BGM_MENU);
 
     StartLevel();
-    const AudioClipType level = Playing();
-    EXPECT_TRUE(level == AudioClipType::AC_BGM_GAME_1 || level == AudioClipType::AC_BGM_GAME_2)
-        << AudioClipTypeName(level);
-    ExpectHearing(level);
+    const AudioClipType level = Playing() == AudioClipTypeName(AudioClipType::AC_BGM_GAME_1)
+                                    ? AudioClipType::AC_BGM_GAME_1
+                                    : AudioClipType::AC_BGM_GAME_2;
+    ExpectHearing(level);  // one of the two level tracks
 
     BackToMenu();
     ExpectHearing(AudioClipType::AC_BGM_MENU);

@@ -209,7 +209,7 @@ private:
     Color lastClear_;
     SDL_Rect damage_{0, 0, 0, 0};
 
-    // This frame's union of mask shapes: its pixel rectangle and coverage (0..1) inside it.
+    // This frame's union of mask shapes: its pixel rectangle and coverage (0..255) inside it.
     bool maskReady_ = false;
     SDL_Rect maskRect_{0, 0, 0, 0};
     std::vector<uint8_t> maskCoverage_;

@@ -22,7 +22,10 @@ void Put32(std::ofstream& f, uint32_t v) {
 }
 
 bool WriteWav(const std::filesystem::path& path, const AudioClip& clip) {
-    const std::vector<int16_t>& samples = *clip.buffer();
+    // Read as a player hears it: a streamed clip (the music) is made here, whole.
+    std::vector<float> floats(size_t(clip.samples()) * size_t(clip.channels()));
+    clip.GetData(floats, 0);
+    const std::vector<int16_t> samples = ToPcm(floats);
     std::ofstream f(path, std::ios::binary);
     const uint32_t bytes = uint32_t(samples.size() * 2);
     const uint16_t channels = uint16_t(clip.channels());

@@ -1,14 +1,16 @@
 // Each track is sixteen bars of 4/4 in the form A A' B A'': a four-bar bed of soft pad, a bass
 // on beats one and three and an eighth-note arpeggio over the A chords, the same over the B
 // chords, and a bell melody over all sixteen bars that varies the A sections (the menu's
-// also plays over the first A). Both beds end on the same bar and each is rendered onto a
-// circle of exactly four bars, so every section join (and the loop point) continues the same
-// sound without a click; the A bed is rendered once and laid down three times.
+// also plays over the first A). Both beds end on the same bar and each lies on a circle of
+// exactly four bars, so every section join (and the loop point) continues the same sound
+// without a click. A loop is made a stretch at a time, as it plays.
 #include "audio/MusicLoops.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "audio/Synth.h"
 
@@ -86,62 +88,108 @@ Track Game2() {
              {48, 77, 2}, {50, 81, 2}, {52, 77, 4}, {56, 74, 2}, {58, 77, 2}, {60, 76, 2}, {62, 72, 2}}};
 }
 
-// Four bars of pad, bass and arpeggio over `chords`, on a circle: the tails of the last bar
-// ring on at the start.
-std::vector<float> Bed(const Track& t, const Progression& chords, int rate, long beatSamples) {
-    const double beat = double(beatSamples) / rate;
+// Four bars of pad, bass and arpeggio over `chords`, laid on a circle of exactly four bars:
+// the tails of the last bar ring on at the start.
+std::vector<synth::Tone> Bed(const Track& t, const Progression& chords, double beat) {
     const double bar = kBeatsPerBar * beat;
-    std::vector<float> buf(size_t(kSectionBeats * beatSamples), 0.0f);
+    std::vector<synth::Tone> tones;
     for (int b = 0; b < kBarsPerSection; ++b) {
         const Chord& c = chords[size_t(b)];
         const double at = b * bar;
         for (int note : c.pad)
-            synth::AddTone(buf, rate, {.frequency = MidiToHz(note), .start = at,
-                                       .length = bar + 0.6, .attack = 0.4, .release = 0.9,
-                                       .decay = 5, .gain = 0.13f, .partials = kPad}, true);
+            tones.push_back({.frequency = MidiToHz(note), .start = at, .length = bar + 0.6, .attack = 0.4,
+                             .release = 0.9, .decay = 5, .gain = 0.13f, .partials = kPad});
         for (int half = 0; half < 2; ++half)
-            synth::AddTone(buf, rate, {.frequency = MidiToHz(c.bass), .start = at + half * 2 * beat,
-                                       .length = 2 * beat, .attack = 0.015, .release = 0.3,
-                                       .decay = 1.0, .gain = 0.32f, .partials = kBass}, true);
+            tones.push_back({.frequency = MidiToHz(c.bass), .start = at + half * 2 * beat, .length = 2 * beat,
+                             .attack = 0.015, .release = 0.3, .decay = 1.0, .gain = 0.32f, .partials = kBass});
         for (int e = 0; e < 8; ++e) {
             const int pick = t.arp[size_t(e)];
             if (pick < 0) continue;
             const int note = (pick == 3 ? c.pad[0] + 12 : c.pad[size_t(pick)]) + t.arpOctave;
-            synth::AddTone(buf, rate, {.frequency = MidiToHz(note), .start = at + e * beat / 2,
-                                       .length = 0.9, .attack = 0.004, .release = 0.3,
-                                       .decay = 0.35, .gain = e == 0 ? 0.12f : 0.09f,
-                                       .partials = kArp}, true);
+            tones.push_back({.frequency = MidiToHz(note), .start = at + e * beat / 2, .length = 0.9,
+                             .attack = 0.004, .release = 0.3, .decay = 0.35, .gain = e == 0 ? 0.12f : 0.09f,
+                             .partials = kArp});
         }
     }
-    return buf;
+    return tones;
 }
 
-std::vector<float> Render(const Track& t, int rate) {
-    // A whole, even number of samples per beat keeps every eighth note on a sample.
-    const long beatSamples = 2 * std::lround(rate * 30.0 / t.bpm);
-    const double beat = double(beatSamples) / rate;
-    const std::vector<float> a = Bed(t, t.a, rate, beatSamples);
-    const std::vector<float> b = Bed(t, t.b, rate, beatSamples);
-    std::vector<float> buf;
-    buf.reserve(4 * a.size());
-    for (const std::vector<float>* section : {&a, &a, &b, &a}) buf.insert(buf.end(), section->begin(), section->end());
+// The bells over all sixteen bars, on the circle of the whole loop.
+std::vector<synth::Tone> Melody(const Track& t, double beat) {
+    std::vector<synth::Tone> tones;
     for (const Note& n : t.melody)
-        synth::AddTone(buf, rate, {.frequency = MidiToHz(n.midi), .start = n.beat * beat,
-                                   .length = n.beats * beat + 0.5, .attack = 0.012,
-                                   .release = 0.45, .decay = 1.1, .gain = t.melodyGain,
-                                   .partials = kBell}, true);
-    synth::RemoveDc(buf);
-    synth::Normalize(buf, 0.6f);
-    return buf;
+        tones.push_back({.frequency = MidiToHz(n.midi), .start = n.beat * beat, .length = n.beats * beat + 0.5,
+                         .attack = 0.012, .release = 0.45, .decay = 1.1, .gain = t.melodyGain, .partials = kBell});
+    return tones;
+}
+
+std::optional<Track> TrackOf(AudioClipType type) {
+    switch (type) {
+        case AudioClipType::AC_BGM_MENU: return Menu();
+        case AudioClipType::AC_BGM_GAME_1: return Game1();
+        case AudioClipType::AC_BGM_GAME_2: return Game2();
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace
 
-std::vector<float> SynthesizeMusic(AudioClipType type, int rate) {
-    switch (type) {
-        case AudioClipType::AC_BGM_MENU: return Render(Menu(), rate);
-        case AudioClipType::AC_BGM_GAME_1: return Render(Game1(), rate);
-        case AudioClipType::AC_BGM_GAME_2: return Render(Game2(), rate);
-        default: return {};
+MusicLoop::MusicLoop(AudioClipType type, int rate) : rate_(rate) {
+    const std::optional<Track> track = TrackOf(type);
+    if (!track || rate <= 0) return;
+    // A whole, even number of samples per beat keeps every eighth note on a sample.
+    const long beatSamples = 2 * std::lround(rate * 30.0 / track->bpm);
+    const double beat = double(beatSamples) / rate;
+    section_ = kSectionBeats * beatSamples;
+    frames_ = kSections * section_;
+    bedA_ = Bed(*track, track->a, beat);
+    bedB_ = Bed(*track, track->b, beat);
+    melody_ = Melody(*track, beat);
+}
+
+void MusicLoop::Render(long offset, std::span<float> out) const {
+    std::fill(out.begin(), out.end(), 0.0f);
+    if (frames_ == 0) return;
+    for (size_t done = 0; done < out.size();) {
+        const long at = ((offset + long(done)) % frames_ + frames_) % frames_;
+        const long section = at / section_, inSection = at - section * section_;
+        const std::span<float> piece = out.subspan(done, std::min(out.size() - done, size_t(section_ - inSection)));
+        // The sections run A A' B A'': the B bed under the third, the A bed under the others.
+        for (const synth::Tone& tone : section == 2 ? bedB_ : bedA_)
+            synth::AddTone(piece, inSection, section_, rate_, tone, true);
+        for (const synth::Tone& tone : melody_) synth::AddTone(piece, at, frames_, rate_, tone, true);
+        done += piece.size();
     }
+}
+
+void MusicLoop::Render(long offset, std::span<float> out, MusicLevel level) const {
+    Render(offset, out);
+    for (float& v : out) v = (v - level.mean) * level.gain;
+}
+
+MusicLevelMeter::MusicLevelMeter(std::shared_ptr<const MusicLoop> loop) : loop_(std::move(loop)) {}
+
+bool MusicLevelMeter::Step(long frames) {
+    const long total = loop_->frames();
+    if (stretch_.empty() && done_ < total) stretch_.resize(size_t(kStretch));
+    for (const long goal = done_ + std::clamp(frames, 0L, total - done_); done_ < goal;) {
+        const std::span<float> s(stretch_.data(), size_t(std::min(kStretch, total - done_)));
+        loop_->Render(done_, s);
+        for (float v : s) {
+            sum_ += v;
+            low_ = std::min(low_, v);
+            high_ = std::max(high_, v);
+        }
+        done_ += long(s.size());
+    }
+    if (done_ < total) return false;
+    stretch_ = {};  // nothing is held once the loop is measured
+    return true;
+}
+
+MusicLevel MusicLevelMeter::level() const {
+    if (done_ == 0) return {};
+    const float mean = float(sum_ / double(done_));
+    const float top = std::max(high_ - mean, mean - low_);
+    return {mean, top > 0 ? MusicLoop::kPeak / top : 1.0f};
 }

@@ -1,10 +1,9 @@
-// Builds the clips from the synthesised samples.
+// Builds the clips: the effects from their synthesised samples, the music as streamed loops.
 #include "audio/SoundBank.h"
 
 #include <cctype>
 #include <string>
 
-#include "audio/MusicLoops.h"
 #include "audio/SoundEffects.h"
 
 std::string SoundBank::ClipName(AudioClipType type) {
@@ -18,18 +17,30 @@ bool SoundBank::IsMusic(AudioClipType type) {
            type == AudioClipType::AC_BGM_MENU;
 }
 
-std::vector<float> SoundBank::Samples(AudioClipType type) {
-    return IsMusic(type) ? SynthesizeMusic(type, kMusicRate) : SynthesizeEffect(type, kEffectRate);
+std::shared_ptr<const MusicLoop> SoundBank::Loop(AudioClipType type) {
+    return std::make_shared<const MusicLoop>(type, kMusicRate);
 }
 
-std::vector<int16_t> SoundBank::Pcm(AudioClipType type) { return ToPcm(Samples(type)); }
+SoundBank::Prepared SoundBank::Prepare(AudioClipType type) {
+    if (!IsMusic(type)) return {ToPcm(SynthesizeEffect(type, kEffectRate)), {}};
+    const auto loop = Loop(type);
+    MusicLevelMeter meter(loop);
+    meter.Step(loop->frames());
+    return {{}, meter.level()};
+}
 
-SoundBank::Entry SoundBank::MakeEntry(AudioClipType type, std::vector<int16_t> pcm) {
-    return {type, AudioClip::FromPcm(ClipName(type), std::move(pcm), 1, IsMusic(type) ? kMusicRate : kEffectRate)};
+SoundBank::Entry SoundBank::MakeEntry(AudioClipType type, Prepared prepared) {
+    if (!IsMusic(type)) return {type, AudioClip::FromPcm(ClipName(type), std::move(prepared.pcm), 1, kEffectRate)};
+    const auto loop = Loop(type);
+    const MusicLevel level = prepared.level;
+    return {type, AudioClip::CreateStreamed(ClipName(type), int(loop->frames()), 1, kMusicRate,
+                                            [loop, level](int offset, std::span<float> data) {
+                                                loop->Render(offset, data, level);
+                                            })};
 }
 
 std::vector<SoundBank::Entry> SoundBank::Synthesize() {
     std::vector<Entry> bank;
-    for (int i = 0; i < kAudioClipTypeCount; ++i) bank.push_back(MakeEntry(AudioClipType(i), Pcm(AudioClipType(i))));
+    for (int i = 0; i < kAudioClipTypeCount; ++i) bank.push_back(MakeEntry(AudioClipType(i), Prepare(AudioClipType(i))));
     return bank;
 }

@@ -1,34 +1,45 @@
 #include "audio/SoundBankLoader.h"
 
+#include <limits>
 #include <utility>
 
 // From the second frame on, so that the first one is not kept waiting for a core.
 void SoundBankLoader::Update() {
     if (taken_ || ++frames_ < 2) return;
 #ifdef __EMSCRIPTEN__
-    if (samples_.size() < std::size_t(kAudioClipTypeCount))
-        samples_.push_back(SoundBank::Pcm(AudioClipType(int(samples_.size()))));
+    if (made_.size() < std::size_t(kAudioClipTypeCount)) PrepareNext(kMusicFramesPerUpdate);
 #else
     if (worker_.valid()) return;
-    // The samples are pure functions of the clip type; the clips are made on the main thread.
-    // Each clip is stored as soon as it is made, so only one is ever held as floats.
+    // The preparations are pure functions of the clip type; the clips are made on the main thread.
     worker_ = std::async(std::launch::async, [] {
-        std::vector<std::vector<int16_t>> all;
-        for (int i = 0; i < kAudioClipTypeCount; ++i) all.push_back(SoundBank::Pcm(AudioClipType(i)));
+        std::vector<SoundBank::Prepared> all;
+        for (int i = 0; i < kAudioClipTypeCount; ++i) all.push_back(SoundBank::Prepare(AudioClipType(i)));
         return all;
     });
 #endif
 }
 
+void SoundBankLoader::PrepareNext(long musicFrames) {
+    const auto type = AudioClipType(int(made_.size()));
+    if (!SoundBank::IsMusic(type)) {
+        made_.push_back(SoundBank::Prepare(type));
+        return;
+    }
+    if (!meter_) meter_.emplace(SoundBank::Loop(type));
+    if (!meter_->Step(musicFrames)) return;
+    made_.push_back({{}, meter_->level()});
+    meter_.reset();
+}
+
 std::vector<SoundBank::Entry> SoundBankLoader::Take() {
 #ifndef __EMSCRIPTEN__
-    if (worker_.valid()) samples_ = worker_.get();
+    if (worker_.valid()) made_ = worker_.get();
 #endif
-    while (samples_.size() < std::size_t(kAudioClipTypeCount))
-        samples_.push_back(SoundBank::Pcm(AudioClipType(int(samples_.size()))));
+    while (made_.size() < std::size_t(kAudioClipTypeCount)) PrepareNext(std::numeric_limits<long>::max());
     std::vector<SoundBank::Entry> bank;
-    for (int i = 0; i < kAudioClipTypeCount; ++i) bank.push_back(SoundBank::MakeEntry(AudioClipType(i), std::move(samples_[std::size_t(i)])));
-    samples_.clear();
+    for (int i = 0; i < kAudioClipTypeCount; ++i)
+        bank.push_back(SoundBank::MakeEntry(AudioClipType(i), std::move(made_[std::size_t(i)])));
+    made_.clear();
     taken_ = true;
     return bank;
 }

@@ -1,8 +1,10 @@
-// Synthesises the sound bank while the splash shows, so the main scene's build does not: on a
-// worker thread, or where there are no threads (the web build) one clip a frame.
+// Prepares the sound bank while the splash shows, so the main scene's build does not: the
+// effects' samples and the music loops' levels, on a worker thread, or where there are no
+// threads (the web build) a little each frame.
 #pragma once
 
 #include <future>
+#include <optional>
 #include <vector>
 
 #include "audio/SoundBank.h"
@@ -12,19 +14,25 @@ class SoundBankLoader : public Component {
 public:
     // The name of the object that carries it across the load of the main scene.
     static constexpr const char* kObjectName = "SoundBankLoader";
+    // Without threads, the music measured a frame: a second of a loop, under two milliseconds.
+    static constexpr long kMusicFramesPerUpdate = SoundBank::kMusicRate;
 
-    // Every clip, as SoundBank::Synthesize makes them: waits for the worker, or makes the
-    // clips still missing now.
+    // Every clip, as SoundBank::Synthesize makes them: waits for the worker, or prepares what
+    // is still missing now.
     std::vector<SoundBank::Entry> Take();
 
 protected:
     void Update() override;
 
 private:
+    // Prepares the next type, or takes a music loop's measure on by up to `musicFrames`.
+    void PrepareNext(long musicFrames);
+
     int frames_ = 0;
     bool taken_ = false;
-    std::vector<std::vector<int16_t>> samples_;  // by clip type, as far as made
+    std::vector<SoundBank::Prepared> made_;  // by clip type, as far as prepared
+    std::optional<MusicLevelMeter> meter_;   // the music loop being measured
 #ifndef __EMSCRIPTEN__
-    std::future<std::vector<std::vector<int16_t>>> worker_;
+    std::future<std::vector<SoundBank::Prepared>> worker_;
 #endif
 };

@@ -18,39 +18,61 @@ struct Osc {
     double re, im, c, s, w, level, decay;
 };
 
+// The tone's own samples: how many, and the lengths of its fades.
 struct Span {
-    long first, count, attack, release;
+    long count, attack, release;
     double glideStep;
-    bool glide, wrap;
+    bool glide;
 };
 
-// Where a span's first sample lands: its index within the span and its place in the buffer
-// (a looping buffer wraps it; otherwise the part before the buffer is skipped).
-std::pair<long, long> SpanStart(const Span& sp, long size) {
-    if (sp.wrap) return {0, ((sp.first % size) + size) % size};
-    if (sp.first < 0) return {-sp.first, 0};
-    return {0, sp.first};
+// Samples [begin, end) of the tone, added to out[0], out[1], ...
+struct Run {
+    long begin, end;
+    float* out;
+};
+
+// The tone's envelope at sample i, times sum: a linear attack and a smoothstep release,
+// flat at both ends of the fade.
+inline double Envelope(const Span& sp, long i, double sum) {
+    if (i < sp.attack) sum *= double(i) / double(sp.attack);
+    const long left = sp.count - i;
+    if (left < sp.release) {
+        const double x = double(left) / double(sp.release);
+        sum *= x * x * (3 - 2 * x);
+    }
+    return sum;
+}
+
+// A partial's phasor and level at its tone's sample i: a run that starts inside the tone
+// begins where the whole tone would have got to. A gliding partial has turned through
+// w (g^i - 1) / (g - 1) and turns by w g^i a sample from there.
+void FastForward(Osc& o, const Span& sp, long i) {
+    const double n = double(i);
+    double phase = o.w * n;
+    if (sp.glide && i > 0) {
+        const double g = std::pow(sp.glideStep, n);
+        phase = o.w * (g - 1) / (sp.glideStep - 1);
+        o.w *= g;
+        o.c = std::cos(o.w);
+        o.s = std::sin(o.w);
+    }
+    o.re = std::cos(phase);
+    o.im = std::sin(phase);
+    o.level *= std::pow(o.decay, n);
 }
 
 // The sample loop for exactly N partials: with N known, the phasors stay in registers and
 // their independent recurrences overlap in the processor.
 template <int N>
-void Render(std::vector<float>& buf, const Span& sp, std::array<Osc, kMaxPartials> osc) {
-    const long size = long(buf.size());
-    auto [i, at] = SpanStart(sp, size);
+void Render(const Run& run, const Span& sp, std::array<Osc, kMaxPartials> osc) {
     double re[N], im[N], c[N], s[N], level[N], decay[N];
-    for (int k = 0; k < N; ++k) {  // fast-forward over a part before the buffer
-        const Osc& o = osc[size_t(k)];
-        re[k] = std::cos(o.w * double(i));
-        im[k] = std::sin(o.w * double(i));
-        c[k] = o.c, s[k] = o.s, decay[k] = o.decay;
-        level[k] = o.level * std::pow(o.decay, double(i));
+    for (int k = 0; k < N; ++k) {
+        Osc& o = osc[size_t(k)];
+        FastForward(o, sp, run.begin);
+        re[k] = o.re, im[k] = o.im, c[k] = o.c, s[k] = o.s, level[k] = o.level, decay[k] = o.decay;
     }
-    for (; i < sp.count; ++i) {
-        if (at == size) {
-            if (!sp.wrap) break;
-            at = 0;
-        }
+    float* out = run.out;
+    for (long i = run.begin; i < run.end; ++i) {
         double sum = 0;
         for (int k = 0; k < N; ++k) {
             sum += level[k] * im[k];
@@ -59,13 +81,7 @@ void Render(std::vector<float>& buf, const Span& sp, std::array<Osc, kMaxPartial
             re[k] = r;
             level[k] *= decay[k];
         }
-        if (i < sp.attack) sum *= double(i) / double(sp.attack);
-        const long left = sp.count - i;
-        if (left < sp.release) {  // smoothstep: flat at both ends of the fade
-            const double x = double(left) / double(sp.release);
-            sum *= x * x * (3 - 2 * x);
-        }
-        buf[size_t(at++)] += float(sum);
+        *out++ += float(Envelope(sp, i, sum));
         if (sp.glide)
             for (int k = 0; k < N; ++k) {
                 osc[size_t(k)].w *= sp.glideStep;
@@ -79,37 +95,26 @@ void Render(std::vector<float>& buf, const Span& sp, std::array<Osc, kMaxPartial
 // sample apart that each step K samples, so the K × N recurrences are independent and the
 // processor overlaps them (a single phasor waits on its own last step every sample).
 template <int N>
-void RenderSteady(std::vector<float>& buf, const Span& sp, const std::array<Osc, kMaxPartials>& osc) {
+void RenderSteady(const Run& run, const Span& sp, const std::array<Osc, kMaxPartials>& osc) {
     constexpr int K = 4;
-    const long size = long(buf.size());
-    auto [i, at] = SpanStart(sp, size);
     double re[N][K], im[N][K], level[N][K], cK[N], sK[N], decayK[N];
     for (int k = 0; k < N; ++k) {
         const Osc& o = osc[size_t(k)];
         cK[k] = std::cos(o.w * K), sK[k] = std::sin(o.w * K), decayK[k] = std::pow(o.decay, double(K));
-        for (int j = 0; j < K; ++j) {  // lane j starts j samples on (after a part before the buffer)
-            re[k][j] = std::cos(o.w * double(i + j));
-            im[k][j] = std::sin(o.w * double(i + j));
-            level[k][j] = o.level * std::pow(o.decay, double(i + j));
+        for (int j = 0; j < K; ++j) {  // lane j starts j samples on
+            Osc lane = o;
+            FastForward(lane, sp, run.begin + j);
+            re[k][j] = lane.re, im[k][j] = lane.im, level[k][j] = lane.level;
         }
     }
-    for (; i < sp.count; i += K) {
+    float* out = run.out;
+    for (long i = run.begin; i < run.end; i += K) {
         for (int j = 0; j < K; ++j) {
             const long n = i + j;
-            if (n >= sp.count) return;
-            if (at == size) {
-                if (!sp.wrap) return;
-                at = 0;
-            }
+            if (n >= run.end) return;
             double sum = 0;
             for (int k = 0; k < N; ++k) sum += level[k][j] * im[k][j];
-            if (n < sp.attack) sum *= double(n) / double(sp.attack);
-            const long left = sp.count - n;
-            if (left < sp.release) {  // smoothstep: flat at both ends of the fade
-                const double x = double(left) / double(sp.release);
-                sum *= x * x * (3 - 2 * x);
-            }
-            buf[size_t(at++)] += float(sum);
+            *out++ += float(Envelope(sp, n, sum));
         }
         for (int k = 0; k < N; ++k)
             for (int j = 0; j < K; ++j) {
@@ -122,25 +127,39 @@ void RenderSteady(std::vector<float>& buf, const Span& sp, const std::array<Osc,
 }
 
 template <int... Ns>
-void RenderN(int n, std::vector<float>& buf, const Span& sp, const std::array<Osc, kMaxPartials>& osc,
+void RenderN(int n, const Run& run, const Span& sp, const std::array<Osc, kMaxPartials>& osc,
              std::integer_sequence<int, Ns...>) {
     if (sp.glide)
-        ((n == Ns + 1 ? Render<Ns + 1>(buf, sp, osc) : void()), ...);
+        ((n == Ns + 1 ? Render<Ns + 1>(run, sp, osc) : void()), ...);
     else
-        ((n == Ns + 1 ? RenderSteady<Ns + 1>(buf, sp, osc) : void()), ...);
+        ((n == Ns + 1 ? RenderSteady<Ns + 1>(run, sp, osc) : void()), ...);
 }
 
 }  // namespace
 
 void AddTone(std::vector<float>& buf, int rate, const Tone& tone, bool wrap) {
-    if (buf.empty()) return;
-    Span sp{std::lround(tone.start * rate),
-            std::lround(tone.length * rate),
-            std::max(1L, std::lround(tone.attack * rate)),
-            std::max(1L, std::lround(tone.release * rate)),
-            std::exp2(tone.glide / rate),
-            tone.glide != 0,
-            wrap};
+    AddTone(buf, 0, long(buf.size()), rate, tone, wrap);
+}
+
+void AddTone(std::span<float> out, long offset, long size, int rate, const Tone& tone, bool wrap) {
+    if (out.empty() || size <= 0) return;
+    const Span sp{std::lround(tone.length * rate), std::max(1L, std::lround(tone.attack * rate)),
+                  std::max(1L, std::lround(tone.release * rate)), std::exp2(tone.glide / rate), tone.glide != 0};
+    // Sample i of the tone lands at base + i, or on a loop at (base + i) mod size: one run per
+    // lap of the loop, each cut to the stretch that `out` holds.
+    const long first = std::lround(tone.start * rate);
+    const long base = wrap ? ((first % size) + size) % size : first;
+    const long end = offset + long(out.size());
+    auto forEachRun = [&](auto&& fn) {
+        for (long shift = base;; shift -= size) {
+            const long begin = std::max(0L, offset - shift), stop = std::min(sp.count, end - shift);
+            if (begin < stop) fn(Run{begin, stop, out.data() + (shift + begin - offset)});
+            if (!wrap || size - shift >= sp.count) break;
+        }
+    };
+    bool any = false;
+    forEachRun([&](const Run&) { any = true; });
+    if (!any) return;  // the common case for a stretch of a long loop, decided before any set-up
     std::array<Osc, kMaxPartials> osc{};
     int n = 0;
     for (const Partial& p : tone.partials) {
@@ -151,7 +170,7 @@ void AddTone(std::vector<float>& buf, int rate, const Tone& tone, bool wrap) {
         const double decay = tone.decay > 0 ? std::exp(-p.decayRate / (tone.decay * rate)) : 1.0;
         osc[size_t(n++)] = {1, 0, std::cos(w), std::sin(w), w, double(tone.gain) * p.gain, decay};
     }
-    RenderN(n, buf, sp, osc, std::make_integer_sequence<int, kMaxPartials>{});
+    forEachRun([&](const Run& run) { RenderN(n, run, sp, osc, std::make_integer_sequence<int, kMaxPartials>{}); });
 }
 
 void AddSwish(std::vector<float>& buf, int rate, double start, double length, double fromHz,
@@ -182,14 +201,6 @@ void Normalize(std::vector<float>& buf, float peak) {
     if (top <= 0) return;
     const float k = peak / top;
     for (float& v : buf) v *= k;
-}
-
-void RemoveDc(std::vector<float>& buf) {
-    if (buf.empty()) return;
-    double sum = 0;
-    for (float v : buf) sum += v;
-    const float mean = float(sum / double(buf.size()));
-    for (float& v : buf) v -= mean;
 }
 
 }  // namespace synth

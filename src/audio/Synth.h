@@ -34,6 +34,10 @@ double MidiToHz(double note);
 
 // Adds the tone to buf. With wrap, samples past the end continue at the start (loops).
 void AddTone(std::vector<float>& buf, int rate, const Tone& tone, bool wrap = false);
+// The same for a stretch of a longer buffer of `size` samples: `out` holds samples [offset,
+// offset + out.size()) of it, and only the part of the tone that falls there is added, exactly
+// as the whole would have it. Loops are made this way a stretch at a time.
+void AddTone(std::span<float> out, long offset, long size, int rate, const Tone& tone, bool wrap = false);
 
 // White noise through a band-pass whose centre moves from fromHz to toHz and back, under a
 // smooth rise-and-fall envelope: a swish.
@@ -42,7 +46,5 @@ void AddSwish(std::vector<float>& buf, int rate, double start, double length, do
 
 // Scales buf so that its largest magnitude is `peak`.
 void Normalize(std::vector<float>& buf, float peak);
-// Removes the mean (for loops, where it cannot leave a step at the ends).
-void RemoveDc(std::vector<float>& buf);
 
 }  // namespace synth

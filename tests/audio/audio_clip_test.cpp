@@ -1,6 +1,8 @@
-// Clips made from raw samples and read back, including cutting a span into a "-sub" clip.
+// Clips made from raw samples and read back, including cutting a span into a "-sub" clip,
+// and streamed clips, whose samples are made when they are read.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -61,6 +63,37 @@ TEST(AudioClipTest, RefusesImpossibleClipsAndSpansWithAnError) {
     EXPECT_EQ(errors, 6);
     EXPECT_FALSE(AudioClip::FromPcm("ragged", {1, 2, 3}, 2, 8000));
     EXPECT_FALSE(AudioClip::FromPcm("none", {}, 1, 8000));
+}
+
+// A streamed clip of 5 stereo frames whose reader gives frame f as (f, -f) tenths, and notes
+// each stretch it is asked for.
+TEST(AudioClipTest, AStreamedClipIsReadThroughItsReaderAndHoldsNoSamples) {
+    std::vector<std::pair<int, size_t>> asked;
+    auto clip = AudioClip::CreateStreamed("stream", 5, 2, 8000, [&](int offset, std::span<float> data) {
+        asked.emplace_back(offset, data.size());
+        for (size_t i = 0; i < data.size(); ++i) data[i] = float(offset + int(i / 2)) / 10 * (i % 2 ? -1.0f : 1.0f);
+    });
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip->streamed());
+    EXPECT_FALSE(clip->buffer());
+    EXPECT_FLOAT_EQ(clip->length(), 5.0f / 8000);
+
+    // From frame 3 round the end: the reader is asked for frames 3–4, then 0–1.
+    std::vector<float> back(8);
+    ASSERT_TRUE(clip->GetData(back, 3));
+    EXPECT_EQ(back, (std::vector<float>{0.3f, -0.3f, 0.4f, -0.4f, 0.0f, -0.0f, 0.1f, -0.1f}));
+    EXPECT_EQ(asked, (std::vector<std::pair<int, size_t>>{{3, 4}, {0, 4}}));
+
+    Log::Sink sink;
+    sink.echoToStderr(false);
+    EXPECT_FALSE(clip->SetData(back, 0));  // its samples are the reader's
+    std::vector<float> tooMany(12);
+    EXPECT_FALSE(clip->GetData(tooMany, 0));
+    EXPECT_FALSE(AudioClip::CreateStreamed("noreader", 5, 1, 8000, nullptr));
+    EXPECT_FALSE(AudioClip::CreateStreamed("empty", 0, 1, 8000, [](int, std::span<float>) {}));
+    int errors = 0;
+    for (const auto& line : sink.all()) errors += line.level == LogLevel::Error;
+    EXPECT_EQ(errors, 4);
 }
 
 // The cut the audio service makes for a span of a clip: n frames from frame f × start.

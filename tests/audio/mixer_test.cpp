@@ -266,3 +266,108 @@ TEST_F(MixerFadeTest, WithoutADeviceAFadedOutTrackEndsOnRealTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// A streamed clip is made a ring (kStreamSeconds) ahead of where it plays, on the game thread
+// at each Update. Here the device rate is the clip's, so each output frame is one clip frame.
+class MixerStreamTest : public ::testing::Test {
+protected:
+    static constexpr int kRate = 1000;
+    static constexpr int kFrames = 2500;  // two and a half rings
+    static constexpr int kRing = int(Mixer::kStreamSeconds * kRate);
+    static float Pattern(long long f) { return float((f * 37) % 200 - 100) / 250.0f; }
+    static AudioClipPtr Streamed() {
+        return AudioClip::CreateStreamed("stream", kFrames, 1, kRate, [](int offset, std::span<float> data) {
+            for (size_t i = 0; i < data.size(); ++i) data[i] = Pattern(offset + long(i));
+        });
+    }
+    static AudioClipPtr Whole() {
+        std::vector<float> s(kFrames);
+        for (int f = 0; f < kFrames; ++f) s[size_t(f)] = Pattern(f);
+        return MakeClip("whole", s, 1, kRate);
+    }
+    // The left side of `frames` output frames.
+    static std::vector<float> Left(Mixer& m, int frames) {
+        std::vector<float> left;
+        for (int i = 0; const float v : Mix(m, frames))
+            if (i++ % 2 == 0) left.push_back(v);
+        return left;
+    }
+    Mixer mixer{kRate};
+    Mixer::PlayerId player = mixer.AddPlayer();
+};
+
+TEST_F(MixerStreamTest, AStreamedClipSoundsAsTheSameClipHeldWhole) {
+    for (bool loop : {true, false}) {
+        SCOPED_TRACE(loop ? "looping" : "once");
+        Mixer whole(kRate), streamed(kRate);
+        for (Mixer* m : {&whole, &streamed}) m->deviceAttached(true);
+        const auto w = whole.AddPlayer(), s = streamed.AddPlayer();
+        whole.Play(w, *Whole(), loop);
+        streamed.Play(s, *Streamed(), loop);
+        // Three laps in game frames of a tenth of a second (the ring is ten of them).
+        for (int frame = 0; frame < 3 * kFrames / 100; ++frame) {
+            ASSERT_EQ(Left(streamed, 100), Left(whole, 100)) << "game frame " << frame;
+            EXPECT_EQ(streamed.IsPlaying(s), whole.IsPlaying(w));
+            EXPECT_DOUBLE_EQ(streamed.Time(s), whole.Time(w));
+            whole.Update(0.1f);
+            streamed.Update(0.1f);
+        }
+        EXPECT_EQ(streamed.IsPlaying(s), loop);
+    }
+}
+
+// A game frame longer than the ring: the stream runs out and is silent for the rest of it,
+// then goes on at its right place; with its loop turned off it ends at the end of its lap.
+TEST_F(MixerStreamTest, ALongFrameLeavesAGapAndTheStreamGoesOnInItsPlace) {
+    mixer.deviceAttached(true);
+    mixer.Play(player, *Streamed(), true);
+    // A step is made at the start and one more at each Update, up to the ring.
+    const int steps = int(Mixer::kStreamSeconds / Mixer::kStreamStepSeconds);
+    for (int i = 1; i < steps; ++i) mixer.Update(0);
+    const std::vector<float> late = Left(mixer, kRing + 500);
+    for (int f = 0; f < kRing + 500; ++f)
+        ASSERT_NEAR(late[size_t(f)], f < kRing ? Pattern(f) : 0.0f, kStep) << "frame " << f;
+    // Game frames of a tenth of a second from here on, round the loop point.
+    auto frames = [&](int n) {
+        std::vector<float> heard;
+        for (int f = 0; f < n; f += 100) {
+            mixer.Update(0.1f);
+            for (const float v : Left(mixer, 100)) heard.push_back(v);
+        }
+        return heard;
+    };
+    constexpr int kGapEnd = kRing + 500;
+    std::vector<float> on = frames(kFrames);
+    for (int f = 0; f < kFrames; ++f) ASSERT_NEAR(on[size_t(f)], Pattern((kGapEnd + f) % kFrames), kStep) << f;
+
+    mixer.SetLoop(player, false);  // at frame 1000 of the second lap
+    const std::vector<float> last = frames(kFrames);
+    for (int f = 0; f < kFrames; ++f) {
+        const int at = kGapEnd + kFrames + f;
+        ASSERT_NEAR(last[size_t(f)], at < 2 * kFrames ? Pattern(at % kFrames) : 0.0f, kStep) << f;
+    }
+    EXPECT_FALSE(mixer.IsPlaying(player));
+}
+
+// Only the streams playing hold samples: a ring each while a change fades over, one after it,
+// none once stopped; a clip held whole adds none.
+TEST_F(MixerStreamTest, AStreamIsHeldOnlyWhileItPlays) {
+    constexpr size_t kRingBytes = kRing * sizeof(int16_t);
+    mixer.SetFade(player, 0.04f);
+    mixer.Play(player, *Whole(), true);
+    EXPECT_EQ(mixer.StreamedBytes(), 0u);
+    mixer.Play(player, *Streamed(), true);
+    EXPECT_EQ(mixer.StreamedBytes(), kRingBytes);
+    mixer.Play(player, *Streamed(), true);
+    EXPECT_EQ(mixer.StreamedBytes(), 2 * kRingBytes);  // the first fades out
+    mixer.Update(0.1f);
+    EXPECT_EQ(mixer.StreamedBytes(), kRingBytes);
+    mixer.Stop(player);
+    mixer.Update(0.1f);
+    EXPECT_EQ(mixer.StreamedBytes(), 0u);
+    EXPECT_FALSE(mixer.IsPlaying(player));
+}
+
+}  // namespace

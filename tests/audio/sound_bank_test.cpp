@@ -53,6 +53,8 @@ TEST_F(SoundBankTest, HasOneNamedMonoClipPerTypeInOrder) {
         EXPECT_EQ(e.clip->channels(), 1);
         EXPECT_EQ(e.clip->frequency(),
                   SoundBank::IsMusic(e.type) ? SoundBank::kMusicRate : SoundBank::kEffectRate);
+        // The music is made as it plays; an effect is held whole, ready for a tap.
+        EXPECT_EQ(e.clip->streamed(), SoundBank::IsMusic(e.type));
         names.insert(e.clip->name());
     }
     EXPECT_EQ(names.size(), size_t(kAudioClipTypeCount));
@@ -125,8 +127,8 @@ TEST_F(SoundBankTest, MusicLoopsJoinTheirSectionsAndTheirEndsWithoutAClick) {
     }
 }
 
-// The splash has the bank made meanwhile (a worker thread, or a clip a frame without threads);
-// what the main scene takes is the bank itself, clip for clip, however far it had come.
+// The splash has the bank prepared meanwhile (a worker thread, or a little a frame without
+// threads); what the main scene takes is the bank itself, clip for clip, however far it had come.
 TEST_F(SoundBankTest, TheSplashsLoaderHandsOverTheSameClips) {
     for (int frames : {0, 3, 30}) {
         SCOPED_TRACE(frames);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -17,6 +18,29 @@ float SoftLimit(float x) {
     const float y = knee + room * std::tanh((a - knee) / room);
     return x < 0 ? -y : y;
 }
+
+constexpr long long kNoEnd = std::numeric_limits<long long>::max();
+
+// The frames of a clip held whole: a looping voice goes round them.
+struct WholeFrames {
+    const int16_t* samples;
+    int channels;
+    double end;
+    bool wraps;
+    const int16_t* at(long long frame) const { return samples + size_t(frame) * size_t(channels); }
+};
+
+// The frames of a stream, counted on over its laps: those not made yet are silent.
+struct StreamFrames {
+    const int16_t* ring;
+    long long ringFrames, made;
+    int channels;
+    double end;
+    static constexpr bool wraps = false;
+    const int16_t* at(long long frame) const {
+        return frame < made ? ring + size_t(frame % ringFrames) * size_t(channels) : nullptr;
+    }
+};
 
 }  // namespace
 
@@ -67,18 +91,41 @@ const Mixer::Player* Mixer::Find(PlayerId id) const {
     return &players_[id];
 }
 
-Mixer::Voice Mixer::MakeVoice(const AudioClip& clip, bool loop, float gain) const {
+Mixer::Voice Mixer::MakeVoice(const AudioClip& clip, bool loop, float gain) {
     Voice v;
-    v.data = clip.buffer();
     v.channels = clip.channels();
     v.frames = clip.samples();
     v.frequency = clip.frequency();
-    v.step = double(clip.frequency()) / rate_;
     v.gain = gain;
     v.loop = loop;
     v.playing = v.frames > 0;
+    if (!clip.streamed()) {
+        v.data = clip.buffer();
+        return v;
+    }
+    v.end = loop ? kNoEnd : v.frames;
+    const auto framesOf = [&](double seconds) {
+        return std::clamp(std::llround(seconds * v.frequency), 1LL, (long long)v.frames);
+    };
+    v.stream = std::make_shared<Stream>(Stream{
+        clip, std::vector<int16_t>(size_t(framesOf(kStreamSeconds)) * size_t(v.channels)), 0, framesOf(kStreamStepSeconds)});
+    std::vector<float> made(size_t(std::min(v.stream->step, v.end)) * size_t(v.channels));
+    clip.Read(0, made);
+    Store(*v.stream, 0, std::min(v.stream->step, v.end), made);
     return v;
 }
+
+void Mixer::Store(Stream& stream, long long from, long long to, std::span<const float> floats) {
+    const size_t ch = size_t(stream.clip.channels());
+    const long long ringFrames = (long long)(stream.ring.size() / ch);
+    for (long long f = from; f < to; ++f) {
+        int16_t* slot = stream.ring.data() + size_t(f % ringFrames) * ch;
+        for (size_t c = 0; c < ch; ++c) slot[c] = ToPcm(floats[size_t(f - from) * ch + c]);
+    }
+    stream.made = to;
+}
+
+double Mixer::End(const Voice& v) { return v.stream ? double(v.end) : double(v.frames); }
 
 void Mixer::SetVolume(PlayerId id, float volume) {
     std::lock_guard lock(mutex_);
@@ -92,12 +139,13 @@ float Mixer::Volume(PlayerId id) const {
 }
 
 void Mixer::Play(PlayerId id, const AudioClip& clip, bool loop) {
+    Voice v = MakeVoice(clip, loop, 1.0f);
     Voice old;  // released after the lock, on this thread
     std::vector<Voice> gone;
     std::lock_guard lock(mutex_);
     if (Player* p = Find(id)) {
         NotePlayed(clip);
-        Voice v = MakeVoice(clip, loop, 1.0f);
+        v.step = double(v.frequency) / rate_;
         if (p->fadeSeconds > 0) {
             FadeOutMain(*p, gone);
             v.ramp = 0;
@@ -127,6 +175,7 @@ void Mixer::FadeOutMain(Player& p, std::vector<Voice>& gone) {
 }
 
 void Mixer::PlayOneShot(PlayerId id, const AudioClip& clip, float volumeScale) {
+    Voice v = MakeVoice(clip, false, std::max(0.0f, volumeScale));
     std::vector<Voice> finished;
     std::lock_guard lock(mutex_);
     Player* p = Find(id);
@@ -138,7 +187,8 @@ void Mixer::PlayOneShot(PlayerId id, const AudioClip& clip, float volumeScale) {
         finished.push_back(std::move(shots.front()));
         shots.erase(shots.begin());
     }
-    shots.push_back(MakeVoice(clip, false, std::max(0.0f, volumeScale)));
+    v.step = double(v.frequency) / rate_;
+    shots.push_back(std::move(v));
 }
 
 void Mixer::Stop(PlayerId id) {
@@ -155,7 +205,12 @@ void Mixer::Stop(PlayerId id) {
 
 void Mixer::SetLoop(PlayerId id, bool loop) {
     std::lock_guard lock(mutex_);
-    if (Player* p = Find(id)) p->main.loop = loop;
+    Player* p = Find(id);
+    if (!p) return;
+    Voice& v = p->main;
+    v.loop = loop;
+    // A stream counts its frames on over its laps: it ends at the end of the lap it is in.
+    if (v.stream) v.end = loop ? kNoEnd : (std::llround(std::floor(v.position / v.frames)) + 1) * v.frames;
 }
 
 bool Mixer::IsPlaying(PlayerId id) const {
@@ -179,7 +234,7 @@ double Mixer::Time(PlayerId id) const {
     std::lock_guard lock(mutex_);
     const Player* p = Find(id);
     if (!p || !p->main.playing) return 0;
-    return p->main.position / p->main.frequency;
+    return std::fmod(p->main.position, double(p->main.frames)) / p->main.frequency;
 }
 
 void Mixer::TakeFinished(std::vector<Voice>& shots, std::vector<Voice>& finished) {
@@ -203,8 +258,8 @@ void Mixer::Advance(Voice& v, double frames) {
         if (v.ramp >= 1) v.rampStep = 0;
     }
     v.position += frames * v.step;
-    if (v.position < v.frames) return;
-    if (v.loop)
+    if (v.position < End(v)) return;
+    if (v.loop && !v.stream)
         v.position = std::fmod(v.position, double(v.frames));
     else
         v.playing = false;
@@ -236,28 +291,38 @@ void Mixer::MixVoice(Voice& v, float gain, float* out, int frames) {
 
 void Mixer::MixSteady(Voice& v, float gain, float* out, int frames) {
     if (!v.playing || frames <= 0) return;
-    const int16_t* s = v.data->data();
-    const int ch = v.channels;
-    const int n = v.frames;
     gain /= kPcmScale;  // the stored samples' full scale to 1
+    if (v.stream) {
+        const Stream& s = *v.stream;
+        MixFrames(v, gain, out, frames,
+                  StreamFrames{s.ring.data(), (long long)(s.ring.size()) / v.channels, s.made, v.channels, End(v)});
+    } else {
+        MixFrames(v, gain, out, frames, WholeFrames{v.data->data(), v.channels, End(v), v.loop});
+    }
+}
+
+template <class Source>
+void Mixer::MixFrames(Voice& v, float gain, float* out, int frames, const Source& source) {
+    const int ch = v.channels;
     for (int i = 0; i < frames; ++i) {
-        if (v.position >= n) {
-            if (!v.loop) {
+        if (v.position >= source.end) {
+            if (!source.wraps) {
                 v.playing = false;
                 return;
             }
-            v.position = std::fmod(v.position, double(n));
+            v.position = std::fmod(v.position, source.end);
         }
-        const int a = int(v.position);
-        const float frac = float(v.position - a);
-        int b = a + 1;
-        if (b >= n) b = v.loop ? 0 : -1;
+        const long long a = (long long)(v.position);
+        const float frac = float(v.position - double(a));
+        long long b = a + 1;
+        if (double(b) >= source.end) b = source.wraps ? 0 : -1;
         // Interleaved: mono feeds both sides, stereo (or more) uses the first two channels.
-        const int16_t* fa = s + size_t(a) * ch;
-        const float la = fa[0], ra = ch > 1 ? fa[1] : fa[0];
-        float lb = 0, rb = 0;
-        if (b >= 0) {
-            const int16_t* fb = s + size_t(b) * ch;
+        float la = 0, ra = 0, lb = 0, rb = 0;
+        if (const int16_t* fa = source.at(a)) {
+            la = fa[0];
+            ra = ch > 1 ? fa[1] : fa[0];
+        }
+        if (const int16_t* fb = b >= 0 ? source.at(b) : nullptr) {
             lb = fb[0];
             rb = ch > 1 ? fb[1] : fb[0];
         }
@@ -265,7 +330,7 @@ void Mixer::MixSteady(Voice& v, float gain, float* out, int frames) {
         out[2 * i + 1] += gain * (ra + (rb - ra) * frac);
         v.position += v.step;
     }
-    if (!v.loop && v.position >= n) v.playing = false;  // over now, not at the next call
+    if (!source.wraps && v.position >= source.end) v.playing = false;  // over now, not at the next call
 }
 
 void Mixer::Mix(float* out, int frames) {
@@ -291,19 +356,68 @@ bool Mixer::deviceAttached() const {
 }
 
 void Mixer::Update(float realDt) {
-    std::vector<Voice> finished;
-    std::lock_guard lock(mutex_);
-    const double frames = double(std::max(0.0f, realDt)) * rate_;
-    for (Player& p : players_) {
-        if (!p.alive) continue;
-        if (!device_) {
-            Advance(p.main, frames);
-            for (Voice& v : p.fading) Advance(v, frames);
-            for (Voice& v : p.oneShots) Advance(v, frames);
+    {
+        std::vector<Voice> finished;
+        std::lock_guard lock(mutex_);
+        const double frames = double(std::max(0.0f, realDt)) * rate_;
+        for (Player& p : players_) {
+            if (!p.alive) continue;
+            if (!device_) {
+                Advance(p.main, frames);
+                for (Voice& v : p.fading) Advance(v, frames);
+                for (Voice& v : p.oneShots) Advance(v, frames);
+            }
+            TakeFinished(p.oneShots, finished);
+            TakeFinished(p.fading, finished);
         }
-        TakeFinished(p.oneShots, finished);
-        TakeFinished(p.fading, finished);
     }
+    FillStreams();
+}
+
+void Mixer::FillStreams() {
+    {
+        std::lock_guard lock(mutex_);
+        due_.clear();
+        auto note = [&](const Voice& v) {
+            if (!v.stream || !v.playing) return;
+            const Stream& s = *v.stream;
+            // Up to a ring ahead of the frame it plays; a stream that fell behind skips the gap.
+            const long long at = (long long)(v.position);
+            const long long from = std::max(s.made, at);
+            const long long to = std::min({at + (long long)(s.ring.size()) / v.channels, v.end, from + s.step});
+            if (from < to) due_.push_back({v.stream, from, to});
+        };
+        for (const Player& p : players_) {
+            if (!p.alive) continue;
+            note(p.main);
+            for (const Voice& v : p.fading) note(v);
+            for (const Voice& v : p.oneShots) note(v);
+        }
+    }
+    // Made outside the lock, so the audio thread never waits for the making; the frames stored
+    // replace ones already played.
+    for (const Due& d : due_) {
+        made_.resize(size_t(d.to - d.from) * size_t(d.stream->clip.channels()));
+        d.stream->clip.Read(d.from, made_);
+        std::lock_guard lock(mutex_);
+        Store(*d.stream, d.from, d.to, made_);
+    }
+    due_.clear();  // the streams of voices that ended go now, on this thread
+}
+
+size_t Mixer::StreamedBytes() const {
+    std::lock_guard lock(mutex_);
+    size_t bytes = 0;
+    auto add = [&](const Voice& v) {
+        if (v.stream) bytes += v.stream->ring.size() * sizeof(int16_t);
+    };
+    for (const Player& p : players_) {
+        if (!p.alive) continue;
+        add(p.main);
+        for (const Voice& v : p.fading) add(v);
+        for (const Voice& v : p.oneShots) add(v);
+    }
+    return bytes;
 }
 
 void Mixer::NotePlayed(const AudioClip& clip) {

@@ -1,11 +1,13 @@
 // Mixes every player's sounds into interleaved stereo floats at the device rate.
 // The game thread changes players; the audio thread calls Mix. Both take one short lock, and
 // Mix neither allocates nor frees nor logs: finished sounds are let go on the game thread.
+// A streamed clip is made on the game thread, up to a second ahead of where it plays.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,12 @@ public:
     static constexpr int kMaxOneShots = 24;
     // Output stays exact below this level and bends smoothly towards ±1 above it.
     static constexpr float kLimiterKnee = 0.75f;
+    // How far ahead of its place a playing streamed clip is made: a game frame that takes
+    // longer than this leaves a gap of silence, and the sound goes on at its right place.
+    static constexpr double kStreamSeconds = 1.0;
+    // At most this much of a stream is made at once, when it starts and at each Update, so
+    // no frame makes a whole second (and the first frames after a start can take this long).
+    static constexpr double kStreamStepSeconds = 0.25;
 
     explicit Mixer(int outputRate = kDefaultRate);
 
@@ -53,20 +61,34 @@ public:
     // game behaves like one with speakers (sounds end, music advances).
     void deviceAttached(bool on);
     bool deviceAttached() const;
-    // Game thread, once a frame: lets finished one-shots go, and keeps time without a device.
+    // Game thread, once a frame: lets finished one-shots go, keeps time without a device, and
+    // makes the streamed clips that play up to kStreamSeconds ahead.
     void Update(float realDt);
+    // Bytes of streamed samples the players hold (what is made ahead of the streams playing).
+    size_t StreamedBytes() const;
     // Names of the clips started (Play and PlayOneShot) since the last call, oldest first;
     // state dumps report them. Keeps at most kPlayedKept.
     static constexpr size_t kPlayedKept = 256;
     std::vector<std::string> TakePlayed();
 
 private:
+    // A streamed clip's samples just ahead of where its voice plays: frame f, counted from the
+    // start of play over every lap, sits at f mod the ring's frames; frames below `made` are
+    // there (the last ring's worth of them).
+    struct Stream {
+        AudioClip clip;
+        std::vector<int16_t> ring;
+        long long made = 0;
+        long long step;  // frames made at most at once
+    };
     struct Voice {
-        std::shared_ptr<const std::vector<int16_t>> data;
+        std::shared_ptr<const std::vector<int16_t>> data;  // a clip held whole, or
+        std::shared_ptr<Stream> stream;                    // a streamed one
+        long long end = 0;  // a streamed voice's last frame plus one over all laps (looping: none)
         int channels = 1;
         int frames = 0;
         double step = 1;  // source frames per output frame
-        double position = 0;
+        double position = 0;  // frames into the clip; a stream's count on over its laps
         int frequency = 1;
         float gain = 1;
         bool loop = false;
@@ -84,12 +106,21 @@ private:
     };
     static constexpr int kMaxFading = 4;
 
-    Voice MakeVoice(const AudioClip& clip, bool loop, float gain) const;
+    // A voice at the start of the clip; a streamed clip's first step is made here, so it is
+    // called before the lock. The caller sets the step, which needs the rate.
+    static Voice MakeVoice(const AudioClip& clip, bool loop, float gain);
+    // Where a voice ends or, looping over a clip held whole, starts again.
+    static double End(const Voice& v);
     Player* Find(PlayerId id);
     const Player* Find(PlayerId id) const;
     static void MixVoice(Voice& v, float gain, float* out, int frames);
     // Mixes at one gain, without a fade.
     static void MixSteady(Voice& v, float gain, float* out, int frames);
+    template <class Source>
+    static void MixFrames(Voice& v, float gain, float* out, int frames, const Source& source);
+    static void Store(Stream& stream, long long from, long long to, std::span<const float> floats);
+    // Makes a step more of each playing stream, up to kStreamSeconds ahead.
+    void FillStreams();
     static void Advance(Voice& v, double frames);
     // Moves the one-shots that have ended into `finished`, to be freed after the lock.
     static void TakeFinished(std::vector<Voice>& shots, std::vector<Voice>& finished);
@@ -104,4 +135,12 @@ private:
     bool device_ = false;
     std::vector<Player> players_;
     std::vector<std::string> played_;
+    struct Due {
+        std::shared_ptr<Stream> stream;
+        long long from, to;
+    };
+    // FillStreams' list of what to make and the floats it makes them in, kept from frame to
+    // frame to spare the allocations.
+    std::vector<Due> due_;
+    std::vector<float> made_;
 };

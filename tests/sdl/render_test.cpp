@@ -108,6 +108,15 @@ protected:
         return n;
     }
 
+    // The exact raster of the scene's one item over the whole frame (empty unless it has one).
+    std::vector<uint32_t> ExactImage(const FrameImage& frame) {
+        const DrawList list = CollectDrawList(*engine);
+        if (list.items.size() != 1) return {};
+        Mesh mesh;
+        BuildSpriteMesh(list.items[0], engine->camera(), mesh);
+        return RasterArgb(mesh, 0, 0, frame.width, frame.height, 1);
+    }
+
     Log::Sink log;
     std::unique_ptr<SdlBackend> backend;
     std::unique_ptr<Engine> engine;
@@ -484,12 +493,8 @@ TEST_F(SdlRender, ABackgroundGradientDrawsItsWholeImageFromAFewKilobytes) {
         s.secondColor = {0.36f, 0.2f, 0.55f, 1};
         background->sprite(s);
         const FrameImage frame = backend->Capture(*engine);
-
-        const DrawList list = CollectDrawList(*engine);
-        ASSERT_EQ(list.items.size(), 1u);
-        Mesh mesh;
-        BuildSpriteMesh(list.items[0], engine->camera(), mesh);
-        const std::vector<uint32_t> whole = RasterArgb(mesh, 0, 0, frame.width, frame.height, 1);
+        const std::vector<uint32_t> whole = ExactImage(frame);
+        ASSERT_FALSE(whole.empty());
         int px, py, pw, ph;  // the picture: beside it are the letterbox's bars
         engine->camera().PictureRect(px, py, pw, ph);
         int wrong = 0;
@@ -554,14 +559,10 @@ TEST_F(SdlRender, RowByRowShapesMatchTheirWholeImageWhateverTheirAlpha) {
 // within a few levels of its exact image everywhere; a part of it drawn again (where a dot
 // passed over it) matches the rest exactly.
 TEST_F(SdlRender, ALargeGlowTakesAFractionOfItsImageAndLooksTheSame) {
-    const auto glow = [&] { Shape(ShapeKind::Glow, {0.3f, 1.1f}, {9, 9}, {0.55f, 0.45f, 1, 0.8f}); };
-    glow();
+    Shape(ShapeKind::Glow, {0.3f, 1.1f}, {9, 9}, {0.55f, 0.45f, 1, 0.8f});
     const FrameImage frame = backend->Capture(*engine);
-    const DrawList list = CollectDrawList(*engine);
-    ASSERT_EQ(list.items.size(), 1u);
-    Mesh mesh;
-    BuildSpriteMesh(list.items[0], engine->camera(), mesh);
-    const std::vector<uint32_t> exact = RasterArgb(mesh, 0, 0, frame.width, frame.height, 1);
+    const std::vector<uint32_t> exact = ExactImage(frame);
+    ASSERT_FALSE(exact.empty());
     const auto over = [](uint32_t p, float below, int shift) {
         const float a = float(p >> 24) / 255;
         return float((p >> shift) & 255) * a + below * 255 * (1 - a);

@@ -549,30 +549,36 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     out.rect = rect;
     out.shape = key;
     out.approximate = baked != fade;
-    const Uint8 tint = Channel(fade / baked);
-    if (shape->runsW > 0) {
-        RowsPieces(*shape, Vector2{float(patch.x), float(patch.y)}, 1, tint, out.pieces);
-        return;
-    }
-    if (shape->light.reduce > 1) {
-        Piece piece;
-        piece.light = &shape->light;
-        piece.dst = {patch.x, patch.y, shape->w, shape->h};
-        piece.lightAt = {float(patch.x), float(patch.y)};
-        piece.tint.a = tint;
-        out.pieces.push_back(piece);
-        return;
-    }
-    if (!shape->texture) {  // in tiles
-        TilePieces(*shape, Vector2{float(patch.x), float(patch.y)}, 1, tint, out.pieces);
-        return;
+    ShapePieces(*shape, Vector2{float(patch.x), float(patch.y)}, 1, Channel(fade / baked), out.pieces);
+}
+
+// A cached shape's pieces with its top left at `at`, at `scale` (1: as rasterised); the
+// pixels they cover.
+SDL_Rect SdlDrawer::ShapePieces(const CachedShape& shape, Vector2 at, float scale, Uint8 tint, std::vector<Piece>& out) const {
+    const auto X = [&](float u) { return int(std::lround(at.x + scale * u)); };
+    const auto Y = [&](float v) { return int(std::lround(at.y + scale * v)); };
+    const SDL_Rect placed{X(0), Y(0), X(float(shape.w)) - X(0), Y(float(shape.h)) - Y(0)};
+    if (shape.runsW > 0) {
+        RowsPieces(shape, at, scale, tint, out);
+        return placed;
     }
     Piece piece;
-    piece.texture = shape->texture.get();
-    piece.dst = patch;
     piece.tint.a = tint;
-    piece.blend = shape->opaque && piece.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    out.pieces.push_back(piece);
+    if (shape.light.reduce > 1) {
+        piece.light = &shape.light;
+        piece.dst = {int(std::floor(at.x)), int(std::floor(at.y)), int(std::ceil(at.x + scale * float(shape.w))) - int(std::floor(at.x)),
+                     int(std::ceil(at.y + scale * float(shape.h))) - int(std::floor(at.y))};
+        piece.lightAt = at, piece.lightScale = scale;
+    } else if (!shape.texture) {  // in tiles
+        TilePieces(shape, at, scale, tint, out);
+        return placed;
+    } else {
+        piece.texture = shape.texture.get();
+        piece.dst = {X(0), Y(0), std::max(1, int(std::lround(float(shape.w) * scale))), std::max(1, int(std::lround(float(shape.h) * scale)))};
+        piece.blend = shape.opaque && tint == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    }
+    out.push_back(piece);
+    return piece.dst;
 }
 
 // The image a moving item had a frame ago (or an earlier one of the same look), placed by
@@ -589,33 +595,7 @@ bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, Prepared& out) {
     const Vector2 at = Anchor(canon, *camera_) + look->second.offset * k;
     out.shape = cached->first;
     out.approximate = true;
-    if (shape.light.reduce > 1) {
-        Piece piece;
-        piece.light = &shape.light;
-        piece.dst = {int(std::floor(at.x)), int(std::floor(at.y)), int(std::ceil(at.x + k * float(shape.w))) - int(std::floor(at.x)),
-                     int(std::ceil(at.y + k * float(shape.h))) - int(std::floor(at.y))};
-        piece.lightAt = at, piece.lightScale = k;
-        piece.tint.a = Channel(fade);
-        out.rect = OnScreen(piece.dst);
-        out.pieces.push_back(piece);
-        return true;
-    }
-    if (shape.runsW > 0 || !shape.texture) {
-        if (shape.runsW > 0) RowsPieces(shape, at, k, Channel(fade), out.pieces);
-        else TilePieces(shape, at, k, Channel(fade), out.pieces);
-        const SDL_Rect placed{int(std::lround(at.x)), int(std::lround(at.y)), int(std::lround(at.x + k * float(shape.w))) - int(std::lround(at.x)),
-                              int(std::lround(at.y + k * float(shape.h))) - int(std::lround(at.y))};
-        out.rect = OnScreen(placed);
-        return true;
-    }
-    Piece piece;
-    piece.texture = shape.texture.get();
-    piece.dst = {int(std::lround(at.x)), int(std::lround(at.y)), std::max(1, int(std::lround(float(shape.w) * k))),
-                 std::max(1, int(std::lround(float(shape.h) * k)))};
-    piece.tint.a = Channel(fade);
-    piece.blend = shape.opaque && piece.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    out.rect = OnScreen(piece.dst);
-    out.pieces.push_back(piece);
+    out.rect = OnScreen(ShapePieces(shape, at, k, Channel(fade), out.pieces));
     return true;
 }
 

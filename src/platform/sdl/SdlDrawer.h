@@ -152,6 +152,7 @@ private:
     bool ReuseLook(const DrawItem& canon, float fade, Prepared& out);
     CachedShape* Rows(uint64_t key, const SDL_Rect& rect, float fade);
     Strip MakeStrip(const std::vector<uint32_t>& pixels, int w, int h);
+    SDL_Rect ShapePieces(const CachedShape& shape, Vector2 at, float scale, Uint8 tint, std::vector<Piece>& out) const;
     void RowsPieces(const CachedShape& shape, Vector2 at, float scale, Uint8 tint, std::vector<Piece>& out) const;
     CachedShape* Rasterised(uint64_t key, const SDL_Rect& rect, float fade, bool oneFill);
     CachedShape* Glow(uint64_t key, const SDL_Rect& rect, float fade);

@@ -1,6 +1,9 @@
 // The work of one frame in the order Engine::Step documents: starts, input and touch handlers,
-// updates, routines, delayed calls, tweens with their completions, destruction, drawing.
+// updates, routines, delayed calls, tweens with their completions, destruction, drawing; and
+// a scene loaded in a frame drawn first in the next, after its starts.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "Journal.h"
 #include "platform/core/Engine.h"
@@ -69,6 +72,38 @@ TEST(FrameOrder, OneFrameRunsItsPhasesInTheDocumentedOrder) {
     busy->go = false;
     engine.Step(1.0f / 60);
     EXPECT_EQ(journal.Take(), (Lines{"Busy Update", "routine", "render"}));
+}
+
+// Asks for a scene load in its next update.
+class Loader : public Recorder {
+public:
+    using Recorder::Recorder;
+    int scene = -1;
+
+protected:
+    void Update() override {
+        Recorder::Update();
+        if (scene >= 0) engine().LoadScene(std::exchange(scene, -1));
+    }
+};
+
+TEST(FrameOrder, ASceneLoadedInAFrameIsFirstDrawnInTheNextOnceItsComponentsHaveStarted) {
+    Journal journal;
+    DrawingJournal backend(journal);
+    Engine engine(&backend);
+    Loader* loader = nullptr;
+    engine.RegisterScene(0, "Old", [&](Engine& e) { loader = e.CreateObject("old")->AddComponent<Loader>(journal, "Old"); });
+    engine.RegisterScene(1, "New", [&](Engine& e) { e.CreateObject("new")->AddComponent<Recorder>(journal, "New"); });
+    engine.Boot(0);
+    engine.Step(1.0f / 60);
+    journal.Take();
+
+    loader->scene = 1;
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(journal.Take(), (Lines{"Old Update", "Old OnDisable", "Old OnDestroy", "New Awake", "New OnEnable"}))
+        << "the old picture stays: the new scene has not started";
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(journal.Take(), (Lines{"New Start", "New Update", "render"}));
 }
 
 }  // namespace

@@ -325,7 +325,9 @@ void Engine::RunDestruction() {
 //   6. tweens stepped, with their completions
 //   7. destruction of what was destroyed (and delayed destructions now due)
 //   8. a scene load asked for during the frame
-//   9. drawing
+//   9. drawing, but not in a frame that loaded a scene: the last picture stays one frame more,
+//      rather than the new scene's before any of its starts (counters at zero, screens in
+//      their build places), which would cost that frame a whole picture for nothing
 // Sounds run on real time beside this order (the mixer lets finished ones go each frame).
 void Engine::Step(float realDt) {
     time_.Advance(realDt);
@@ -341,7 +343,10 @@ void Engine::Step(float realDt) {
     tweens_.Update(time_.deltaTime());
     audio_.Update(time_.unscaledDeltaTime());
     RunDestruction();
-    if (pendingScene_ >= 0) LoadSceneNow(std::exchange(pendingScene_, -1));
+    if (pendingScene_ >= 0) {
+        LoadSceneNow(std::exchange(pendingScene_, -1));
+        return;  // the new scene is drawn once its components have started, in the next frame
+    }
     backend_->Render(*this);
 }
 

@@ -29,15 +29,29 @@ AudioClipPtr AudioManager::Find(AudioClipType type) const {
     return it->second;
 }
 
-void AudioManager::SetSoundStatus(bool isOn) {
+// Each switch sets its own player's volume only; the other keeps whatever it has.
+void AudioManager::ApplySound(bool isOn) {
     if (instance && instance->AS_SOUND) instance->AS_SOUND->volume(isOn ? kSoundVolume : 0.0f);
     GameManager::dataSave.isSoundOn = isOn;
+}
+
+void AudioManager::ApplyMusic(bool isOn) {
+    if (instance && instance->AS_MUSIC) instance->AS_MUSIC->volume(isOn ? kMusicVolume : 0.0f);
+    GameManager::dataSave.isMusicOn = isOn;
+}
+
+void AudioManager::ApplyStatus(bool musicOn, bool soundOn) {
+    ApplyMusic(musicOn);
+    ApplySound(soundOn);
+}
+
+void AudioManager::SetSoundStatus(bool isOn) {
+    ApplySound(isOn);
     GameManager::SaveData();
 }
 
 void AudioManager::SetMusicStatus(bool isOn) {
-    if (instance && instance->AS_MUSIC) instance->AS_MUSIC->volume(isOn ? kMusicVolume : 0.0f);
-    GameManager::dataSave.isMusicOn = isOn;
+    ApplyMusic(isOn);
     GameManager::SaveData();
 }
 

@@ -29,6 +29,8 @@ public:
 
     static void SetSoundStatus(bool isOn);
     static void SetMusicStatus(bool isOn);
+    // Both switches and their volumes, as the record already holds them: nothing is saved.
+    static void ApplyStatus(bool musicOn, bool soundOn);
     static void ChangeSoundStatus();
     static void ChangeMusicStatus();
     // Neither consults the switches: with a switch off the clip plays at volume 0.
@@ -48,6 +50,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A switch and its player's volume, without a save.
+    static void ApplySound(bool isOn);
+    static void ApplyMusic(bool isOn);
     // The clip of `type`, or null with an error when the clip list has no row for it.
     AudioClipPtr Find(AudioClipType type) const;
 

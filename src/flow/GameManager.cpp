@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/AudioManager.h"
@@ -65,10 +66,10 @@ void GameManager::OnDestroy() {
 
 void GameManager::Awake() {
     instance = this;
-    LoadDataSave();
+    mended_ = LoadDataSave();
 }
 
-void GameManager::LoadDataSave() {
+bool GameManager::LoadDataSave() {
     SettingsStore& prefs = Engine::Current().prefs();
     DataSaveModule record;
     std::vector<std::string> problems;
@@ -90,6 +91,7 @@ void GameManager::LoadDataSave() {
         Log::Warning("saved progress cannot be read in full (" + why + "); using what can be read, the text is kept under " + where);
     }
     dataSave = record;
+    return !problems.empty();
 }
 
 void GameManager::SaveData() {
@@ -141,8 +143,10 @@ void GameManager::StoreLvMax(int32_t value) {
 
 void GameManager::Start() {
     FirstRun();
-    AudioManager::SetMusicStatus(dataSave.isMusicOn);
-    AudioManager::SetSoundStatus(dataSave.isSoundOn);
+    // The switches as saved: writing them back unchanged cost the menu's first frame two
+    // file writes, each waiting for the disk.
+    AudioManager::ApplyStatus(dataSave.isMusicOn, dataSave.isSoundOn);
+    if (std::exchange(mended_, false)) SaveData();
 }
 
 void GameManager::SetNativeSize(Image* img, float widthSize, float heightSize) {

@@ -33,7 +33,8 @@ public:
     // Reads the record under "Data" into dataSave; writes nothing. Unreadable text is kept
     // under another key (DamagedDataKey) and whatever can be read is used; impossible values
     // (negative balances, a frontier below 1 or past the mode's last level + 1) are clamped.
-    static void LoadDataSave();
+    // True when the record had to be mended so: the store then holds a change to save.
+    static bool LoadDataSave();
     // Writes dataSave under "Data" and flushes the settings store.
     static void SaveData();
     // The first-run step: on the first run (no "First" flag) 3 hints and both switches on. A
@@ -74,4 +75,5 @@ private:
 
     GameState _gameState = GameState::Menu;
     int fades_ = 0;  // fades into play still running
+    bool mended_ = false;  // the loaded record was mended, and is saved at the start
 };

@@ -276,3 +276,46 @@ TEST(SavedProgressOnDisk, WrongKindsInTheFileAreKeptAndNeverLowerProgress) {
         GameManager::dataSave = DataSaveModule{};
     }
 }
+
+// The game manager's start writes the record only when it changed: on the first run and when
+// damaged text had to be mended; a record read as it stands, switches off included, is
+// applied without a write (each one waits for the disk, in the menu's first frame).
+TEST_F(SavedProgress, TheStartWritesOnlyARecordItChanged) {
+    const std::string kept = R"({"normalLevelMax":7,"copyLevelMax":2,"doubleLevelMax":1,"hintCount":0,"coinCount":40,"language":0,"isSoundOn":false,"isMusicOn":false})";
+    struct Case {
+        const char* what;
+        bool first;        // the first-run flag is stored
+        std::string data;  // the stored record
+        int saves;
+        bool switchesOn;
+    } cases[] = {
+        {"a record as it stands", true, kept, 0, false},
+        {"the first run", false, "", 1, true},
+        {"damaged text", true, "{not json", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetGameData();
+        auto s = std::make_unique<CountingStore>();
+        store = s.get();
+        if (c.first) store->SetInt("First", 1);
+        if (!c.data.empty()) store->SetString("Data", c.data);
+        engine.UsePrefs(std::move(s));
+        Log::Sink quiet;
+        quiet.echoToStderr(false);
+        GameObject* managers = engine.CreateObject("Managers");
+        managers->AddComponent<GameManager>();
+        Frames(1);
+        EXPECT_EQ(store->saves, c.saves);
+        EXPECT_EQ(GameManager::dataSave.isMusicOn, c.switchesOn);
+        EXPECT_EQ(GameManager::dataSave.isSoundOn, c.switchesOn);
+        if (c.saves == 0) {
+            EXPECT_EQ(store->GetString("Data"), c.data);
+        }
+        if (c.data == "{not json") {
+            EXPECT_EQ(store->GetString("Data.damaged"), c.data);
+        }
+        engine.Destroy(managers);
+        Frames(1);
+    }
+}

@@ -5,7 +5,6 @@
 #include "audio/AudioManager.h"
 #include "audio/SoundBank.h"
 #include "audio/SoundBankLoader.h"
-#include "flow/BackgroundControl.h"
 #include "flow/GameCanvas.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
@@ -22,9 +21,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/AdsService.h"
+#include "scenes/Backgrounds.h"
 #include "scenes/FocusRing.h"
 #include "scenes/GamePlayScreen.h"
-#include "scenes/LetterboxBars.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenKit.h"
@@ -34,9 +33,8 @@
 
 namespace {
 
-// Canvas orders: the backgrounds lie under the world (the board's cards and segments), the
-// board's bars above it, the screens and popups above everything.
-constexpr int kBackgroundCanvas = -2000;
+// The screens and popups lie above everything; the backgrounds (scenes/Backgrounds) lie
+// under the world, the board's cards and segments.
 constexpr int kScreenCanvas = 10;
 constexpr float kMusicFade = 0.04f;  // seconds
 
@@ -53,42 +51,6 @@ void BuildAudio(Engine& engine) {
     for (auto& entry : preloaded ? preloaded->Take() : SoundBank::Synthesize())
         audio->listAudioStruct.push_back({entry.type, entry.clip});
     if (loader) engine.Destroy(loader);
-}
-
-// Per mode a soft vertical gradient behind the board, and behind the menu and the level list
-// the same gradient under a few large soft lights.
-void BuildBackgrounds(Engine& engine) {
-    Canvas* canvas = CreateCanvas(engine, "BackgroundCanvas", kBackgroundCanvas);
-    auto* control = canvas->gameObject()->AddComponent<BackgroundControl>();
-    canvas->gameObject()->AddComponent<LetterboxBars>();
-    for (size_t m = 0; m < Palette::kBackgroundTop.size(); ++m) {
-        control->listBackground.push_back(SceneKit::Gradient(Palette::kBackgroundBottom[m]));
-        control->listBlurBackground.push_back(SceneKit::Gradient(Palette::kBackgroundBottom[m]));
-        control->listTopColor.push_back(Palette::kBackgroundTop[m]);
-        control->colors.push_back(Palette::kCard[m]);
-        control->top.push_back(SceneKit::Shape(ShapeKind::RoundedRect, 30));
-    }
-    auto fullScreen = [&](const char* name) {
-        Image* image = SceneKit::Panel(engine, canvas->transform(), name, {0, 0}, {1080, 1920}, Palette::kBackgroundTop[0], 0);
-        image->rectTransform()->Stretch();
-        image->raycastTarget = false;
-        return image;
-    };
-    control->iBackgroundBlur = fullScreen("BackgroundBlur");
-    // The lights lie on the blurred picture, so the normal one covers them as it fades in.
-    struct Light {
-        Vector2 at;
-        float size, alpha;
-    };
-    static constexpr Light kLights[] = {
-        {{-380, 640}, 1100, 0.16f}, {{460, -80}, 1000, 0.12f}, {{-300, -700}, 1200, 0.10f}, {{380, 900}, 700, 0.10f}};
-    int n = 0;
-    for (const Light& light : kLights)
-        ScreenKit::Glow(engine, control->iBackgroundBlur->transform(), "Light" + std::to_string(++n), light.at,
-                        light.size, Color(1, 1, 1, light.alpha));
-    control->iBackground = fullScreen("Background");
-    control->iBackgroundBlur->sprite = control->listBlurBackground[0];
-    control->iBackground->sprite = control->listBackground[0];
 }
 
 // A counter group of the screen canvas: an icon and a number on a pill.
@@ -116,7 +78,7 @@ void BuildMainScene(Engine& engine) {
     BuildAudio(engine);
     BuildAdsService(engine);  // beside the audio service, which the consent popup's buttons use
 
-    BuildBackgrounds(engine);
+    TakeOrBuildBackgrounds(engine);
     // The screen canvas records its counters' resting places at its start, before the board
     // controller's start shows the menu (which slides the counters), so it is made first.
     Canvas* screenCanvas = CreateCanvas(engine, "ScreenCanvas", kScreenCanvas);

@@ -7,6 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/Backgrounds.h"
+#include "scenes/LetterboxBars.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenKit.h"
@@ -29,6 +31,7 @@ void Mark(Engine& engine, Transform& parent) {
 
 void BuildSplashScene(Engine& engine) {
     Canvas* canvas = CreateCanvas(engine, "SplashCanvas", 0);
+    canvas->gameObject()->AddComponent<LetterboxBars>();  // the same bars as the menu's after it
     Image* background = SceneKit::Panel(engine, canvas->transform(), "Background", {0, 0}, {1080, 1920},
                                         Palette::kBackgroundTop[0], 0);
     background->sprite = SceneKit::Gradient(Palette::kBackgroundBottom[0]);
@@ -48,6 +51,7 @@ void BuildSplashScene(Engine& engine) {
 
     auto* splash = engine.CreateObject("SplashManager")->AddComponent<SplashManager>();
     splash->CanvasGroup = group;
+    engine.CreateObject("BackgroundsAhead")->AddComponent<BackgroundsAhead>()->logo = group;
 
     // The main scene's sounds and music are made while the logo shows.
     GameObject* sounds = engine.CreateObject(SoundBankLoader::kObjectName);

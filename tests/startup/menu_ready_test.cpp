@@ -1,6 +1,10 @@
 // The splash leading into the menu as the player meets them: the splash's own timers load
 // the main scene, and the menu drawn on the next frame takes a press on its mode buttons at
-// once, with no frames of build or intro in between that would refuse it.
+// once, with no frames of build or intro in between that would refuse it. The menu's
+// backgrounds are made under the splash while its logo rests, and the main scene takes them.
+#include <algorithm>
+
+#include "flow/BackgroundControl.h"
 #include "flow/GameManager.h"
 #include "scenes/SplashScene.h"
 #include "startup/SplashManager.h"
@@ -37,6 +41,33 @@ TEST_P(MenuReadyForEachMode, TheMenusFirstFrameTakesAPressOnTheModeButton) {
     Press("GotoSelectLevel", std::to_string(int(GetParam())));
     EXPECT_EQ(GameManager::gameState(), GameState::SelectLevel);
     EXPECT_EQ(GameManager::currentGameMode, GetParam());
+}
+
+int BackgroundCanvases(const Engine& engine) {
+    return int(std::count_if(engine.objects().begin(), engine.objects().end(), [](const auto& o) {
+        return o->name() == "BackgroundCanvas" && !o->destroying();
+    }));
+}
+
+TEST_F(MenuReady, TheSplashMakesTheMenusBackgroundsWhileItsLogoRestsAndTheMainSceneTakesThem) {
+    Frames(55);
+    EXPECT_EQ(BackgroundCanvases(engine), 0) << "nothing is added while the logo fades in";
+    Frames(10);
+    ASSERT_EQ(engine.activeScene(), 0);
+    ASSERT_EQ(BackgroundCanvases(engine), 1);
+    GameObject* ahead = engine.FindObject("BackgroundCanvas");
+
+    FramesUntilTheMainSceneLoads();
+    Frames(1);
+    EXPECT_EQ(BackgroundCanvases(engine), 1);
+    ASSERT_NE(BackgroundControl::instance, nullptr);
+    EXPECT_EQ(BackgroundControl::instance->gameObject(), ahead);
+    EXPECT_FALSE(ahead->dontDestroyOnLoad) << "a part of the main scene now, going with it";
+
+    engine.LoadScene(1);
+    Frames(2);
+    EXPECT_EQ(BackgroundCanvases(engine), 1) << "the main scene loaded again makes its own";
+    EXPECT_NE(BackgroundControl::instance, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, MenuReadyForEachMode,

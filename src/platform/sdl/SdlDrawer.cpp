@@ -177,10 +177,13 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     };
     std::size_t still = 0;  // the items before this one are as they were in the last frame
     bool leading = true;
+    std::size_t settled = 0;  // likewise, or new in this frame
+    bool unchanged = true;
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
         if (item.kind == DrawItem::Kind::Mask) {
             if (leading) still = i + 1;
+            if (unchanged) settled = i + 1;
             continue;
         }
         Prepared& p = prepared_[i];
@@ -192,14 +195,17 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
         if (old == lastFootprints_.end()) {
             grow(p.rect);
             leading = false;
+            if (unchanged) settled = i + 1;
             continue;
         }
         if (old->second.signature != footprints[p.id].signature || !SDL_RectEquals(&old->second.rect, &p.rect)) {
             grow(old->second.rect);
             grow(p.rect);
             leading = false;
-        } else if (leading) {
-            still = i + 1;
+            unchanged = false;
+        } else {
+            if (leading) still = i + 1;
+            if (unchanged) settled = i + 1;
         }
         lastFootprints_.erase(old);
     }
@@ -210,6 +216,10 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
         baseItems_ = 0;
     }
     damage_ = damage;
+    // What comes in new (a scene, the menu's backgrounds) mostly moves over its backdrop: the
+    // items under the first full-screen one drawn over others go into the base at once when
+    // none of them changed, so the next frames copy them instead of drawing them again.
+    if (const std::size_t backdrop = Backdrop(); backdrop > still && backdrop <= settled) still = backdrop;
     if (damage.w > 0 && damage.h > 0) Redraw(damage, still);
     SDL_SetRenderTarget(renderer_, nullptr);
     if (frame) SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
@@ -225,6 +235,18 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     lastMasked_ = std::exchange(masked_, {});
     std::erase_if(maskedLooks_, [this](const auto& entry) { return entry.second.lastUsed + 1 < frame_; });
     list_ = nullptr;
+}
+
+std::size_t SdlDrawer::Backdrop() const {
+    SDL_Rect picture;
+    camera_->PictureRect(picture.x, picture.y, picture.w, picture.h);
+    for (std::size_t i = 1; i < prepared_.size(); ++i) {
+        const SDL_Rect& r = prepared_[i].rect;
+        if (!prepared_[i].pieces.empty() && r.x <= picture.x && r.y <= picture.y && r.x + r.w >= picture.x + picture.w &&
+            r.y + r.h >= picture.y + picture.h)
+            return i;
+    }
+    return 0;
 }
 
 // Draws again only what lies in the changed area, on the kept frame. Where much changes (a

@@ -77,6 +77,8 @@ private:
     };
 
     void Redraw(const SDL_Rect& damage, std::size_t still);
+    // How many items lie under the first one drawn over others that covers the whole picture.
+    std::size_t Backdrop() const;
     void Clear(const SDL_Rect& rect);
     void DrawItems(std::size_t from, std::size_t to, const SDL_Rect& area);
     uint64_t PrefixKey(std::size_t count) const;

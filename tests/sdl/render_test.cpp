@@ -447,38 +447,52 @@ TEST_F(SdlRender, MovingFadingAndScalingShapesReuseTheirImageAndRestExact) {
     struct Case {
         const char* what;
         std::function<void(SpriteRenderer&, int)> step;  // frame 1..40 of the animation
+        Color color = kRed;
     };
     const std::vector<Case> cases = {
         {"slide by a fraction of a pixel a frame", [](SpriteRenderer& s, int i) { s.transform().position({-2 + 0.0137f * float(i), 1, 0}); }},
+        {"a translucent card slides", [](SpriteRenderer& s, int i) { s.transform().position({-2 + 0.09f * float(i), 1, 0}); },
+         {1, 0, 0, 0.3f}},
         {"fade out", [](SpriteRenderer& s, int i) { s.color(Color(1, 0, 0, 1 - 0.02f * float(i))); }},
         {"shrink and grow back", [](SpriteRenderer& s, int i) {
              const float k = i <= 20 ? 1 - 0.025f * float(i) : 0.5f + 0.025f * float(i - 20);
              s.transform().localScale({k, k, 1});
          }},
     };
+    // The scene drawn from scratch with the card placed and coloured so.
+    const auto fromScratch = [this](Affine at, Color color) {
+        Open(540, 960);
+        Shape(ShapeKind::Rect, {0, 0}, {10, 18}, kBlue);
+        SpriteRenderer* fresh = Shape(ShapeKind::RoundedRect, {at.tx, at.ty, 0}, {4, 3}, color, 1);
+        fresh->transform().localScale({at.a, at.d, 1});
+        return backend->Capture(*engine);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open(540, 960);
         Shape(ShapeKind::Rect, {0, 0}, {10, 18}, kBlue);
-        SpriteRenderer* card = Shape(ShapeKind::RoundedRect, {-2, 1}, {4, 3}, kRed, 1);
+        SpriteRenderer* card = Shape(ShapeKind::RoundedRect, {-2, 1}, {4, 3}, c.color, 1);
         backend->Capture(*engine);
         const std::size_t before = backend->shapeCache().entries;
+        FrameImage halfway;
+        Affine halfAt;
+        Color halfColor;
         for (int i = 1; i <= 40; ++i) {
             c.step(*card, i);
-            backend->Capture(*engine);
+            const FrameImage frame = backend->Capture(*engine);
+            if (i == 20) halfway = frame, halfAt = card->transform().localToWorld(), halfColor = card->color();
         }
         EXPECT_LE(backend->shapeCache().entries, before + 4) << "a new image for every frame";
         const FrameImage rested = backend->Capture(*engine);
+        EXPECT_EQ(rested.pixels, fromScratch(card->transform().localToWorld(), card->color()).pixels)
+            << "the resting shape is not drawn exactly";
 
-        // The same scene drawn from scratch where the animation ended.
-        const Affine end = card->transform().localToWorld();
-        const Color color = card->color();
-        Open(540, 960);
-        Shape(ShapeKind::Rect, {0, 0}, {10, 18}, kBlue);
-        SpriteRenderer* fresh = Shape(ShapeKind::RoundedRect, {end.tx, end.ty, 0}, {4, 3}, color, 1);
-        fresh->transform().localScale({end.a, end.d, 1});
-        const FrameImage exact = backend->Capture(*engine);
-        EXPECT_EQ(rested.pixels, exact.pixels) << "the resting shape is not drawn exactly";
+        // Halfway, the copy shows the card's own colour and opacity: faded once, not twice.
+        const FrameImage exact = fromScratch(halfAt, halfColor);
+        const Vector3 centre{halfAt.tx, halfAt.ty, 0};
+        const uint32_t got = Pixel(halfway, centre), want = Pixel(exact, centre);
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR(int((got >> shift) & 255), int((want >> shift) & 255), 2) << std::hex << got << " against " << want;
     }
 }
 

@@ -69,12 +69,12 @@ bool RowsOfOneColour(const DrawItem& item) {
     }
 }
 
-
-// What an item looks like apart from where it lies and how large it is: two items of one look
-// differ by a move and a uniform scale only.
-uint64_t LookKey(const DrawItem& item) {
+// What an item looks like apart from where it lies and how large it is, its image faded by
+// `baked`: two items of one look differ by a move and a uniform scale only.
+uint64_t LookKey(const DrawItem& item, float baked = 1) {
     Fnv1a h;
     h.Add(int(item.kind)), h.Add(item.color), h.Add(item.endColor);
+    if (baked != 1) h.Add(baked);
     if (item.kind == DrawItem::Kind::Line) {
         for (const Vector3& p : item.points) h.Add(Quantised(p.x - item.points[0].x)), h.Add(Quantised(p.y - item.points[0].y));
         h.Add(item.startWidth), h.Add(item.endWidth);
@@ -88,7 +88,6 @@ uint64_t LookKey(const DrawItem& item) {
     if (sx > 0 && sy > 0) h.Add(Quantised(t.c / sx)), h.Add(Quantised(t.b / sy)), h.Add(Quantised(sy / sx));
     return h.value();
 }
-
 
 // The screen point an item's image is placed from, and its scale.
 Vector2 Anchor(const DrawItem& item, const Camera& camera) {
@@ -445,13 +444,13 @@ SDL_Rect SdlDrawer::QuadRect(const std::array<Vector2, 4>& corners) const {
     return PatchRect(box);
 }
 
-
 // A shape or line, rasterised once and copied while it stays the same. A translucent item is
 // rasterised opaque and faded as a whole, so its overlapping pieces (joins of a line, parts
-// of an icon) do not show darker. A still item's colours are baked into its image: SDL's
-// software blitter is several times slower with colour or alpha modulation. A moving item
-// (changed since the last frame) is rasterised whole and at full opacity instead, so the
-// following frames of its slide, fade or pop copy that image, moved, modulated and scaled.
+// of an icon) do not show darker. Its fade is baked into its image: SDL's software blitter
+// is several times slower with colour or alpha modulation. A moving item (changed since the
+// last frame) is rasterised whole, so the following frames of its slide or pop copy that
+// image, moved and scaled; one whose fade changes is rasterised at full opacity, and the
+// frames of its fade modulate it.
 void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     DrawItem canon = item;
     float fade = 1;
@@ -462,9 +461,11 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
         canon.color.a = canon.endColor.a = 1;
     }
     if (fade <= 0) return;
+    out.fade = fade;
     const auto last = lastShapes_.find(out.id);
     const bool moving = last != lastShapes_.end() && last->second.signature != out.signature;
-    if (moving && ReuseLook(canon, fade, out)) return;
+    const float baked = moving && last->second.fade != fade ? 1 : fade;
+    if (moving && ReuseLook(canon, fade, baked, out)) return;
 
     BuildMesh(canon, mesh_);
     const SDL_Rect rect = PatchRect(mesh_);
@@ -472,7 +473,6 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     const SDL_Rect whole = RawRect(mesh_);
     const bool keepWhole = moving && int64_t(whole.w) * whole.h <= kWholeScreens * int64_t(width_) * height_;
     const SDL_Rect patch = keepWhole ? whole : rect;
-    const float baked = moving ? 1 : fade;
     ShapeCache::Entry* shape = nullptr;
     uint64_t key = 0;
     if (RowsOfOneColour(canon)) {
@@ -489,20 +489,20 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
             shape = shapes_.AddImage(key, mesh_, patch, baked, OneFill(canon));
     }
     if (!shape) return;
-    // A whole image at full opacity serves the frames of a move that may follow.
-    if (keepWhole || (baked == 1 && SDL_RectEquals(&whole, &rect)))
-        shapes_.RememberLook(LookKey(canon), {key, Vector2{float(whole.x), float(whole.y)} - Anchor(canon, *camera_), ItemScale(canon)});
+    // A whole image serves the frames of a move that may follow.
+    if (keepWhole || SDL_RectEquals(&whole, &rect))
+        shapes_.RememberLook(LookKey(canon, baked), {key, Vector2{float(whole.x), float(whole.y)} - Anchor(canon, *camera_), ItemScale(canon)});
     out.rect = rect;
     out.shape = key;
     out.approximate = baked != fade;
-    ShapeCache::Pieces(*shape, Vector2{float(patch.x), float(patch.y)}, 1, ToSdlChannel(fade / baked), out.pieces);
+    ShapeCache::Pieces(*shape, Vector2{float(patch.x), float(patch.y)}, 1, ToSdlChannel(fade / baked), true, out.pieces);
 }
 
-
-// The image a moving item had a frame ago (or an earlier one of the same look), placed by
-// its anchor and scale; false when there is none, or it would be enlarged past sharpness.
-bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, Prepared& out) {
-    const ShapeCache::Look* look = shapes_.FindLook(LookKey(canon));
+// The image a moving item had a frame ago (or an earlier one of the same look), its fade
+// baked as given, placed by its anchor and scale; false when there is none, or it would be
+// enlarged past sharpness.
+bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, float baked, Prepared& out) {
+    const ShapeCache::Look* look = shapes_.FindLook(LookKey(canon, baked));
     if (!look) return false;
     const float k = ItemScale(canon) / look->scale;
     if (!(k > 0) || k > kMaxEnlarge) return false;
@@ -511,12 +511,9 @@ bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, Prepared& out) {
     const Vector2 at = Anchor(canon, *camera_) + look->offset * k;
     out.shape = look->shape;
     out.approximate = true;
-    out.rect = OnScreen(ShapeCache::Pieces(*shape, at, k, ToSdlChannel(fade), out.pieces));
+    out.rect = OnScreen(ShapeCache::Pieces(*shape, at, k, ToSdlChannel(fade / baked), false, out.pieces));
     return true;
 }
-
-
-
 
 // Shapes made of one filled outline and its feather, or of rings around one centre (a glow),
 // whose triangles never overlap: rasterised without a float patch, their insides filled run by
@@ -534,13 +531,6 @@ bool SdlDrawer::OneFill(const DrawItem& item) {
     default: return false;
     }
 }
-
-
-
-
-
-
-
 
 void SdlDrawer::UpdateMask() {
     maskReady_ = true;

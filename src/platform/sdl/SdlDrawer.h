@@ -58,6 +58,7 @@ private:
         std::vector<TexturePiece> pieces;
         SdlTexture owned;    // a masked item's picture, made for this frame
         uint64_t shape = 0;  // the cached shape it copies (0: none)
+        float fade = 1;      // a shape's opacity, faded as a whole
         bool approximate = false;  // copied at a rounded place or scale: drawn exactly once still
         bool clipped = false;
         SDL_Rect clip{0, 0, 0, 0};  // pixels it may draw in, when clipped
@@ -84,7 +85,7 @@ private:
     bool Reuse(const DrawItem& item, Prepared& out);
     void Prepare(const DrawItem& item, Prepared& out);
     void PrepareShape(const DrawItem& item, Prepared& out);
-    bool ReuseLook(const DrawItem& canon, float fade, Prepared& out);
+    bool ReuseLook(const DrawItem& canon, float fade, float baked, Prepared& out);
     static bool OneFill(const DrawItem& item);
     void PrepareMasked(const DrawItem& item, Prepared& out);
     const MaskedLook* MovingMaskedLook(const DrawItem& item);

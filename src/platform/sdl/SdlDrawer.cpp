@@ -364,6 +364,7 @@ void SdlDrawer::DrawPiece(const TexturePiece& piece) {
             const int bottom = int(std::lround(piece.runsY + piece.runsScale * float(run.y + run.h)));
             if (bottom <= top) continue;
             const Uint8 a = Uint8(run.colour.a * piece.tint.a / 255);
+            if (a == 0) continue;  // clear rows (a soft shadow's outer ones) change nothing
             SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, run.colour.r, run.colour.g, run.colour.b, a);
             const SDL_Rect rows{piece.dst.x, top, piece.dst.w, bottom - top};

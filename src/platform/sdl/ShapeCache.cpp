@@ -325,13 +325,15 @@ void ShapeCache::RowsPieces(const Entry& shape, Vector2 at, float scale, Uint8 t
     fills.tint.a = tint;
     out.push_back(fills);
     if (tiled) {
+        // Clear rows are left out: they change nothing.
+        const auto tiledRow = [&](std::size_t r) { return shape.runs[r].colour.a > 0 && shape.runs[r].colour.a < 255; };
         for (std::size_t r = 0; r < shape.runs.size();) {
-            if (shape.runs[r].colour.a == 255) {
+            if (!tiledRow(r)) {
                 ++r;
                 continue;
             }
             const int from = shape.runs[r].y;
-            while (r < shape.runs.size() && shape.runs[r].colour.a < 255) ++r;
+            while (r < shape.runs.size() && tiledRow(r)) ++r;
             const int to = r < shape.runs.size() ? shape.runs[r].y : shape.h;
             for (int x = 0; x < shape.runsW; x += shape.tile.w)
                 rows(shape.tile, shape.runsX + x, std::min(shape.tile.w, shape.runsW - x), from, to);

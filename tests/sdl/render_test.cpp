@@ -569,6 +569,46 @@ TEST_F(SdlRender, RowByRowShapesMatchTheirWholeImageWhateverTheirAlpha) {
     }
 }
 
+// The rows of a shadow that opaque cards drawn over it hide are left out, and the picture is
+// the same as with the cards drawn as whole images (turned by a hair), which hide nothing:
+// at rest, and in every frame of a slide that moves the shadow and the cards by whole pixels.
+TEST_F(SdlRender, WhatOpaqueCardsHideIsNotDrawnAndThePictureStaysTheSame) {
+    std::vector<SpriteRenderer*> moving;
+    const auto build = [&](float turn) {
+        Open(540, 960);
+        moving.clear();
+        Shape(ShapeKind::Rect, {0, 0}, {14, 24}, {0.17f, 0.18f, 0.43f, 1});
+        SpriteRenderer* shadow = Shape(ShapeKind::RoundedRect, {0, -0.3f}, {8, 9}, {0.08f, 0.04f, 0.2f, 0.3f}, 1);
+        Sprite s = shadow->sprite();
+        s.cornerRadius = 0.6f, s.softness = 0.35f;
+        shadow->sprite(s);
+        moving.push_back(shadow);
+        for (const auto& [at, order] : {std::pair{Vector3{0, 0, 0}, 2}, std::pair{Vector3{3, 3.5f, 0}, 3}}) {
+            SpriteRenderer* card = Shape(ShapeKind::RoundedRect, at, {8, 9}, {0.98f, 0.97f, 1, 1}, order);
+            Sprite c = card->sprite();
+            c.cornerRadius = 0.6f;
+            card->sprite(c);
+            card->transform().localRotation(turn);
+            moving.push_back(card);
+        }
+    };
+    const float pixel = 1 / engine->camera().pixelsPerUnit();
+    const auto frames = [&](float turn) {
+        build(turn);
+        std::vector<FrameImage> out;
+        for (int i = 0; i <= 6; ++i) {
+            for (SpriteRenderer* r : moving) {
+                const Vector3 p = r->transform().position();
+                r->transform().position({p.x + (i > 0 ? 7 * pixel : 0), p.y, 0});
+            }
+            out.push_back(backend->Capture(*engine));
+        }
+        return out;
+    };
+    const std::vector<FrameImage> rows = frames(0), whole = frames(1e-7f);
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].pixels, whole[i].pixels) << "frame " << i;
+}
+
 // A large soft light is kept at a fraction of its pixels, and drawn smoothed up it stays
 // within a few levels of its exact image everywhere; a part of it drawn again (where a dot
 // passed over it) matches the rest exactly.

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -76,6 +77,11 @@ private:
         uint64_t signature;
         SDL_Rect rect;
     };
+    // Pixels an item paints opaque over all below it.
+    struct Cover {
+        std::size_t item;
+        SDL_Rect rect;
+    };
 
     void Redraw(const SDL_Rect& damage, std::size_t still);
     void Clear(const SDL_Rect& rect);
@@ -94,7 +100,12 @@ private:
     void PrepareImage(SDL_Texture* texture, const DrawItem& item, Prepared& out);
     void PrepareText(const DrawItem& item, Prepared& out);
     void UpdateMask();
-    void DrawPiece(const TexturePiece& piece);
+    // The piece, inside `clip`, but for the filled rows that a later item's cover hides.
+    void DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::span<const Cover> later);
+    static SDL_Rect OpaqueRect(const TexturePiece& piece);
+    static int RowEdge(const TexturePiece& piece, int row);  // a filled row's edge in pixels
+    static bool Hidden(const SDL_Rect& shown, std::span<const Cover> later);
+    static void Subtract(const SDL_Rect& cover, std::vector<SDL_Rect>& parts);
     void BuildMesh(const DrawItem& item, Mesh& out) const;
     SDL_Rect PatchRect(const Mesh& mesh) const;
     SDL_Rect OnScreen(const SDL_Rect& rect) const;
@@ -115,6 +126,8 @@ private:
     std::unordered_map<uint64_t, MaskedLook> maskedLooks_;  // by LookKey, while in use
     std::unordered_map<uint64_t, uint64_t> masked_, lastMasked_;  // this and the last frame's masked items' signatures
     std::vector<Prepared> prepared_;
+    std::vector<Cover> covers_;  // of the items being drawn, in their order
+    std::vector<SDL_Rect> parts_;  // of filled rows that no cover hides
     std::unordered_map<uint64_t, Prepared> lastShapes_;  // last frame's shapes by item id
 
     SdlTexture scratch_;  // a band of a soft light's pixels on their way to the picture

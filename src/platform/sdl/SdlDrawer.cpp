@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <sstream>
 #include <utility>
 
@@ -69,12 +70,12 @@ bool RowsOfOneColour(const DrawItem& item) {
     }
 }
 
-
-// What an item looks like apart from where it lies and how large it is: two items of one look
-// differ by a move and a uniform scale only.
-uint64_t LookKey(const DrawItem& item) {
+// What an item looks like apart from where it lies and how large it is, its image faded by
+// `baked`: two items of one look differ by a move and a uniform scale only.
+uint64_t LookKey(const DrawItem& item, float baked = 1) {
     Fnv1a h;
     h.Add(int(item.kind)), h.Add(item.color), h.Add(item.endColor);
+    if (baked != 1) h.Add(baked);
     if (item.kind == DrawItem::Kind::Line) {
         for (const Vector3& p : item.points) h.Add(Quantised(p.x - item.points[0].x)), h.Add(Quantised(p.y - item.points[0].y));
         h.Add(item.startWidth), h.Add(item.endWidth);
@@ -88,7 +89,6 @@ uint64_t LookKey(const DrawItem& item) {
     if (sx > 0 && sy > 0) h.Add(Quantised(t.c / sx)), h.Add(Quantised(t.b / sy)), h.Add(Quantised(sy / sx));
     return h.value();
 }
-
 
 // The screen point an item's image is placed from, and its scale.
 Vector2 Anchor(const DrawItem& item, const Camera& camera) {
@@ -273,24 +273,96 @@ void SdlDrawer::Redraw(const SDL_Rect& damage, std::size_t still) {
 }
 
 // Items draw only inside the portrait picture; the bars beside it keep the clear colour.
+// What an opaque item drawn later hides (a card's shadow under the card, a screen under the
+// next one) is not drawn.
 void SdlDrawer::DrawItems(std::size_t from, std::size_t to, const SDL_Rect& area) {
     SDL_Rect picture, inside;
     camera_->PictureRect(picture.x, picture.y, picture.w, picture.h);
     if (!SDL_IntersectRect(&area, &picture, &inside)) return;
-    SDL_RenderSetClipRect(renderer_, &inside);
+    covers_.clear();
     for (std::size_t i = from; i < to; ++i) {
         const Prepared& p = prepared_[i];
+        SDL_Rect best{0, 0, 0, 0};
+        for (const TexturePiece& piece : p.pieces) {
+            SDL_Rect r = OpaqueRect(piece);
+            if (p.clipped && !SDL_IntersectRect(&r, &p.clip, &r)) continue;
+            if (int64_t(r.w) * r.h > int64_t(best.w) * best.h) best = r;
+        }
+        if (best.w > 0 && best.h > 0) covers_.push_back({i, best});
+    }
+    SDL_RenderSetClipRect(renderer_, &inside);
+    auto above = covers_.begin();  // the covers of the items after this one
+    for (std::size_t i = from; i < to; ++i) {
+        while (above != covers_.end() && above->item <= i) ++above;
+        const Prepared& p = prepared_[i];
         if (!SDL_HasIntersection(&p.rect, &inside)) continue;
-        SDL_Rect own;
+        SDL_Rect own = inside;
         if (p.clipped) {
             if (!SDL_IntersectRect(&inside, &p.clip, &own)) continue;
             SDL_RenderSetClipRect(renderer_, &own);
         }
+        const std::span<const Cover> later(above, covers_.end());
         // A tiled or row-by-row shape has many pieces; only those in the area are copied.
-        for (const TexturePiece& piece : p.pieces)
-            if (piece.quad || SDL_HasIntersection(&piece.dst, &inside)) DrawPiece(piece);
+        for (const TexturePiece& piece : p.pieces) {
+            if (piece.quad) {
+                DrawPiece(piece, own, later);
+                continue;
+            }
+            SDL_Rect shown;
+            if (SDL_IntersectRect(&piece.dst, &own, &shown) && !Hidden(shown, later)) DrawPiece(piece, own, later);
+        }
         if (p.clipped) SDL_RenderSetClipRect(renderer_, &inside);
     }
+}
+
+// The pixels a piece paints opaque whatever lies below: all of an opaque copy or fill, the
+// longest band of opaque filled rows; empty when none.
+SDL_Rect SdlDrawer::OpaqueRect(const TexturePiece& piece) {
+    if (piece.quad || piece.light || piece.tint.a < 255) return {0, 0, 0, 0};
+    if (piece.filled) return piece.fill.a == 255 ? piece.dst : SDL_Rect{0, 0, 0, 0};
+    if (!piece.runs) return piece.texture && piece.blend == SDL_BLENDMODE_NONE ? piece.dst : SDL_Rect{0, 0, 0, 0};
+    int bestTop = 0, bestBottom = 0;
+    for (std::size_t r = 0; r < piece.runs->size();) {
+        if ((*piece.runs)[r].colour.a < 255) {
+            ++r;
+            continue;
+        }
+        const std::size_t first = r;
+        while (r < piece.runs->size() && (*piece.runs)[r].colour.a == 255) ++r;
+        const ColourRun& last = (*piece.runs)[r - 1];
+        const int top = RowEdge(piece, (*piece.runs)[first].y), bottom = RowEdge(piece, last.y + last.h);
+        if (bottom - top > bestBottom - bestTop) bestTop = top, bestBottom = bottom;
+    }
+    return {piece.dst.x, bestTop, bestBottom > bestTop ? piece.dst.w : 0, bestBottom - bestTop};
+}
+
+int SdlDrawer::RowEdge(const TexturePiece& piece, int row) {
+    return int(std::lround(piece.runsY + piece.runsScale * float(row)));
+}
+
+// The rectangles less what `cover` hides of them: each leaves at most four, above, below and
+// beside it.
+void SdlDrawer::Subtract(const SDL_Rect& cover, std::vector<SDL_Rect>& parts) {
+    for (std::size_t i = parts.size(); i-- > 0;) {
+        const SDL_Rect r = parts[i];
+        SDL_Rect hit;
+        if (!SDL_IntersectRect(&r, &cover, &hit)) continue;
+        parts[i] = parts.back();
+        parts.pop_back();
+        const SDL_Rect rest[4] = {{r.x, r.y, r.w, hit.y - r.y},
+                                  {r.x, hit.y + hit.h, r.w, r.y + r.h - hit.y - hit.h},
+                                  {r.x, hit.y, hit.x - r.x, hit.h},
+                                  {hit.x + hit.w, hit.y, r.x + r.w - hit.x - hit.w, hit.h}};
+        for (const SDL_Rect& part : rest)
+            if (part.w > 0 && part.h > 0) parts.push_back(part);
+    }
+}
+
+bool SdlDrawer::Hidden(const SDL_Rect& shown, std::span<const Cover> later) {
+    return std::any_of(later.begin(), later.end(), [&shown](const Cover& c) {
+        return shown.x >= c.rect.x && shown.y >= c.rect.y && shown.x + shown.w <= c.rect.x + c.rect.w &&
+               shown.y + shown.h <= c.rect.y + c.rect.h;
+    });
 }
 
 void SdlDrawer::Clear(const SDL_Rect& rect) {
@@ -368,7 +440,7 @@ void SdlDrawer::Prepare(const DrawItem& item, Prepared& out) {
     }
 }
 
-void SdlDrawer::DrawPiece(const TexturePiece& piece) {
+void SdlDrawer::DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::span<const Cover> later) {
     if (piece.light) {
         DrawSoftLight(piece);
         return;
@@ -383,14 +455,21 @@ void SdlDrawer::DrawPiece(const TexturePiece& piece) {
     if (piece.runs) {
         for (const ColourRun& run : *piece.runs) {
             if (piece.opaqueRuns && run.colour.a < 255) continue;
-            const int top = int(std::lround(piece.runsY + piece.runsScale * float(run.y)));
-            const int bottom = int(std::lround(piece.runsY + piece.runsScale * float(run.y + run.h)));
+            const int top = RowEdge(piece, run.y), bottom = RowEdge(piece, run.y + run.h);
             if (bottom <= top) continue;
             const Uint8 a = Uint8(run.colour.a * piece.tint.a / 255);
+            if (a == 0) continue;  // clear rows (a soft shadow's outer ones) change nothing
+            const SDL_Rect rows{piece.dst.x, top, piece.dst.w, bottom - top};
+            SDL_Rect shown;
+            if (!SDL_IntersectRect(&rows, &clip, &shown)) continue;
+            // Only the parts of the rows that no later cover hides: each pixel is filled once
+            // all the same, so the picture does not change.
+            parts_.assign(1, shown);
+            for (const Cover& c : later) Subtract(c.rect, parts_);
+            if (parts_.empty()) continue;
             SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, run.colour.r, run.colour.g, run.colour.b, a);
-            const SDL_Rect rows{piece.dst.x, top, piece.dst.w, bottom - top};
-            SDL_RenderFillRect(renderer_, &rows);
+            SDL_RenderFillRects(renderer_, parts_.data(), int(parts_.size()));
         }
         return;
     }
@@ -467,13 +546,13 @@ SDL_Rect SdlDrawer::QuadRect(const std::array<Vector2, 4>& corners) const {
     return PatchRect(box);
 }
 
-
 // A shape or line, rasterised once and copied while it stays the same. A translucent item is
 // rasterised opaque and faded as a whole, so its overlapping pieces (joins of a line, parts
-// of an icon) do not show darker. A still item's colours are baked into its image: SDL's
-// software blitter is several times slower with colour or alpha modulation. A moving item
-// (changed since the last frame) is rasterised whole and at full opacity instead, so the
-// following frames of its slide, fade or pop copy that image, moved, modulated and scaled.
+// of an icon) do not show darker. Its fade is baked into its image: SDL's software blitter
+// is several times slower with colour or alpha modulation. A moving item (changed since the
+// last frame) is rasterised whole, so the following frames of its slide or pop copy that
+// image, moved and scaled; one whose fade changes is rasterised at full opacity, and the
+// frames of its fade modulate it.
 void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     DrawItem canon = item;
     float fade = 1;
@@ -484,9 +563,11 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
         canon.color.a = canon.endColor.a = 1;
     }
     if (fade <= 0) return;
+    out.fade = fade;
     const auto last = lastShapes_.find(out.id);
     const bool moving = last != lastShapes_.end() && last->second.signature != out.signature;
-    if (moving && ReuseLook(canon, fade, out)) return;
+    const float baked = moving && last->second.fade != fade ? 1 : fade;
+    if (moving && ReuseLook(canon, fade, baked, out)) return;
 
     BuildMesh(canon, mesh_);
     const SDL_Rect rect = PatchRect(mesh_);
@@ -494,7 +575,6 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     const SDL_Rect whole = RawRect(mesh_);
     const bool keepWhole = moving && int64_t(whole.w) * whole.h <= kWholeScreens * int64_t(width_) * height_;
     const SDL_Rect patch = keepWhole ? whole : rect;
-    const float baked = moving ? 1 : fade;
     ShapeCache::Entry* shape = nullptr;
     uint64_t key = 0;
     if (RowsOfOneColour(canon)) {
@@ -511,20 +591,20 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
             shape = shapes_.AddImage(key, mesh_, patch, baked, OneFill(canon));
     }
     if (!shape) return;
-    // A whole image at full opacity serves the frames of a move that may follow.
-    if (keepWhole || (baked == 1 && SDL_RectEquals(&whole, &rect)))
-        shapes_.RememberLook(LookKey(canon), {key, Vector2{float(whole.x), float(whole.y)} - Anchor(canon, *camera_), ItemScale(canon)});
+    // A whole image serves the frames of a move that may follow.
+    if (keepWhole || SDL_RectEquals(&whole, &rect))
+        shapes_.RememberLook(LookKey(canon, baked), {key, Vector2{float(whole.x), float(whole.y)} - Anchor(canon, *camera_), ItemScale(canon)});
     out.rect = rect;
     out.shape = key;
     out.approximate = baked != fade;
-    ShapeCache::Pieces(*shape, Vector2{float(patch.x), float(patch.y)}, 1, ToSdlChannel(fade / baked), out.pieces);
+    ShapeCache::Pieces(*shape, Vector2{float(patch.x), float(patch.y)}, 1, ToSdlChannel(fade / baked), true, out.pieces);
 }
 
-
-// The image a moving item had a frame ago (or an earlier one of the same look), placed by
-// its anchor and scale; false when there is none, or it would be enlarged past sharpness.
-bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, Prepared& out) {
-    const ShapeCache::Look* look = shapes_.FindLook(LookKey(canon));
+// The image a moving item had a frame ago (or an earlier one of the same look), its fade
+// baked as given, placed by its anchor and scale; false when there is none, or it would be
+// enlarged past sharpness.
+bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, float baked, Prepared& out) {
+    const ShapeCache::Look* look = shapes_.FindLook(LookKey(canon, baked));
     if (!look) return false;
     const float k = ItemScale(canon) / look->scale;
     if (!(k > 0) || k > kMaxEnlarge) return false;
@@ -533,12 +613,9 @@ bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, Prepared& out) {
     const Vector2 at = Anchor(canon, *camera_) + look->offset * k;
     out.shape = look->shape;
     out.approximate = true;
-    out.rect = OnScreen(ShapeCache::Pieces(*shape, at, k, ToSdlChannel(fade), out.pieces));
+    out.rect = OnScreen(ShapeCache::Pieces(*shape, at, k, ToSdlChannel(fade / baked), false, out.pieces));
     return true;
 }
-
-
-
 
 // Shapes made of one filled outline and its feather, or of rings around one centre (a glow),
 // whose triangles never overlap: rasterised without a float patch, their insides filled run by
@@ -556,13 +633,6 @@ bool SdlDrawer::OneFill(const DrawItem& item) {
     default: return false;
     }
 }
-
-
-
-
-
-
-
 
 void SdlDrawer::UpdateMask() {
     maskReady_ = true;

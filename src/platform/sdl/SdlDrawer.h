@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -58,6 +59,7 @@ private:
         std::vector<TexturePiece> pieces;
         SdlTexture owned;    // a masked item's picture, made for this frame
         uint64_t shape = 0;  // the cached shape it copies (0: none)
+        float fade = 1;      // a shape's opacity, faded as a whole
         bool approximate = false;  // copied at a rounded place or scale: drawn exactly once still
         bool clipped = false;
         SDL_Rect clip{0, 0, 0, 0};  // pixels it may draw in, when clipped
@@ -75,6 +77,11 @@ private:
         uint64_t signature;
         SDL_Rect rect;
     };
+    // Pixels an item paints opaque over all below it.
+    struct Cover {
+        std::size_t item;
+        SDL_Rect rect;
+    };
 
     void Redraw(const SDL_Rect& damage, std::size_t still);
     // How many items lie under the first one drawn over others that covers the whole picture.
@@ -86,7 +93,7 @@ private:
     bool Reuse(const DrawItem& item, Prepared& out);
     void Prepare(const DrawItem& item, Prepared& out);
     void PrepareShape(const DrawItem& item, Prepared& out);
-    bool ReuseLook(const DrawItem& canon, float fade, Prepared& out);
+    bool ReuseLook(const DrawItem& canon, float fade, float baked, Prepared& out);
     static bool OneFill(const DrawItem& item);
     void PrepareMasked(const DrawItem& item, Prepared& out);
     const MaskedLook* MovingMaskedLook(const DrawItem& item);
@@ -95,7 +102,12 @@ private:
     void PrepareImage(SDL_Texture* texture, const DrawItem& item, Prepared& out);
     void PrepareText(const DrawItem& item, Prepared& out);
     void UpdateMask();
-    void DrawPiece(const TexturePiece& piece);
+    // The piece, inside `clip`, but for the filled rows that a later item's cover hides.
+    void DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::span<const Cover> later);
+    static SDL_Rect OpaqueRect(const TexturePiece& piece);
+    static int RowEdge(const TexturePiece& piece, int row);  // a filled row's edge in pixels
+    static bool Hidden(const SDL_Rect& shown, std::span<const Cover> later);
+    static void Subtract(const SDL_Rect& cover, std::vector<SDL_Rect>& parts);
     void BuildMesh(const DrawItem& item, Mesh& out) const;
     SDL_Rect PatchRect(const Mesh& mesh) const;
     SDL_Rect OnScreen(const SDL_Rect& rect) const;
@@ -116,6 +128,8 @@ private:
     std::unordered_map<uint64_t, MaskedLook> maskedLooks_;  // by LookKey, while in use
     std::unordered_map<uint64_t, uint64_t> masked_, lastMasked_;  // this and the last frame's masked items' signatures
     std::vector<Prepared> prepared_;
+    std::vector<Cover> covers_;  // of the items being drawn, in their order
+    std::vector<SDL_Rect> parts_;  // of filled rows that no cover hides
     std::unordered_map<uint64_t, Prepared> lastShapes_;  // last frame's shapes by item id
 
     SdlTexture scratch_;  // a band of a soft light's pixels on their way to the picture

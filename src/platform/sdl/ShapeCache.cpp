@@ -256,12 +256,12 @@ SdlTexture ShapeCache::RunsTexture(const Mesh& mesh, const SDL_Rect& rect, float
     return t;
 }
 
-SDL_Rect ShapeCache::Pieces(const Entry& shape, Vector2 at, float scale, Uint8 tint, std::vector<TexturePiece>& out) {
+SDL_Rect ShapeCache::Pieces(const Entry& shape, Vector2 at, float scale, Uint8 tint, bool exact, std::vector<TexturePiece>& out) {
     const auto X = [&](float u) { return int(std::lround(at.x + scale * u)); };
     const auto Y = [&](float v) { return int(std::lround(at.y + scale * v)); };
     const SDL_Rect placed{X(0), Y(0), X(float(shape.w)) - X(0), Y(float(shape.h)) - Y(0)};
     if (shape.runsW > 0) {
-        RowsPieces(shape, at, scale, tint, out);
+        RowsPieces(shape, at, scale, tint, exact, out);
         return placed;
     }
     TexturePiece piece;
@@ -284,7 +284,7 @@ SDL_Rect ShapeCache::Pieces(const Entry& shape, Vector2 at, float scale, Uint8 t
 }
 
 // Every edge is rounded from the same scaled place, so the pieces meet without a gap.
-void ShapeCache::RowsPieces(const Entry& shape, Vector2 at, float scale, Uint8 tint, std::vector<TexturePiece>& out) {
+void ShapeCache::RowsPieces(const Entry& shape, Vector2 at, float scale, Uint8 tint, bool exact, std::vector<TexturePiece>& out) {
     const auto X = [&](int u) { return int(std::lround(at.x + scale * float(u))); };
     const auto Y = [&](int v) { return int(std::lround(at.y + scale * float(v))); };
     const auto copy = [&](const Strip& strip, int x, int w, int srcY, int srcH, int y, int h) {
@@ -316,21 +316,24 @@ void ShapeCache::RowsPieces(const Entry& shape, Vector2 at, float scale, Uint8 t
     rows(shape.left, 0, shape.left.w, 0, shape.h);
     // Opaque rows are filled; translucent ones (a shadow, a dimmed screen, a feathered edge)
     // are tiled, so they blend as the whole image would.
+    const bool tiled = exact && shape.tile.texture;
     TexturePiece fills;
     fills.dst = {X(shape.runsX), Y(0), X(shape.runsX + shape.runsW) - X(shape.runsX), Y(shape.h) - Y(0)};
     fills.runs = &shape.runs;
     fills.runsY = at.y, fills.runsScale = scale;
-    fills.opaqueRuns = shape.tile.texture != nullptr;
+    fills.opaqueRuns = tiled;
     fills.tint.a = tint;
     out.push_back(fills);
-    if (shape.tile.texture) {
+    if (tiled) {
+        // Clear rows are left out: they change nothing.
+        const auto tiledRow = [&](std::size_t r) { return shape.runs[r].colour.a > 0 && shape.runs[r].colour.a < 255; };
         for (std::size_t r = 0; r < shape.runs.size();) {
-            if (shape.runs[r].colour.a == 255) {
+            if (!tiledRow(r)) {
                 ++r;
                 continue;
             }
             const int from = shape.runs[r].y;
-            while (r < shape.runs.size() && shape.runs[r].colour.a < 255) ++r;
+            while (r < shape.runs.size() && tiledRow(r)) ++r;
             const int to = r < shape.runs.size() ? shape.runs[r].y : shape.h;
             for (int x = 0; x < shape.runsW; x += shape.tile.w)
                 rows(shape.tile, shape.runsX + x, std::min(shape.tile.w, shape.runsW - x), from, to);

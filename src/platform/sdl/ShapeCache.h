@@ -81,8 +81,9 @@ public:
     Entry* AddGlow(uint64_t key, const Mesh& mesh, const SDL_Rect& rect, float fade);
 
     // An entry's pieces with its top left at `at`, at `scale` (1: as rasterised), its alpha
-    // times `tint`; the pixels they cover.
-    static SDL_Rect Pieces(const Entry& shape, Vector2 at, float scale, Uint8 tint, std::vector<TexturePiece>& out);
+    // times `tint`; the pixels they cover. Not `exact` (a moving copy), translucent rows are
+    // filled, blended a level or so off the whole image but twice as fast.
+    static SDL_Rect Pieces(const Entry& shape, Vector2 at, float scale, Uint8 tint, bool exact, std::vector<TexturePiece>& out);
 
     // The whole image an item's look had, for the frames of a move that may follow.
     void RememberLook(uint64_t look, const Look& where) { looks_[look] = where; }
@@ -103,7 +104,7 @@ private:
     SdlTexture RunsTexture(const Mesh& mesh, const SDL_Rect& rect, float fade, bool* opaque);
     // The mesh over `rect`, rasterised band by band into tiles.
     bool Tiled(const Mesh& mesh, const SDL_Rect& rect, float fade, bool oneFill, Entry& entry);
-    static void RowsPieces(const Entry& shape, Vector2 at, float scale, Uint8 tint, std::vector<TexturePiece>& out);
+    static void RowsPieces(const Entry& shape, Vector2 at, float scale, Uint8 tint, bool exact, std::vector<TexturePiece>& out);
     static void TilePieces(const Entry& shape, Vector2 at, float scale, Uint8 tint, std::vector<TexturePiece>& out);
 
     SDL_Renderer* renderer_;

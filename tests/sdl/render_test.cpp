@@ -496,6 +496,43 @@ TEST_F(SdlRender, MovingFadingAndScalingShapesReuseTheirImageAndRestExact) {
     }
 }
 
+// A page of buttons that pops and comes to rest all at once is drawn exactly again a few
+// buttons a frame, so no one frame rasterises them all; it gets there even while something
+// else is rasterised anew every frame (a shape whose colour keeps changing).
+TEST_F(SdlRender, ShapesComingToRestTogetherAreDrawnExactlyAFewAFrame) {
+    for (const bool pulse : {false, true}) {
+        SCOPED_TRACE(pulse ? "beside a shape that changes every frame" : "alone");
+        SpriteRenderer* pulsing = nullptr;
+        std::vector<SpriteRenderer*> page;
+        const auto build = [&](float scale) {
+            Open(540, 960);
+            Shape(ShapeKind::Rect, {0, 0}, {14, 24}, {0.17f, 0.18f, 0.43f, 1});
+            pulsing = pulse ? Shape(ShapeKind::Disc, {0, -6}, {9, 9}, kRed) : nullptr;
+            page.clear();
+            for (int i = 0; i < 24; ++i) {
+                page.push_back(Shape(ShapeKind::Disc, {-3.75f + 1.5f * float(i % 6), 5.5f - 1.5f * float(i / 6), 0}, {1.3f, 1.3f}, kWhite, 1));
+                page.back()->transform().localScale({scale, scale, 1});
+            }
+        };
+        const auto grid = [](const FrameImage& f) {  // the page, above the pulsing disc
+            return std::vector<uint32_t>(f.pixels.begin(), f.pixels.begin() + std::ptrdiff_t(f.width) * 420);
+        };
+        build(1);
+        const std::vector<uint32_t> exact = grid(backend->Capture(*engine));
+        build(0.8f);
+        int exactAt = -1;
+        for (int frame = 0; frame < 60 && exactAt < 0; ++frame) {
+            const float k = std::min(1.0f, 0.8f + 0.025f * float(frame));
+            for (SpriteRenderer* b : page) b->transform().localScale({k, k, 1});
+            if (pulsing) pulsing->color({1, 0.004f * float(frame), 0, 1});
+            if (k == 1 && grid(backend->Capture(*engine)) == exact) exactAt = frame;
+            else if (k < 1) backend->Capture(*engine);
+        }
+        EXPECT_GE(exactAt, 0) << "the page never comes to rest exactly";
+        EXPECT_GT(exactAt, 9) << "every button drawn exactly in the one frame after the page came to rest";
+    }
+}
+
 // A background (an upright gradient past every side of the window) costs the cache a few
 // kilobytes, not a screen of pixels, and draws the very pixels of its whole image.
 TEST_F(SdlRender, ABackgroundGradientDrawsItsWholeImageFromAFewKilobytes) {

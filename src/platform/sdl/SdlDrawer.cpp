@@ -21,6 +21,8 @@ constexpr uint64_t kBaseKeepFrames = 120;
 constexpr int64_t kWholeScreens = 2;
 // A moving shape's image is enlarged at most this much before it is rasterised anew.
 constexpr float kMaxEnlarge = 1.25f;
+// A frame rasterises at most a screen's pixels divided by this for shapes that come to rest.
+constexpr std::size_t kSettleDivisor = 8;
 // Soft lights and masks are made this many rows at a time.
 constexpr int kBandRows = 64;
 // Marks the footprint of an approximate copy, so the exact drawing at rest counts as a change.
@@ -157,6 +159,7 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     maskReady_ = false;
+    settled_ = 0;
     SDL_Texture* frame = nullptr;
     if (!Frame(frame)) return;
     if (lastFootprints_.empty()) full = true;
@@ -568,6 +571,13 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     const bool moving = last != lastShapes_.end() && last->second.signature != out.signature;
     const float baked = moving && last->second.fade != fade ? 1 : fade;
     if (moving && ReuseLook(canon, fade, baked, out)) return;
+    // Shapes that come to rest together (a page of buttons after its pop) are drawn exactly
+    // a few a frame, one at least; the others stay the copies they were a frame longer.
+    const bool settling = !moving && last != lastShapes_.end() && last->second.approximate;
+    if (settling && settled_ > 0 && shapes_.rasterised() >= SettleBudget() &&
+        (ReuseLook(canon, fade, fade, out) || ReuseLook(canon, fade, 1, out)))
+        return;
+    settled_ += settling;
 
     BuildMesh(canon, mesh_);
     const SDL_Rect rect = PatchRect(mesh_);
@@ -599,6 +609,9 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     out.approximate = baked != fade;
     ShapeCache::Pieces(*shape, Vector2{float(patch.x), float(patch.y)}, 1, ToSdlChannel(fade / baked), true, out.pieces);
 }
+
+// Pixels a frame rasterises before shapes that come to rest wait for the next.
+std::size_t SdlDrawer::SettleBudget() const { return std::size_t(width_) * std::size_t(height_) / kSettleDivisor; }
 
 // The image a moving item had a frame ago (or an earlier one of the same look), its fade
 // baked as given, placed by its anchor and scale; false when there is none, or it would be

@@ -94,6 +94,7 @@ private:
     void Prepare(const DrawItem& item, Prepared& out);
     void PrepareShape(const DrawItem& item, Prepared& out);
     bool ReuseLook(const DrawItem& canon, float fade, float baked, Prepared& out);
+    std::size_t SettleBudget() const;
     static bool OneFill(const DrawItem& item);
     void PrepareMasked(const DrawItem& item, Prepared& out);
     const MaskedLook* MovingMaskedLook(const DrawItem& item);
@@ -128,6 +129,7 @@ private:
     std::unordered_map<uint64_t, MaskedLook> maskedLooks_;  // by LookKey, while in use
     std::unordered_map<uint64_t, uint64_t> masked_, lastMasked_;  // this and the last frame's masked items' signatures
     std::vector<Prepared> prepared_;
+    std::size_t settled_ = 0;  // shapes come to rest drawn exactly this frame
     std::vector<Cover> covers_;  // of the items being drawn, in their order
     std::vector<SDL_Rect> parts_;  // of filled rows that no cover hides
     std::unordered_map<uint64_t, Prepared> lastShapes_;  // last frame's shapes by item id

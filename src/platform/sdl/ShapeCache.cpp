@@ -89,6 +89,7 @@ ShapeCache::Entry* ShapeCache::AddRows(uint64_t key, const Mesh& mesh, const SDL
     const int lw = leftW + kRowsCheck, rw = rightW + kRowsCheck;
     const std::vector<uint32_t> left = RasterArgbRuns(mesh, rect.x, rect.y, lw, rect.h, fade);
     const std::vector<uint32_t> right = RasterArgbRuns(mesh, rect.x + rect.w - rw, rect.y, rw, rect.h, fade);
+    rasterised_ += std::size_t(lw + rw) * std::size_t(rect.h);
     const auto at = [](const std::vector<uint32_t>& image, int w, int x, int y) {
         return image[std::size_t(y) * std::size_t(w) + std::size_t(x)];
     };
@@ -153,6 +154,7 @@ ShapeCache::Strip ShapeCache::MakeStrip(const std::vector<uint32_t>& pixels, int
 }
 
 ShapeCache::Entry* ShapeCache::AddImage(uint64_t key, const Mesh& mesh, const SDL_Rect& rect, float fade, bool oneFill) {
+    rasterised_ += std::size_t(rect.w) * std::size_t(rect.h);
     Entry entry;
     entry.w = rect.w, entry.h = rect.h;
     if (int64_t(rect.w) * rect.h >= kTiledPixels) {
@@ -173,6 +175,7 @@ ShapeCache::Entry* ShapeCache::AddGlow(uint64_t key, const Mesh& mesh, const SDL
     const int side = std::min(rect.w, rect.h);
     const int f = side >= kQuarterLight ? 4 : side >= kQuarterLight / 2 ? 2 : 1;
     if (f == 1) return AddImage(key, mesh, rect, fade, true);
+    rasterised_ += std::size_t(rect.w) * std::size_t(rect.h) / std::size_t(f * f);
     Mesh faded = mesh;
     for (MeshVertex& v : faded.vertices) v.color.a *= fade;
     const SDL_Color c = ToSdlColor(faded.vertices.empty() ? Color{} : faded.vertices[0].color);
@@ -383,4 +386,5 @@ void ShapeCache::EndFrame(int screenW, int screenH) {
     }
     std::erase_if(looks_, [this](const auto& entry) { return !shapes_.contains(entry.second.shape); });
     ++frame_;
+    rasterised_ = 0;
 }

@@ -94,6 +94,8 @@ public:
     void EndFrame(int screenW, int screenH);
 
     std::size_t entries() const { return shapes_.size(); }
+    // Pixels rasterised for the entries this frame added.
+    std::size_t rasterised() const { return rasterised_; }
     std::size_t bytes() const { return bytes_; }
     std::size_t budget() const { return budget_; }
 
@@ -110,6 +112,6 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<uint64_t, Entry> shapes_;
     std::unordered_map<uint64_t, Look> looks_;  // by the look of the item
-    std::size_t bytes_ = 0, budget_ = 0;
+    std::size_t bytes_ = 0, budget_ = 0, rasterised_ = 0;
     uint64_t frame_ = 0;
 };

@@ -32,7 +32,7 @@ void Rasterise(benchmark::State& state, ShapeKind kind, bool oneFill) {
 }
 
 void ButtonDisc(benchmark::State& state) { Rasterise(state, ShapeKind::Disc, true); }
-void ButtonRing(benchmark::State& state) { Rasterise(state, ShapeKind::Ring, false); }
+void ButtonRing(benchmark::State& state) { Rasterise(state, ShapeKind::Ring, true); }
 
 }  // namespace
 

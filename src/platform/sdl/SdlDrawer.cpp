@@ -304,6 +304,7 @@ void SdlDrawer::DrawItems(std::size_t from, std::size_t to, const SDL_Rect& area
             if (!SDL_IntersectRect(&inside, &p.clip, &own)) continue;
             SDL_RenderSetClipRect(renderer_, &own);
         }
+        // By offset: the browser's C++ library has no span from two vector iterators.
         const auto later = std::span<const Cover>(covers_).subspan(std::size_t(above - covers_.begin()));
         // A tiled or row-by-row shape has many pieces; only those in the area are copied.
         for (const TexturePiece& piece : p.pieces) {
@@ -630,10 +631,10 @@ bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, float baked, Prepar
     return true;
 }
 
-// Shapes made of one filled outline and its feather, or of rings around one centre (a glow),
-// whose triangles never overlap: rasterised without a float patch, their insides filled run by
-// run where the colour does not change along a row (a full-screen gradient would otherwise
-// cost most of the first frame, the menu's glows most of its first).
+// Shapes made of one filled outline and its feather, of one closed band (a ring) or of rings
+// around one centre (a glow), whose triangles never overlap: rasterised without a float patch,
+// their insides filled run by run where the colour does not change along a row (a full-screen
+// gradient would otherwise cost most of the first frame, the menu's glows most of its first).
 bool SdlDrawer::OneFill(const DrawItem& item) {
     if (item.kind == DrawItem::Kind::Line) return false;
     switch (item.sprite.shape) {
@@ -642,6 +643,7 @@ bool SdlDrawer::OneFill(const DrawItem& item) {
     case ShapeKind::Bar:
     case ShapeKind::Gradient:
     case ShapeKind::Disc:
+    case ShapeKind::Ring:
     case ShapeKind::Glow: return true;
     default: return false;
     }

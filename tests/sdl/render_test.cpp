@@ -447,38 +447,89 @@ TEST_F(SdlRender, MovingFadingAndScalingShapesReuseTheirImageAndRestExact) {
     struct Case {
         const char* what;
         std::function<void(SpriteRenderer&, int)> step;  // frame 1..40 of the animation
+        Color color = kRed;
     };
     const std::vector<Case> cases = {
         {"slide by a fraction of a pixel a frame", [](SpriteRenderer& s, int i) { s.transform().position({-2 + 0.0137f * float(i), 1, 0}); }},
+        {"a translucent card slides", [](SpriteRenderer& s, int i) { s.transform().position({-2 + 0.09f * float(i), 1, 0}); },
+         {1, 0, 0, 0.3f}},
         {"fade out", [](SpriteRenderer& s, int i) { s.color(Color(1, 0, 0, 1 - 0.02f * float(i))); }},
         {"shrink and grow back", [](SpriteRenderer& s, int i) {
              const float k = i <= 20 ? 1 - 0.025f * float(i) : 0.5f + 0.025f * float(i - 20);
              s.transform().localScale({k, k, 1});
          }},
     };
+    // The scene drawn from scratch with the card placed and coloured so.
+    const auto fromScratch = [this](Affine at, Color color) {
+        Open(540, 960);
+        Shape(ShapeKind::Rect, {0, 0}, {10, 18}, kBlue);
+        SpriteRenderer* fresh = Shape(ShapeKind::RoundedRect, {at.tx, at.ty, 0}, {4, 3}, color, 1);
+        fresh->transform().localScale({at.a, at.d, 1});
+        return backend->Capture(*engine);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open(540, 960);
         Shape(ShapeKind::Rect, {0, 0}, {10, 18}, kBlue);
-        SpriteRenderer* card = Shape(ShapeKind::RoundedRect, {-2, 1}, {4, 3}, kRed, 1);
+        SpriteRenderer* card = Shape(ShapeKind::RoundedRect, {-2, 1}, {4, 3}, c.color, 1);
         backend->Capture(*engine);
         const std::size_t before = backend->shapeCache().entries;
+        FrameImage halfway;
+        Affine halfAt;
+        Color halfColor;
         for (int i = 1; i <= 40; ++i) {
             c.step(*card, i);
-            backend->Capture(*engine);
+            const FrameImage frame = backend->Capture(*engine);
+            if (i == 20) halfway = frame, halfAt = card->transform().localToWorld(), halfColor = card->color();
         }
         EXPECT_LE(backend->shapeCache().entries, before + 4) << "a new image for every frame";
         const FrameImage rested = backend->Capture(*engine);
+        EXPECT_EQ(rested.pixels, fromScratch(card->transform().localToWorld(), card->color()).pixels)
+            << "the resting shape is not drawn exactly";
 
-        // The same scene drawn from scratch where the animation ended.
-        const Affine end = card->transform().localToWorld();
-        const Color color = card->color();
-        Open(540, 960);
-        Shape(ShapeKind::Rect, {0, 0}, {10, 18}, kBlue);
-        SpriteRenderer* fresh = Shape(ShapeKind::RoundedRect, {end.tx, end.ty, 0}, {4, 3}, color, 1);
-        fresh->transform().localScale({end.a, end.d, 1});
-        const FrameImage exact = backend->Capture(*engine);
-        EXPECT_EQ(rested.pixels, exact.pixels) << "the resting shape is not drawn exactly";
+        // Halfway, the copy shows the card's own colour and opacity: faded once, not twice.
+        const FrameImage exact = fromScratch(halfAt, halfColor);
+        const Vector3 centre{halfAt.tx, halfAt.ty, 0};
+        const uint32_t got = Pixel(halfway, centre), want = Pixel(exact, centre);
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR(int((got >> shift) & 255), int((want >> shift) & 255), 2) << std::hex << got << " against " << want;
+    }
+}
+
+// A page of buttons that pops and comes to rest all at once is drawn exactly again a few
+// buttons a frame, so no one frame rasterises them all; it gets there even while something
+// else is rasterised anew every frame (a shape whose colour keeps changing).
+TEST_F(SdlRender, ShapesComingToRestTogetherAreDrawnExactlyAFewAFrame) {
+    for (const bool pulse : {false, true}) {
+        SCOPED_TRACE(pulse ? "beside a shape that changes every frame" : "alone");
+        SpriteRenderer* pulsing = nullptr;
+        std::vector<SpriteRenderer*> page;
+        const auto build = [&](float scale) {
+            Open(540, 960);
+            Shape(ShapeKind::Rect, {0, 0}, {14, 24}, {0.17f, 0.18f, 0.43f, 1});
+            pulsing = pulse ? Shape(ShapeKind::Disc, {0, -6}, {9, 9}, kRed) : nullptr;
+            page.clear();
+            for (int i = 0; i < 24; ++i) {
+                page.push_back(Shape(ShapeKind::Disc, {-3.75f + 1.5f * float(i % 6), 5.5f - 1.5f * float(i / 6), 0}, {1.3f, 1.3f}, kWhite, 1));
+                page.back()->transform().localScale({scale, scale, 1});
+            }
+        };
+        const auto grid = [](const FrameImage& f) {  // the page, above the pulsing disc
+            return std::vector<uint32_t>(f.pixels.begin(), f.pixels.begin() + std::ptrdiff_t(f.width) * 420);
+        };
+        build(1);
+        const std::vector<uint32_t> exact = grid(backend->Capture(*engine));
+        build(0.8f);
+        int exactAt = -1;
+        for (int frame = 0; frame < 60 && exactAt < 0; ++frame) {
+            const float k = std::min(1.0f, 0.8f + 0.025f * float(frame));
+            for (SpriteRenderer* b : page) b->transform().localScale({k, k, 1});
+            if (pulsing) pulsing->color({1, 0.004f * float(frame), 0, 1});
+            if (k == 1 && grid(backend->Capture(*engine)) == exact) exactAt = frame;
+            else if (k < 1) backend->Capture(*engine);
+        }
+        EXPECT_GE(exactAt, 0) << "the page never comes to rest exactly";
+        EXPECT_GT(exactAt, 9) << "every button drawn exactly in the one frame after the page came to rest";
     }
 }
 
@@ -553,6 +604,46 @@ TEST_F(SdlRender, RowByRowShapesMatchTheirWholeImageWhateverTheirAlpha) {
         const std::size_t image = std::size_t(std::min(540.0f, c.size.x * ppu) * std::min(960.0f, c.size.y * ppu)) * 4;
         EXPECT_LT((bytes - below) * 2, image) << "no smaller than its whole image";
     }
+}
+
+// The rows of a shadow that opaque cards drawn over it hide are left out, and the picture is
+// the same as with the cards drawn as whole images (turned by a hair), which hide nothing:
+// at rest, and in every frame of a slide that moves the shadow and the cards by whole pixels.
+TEST_F(SdlRender, WhatOpaqueCardsHideIsNotDrawnAndThePictureStaysTheSame) {
+    std::vector<SpriteRenderer*> moving;
+    const auto build = [&](float turn) {
+        Open(540, 960);
+        moving.clear();
+        Shape(ShapeKind::Rect, {0, 0}, {14, 24}, {0.17f, 0.18f, 0.43f, 1});
+        SpriteRenderer* shadow = Shape(ShapeKind::RoundedRect, {0, -0.3f}, {8, 9}, {0.08f, 0.04f, 0.2f, 0.3f}, 1);
+        Sprite s = shadow->sprite();
+        s.cornerRadius = 0.6f, s.softness = 0.35f;
+        shadow->sprite(s);
+        moving.push_back(shadow);
+        for (const auto& [at, order] : {std::pair{Vector3{0, 0, 0}, 2}, std::pair{Vector3{3, 3.5f, 0}, 3}}) {
+            SpriteRenderer* card = Shape(ShapeKind::RoundedRect, at, {8, 9}, {0.98f, 0.97f, 1, 1}, order);
+            Sprite c = card->sprite();
+            c.cornerRadius = 0.6f;
+            card->sprite(c);
+            card->transform().localRotation(turn);
+            moving.push_back(card);
+        }
+    };
+    const float pixel = 1 / engine->camera().pixelsPerUnit();
+    const auto frames = [&](float turn) {
+        build(turn);
+        std::vector<FrameImage> out;
+        for (int i = 0; i <= 6; ++i) {
+            for (SpriteRenderer* r : moving) {
+                const Vector3 p = r->transform().position();
+                r->transform().position({p.x + (i > 0 ? 7 * pixel : 0), p.y, 0});
+            }
+            out.push_back(backend->Capture(*engine));
+        }
+        return out;
+    };
+    const std::vector<FrameImage> rows = frames(0), whole = frames(1e-7f);
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].pixels, whole[i].pixels) << "frame " << i;
 }
 
 // A large soft light is kept at a fraction of its pixels, and drawn smoothed up it stays

@@ -1,9 +1,10 @@
-// Drawing a sorted draw list with an SDL renderer: cached shape textures, images, text and
-// masks.
+// Drawing a sorted draw list with an SDL renderer: finding what changed since the last frame,
+// the base under large changes, and the pieces of shapes, images, text and masks.
 #include "platform/sdl/SdlDrawer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <sstream>
 #include <utility>
 
@@ -14,32 +15,18 @@
 
 namespace {
 
-constexpr uint64_t kKeepFrames = 120;  // a shape not drawn for two seconds leaves the cache
-// The shape cache holds at most a screen's pixels divided by this beyond what one frame draws.
-constexpr std::size_t kBudgetDivisor = 4;
-constexpr std::size_t kMinShapeBudget = 2u << 20;
+// A base not copied from for two seconds gives its memory back.
+constexpr uint64_t kBaseKeepFrames = 120;
 // A moving shape is rasterised whole (also where it lies off screen) up to this many screens.
 constexpr int64_t kWholeScreens = 2;
 // A moving shape's image is enlarged at most this much before it is rasterised anew.
 constexpr float kMaxEnlarge = 1.25f;
-// The width of the image a translucent rectangle's rows are tiled with.
-constexpr int kTileWidth = 64;
-// Columns past each side of an upright shape rasterised to see that its rows are even there.
-constexpr int kRowsCheck = 16;
-// A strip's run of equal rows is kept this many rows high and copied one under the other, as
-// is: a stretched copy would blend differently from the whole image.
-constexpr int kStripRows = 64;
-// Images at least this many pixels are kept in tiles of this side.
-constexpr int64_t kTiledPixels = 256 * 256;
-constexpr int kTileSide = 64;
-// A soft light this many pixels across or more is rasterised at a quarter of the resolution
-// (half from half as large) and smoothed up as it is drawn: it has no edge to lose.
-constexpr int kReducedGlow = 128;
+// A frame rasterises at most a screen's pixels divided by this for shapes that come to rest.
+constexpr std::size_t kSettleDivisor = 8;
+// Soft lights and masks are made this many rows at a time.
+constexpr int kBandRows = 64;
 // Marks the footprint of an approximate copy, so the exact drawing at rest counts as a change.
 constexpr uint64_t kApproximate = 0x9e3779b97f4a7c15ull;
-
-Uint8 Channel(float v) { return Uint8(std::lround(Mathf::Clamp01(v) * 255)); }
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 // FNV-1a over the mesh as it lies in its patch: equal meshes at the same sub-pixel place
 // give equal images.
@@ -85,31 +72,12 @@ bool RowsOfOneColour(const DrawItem& item) {
     }
 }
 
-// The columns of `rect` at its left and right that the mesh's corners and feather reach: the
-// rest lie in its widest gap without a vertex but for a lone one (the centre of a fan), where
-// every row is crossed by the same edges. False when that gap is too narrow to be worth
-// drawing row by row.
-bool SideColumns(const Mesh& mesh, const SDL_Rect& rect, int& left, int& right) {
-    std::vector<float> xs;
-    xs.reserve(mesh.vertices.size());
-    for (const MeshVertex& v : mesh.vertices) xs.push_back(v.position.x);
-    std::sort(xs.begin(), xs.end());
-    float from = 0, to = 0;
-    for (std::size_t i = 1; i < xs.size(); ++i) {
-        if (xs[i] - xs[i - 1] > to - from) from = xs[i - 1], to = xs[i];
-        const bool lone = i + 1 < xs.size() && xs[i - 1] < xs[i] && xs[i] < xs[i + 1];
-        if (lone && xs[i + 1] - xs[i - 1] > to - from) from = xs[i - 1], to = xs[i + 1];
-    }
-    left = std::max(1, int(std::ceil(from)) + 1 - rect.x);
-    right = std::max(1, rect.x + rect.w - int(std::floor(to)) + 1);
-    return rect.w - left - right >= 2 * kRowsCheck;
-}
-
-// What an item looks like apart from where it lies and how large it is: two items of one look
-// differ by a move and a uniform scale only.
-uint64_t LookKey(const DrawItem& item) {
+// What an item looks like apart from where it lies and how large it is, its image faded by
+// `baked`: two items of one look differ by a move and a uniform scale only.
+uint64_t LookKey(const DrawItem& item, float baked = 1) {
     Fnv1a h;
     h.Add(int(item.kind)), h.Add(item.color), h.Add(item.endColor);
+    if (baked != 1) h.Add(baked);
     if (item.kind == DrawItem::Kind::Line) {
         for (const Vector3& p : item.points) h.Add(Quantised(p.x - item.points[0].x)), h.Add(Quantised(p.y - item.points[0].y));
         h.Add(item.startWidth), h.Add(item.endWidth);
@@ -128,12 +96,6 @@ uint64_t LookKey(const DrawItem& item) {
 Vector2 Anchor(const DrawItem& item, const Camera& camera) {
     if (item.kind == DrawItem::Kind::Line) return item.points.empty() ? Vector2{} : camera.WorldToScreenPoint(item.points[0]);
     return camera.WorldToScreenPoint({item.transform.tx, item.transform.ty, 0});
-}
-std::size_t StripBytes(const auto& strip) {
-    return std::size_t(strip.w) * std::size_t(strip.h - strip.repeated + std::min(strip.repeated, kStripRows)) * 4;
-}
-std::size_t RowsBytes(const auto& shape) {
-    return shape.runs.size() * sizeof(shape.runs[0]) + StripBytes(shape.left) + StripBytes(shape.right) + StripBytes(shape.tile);
 }
 
 float ItemScale(const DrawItem& item) {
@@ -164,7 +126,7 @@ void WrapParagraph(const std::string& paragraph, int maxWidth, MeasureFn measure
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::string& assetsDir, bool keepFrame)
-    : renderer_(renderer), text_(renderer, assetsDir + "/fonts"), images_(renderer, assetsDir), keepFrame_(keepFrame) {}
+    : renderer_(renderer), text_(renderer, assetsDir + "/fonts"), images_(renderer, assetsDir), shapes_(renderer), keepFrame_(keepFrame) {}
 
 // The window's own format, so showing the kept frame is a plain copy, not a conversion.
 Uint32 SdlDrawer::PictureFormat() const {
@@ -197,6 +159,7 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     maskReady_ = false;
+    settled_ = 0;
     SDL_Texture* frame = nullptr;
     if (!Frame(frame)) return;
     if (lastFootprints_.empty()) full = true;
@@ -259,9 +222,9 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
         if (p.shape) lastShapes_.emplace(p.id, std::move(p));
     prepared_.clear();
     text_.EndFrame();
-    EvictShapes();
+    shapes_.EndFrame(width_, height_);
     // The base serves large changes; a screen at rest gives its memory back.
-    if (base_ && frame_ - baseUsed_ > kKeepFrames) base_.reset(), baseItems_ = 0;
+    if (base_ && frame_ - baseUsed_ > kBaseKeepFrames) base_.reset(), baseItems_ = 0;
     lastMasked_ = std::exchange(masked_, {});
     std::erase_if(maskedLooks_, [this](const auto& entry) { return entry.second.lastUsed + 1 < frame_; });
     list_ = nullptr;
@@ -291,28 +254,100 @@ void SdlDrawer::Redraw(const SDL_Rect& damage, std::size_t still) {
 }
 
 // Items draw only inside the portrait picture; the bars beside it keep the clear colour.
+// What an opaque item drawn later hides (a card's shadow under the card, a screen under the
+// next one) is not drawn.
 void SdlDrawer::DrawItems(std::size_t from, std::size_t to, const SDL_Rect& area) {
     SDL_Rect picture, inside;
     camera_->PictureRect(picture.x, picture.y, picture.w, picture.h);
     if (!SDL_IntersectRect(&area, &picture, &inside)) return;
-    SDL_RenderSetClipRect(renderer_, &inside);
+    covers_.clear();
     for (std::size_t i = from; i < to; ++i) {
         const Prepared& p = prepared_[i];
+        SDL_Rect best{0, 0, 0, 0};
+        for (const TexturePiece& piece : p.pieces) {
+            SDL_Rect r = OpaqueRect(piece);
+            if (p.clipped && !SDL_IntersectRect(&r, &p.clip, &r)) continue;
+            if (int64_t(r.w) * r.h > int64_t(best.w) * best.h) best = r;
+        }
+        if (best.w > 0 && best.h > 0) covers_.push_back({i, best});
+    }
+    SDL_RenderSetClipRect(renderer_, &inside);
+    auto above = covers_.begin();  // the covers of the items after this one
+    for (std::size_t i = from; i < to; ++i) {
+        while (above != covers_.end() && above->item <= i) ++above;
+        const Prepared& p = prepared_[i];
         if (!SDL_HasIntersection(&p.rect, &inside)) continue;
-        SDL_Rect own;
+        SDL_Rect own = inside;
         if (p.clipped) {
             if (!SDL_IntersectRect(&inside, &p.clip, &own)) continue;
             SDL_RenderSetClipRect(renderer_, &own);
         }
+        const std::span<const Cover> later(above, covers_.end());
         // A tiled or row-by-row shape has many pieces; only those in the area are copied.
-        for (const Piece& piece : p.pieces)
-            if (piece.quad || SDL_HasIntersection(&piece.dst, &inside)) DrawPiece(piece);
+        for (const TexturePiece& piece : p.pieces) {
+            if (piece.quad) {
+                DrawPiece(piece, own, later);
+                continue;
+            }
+            SDL_Rect shown;
+            if (SDL_IntersectRect(&piece.dst, &own, &shown) && !Hidden(shown, later)) DrawPiece(piece, own, later);
+        }
         if (p.clipped) SDL_RenderSetClipRect(renderer_, &inside);
     }
 }
 
+// The pixels a piece paints opaque whatever lies below: all of an opaque copy or fill, the
+// longest band of opaque filled rows; empty when none.
+SDL_Rect SdlDrawer::OpaqueRect(const TexturePiece& piece) {
+    if (piece.quad || piece.light || piece.tint.a < 255) return {0, 0, 0, 0};
+    if (piece.filled) return piece.fill.a == 255 ? piece.dst : SDL_Rect{0, 0, 0, 0};
+    if (!piece.runs) return piece.texture && piece.blend == SDL_BLENDMODE_NONE ? piece.dst : SDL_Rect{0, 0, 0, 0};
+    int bestTop = 0, bestBottom = 0;
+    for (std::size_t r = 0; r < piece.runs->size();) {
+        if ((*piece.runs)[r].colour.a < 255) {
+            ++r;
+            continue;
+        }
+        const std::size_t first = r;
+        while (r < piece.runs->size() && (*piece.runs)[r].colour.a == 255) ++r;
+        const ColourRun& last = (*piece.runs)[r - 1];
+        const int top = RowEdge(piece, (*piece.runs)[first].y), bottom = RowEdge(piece, last.y + last.h);
+        if (bottom - top > bestBottom - bestTop) bestTop = top, bestBottom = bottom;
+    }
+    return {piece.dst.x, bestTop, bestBottom > bestTop ? piece.dst.w : 0, bestBottom - bestTop};
+}
+
+int SdlDrawer::RowEdge(const TexturePiece& piece, int row) {
+    return int(std::lround(piece.runsY + piece.runsScale * float(row)));
+}
+
+// The rectangles less what `cover` hides of them: each leaves at most four, above, below and
+// beside it.
+void SdlDrawer::Subtract(const SDL_Rect& cover, std::vector<SDL_Rect>& parts) {
+    for (std::size_t i = parts.size(); i-- > 0;) {
+        const SDL_Rect r = parts[i];
+        SDL_Rect hit;
+        if (!SDL_IntersectRect(&r, &cover, &hit)) continue;
+        parts[i] = parts.back();
+        parts.pop_back();
+        const SDL_Rect rest[4] = {{r.x, r.y, r.w, hit.y - r.y},
+                                  {r.x, hit.y + hit.h, r.w, r.y + r.h - hit.y - hit.h},
+                                  {r.x, hit.y, hit.x - r.x, hit.h},
+                                  {hit.x + hit.w, hit.y, r.x + r.w - hit.x - hit.w, hit.h}};
+        for (const SDL_Rect& part : rest)
+            if (part.w > 0 && part.h > 0) parts.push_back(part);
+    }
+}
+
+bool SdlDrawer::Hidden(const SDL_Rect& shown, std::span<const Cover> later) {
+    return std::any_of(later.begin(), later.end(), [&shown](const Cover& c) {
+        return shown.x >= c.rect.x && shown.y >= c.rect.y && shown.x + shown.w <= c.rect.x + c.rect.w &&
+               shown.y + shown.h <= c.rect.y + c.rect.h;
+    });
+}
+
 void SdlDrawer::Clear(const SDL_Rect& rect) {
-    const SDL_Color clear = ToSdl(list_->clearColor);
+    const SDL_Color clear = ToSdlColor(list_->clearColor);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderFillRect(renderer_, &rect);
@@ -352,9 +387,7 @@ bool SdlDrawer::Reuse(const DrawItem& item, Prepared& out) {
     if (item.mask == MaskInteraction::VisibleInsideMask) return false;
     const auto old = lastShapes_.find(out.id);
     if (old == lastShapes_.end()) return false;
-    const auto cached = shapes_.find(old->second.shape);
-    if (cached == shapes_.end() || old->second.approximate || old->second.signature != Fingerprint(item)) return false;
-    cached->second.lastUsed = frame_;
+    if (old->second.approximate || old->second.signature != Fingerprint(item) || !shapes_.Use(old->second.shape)) return false;
     const uint64_t id = out.id;
     out = std::move(old->second);
     out.id = id;
@@ -388,7 +421,7 @@ void SdlDrawer::Prepare(const DrawItem& item, Prepared& out) {
     }
 }
 
-void SdlDrawer::DrawPiece(const Piece& piece) {
+void SdlDrawer::DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::span<const Cover> later) {
     if (piece.light) {
         DrawSoftLight(piece);
         return;
@@ -401,16 +434,23 @@ void SdlDrawer::DrawPiece(const Piece& piece) {
         return;
     }
     if (piece.runs) {
-        for (const Run& run : *piece.runs) {
+        for (const ColourRun& run : *piece.runs) {
             if (piece.opaqueRuns && run.colour.a < 255) continue;
-            const int top = int(std::lround(piece.runsY + piece.runsScale * float(run.y)));
-            const int bottom = int(std::lround(piece.runsY + piece.runsScale * float(run.y + run.h)));
+            const int top = RowEdge(piece, run.y), bottom = RowEdge(piece, run.y + run.h);
             if (bottom <= top) continue;
             const Uint8 a = Uint8(run.colour.a * piece.tint.a / 255);
+            if (a == 0) continue;  // clear rows (a soft shadow's outer ones) change nothing
+            const SDL_Rect rows{piece.dst.x, top, piece.dst.w, bottom - top};
+            SDL_Rect shown;
+            if (!SDL_IntersectRect(&rows, &clip, &shown)) continue;
+            // Only the parts of the rows that no later cover hides: each pixel is filled once
+            // all the same, so the picture does not change.
+            parts_.assign(1, shown);
+            for (const Cover& c : later) Subtract(c.rect, parts_);
+            if (parts_.empty()) continue;
             SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, run.colour.r, run.colour.g, run.colour.b, a);
-            const SDL_Rect rows{piece.dst.x, top, piece.dst.w, bottom - top};
-            SDL_RenderFillRect(renderer_, &rows);
+            SDL_RenderFillRects(renderer_, parts_.data(), int(parts_.size()));
         }
         return;
     }
@@ -436,7 +476,7 @@ void SdlDrawer::DrawPiece(const Piece& piece) {
 
 // A reduced soft light, sampled where it is to be drawn (inside the clip) a band of rows at a
 // time and copied in: each pixel the same whatever part of it is drawn again.
-void SdlDrawer::DrawSoftLight(const Piece& piece) {
+void SdlDrawer::DrawSoftLight(const TexturePiece& piece) {
     SDL_Rect area = piece.dst, clip;
     if (SDL_RenderIsClipEnabled(renderer_)) {
         SDL_RenderGetClipRect(renderer_, &clip);
@@ -447,13 +487,13 @@ void SdlDrawer::DrawSoftLight(const Piece& piece) {
     int w = 0;
     if (scratch_) SDL_QueryTexture(scratch_.get(), nullptr, nullptr, &w, nullptr);
     if (w < area.w) {
-        scratch_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, kTileSide));
+        scratch_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, kBandRows));
         if (!scratch_) return;
         SDL_SetTextureBlendMode(scratch_.get(), SDL_BLENDMODE_BLEND);
     }
     SDL_SetTextureAlphaMod(scratch_.get(), piece.tint.a);
-    for (int y = area.y; y < area.y + area.h; y += kTileSide) {
-        const int rows = std::min(kTileSide, area.y + area.h - y);
+    for (int y = area.y; y < area.y + area.h; y += kBandRows) {
+        const int rows = std::min(kBandRows, area.y + area.h - y);
         const SDL_Rect src{0, 0, area.w, rows}, dst{area.x, y, area.w, rows};
         void* pixels = nullptr;
         int pitch = 0;
@@ -487,26 +527,13 @@ SDL_Rect SdlDrawer::QuadRect(const std::array<Vector2, 4>& corners) const {
     return PatchRect(box);
 }
 
-SdlDrawer::Texture SdlDrawer::MakeTexture(const std::vector<uint32_t>& pixels, int w, int h, bool* opaqueOut) {
-    Texture t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
-    if (!t) {
-        Log::Error(std::string("Cannot make a shape texture: ") + SDL_GetError());
-        return t;
-    }
-    SDL_UpdateTexture(t.get(), nullptr, pixels.data(), w * 4);
-    // Opaque patches (backgrounds, cards) are copied, not blended: much cheaper in software.
-    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
-    SDL_SetTextureBlendMode(t.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (opaqueOut) *opaqueOut = opaque;
-    return t;
-}
-
 // A shape or line, rasterised once and copied while it stays the same. A translucent item is
 // rasterised opaque and faded as a whole, so its overlapping pieces (joins of a line, parts
-// of an icon) do not show darker. A still item's colours are baked into its image: SDL's
-// software blitter is several times slower with colour or alpha modulation. A moving item
-// (changed since the last frame) is rasterised whole and at full opacity instead, so the
-// following frames of its slide, fade or pop copy that image, moved, modulated and scaled.
+// of an icon) do not show darker. Its fade is baked into its image: SDL's software blitter
+// is several times slower with colour or alpha modulation. A moving item (changed since the
+// last frame) is rasterised whole, so the following frames of its slide or pop copy that
+// image, moved and scaled; one whose fade changes is rasterised at full opacity, and the
+// frames of its fade modulate it.
 void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     DrawItem canon = item;
     float fade = 1;
@@ -517,9 +544,18 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
         canon.color.a = canon.endColor.a = 1;
     }
     if (fade <= 0) return;
+    out.fade = fade;
     const auto last = lastShapes_.find(out.id);
     const bool moving = last != lastShapes_.end() && last->second.signature != out.signature;
-    if (moving && ReuseLook(canon, fade, out)) return;
+    const float baked = moving && last->second.fade != fade ? 1 : fade;
+    if (moving && ReuseLook(canon, fade, baked, out)) return;
+    // Shapes that come to rest together (a page of buttons after its pop) are drawn exactly
+    // a few a frame, one at least; the others stay the copies they were a frame longer.
+    const bool settling = !moving && last != lastShapes_.end() && last->second.approximate;
+    if (settling && settled_ > 0 && shapes_.rasterised() >= SettleBudget() &&
+        (ReuseLook(canon, fade, fade, out) || ReuseLook(canon, fade, 1, out)))
+        return;
+    settled_ += settling;
 
     BuildMesh(canon, mesh_);
     const SDL_Rect rect = PatchRect(mesh_);
@@ -527,211 +563,49 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     const SDL_Rect whole = RawRect(mesh_);
     const bool keepWhole = moving && int64_t(whole.w) * whole.h <= kWholeScreens * int64_t(width_) * height_;
     const SDL_Rect patch = keepWhole ? whole : rect;
-    const float baked = moving ? 1 : fade;
-    CachedShape* shape = nullptr;
+    ShapeCache::Entry* shape = nullptr;
     uint64_t key = 0;
     if (RowsOfOneColour(canon)) {
         key = MeshKey(mesh_, patch, baked) ^ 0x726f7773;  // "rows": never an image's key
-        if (auto it = shapes_.find(key); it != shapes_.end()) shape = &it->second;
-        else shape = Rows(key, patch, baked);
+        shape = shapes_.Use(key);
+        if (!shape) shape = shapes_.AddRows(key, mesh_, patch, baked);
     }
     if (!shape) {
         key = MeshKey(mesh_, patch, baked);
-        if (auto it = shapes_.find(key); it != shapes_.end()) shape = &it->second;
-        else if (canon.kind == DrawItem::Kind::Sprite && canon.sprite.shape == ShapeKind::Glow) shape = Glow(key, patch, baked);
-        else shape = Rasterised(key, patch, baked, OneFill(canon));
+        shape = shapes_.Use(key);
+        if (!shape && canon.kind == DrawItem::Kind::Sprite && canon.sprite.shape == ShapeKind::Glow)
+            shape = shapes_.AddGlow(key, mesh_, patch, baked);
+        else if (!shape)
+            shape = shapes_.AddImage(key, mesh_, patch, baked, OneFill(canon));
     }
     if (!shape) return;
-    shape->lastUsed = frame_;
-    // A whole image at full opacity serves the frames of a move that may follow.
-    if (keepWhole || (baked == 1 && SDL_RectEquals(&whole, &rect)))
-        looks_[LookKey(canon)] = {key, Vector2{float(whole.x), float(whole.y)} - Anchor(canon, *camera_), ItemScale(canon)};
+    // A whole image serves the frames of a move that may follow.
+    if (keepWhole || SDL_RectEquals(&whole, &rect))
+        shapes_.RememberLook(LookKey(canon, baked), {key, Vector2{float(whole.x), float(whole.y)} - Anchor(canon, *camera_), ItemScale(canon)});
     out.rect = rect;
     out.shape = key;
     out.approximate = baked != fade;
-    ShapePieces(*shape, Vector2{float(patch.x), float(patch.y)}, 1, Channel(fade / baked), out.pieces);
+    ShapeCache::Pieces(*shape, Vector2{float(patch.x), float(patch.y)}, 1, ToSdlChannel(fade / baked), true, out.pieces);
 }
 
-// A cached shape's pieces with its top left at `at`, at `scale` (1: as rasterised); the
-// pixels they cover.
-SDL_Rect SdlDrawer::ShapePieces(const CachedShape& shape, Vector2 at, float scale, Uint8 tint, std::vector<Piece>& out) const {
-    const auto X = [&](float u) { return int(std::lround(at.x + scale * u)); };
-    const auto Y = [&](float v) { return int(std::lround(at.y + scale * v)); };
-    const SDL_Rect placed{X(0), Y(0), X(float(shape.w)) - X(0), Y(float(shape.h)) - Y(0)};
-    if (shape.runsW > 0) {
-        RowsPieces(shape, at, scale, tint, out);
-        return placed;
-    }
-    Piece piece;
-    piece.tint.a = tint;
-    if (shape.light.reduce > 1) {
-        piece.light = &shape.light;
-        piece.dst = {int(std::floor(at.x)), int(std::floor(at.y)), int(std::ceil(at.x + scale * float(shape.w))) - int(std::floor(at.x)),
-                     int(std::ceil(at.y + scale * float(shape.h))) - int(std::floor(at.y))};
-        piece.lightAt = at, piece.lightScale = scale;
-    } else if (!shape.texture) {  // in tiles
-        TilePieces(shape, at, scale, tint, out);
-        return placed;
-    } else {
-        piece.texture = shape.texture.get();
-        piece.dst = {X(0), Y(0), std::max(1, int(std::lround(float(shape.w) * scale))), std::max(1, int(std::lround(float(shape.h) * scale)))};
-        piece.blend = shape.opaque && tint == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    }
-    out.push_back(piece);
-    return piece.dst;
-}
+// Pixels a frame rasterises before shapes that come to rest wait for the next.
+std::size_t SdlDrawer::SettleBudget() const { return std::size_t(width_) * std::size_t(height_) / kSettleDivisor; }
 
-// The image a moving item had a frame ago (or an earlier one of the same look), placed by
-// its anchor and scale; false when there is none, or it would be enlarged past sharpness.
-bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, Prepared& out) {
-    const auto look = looks_.find(LookKey(canon));
-    if (look == looks_.end()) return false;
-    const auto cached = shapes_.find(look->second.shape);
-    if (cached == shapes_.end()) return false;
-    const float k = ItemScale(canon) / look->second.scale;
+// The image a moving item had a frame ago (or an earlier one of the same look), its fade
+// baked as given, placed by its anchor and scale; false when there is none, or it would be
+// enlarged past sharpness.
+bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, float baked, Prepared& out) {
+    const ShapeCache::Look* look = shapes_.FindLook(LookKey(canon, baked));
+    if (!look) return false;
+    const float k = ItemScale(canon) / look->scale;
     if (!(k > 0) || k > kMaxEnlarge) return false;
-    CachedShape& shape = cached->second;
-    shape.lastUsed = frame_;
-    const Vector2 at = Anchor(canon, *camera_) + look->second.offset * k;
-    out.shape = cached->first;
+    const ShapeCache::Entry* shape = shapes_.Use(look->shape);
+    if (!shape) return false;
+    const Vector2 at = Anchor(canon, *camera_) + look->offset * k;
+    out.shape = look->shape;
     out.approximate = true;
-    out.rect = OnScreen(ShapePieces(shape, at, k, Channel(fade), out.pieces));
+    out.rect = OnScreen(ShapeCache::Pieces(*shape, at, k, ToSdlChannel(fade / baked), false, out.pieces));
     return true;
-}
-
-// An upright rectangle, card or gradient (a background, a dimmed screen, a popup and its
-// shadow) is one colour along each row between the columns at its sides that its corners and
-// feather reach: those columns as strips, and the rows between filled one colour each
-// (opaque) or tiled with a narrow image of them (translucent, blended as its whole image
-// would be), draw the same pixels as its whole image at a fraction of the memory and the
-// rasterising. The mesh in mesh_ over `rect` into a new cache entry; null when its rows are
-// not of one colour after all, to be rasterised whole.
-SdlDrawer::CachedShape* SdlDrawer::Rows(uint64_t key, const SDL_Rect& rect, float fade) {
-    int leftW = 0, rightW = 0;
-    if (!SideColumns(mesh_, rect, leftW, rightW)) return nullptr;
-    // Each side with a few columns more, to see that the rows are even there.
-    const int lw = leftW + kRowsCheck, rw = rightW + kRowsCheck;
-    const std::vector<uint32_t> left = RasterArgbRuns(mesh_, rect.x, rect.y, lw, rect.h, fade);
-    const std::vector<uint32_t> right = RasterArgbRuns(mesh_, rect.x + rect.w - rw, rect.y, rw, rect.h, fade);
-    const auto at = [](const std::vector<uint32_t>& image, int w, int x, int y) {
-        return image[std::size_t(y) * std::size_t(w) + std::size_t(x)];
-    };
-    for (int y = 0; y < rect.h; ++y) {
-        const uint32_t inside = at(left, lw, leftW, y);
-        for (int x = leftW; x < lw; ++x)
-            if (at(left, lw, x, y) != inside) return nullptr;
-        for (int x = 0; x < kRowsCheck; ++x)
-            if (at(right, rw, x, y) != inside) return nullptr;
-    }
-    const auto columns = [&](const std::vector<uint32_t>& image, int w, int from, int count) {
-        std::vector<uint32_t> part(std::size_t(count) * std::size_t(rect.h));
-        for (int y = 0; y < rect.h; ++y)
-            std::copy_n(&image[std::size_t(y) * std::size_t(w) + std::size_t(from)], count, &part[std::size_t(y) * std::size_t(count)]);
-        return part;
-    };
-    CachedShape entry;
-    entry.lastUsed = frame_, entry.w = rect.w, entry.h = rect.h, entry.opaque = true;
-    for (int y = 0; y < rect.h; ++y) {
-        const uint32_t p = at(left, lw, leftW, y);
-        const SDL_Color c{Uint8(p >> 16), Uint8(p >> 8), Uint8(p), Uint8(p >> 24)};
-        entry.opaque = entry.opaque && c.a == 255;
-        const SDL_Color* last = entry.runs.empty() ? nullptr : &entry.runs.back().colour;
-        if (!last || last->r != c.r || last->g != c.g || last->b != c.b || last->a != c.a) entry.runs.push_back({y, 0, c});
-        ++entry.runs.back().h;
-    }
-    entry.runsX = leftW, entry.runsW = rect.w - leftW - rightW;
-    entry.left = MakeStrip(columns(left, lw, 0, leftW), leftW, rect.h);
-    entry.right = MakeStrip(columns(right, rw, kRowsCheck, rightW), rightW, rect.h);
-    if (!entry.left.texture || !entry.right.texture) return nullptr;
-    if (!entry.opaque) {
-        const int tileW = std::min(kTileWidth, entry.runsW);
-        std::vector<uint32_t> tile(std::size_t(tileW) * std::size_t(rect.h));
-        for (int y = 0; y < rect.h; ++y) std::fill_n(&tile[std::size_t(y) * std::size_t(tileW)], tileW, at(left, lw, leftW, y));
-        entry.tile = MakeStrip(tile, tileW, rect.h);
-        if (!entry.tile.texture) return nullptr;
-    }
-    entry.bytes = RowsBytes(entry);
-    shapeBytes_ += entry.bytes;
-    return &shapes_.emplace(key, std::move(entry)).first->second;
-}
-
-// The pixels as a strip: its longest run of equal rows (a card's straight side) is kept once.
-SdlDrawer::Strip SdlDrawer::MakeStrip(const std::vector<uint32_t>& pixels, int w, int h) {
-    const auto row = [&](int y) { return pixels.begin() + std::ptrdiff_t(y) * w; };
-    Strip strip;
-    strip.w = w, strip.h = h;
-    for (int y = 0; y < h;) {
-        int n = 1;
-        while (y + n < h && std::equal(row(y), row(y) + w, row(y + n))) ++n;
-        if (n > strip.repeated) strip.repeatAt = y, strip.repeated = n;
-        y += n;
-    }
-    if (strip.repeated <= kStripRows) {
-        strip.repeatAt = 0, strip.repeated = 0;
-        strip.texture = MakeTexture(pixels, w, h, &strip.opaque);
-        return strip;
-    }
-    std::vector<uint32_t> kept(row(0), row(strip.repeatAt + kStripRows));
-    kept.insert(kept.end(), row(strip.repeatAt + strip.repeated), pixels.end());
-    strip.texture = MakeTexture(kept, w, h - strip.repeated + kStripRows, &strip.opaque);
-    return strip;
-}
-
-// A row-by-row shape's pieces with its top left at `at`, at `scale` (1: as rasterised).
-// Every edge is rounded from the same scaled place, so the pieces meet without a gap.
-void SdlDrawer::RowsPieces(const CachedShape& shape, Vector2 at, float scale, Uint8 tint, std::vector<Piece>& out) const {
-    const auto X = [&](int u) { return int(std::lround(at.x + scale * float(u))); };
-    const auto Y = [&](int v) { return int(std::lround(at.y + scale * float(v))); };
-    const auto copy = [&](const Strip& strip, int x, int w, int srcY, int srcH, int y, int h) {
-        Piece piece;
-        piece.texture = strip.texture.get();
-        piece.src = {0, srcY, w, srcH};
-        piece.dst = {X(x), Y(y), X(x + w) - X(x), Y(y + h) - Y(y)};
-        if (piece.dst.w <= 0 || piece.dst.h <= 0) return;
-        piece.tint.a = tint;
-        piece.blend = strip.opaque && tint == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        out.push_back(piece);
-    };
-    // The strip's rows [from, to): those above its repeated rows and below them as kept, the
-    // repeated ones from their few kept rows, one copy under the other.
-    const auto rows = [&](const Strip& s, int x, int w, int from, int to) {
-        const int below = s.repeatAt + s.repeated, kept = s.repeatAt + std::min(s.repeated, kStripRows);
-        for (int y = from; y < to;) {
-            if (y < s.repeatAt || y >= below) {
-                const int end = y < s.repeatAt ? std::min(to, s.repeatAt) : to;
-                copy(s, x, w, y < s.repeatAt ? y : kept + y - below, end - y, y, end - y);
-                y = end;
-                continue;
-            }
-            const int offset = (y - s.repeatAt) % kStripRows, n = std::min({kStripRows - offset, to - y, below - y});
-            copy(s, x, w, s.repeatAt + offset, n, y, n);
-            y += n;
-        }
-    };
-    rows(shape.left, 0, shape.left.w, 0, shape.h);
-    // Opaque rows are filled; translucent ones (a shadow, a dimmed screen, a feathered edge)
-    // are tiled, so they blend as the whole image would.
-    Piece fills;
-    fills.dst = {X(shape.runsX), Y(0), X(shape.runsX + shape.runsW) - X(shape.runsX), Y(shape.h) - Y(0)};
-    fills.runs = &shape.runs;
-    fills.runsY = at.y, fills.runsScale = scale;
-    fills.opaqueRuns = shape.tile.texture != nullptr;
-    fills.tint.a = tint;
-    out.push_back(fills);
-    if (shape.tile.texture) {
-        for (std::size_t r = 0; r < shape.runs.size();) {
-            if (shape.runs[r].colour.a == 255) {
-                ++r;
-                continue;
-            }
-            const int from = shape.runs[r].y;
-            while (r < shape.runs.size() && shape.runs[r].colour.a < 255) ++r;
-            const int to = r < shape.runs.size() ? shape.runs[r].y : shape.h;
-            for (int x = 0; x < shape.runsW; x += shape.tile.w)
-                rows(shape.tile, shape.runsX + x, std::min(shape.tile.w, shape.runsW - x), from, to);
-        }
-    }
-    rows(shape.right, shape.w - shape.right.w, shape.right.w, 0, shape.h);
 }
 
 // Shapes made of one filled outline and its feather, or of rings around one centre (a glow),
@@ -751,159 +625,6 @@ bool SdlDrawer::OneFill(const DrawItem& item) {
     }
 }
 
-// The mesh in mesh_ rasterised over `rect` into a new cache entry (null when SDL refuses).
-SdlDrawer::CachedShape* SdlDrawer::Rasterised(uint64_t key, const SDL_Rect& rect, float fade, bool oneFill) {
-    CachedShape entry;
-    entry.lastUsed = frame_, entry.w = rect.w, entry.h = rect.h;
-    if (int64_t(rect.w) * rect.h >= kTiledPixels) {
-        if (!Tiled(rect, fade, oneFill, entry)) return nullptr;
-    } else {
-        entry.texture = oneFill ? RunsTexture(rect, fade, &entry.opaque)
-                                : MakeTexture(RasterArgb(mesh_, rect.x, rect.y, rect.w, rect.h, fade), rect.w, rect.h, &entry.opaque);
-        if (!entry.texture) return nullptr;
-        entry.bytes = std::size_t(rect.w) * std::size_t(rect.h) * 4;
-    }
-    shapeBytes_ += entry.bytes;
-    return &shapes_.emplace(key, std::move(entry)).first->second;
-}
-
-// A soft light (the backgrounds' glows) has no edge, only a slow fall of its alpha: at a
-// quarter of the resolution, smoothed up as it is copied, it looks the same and takes a
-// sixteenth of the memory and the rasterising. Small ones are rasterised as they are.
-SdlDrawer::CachedShape* SdlDrawer::Glow(uint64_t key, const SDL_Rect& rect, float fade) {
-    const int side = std::min(rect.w, rect.h);
-    const int f = side >= 2 * kReducedGlow ? 4 : side >= kReducedGlow ? 2 : 1;
-    if (f == 1) return Rasterised(key, rect, fade, true);
-    CachedShape entry;
-    for (MeshVertex& v : mesh_.vertices) v.color.a *= fade;
-    const SDL_Color c = ToSdl(mesh_.vertices.empty() ? Color{} : mesh_.vertices[0].color);
-    entry.light = SoftLight::Make(mesh_, rect.x, rect.y, rect.w, rect.h, f, uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
-    entry.lastUsed = frame_, entry.w = rect.w, entry.h = rect.h;
-    entry.bytes = entry.light.bytes();
-    shapeBytes_ += entry.bytes;
-    return &shapes_.emplace(key, std::move(entry)).first->second;
-}
-
-// A large image (the tutorial's shade around its hole) is mostly of one colour, or
-// clear, in places: kept in tiles, only those with a picture of their own take its pixels.
-// Rasterised a band of tiles at a time, so no whole image is ever made.
-bool SdlDrawer::Tiled(const SDL_Rect& rect, float fade, bool oneFill, CachedShape& entry) {
-    std::unordered_map<uint32_t, SDL_Texture*> shared;  // a translucent colour's square
-    std::vector<uint32_t> band, tile;
-    for (int top = 0; top < rect.h; top += kTileSide) {
-        const int rows = std::min(kTileSide, rect.h - top);
-        if (oneFill) {
-            band.resize(std::size_t(rect.w) * std::size_t(rows));
-            RasterArgbRuns(mesh_, rect.x, rect.y + top, rect.w, rows, fade, band.data(), rect.w);
-        } else {
-            band = RasterArgb(mesh_, rect.x, rect.y + top, rect.w, rows, fade);
-        }
-        for (int left = 0; left < rect.w; left += kTileSide) {
-            const int cols = std::min(kTileSide, rect.w - left);
-            tile.resize(std::size_t(cols) * std::size_t(rows));
-            for (int y = 0; y < rows; ++y)
-                std::copy_n(&band[std::size_t(y) * std::size_t(rect.w) + std::size_t(left)], cols, &tile[std::size_t(y) * std::size_t(cols)]);
-            Tile t;
-            t.at = {left, top, cols, rows};
-            const uint32_t first = tile[0];
-            if (std::all_of(tile.begin(), tile.end(), [first](uint32_t p) { return p == first; })) {
-                const Uint8 a = Uint8(first >> 24);
-                if (a == 0) continue;
-                t.fill = {Uint8(first >> 16), Uint8(first >> 8), Uint8(first), a};
-                t.opaque = a == 255;
-                if (!t.opaque) {
-                    SDL_Texture*& square = shared[first];
-                    if (!square) {
-                        entry.tileImages.push_back(
-                            MakeTexture(std::vector<uint32_t>(std::size_t(kTileSide) * kTileSide, first), kTileSide, kTileSide));
-                        square = entry.tileImages.back().get();
-                        entry.bytes += std::size_t(kTileSide) * kTileSide * 4;
-                    }
-                    t.texture = square;
-                }
-            } else {
-                entry.tileImages.push_back(MakeTexture(tile, cols, rows, &t.opaque));
-                t.texture = entry.tileImages.back().get();
-                entry.bytes += tile.size() * 4;
-            }
-            if (!t.opaque && !t.texture) return false;
-            entry.tiles.push_back(t);
-        }
-    }
-    entry.bytes += entry.tiles.size() * sizeof(Tile);
-    return true;
-}
-
-// A tiled shape's pieces with its top left at `at`, at `scale`; tiles meet without a gap.
-void SdlDrawer::TilePieces(const CachedShape& shape, Vector2 at, float scale, Uint8 tint, std::vector<Piece>& out) const {
-    const auto X = [&](int u) { return int(std::lround(at.x + scale * float(u))); };
-    const auto Y = [&](int v) { return int(std::lround(at.y + scale * float(v))); };
-    for (const Tile& t : shape.tiles) {
-        Piece piece;
-        piece.dst = {X(t.at.x), Y(t.at.y), X(t.at.x + t.at.w) - X(t.at.x), Y(t.at.y + t.at.h) - Y(t.at.y)};
-        if (piece.dst.w <= 0 || piece.dst.h <= 0) continue;
-        piece.tint.a = tint;
-        if (t.texture) {
-            piece.texture = t.texture;
-            piece.src = {0, 0, t.at.w, t.at.h};
-            piece.blend = t.opaque && tint == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        } else {
-            piece.filled = true;
-            piece.fill = t.fill;
-        }
-        out.push_back(piece);
-    }
-}
-
-// A one-fill shape rasterised straight into the pixels of a new texture: a full-screen
-// background then touches one screenful of fresh memory, not two.
-SdlDrawer::Texture SdlDrawer::RunsTexture(const SDL_Rect& rect, float fade, bool* opaqueOut) {
-    Texture t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h));
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!t || SDL_LockTexture(t.get(), nullptr, &pixels, &pitch) != 0) {
-        Log::Error(std::string("Cannot make a shape texture: ") + SDL_GetError());
-        return nullptr;
-    }
-    auto* argb = static_cast<uint32_t*>(pixels);
-    const int stride = pitch / 4;
-    RasterArgbRuns(mesh_, rect.x, rect.y, rect.w, rect.h, fade, argb, stride);
-    bool opaque = true;
-    for (int y = 0; y < rect.h && opaque; ++y)
-        opaque = std::all_of(argb + std::size_t(y) * std::size_t(stride), argb + std::size_t(y) * std::size_t(stride) + rect.w,
-                             [](uint32_t p) { return (p >> 24) == 255; });
-    SDL_UnlockTexture(t.get());
-    SDL_SetTextureBlendMode(t.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    *opaqueOut = opaque;
-    return t;
-}
-
-std::size_t SdlDrawer::ShapeBudget() const {
-    return std::max(kMinShapeBudget, std::size_t(width_) * std::size_t(height_) * 4 / kBudgetDivisor);
-}
-
-// Shapes not drawn for two seconds leave the cache, and then the least recently drawn until
-// the cache fits its budget; the ones this frame drew stay.
-void SdlDrawer::EvictShapes() {
-    auto drop = [this](auto it) {
-        shapeBytes_ -= it->second.bytes;
-        return shapes_.erase(it);
-    };
-    for (auto it = shapes_.begin(); it != shapes_.end();)
-        it = frame_ - it->second.lastUsed > kKeepFrames ? drop(it) : std::next(it);
-    if (shapeBytes_ > ShapeBudget()) {
-        std::vector<std::pair<uint64_t, uint64_t>> byAge;  // last use, key
-        for (const auto& [key, shape] : shapes_)
-            if (shape.lastUsed != frame_) byAge.emplace_back(shape.lastUsed, key);
-        std::sort(byAge.begin(), byAge.end());
-        for (const auto& [used, key] : byAge) {
-            if (shapeBytes_ <= ShapeBudget()) break;
-            drop(shapes_.find(key));
-        }
-    }
-    std::erase_if(looks_, [this](const auto& entry) { return !shapes_.contains(entry.second.shape); });
-}
-
 void SdlDrawer::UpdateMask() {
     maskReady_ = true;
     mesh_.Clear();
@@ -919,8 +640,8 @@ void SdlDrawer::UpdateMask() {
     if (maskRect_.w <= 0 || maskRect_.h <= 0) return;
     // The coverage is the alpha of the masks' image, made a band of rows at a time.
     maskCoverage_.reserve(std::size_t(maskRect_.w) * std::size_t(maskRect_.h));
-    for (int top = 0; top < maskRect_.h; top += kTileSide) {
-        const std::vector<uint32_t> band = RasterArgb(mesh_, maskRect_.x, maskRect_.y + top, maskRect_.w, std::min(kTileSide, maskRect_.h - top));
+    for (int top = 0; top < maskRect_.h; top += kBandRows) {
+        const std::vector<uint32_t> band = RasterArgb(mesh_, maskRect_.x, maskRect_.y + top, maskRect_.w, std::min(kBandRows, maskRect_.h - top));
         for (uint32_t p : band) maskCoverage_.push_back(uint8_t(p >> 24));
     }
 }
@@ -962,10 +683,10 @@ void SdlDrawer::PrepareMasked(const DrawItem& item, Prepared& out) {
                                                  std::size_t(x + rect.x - maskRect_.x)];
             p = (((p >> 24) * cover + 127) / 255 << 24) | (p & 0xFFFFFFu);
         }
-    out.owned = MakeTexture(pixels, rect.w, rect.h);
+    out.owned = MakePixelTexture(renderer_, pixels, rect.w, rect.h);
     if (!out.owned) return;
     out.rect = rect;
-    Piece piece;
+    TexturePiece piece;
     piece.texture = out.owned.get();
     piece.dst = rect;
     out.pieces.push_back(piece);
@@ -989,8 +710,8 @@ const SdlDrawer::MaskedLook* SdlDrawer::MovingMaskedLook(const DrawItem& item) {
     look.offset = Vector2{float(whole.x), float(whole.y)} - Anchor(item, *camera_);
     look.lastUsed = frame_;
     const bool glow = item.kind == DrawItem::Kind::Sprite && item.sprite.shape == ShapeKind::Glow;
-    if (glow && std::min(whole.w, whole.h) >= 2 * kReducedGlow) {
-        const SDL_Color c = ToSdl(item.color);
+    if (glow && std::min(whole.w, whole.h) >= ShapeCache::kQuarterLight) {
+        const SDL_Color c = ToSdlColor(item.color);
         look.light = SoftLight::Make(mesh_, whole.x, whole.y, whole.w, whole.h, 4, uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
     } else {
         look.pixels = RasterArgb(mesh_, whole.x, whole.y, whole.w, whole.h);
@@ -1017,12 +738,12 @@ void SdlDrawer::PrepareImage(SDL_Texture* texture, const DrawItem& item, Prepare
     DrawItem shown = item;
     shown.size.x = item.size.x * fill;
     shown.transform = item.transform.Then(Affine{1, 0, 0, 1, -0.5f * item.size.x * (1 - fill), 0, 1, 0});
-    Piece piece;
+    TexturePiece piece;
     piece.texture = texture;
     piece.quad = true;
     piece.corners = SpriteCorners(shown, *camera_);
     piece.uRight = fill;
-    piece.tint = ToSdl(item.color);
+    piece.tint = ToSdlColor(item.color);
     out.rect = QuadRect(piece.corners);
     out.pieces.push_back(piece);
 }
@@ -1057,7 +778,7 @@ void SdlDrawer::PrepareText(const DrawItem& item, Prepared& out) {
     const int skip = text_.LineSkip(px, item.bold);
     const float blockTop = -0.5f * float(skip) * float(lines.size());
     const bool upright = std::abs(t.b) < 1e-5f && std::abs(t.c) < 1e-5f && t.a > 0 && t.d > 0;
-    const SDL_Color col = ToSdl(item.color);
+    const SDL_Color col = ToSdlColor(item.color);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const SdlText::Line line = text_.Render(lines[i], px, item.bold);
         if (!line.texture) continue;
@@ -1068,7 +789,7 @@ void SdlDrawer::PrepareText(const DrawItem& item, Prepared& out) {
         auto corner = [&](float x, float y) {
             return camera_->WorldToScreenPoint(item.transform.Apply({x * k / sx, -y * k / sy, 0}));
         };
-        Piece piece;
+        TexturePiece piece;
         piece.texture = line.texture;
         piece.tint = col;
         const float w = float(line.width), h = float(line.height);

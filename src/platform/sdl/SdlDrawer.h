@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,8 +21,11 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/SoftLight.h"
+#include "platform/sdl/ShapeCache.h"
 #include "platform/sdl/SdlImages.h"
 #include "platform/sdl/SdlText.h"
+#include "platform/sdl/SdlTexture.h"
+#include "platform/sdl/TexturePiece.h"
 
 class SdlDrawer {
 public:
@@ -43,86 +47,19 @@ public:
     };
     // The shape cache after the last Draw: it keeps within its budget but for the shapes that
     // frame drew.
-    CacheUse shapeCache() const { return {shapes_.size(), shapeBytes_, ShapeBudget()}; }
+    CacheUse shapeCache() const { return {shapes_.entries(), shapes_.bytes(), shapes_.budget()}; }
     // The rendered text lines after the last Draw, and how many were rendered since the start.
     SdlText::CacheUse textCache() const { return text_.cacheUse(); }
 
 private:
-    struct TextureCloser {
-        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-    };
-    using Texture = std::unique_ptr<SDL_Texture, TextureCloser>;
-    // Rows of one colour, from `y` (pixels below the shape's top) for `h` rows.
-    struct Run {
-        int y = 0, h = 0;
-        SDL_Color colour{0, 0, 0, 0};
-    };
-    // Columns of an image whose longest run of equal rows (the straight sides of a card) is
-    // kept only a few rows high and copied over the run: a few rows' bytes for a whole side.
-    struct Strip {
-        Texture texture;
-        int w = 0, h = 0;                // as drawn
-        int repeatAt = 0, repeated = 0;  // the run: its first row and its length (0: none)
-        bool opaque = false;
-    };
-    // A square of a large image: its own picture, or one colour all over (filled when opaque,
-    // copied from a shared square of that colour when translucent, left out when clear).
-    struct Tile {
-        SDL_Rect at{0, 0, 0, 0};  // in the shape
-        SDL_Texture* texture = nullptr;
-        SDL_Color fill{0, 0, 0, 0};
-        bool opaque = false;
-    };
-    struct CachedShape {
-        Texture texture;
-        uint64_t lastUsed = 0;
-        int w = 0, h = 0;
-        bool opaque = false;
-        std::size_t bytes = 0;
-        // Instead of one image (no `texture`): a large one in tiles, those of one colour not
-        // kept as pixels; or a large soft light, reduced.
-        std::vector<Tile> tiles;
-        std::vector<Texture> tileImages;
-        SoftLight light;
-        // Instead of one image: a shape whose rows are each of one colour but for the columns
-        // at its sides (a background, a card, a shadow): the rows filled, or tiled with `tile`,
-        // between strips of those columns. Kilobytes for a whole screen.
-        std::vector<Run> runs;
-        int runsX = 0, runsW = 0;  // the filled columns, from the shape's left
-        Strip left, right, tile;   // a tile only for translucent rows, copied side by side
-    };
-    // Where a moving shape's whole image lies from the item's anchor, at which scale.
-    struct Look {
-        uint64_t shape = 0;
-        Vector2 offset;
-        float scale = 1;
-    };
-    // One texture copy: to a pixel rectangle, or onto four corners (rotated images, text).
-    struct Piece {
-        SDL_Texture* texture = nullptr;
-        SDL_Rect dst{0, 0, 0, 0};
-        bool quad = false;
-        std::array<Vector2, 4> corners{};
-        float uRight = 1;
-        SDL_Color tint{255, 255, 255, 255};
-        SDL_BlendMode blend = SDL_BLENDMODE_INVALID;  // invalid: the texture's own
-        SDL_Rect src{0, 0, 0, 0};  // the part of the texture copied (empty: all of it)
-        const std::vector<Run>* runs = nullptr;  // filled rows at dst instead of a texture,
-        float runsY = 0, runsScale = 1;          // each placed from runsY at this scale
-        bool opaqueRuns = false;                 // only the opaque ones (the rest are tiled)
-        bool filled = false;  // dst filled with `fill` instead of a texture
-        SDL_Color fill{0, 0, 0, 0};
-        const SoftLight* light = nullptr;  // sampled over dst instead of a texture,
-        Vector2 lightAt;                   // its top left there, at this scale
-        float lightScale = 1;
-    };
     // An item made ready to draw: where it lands, and what it looked like (to find changes).
     struct Prepared {
         uint64_t id = 0, signature = 0;
         SDL_Rect rect{0, 0, 0, 0};
-        std::vector<Piece> pieces;
-        Texture owned;       // a masked item's picture, made for this frame
+        std::vector<TexturePiece> pieces;
+        SdlTexture owned;    // a masked item's picture, made for this frame
         uint64_t shape = 0;  // the cached shape it copies (0: none)
+        float fade = 1;      // a shape's opacity, faded as a whole
         bool approximate = false;  // copied at a rounded place or scale: drawn exactly once still
         bool clipped = false;
         SDL_Rect clip{0, 0, 0, 0};  // pixels it may draw in, when clipped
@@ -140,6 +77,11 @@ private:
         uint64_t signature;
         SDL_Rect rect;
     };
+    // Pixels an item paints opaque over all below it.
+    struct Cover {
+        std::size_t item;
+        SDL_Rect rect;
+    };
 
     void Redraw(const SDL_Rect& damage, std::size_t still);
     void Clear(const SDL_Rect& rect);
@@ -149,35 +91,26 @@ private:
     bool Reuse(const DrawItem& item, Prepared& out);
     void Prepare(const DrawItem& item, Prepared& out);
     void PrepareShape(const DrawItem& item, Prepared& out);
-    bool ReuseLook(const DrawItem& canon, float fade, Prepared& out);
-    CachedShape* Rows(uint64_t key, const SDL_Rect& rect, float fade);
-    Strip MakeStrip(const std::vector<uint32_t>& pixels, int w, int h);
-    SDL_Rect ShapePieces(const CachedShape& shape, Vector2 at, float scale, Uint8 tint, std::vector<Piece>& out) const;
-    void RowsPieces(const CachedShape& shape, Vector2 at, float scale, Uint8 tint, std::vector<Piece>& out) const;
-    CachedShape* Rasterised(uint64_t key, const SDL_Rect& rect, float fade, bool oneFill);
-    CachedShape* Glow(uint64_t key, const SDL_Rect& rect, float fade);
+    bool ReuseLook(const DrawItem& canon, float fade, float baked, Prepared& out);
+    std::size_t SettleBudget() const;
     static bool OneFill(const DrawItem& item);
-    void EvictShapes();
-    std::size_t ShapeBudget() const;
     void PrepareMasked(const DrawItem& item, Prepared& out);
     const MaskedLook* MovingMaskedLook(const DrawItem& item);
     static void PlaceMaskedLook(const MaskedLook& look, const SDL_Rect& placed, const SDL_Rect& rect, std::vector<uint32_t>& out);
-    void DrawSoftLight(const Piece& piece);
+    void DrawSoftLight(const TexturePiece& piece);
     void PrepareImage(SDL_Texture* texture, const DrawItem& item, Prepared& out);
     void PrepareText(const DrawItem& item, Prepared& out);
     void UpdateMask();
-    void DrawPiece(const Piece& piece);
+    // The piece, inside `clip`, but for the filled rows that a later item's cover hides.
+    void DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::span<const Cover> later);
+    static SDL_Rect OpaqueRect(const TexturePiece& piece);
+    static int RowEdge(const TexturePiece& piece, int row);  // a filled row's edge in pixels
+    static bool Hidden(const SDL_Rect& shown, std::span<const Cover> later);
+    static void Subtract(const SDL_Rect& cover, std::vector<SDL_Rect>& parts);
     void BuildMesh(const DrawItem& item, Mesh& out) const;
     SDL_Rect PatchRect(const Mesh& mesh) const;
     SDL_Rect OnScreen(const SDL_Rect& rect) const;
     SDL_Rect QuadRect(const std::array<Vector2, 4>& corners) const;
-    // A static texture of the pixels, blended unless every one is opaque (told in `opaque`).
-    Texture MakeTexture(const std::vector<uint32_t>& pixels, int w, int h, bool* opaque = nullptr);
-    // A one-fill shape's mesh in mesh_ rasterised straight into a new texture's pixels.
-    Texture RunsTexture(const SDL_Rect& rect, float fade, bool* opaque);
-    // The mesh in mesh_ over `rect`, rasterised band by band into tiles.
-    bool Tiled(const SDL_Rect& rect, float fade, bool oneFill, CachedShape& entry);
-    void TilePieces(const CachedShape& shape, Vector2 at, float scale, Uint8 tint, std::vector<Piece>& out) const;
     // The texture the picture is kept in (null: the window); false when it cannot be made.
     bool Frame(SDL_Texture*& target);
     Uint32 PictureFormat() const;
@@ -190,21 +123,22 @@ private:
     int width_ = 0, height_ = 0;
     uint64_t frame_ = 0;
     Mesh mesh_;
-    std::unordered_map<uint64_t, CachedShape> shapes_;
-    std::size_t shapeBytes_ = 0;
-    std::unordered_map<uint64_t, Look> looks_;  // by LookKey
+    ShapeCache shapes_;
     std::unordered_map<uint64_t, MaskedLook> maskedLooks_;  // by LookKey, while in use
     std::unordered_map<uint64_t, uint64_t> masked_, lastMasked_;  // this and the last frame's masked items' signatures
     std::vector<Prepared> prepared_;
+    std::size_t settled_ = 0;  // shapes come to rest drawn exactly this frame
+    std::vector<Cover> covers_;  // of the items being drawn, in their order
+    std::vector<SDL_Rect> parts_;  // of filled rows that no cover hides
     std::unordered_map<uint64_t, Prepared> lastShapes_;  // last frame's shapes by item id
 
-    Texture scratch_;  // a band of a soft light's pixels on their way to the picture
-    Texture frameTexture_;
+    SdlTexture scratch_;  // a band of a soft light's pixels on their way to the picture
+    SdlTexture frameTexture_;
     bool keepFrame_;
     int frameW_ = 0, frameH_ = 0;
     std::unordered_map<uint64_t, Footprint> lastFootprints_;
     // The first baseItems_ items of the list composed over the clear colour, while they stay.
-    Texture base_;
+    SdlTexture base_;
     int baseW_ = 0, baseH_ = 0;
     std::size_t baseItems_ = 0;
     uint64_t baseKey_ = 0;

@@ -4,8 +4,9 @@
 #include <SDL.h>
 
 #include <map>
-#include <memory>
 #include <string>
+
+#include "platform/sdl/SdlTexture.h"
 
 class SdlImages {
 public:
@@ -14,10 +15,7 @@ public:
     SDL_Texture* Get(const std::string& name);
 
 private:
-    struct TextureCloser {
-        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-    };
     SDL_Renderer* renderer_;
     std::string assetsDir_;
-    std::map<std::string, std::unique_ptr<SDL_Texture, TextureCloser>> textures_;
+    std::map<std::string, SdlTexture> textures_;
 };

@@ -14,6 +14,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "platform/sdl/SdlTexture.h"
+
 class SdlText {
 public:
     SdlText(SDL_Renderer* renderer, std::string fontDir);
@@ -57,11 +59,8 @@ private:
     struct FontCloser {
         void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
     };
-    struct TextureCloser {
-        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-    };
     struct Cached {
-        std::unique_ptr<SDL_Texture, TextureCloser> texture;
+        SdlTexture texture;
         int width = 0, height = 0;
         uint64_t lastUsed = 0;
     };

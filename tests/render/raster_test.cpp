@@ -95,7 +95,8 @@ TEST_F(ShapeMeshes, OneFillShapesRunByRunMatchTheExactRaster) {
     // Upright gradients as the screens use them (the whole screen, edges just inside and
     // outside it; a card with its edges inside the patch; one fading out downwards), and the
     // other one-outline shapes: rounded, round, turned (colour changing along the rows), soft,
-    // cut by a fill amount, faded as a whole; and a glow's rings round its centre.
+    // cut by a fill amount, faded as a whole; a glow's rings round its centre; rings thin,
+    // thick and small.
     const Color top{0.17f, 0.19f, 0.42f, 1}, bottom{0.36f, 0.25f, 0.66f, 1};
     const struct {
         const char* name;
@@ -103,7 +104,7 @@ TEST_F(ShapeMeshes, OneFillShapesRunByRunMatchTheExactRaster) {
         Vector2 size;
         int x0, y0, w, h;
         Color second;
-        float corner = 0, softness = 0, turn = 0, fill = 1, fade = 1;
+        float corner = 0, softness = 0, turn = 0, fill = 1, fade = 1, thickness = 0;
     } cases[] = {
         {"screen", ShapeKind::Gradient, {10.8f, 19.2f}, 0, 0, 1080, 1920, bottom},
         {"past the screen", ShapeKind::Gradient, {11.2f, 19.6f}, 0, 0, 1080, 1920, bottom},
@@ -116,6 +117,9 @@ TEST_F(ShapeMeshes, OneFillShapesRunByRunMatchTheExactRaster) {
         {"cut", ShapeKind::Gradient, {4.0f, 3.0f}, 330, 800, 420, 320, bottom, 0, 0, 0, 0.37f},
         {"faded", ShapeKind::Rect, {4.0f, 3.0f}, 330, 800, 420, 320, bottom, 0, 0, 0, 1, 0.45f},
         {"glow", ShapeKind::Glow, {3.0f, 3.0f}, 380, 800, 320, 320, bottom},
+        {"ring", ShapeKind::Ring, {1.8f, 1.8f}, 440, 860, 200, 200, bottom, 0, 0, 0, 1, 1, 0.12f},
+        {"thick ring", ShapeKind::Ring, {1.8f, 1.8f}, 440, 860, 200, 200, bottom, 0, 0, 0, 1, 1, 0.6f},
+        {"small ring", ShapeKind::Ring, {0.3f, 0.3f}, 520, 940, 40, 40, bottom, 0, 0, 0, 1, 1, 0.3f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,6 +129,7 @@ TEST_F(ShapeMeshes, OneFillShapesRunByRunMatchTheExactRaster) {
         item.sprite.secondColor = c.second;
         item.sprite.cornerRadius = c.corner;
         item.sprite.softness = c.softness;
+        item.sprite.thickness = c.thickness;
         item.fillAmount = c.fill;
         item.size = c.size;
         item.transform.a = item.transform.d = std::cos(c.turn);

@@ -16,21 +16,18 @@ void RasterPatch::Fill(const Mesh& mesh) {
 
 namespace {
 
-// Where the horizontal line y = yc crosses the edge p–q. The end points are put in one fixed
-// order first, so two triangles sharing an edge compute exactly the same x and the half-open
-// spans below cover every pixel of the shared edge once.
-float CrossX(float px, float py, float qx, float qy, float yc) {
-    if (py > qy || (py == qy && px > qx)) std::swap(px, qx), std::swap(py, qy);
-    if (qy == py) return px;
-    return px + (qx - px) * ((yc - py) / (qy - py));
-}
-
 // One triangle made ready to scan into a patch: its corners relative to the patch, and its
 // premultiplied colour as a plane over them, value = v0 + ddx·(x − ax) + ddy·(y − ay).
 struct ScanTriangle {
     float xs[3], ys[3];
     float v0[4], ddx[4], ddy[4];
     int rowFirst = 0, rowLast = -1;
+    // Each edge with its ends in one fixed order (lower first, then left), so two triangles
+    // sharing an edge compute exactly the same x where a row crosses it, and the half-open
+    // spans below cover every pixel of the shared edge once.
+    struct Edge {
+        float px, py, qx, qy;
+    } edges[3];
 
     // False for a triangle without area.
     bool Setup(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, int x0, int y0, int height) {
@@ -50,6 +47,12 @@ struct ScanTriangle {
         }
         xs[0] = ax, xs[1] = bx, xs[2] = cx;
         ys[0] = ay, ys[1] = by, ys[2] = cy;
+        for (int e = 0; e < 3; ++e) {
+            const int f = (e + 1) % 3;
+            Edge& edge = edges[e];
+            edge = {xs[e], ys[e], xs[f], ys[f]};
+            if (edge.py > edge.qy || (edge.py == edge.qy && edge.px > edge.qx)) std::swap(edge.px, edge.qx), std::swap(edge.py, edge.qy);
+        }
         const float minY = std::min({ay, by, cy}), maxY = std::max({ay, by, cy});
         rowFirst = std::max(0, int(std::ceil(minY - 0.5f)));
         rowLast = std::min(height - 1, int(std::ceil(maxY - 0.5f)) - 1);
@@ -61,11 +64,9 @@ struct ScanTriangle {
     bool Span(int row, int width, int& colFirst, int& colLast) const {
         const float yc = float(row) + 0.5f;
         float left = 1e30f, right = -1e30f;
-        for (int e = 0; e < 3; ++e) {
-            const int f = (e + 1) % 3;
-            const float lo = std::min(ys[e], ys[f]), hi = std::max(ys[e], ys[f]);
-            if (yc < lo || yc >= hi) continue;  // half-open in y as well
-            const float x = CrossX(xs[e], ys[e], xs[f], ys[f], yc);
+        for (const Edge& e : edges) {
+            if (yc < e.py || yc >= e.qy) continue;  // half-open in y as well
+            const float x = e.px + (e.qx - e.px) * ((yc - e.py) / (e.qy - e.py));
             left = std::min(left, x), right = std::max(right, x);
         }
         if (left >= right) return false;

@@ -79,10 +79,15 @@ void ShapePainter::Fill(std::span<const Vector2> outlineIn, Vector2 centre, Colo
     float inset = feather * 0.5f;
     for (int i = 0; i < n; ++i) inset = std::min(inset, 0.9f * (P(i) - centre).magnitude());
 
-    Color mid{0, 0, 0, 0};
-    for (int i = 0; i < n; ++i) {
-        const Color c = C(i);
-        mid = {mid.r + c.r / n, mid.g + c.g / n, mid.b + c.b / n, mid.a + c.a / n};
+    // One colour stays exactly itself at the centre (an average of it drifts in the last bits),
+    // so the fan is flat and rasterised a row at a time.
+    Color mid = color;
+    if (!colors.empty()) {
+        mid = {0, 0, 0, 0};
+        for (int i = 0; i < n; ++i) {
+            const Color c = C(i);
+            mid = {mid.r + c.r / n, mid.g + c.g / n, mid.b + c.b / n, mid.a + c.a / n};
+        }
     }
     const int base = int(mesh_.vertices.size());
     const int rings = int(ramp.size());

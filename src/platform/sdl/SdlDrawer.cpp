@@ -608,10 +608,10 @@ bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, float baked, Prepar
     return true;
 }
 
-// Shapes made of one filled outline and its feather, or of rings around one centre (a glow),
-// whose triangles never overlap: rasterised without a float patch, their insides filled run by
-// run where the colour does not change along a row (a full-screen gradient would otherwise
-// cost most of the first frame, the menu's glows most of its first).
+// Shapes made of one filled outline and its feather, of one closed band (a ring) or of rings
+// around one centre (a glow), whose triangles never overlap: rasterised without a float patch,
+// their insides filled run by run where the colour does not change along a row (a full-screen
+// gradient would otherwise cost most of the first frame, the menu's glows most of its first).
 bool SdlDrawer::OneFill(const DrawItem& item) {
     if (item.kind == DrawItem::Kind::Line) return false;
     switch (item.sprite.shape) {
@@ -620,6 +620,7 @@ bool SdlDrawer::OneFill(const DrawItem& item) {
     case ShapeKind::Bar:
     case ShapeKind::Gradient:
     case ShapeKind::Disc:
+    case ShapeKind::Ring:
     case ShapeKind::Glow: return true;
     default: return false;
     }

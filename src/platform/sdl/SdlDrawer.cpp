@@ -282,7 +282,8 @@ void SdlDrawer::DrawItems(std::size_t from, std::size_t to, const SDL_Rect& area
             if (!SDL_IntersectRect(&inside, &p.clip, &own)) continue;
             SDL_RenderSetClipRect(renderer_, &own);
         }
-        const std::span<const Cover> later(above, covers_.end());
+        // By offset: the browser's C++ library has no span from two vector iterators.
+        const auto later = std::span<const Cover>(covers_).subspan(std::size_t(above - covers_.begin()));
         // A tiled or row-by-row shape has many pieces; only those in the area are copied.
         for (const TexturePiece& piece : p.pieces) {
             if (piece.quad) {

@@ -134,7 +134,10 @@ TEST_F(Script, PressIfWithoutAControlDoesNothing) {
     EXPECT_EQ(EndState()["frame"], 31) << "pressif without a control takes no frames";
 }
 
-TEST_F(Script, HeadlessRunsTenMinutesOfGameTimeInAFewSeconds) {
+// Headless, the game steps as fast as the machine allows and never waits for the clock, which
+// would make ten minutes of game time last ten. How fast is the benchmarks' business: a limit
+// of a few seconds here failed on a slow or busy machine, the sanitizer build under load.
+TEST_F(Script, HeadlessRunsNeverWaitForTheClock) {
     const auto start = std::chrono::steady_clock::now();
     const ProcessResult r = RunScript("wait 600\n");
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -142,7 +145,7 @@ TEST_F(Script, HeadlessRunsTenMinutesOfGameTimeInAFewSeconds) {
     EXPECT_EQ(EndState()["frame"], 36000);
     RecordProperty("seconds_for_ten_minutes", std::to_string(seconds));
     std::printf("10 minutes of game time (36000 frames) headless: %.2f s\n", seconds);
-    EXPECT_LT(seconds, 20.0);
+    EXPECT_LT(seconds, 300.0) << "ten minutes of game time took more than five: the run waited for the clock";
 }
 
 TEST_F(Script, NormalLevelOneThroughItsTutorialToTheWinPopup) {

@@ -1,10 +1,9 @@
 // The start-up check of the packaged content, and the game's exit when it fails.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <functional>
 
+#include "app/DotbendProcess.h"
 #include "levels/ContentCheck.h"
 #include "support/GameDataFixture.h"
 
@@ -26,18 +25,13 @@ protected:
 
 const char* kLevel = R"({"goal_line":[[0,1],[1,6]],"init_line":[[0,6]],"tips":[[0,6,1]]})";
 
-// Runs the game with `args` and a data folder of its own; its exit status and what it wrote
-// to standard error.
-std::pair<int, std::string> RunGame(const std::string& args) {
-    TempFolder data;
-    std::string command = std::string(DOTBEND_BINARY_DIR) + "/dotbend --headless --frames 5 --data-dir " + data.path().string() + " " +
-                          args + " 2>&1 >/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buf[256];
-    while (size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+// Runs the game for a few frames with `args` and a data folder of its own; its exit status
+// and what it wrote to standard error.
+std::pair<int, std::string> RunGame(std::vector<std::string> args) {
+    TempFolder work;
+    args.insert(args.begin(), {"--headless", "--frames", "5", "--data-dir", (work.path() / "data").string()});
+    const ProcessResult r = DotbendProcess::Run(args, work);
+    return {r.status, r.err};
 }
 
 }  // namespace
@@ -105,13 +99,13 @@ TEST(GameStart, BrokenContentEndsTheStartWithStatus4AndTheMessage) {
     const fs::path assets = work.path() / "assets";
     fs::copy(fs::path(DOTBEND_BINARY_DIR) / "assets", assets, fs::copy_options::recursive);
     work.Write("assets/LevelData/NormalMode/Level_02.json", R"({"goal_line":[[1,2]],"init_line":[[5,6]],"tips":[[1,2]]})");
-    auto [status, err] = RunGame("--assets " + assets.string());
+    auto [status, err] = RunGame({"--assets", assets.string()});
     EXPECT_EQ(status, 4);
     EXPECT_NE(err.find("LevelData/NormalMode/Level_02.json: tips[0] [1, 2] has 2 ids; it needs 3"), std::string::npos) << err;
 
     work.Write("assets/LevelData/NormalMode/Level_02.json", kLevel);
-    EXPECT_EQ(RunGame("--assets " + assets.string()).first, 0);
-    EXPECT_EQ(RunGame("").first, 0);  // the packaged assets beside the game
+    EXPECT_EQ(RunGame({"--assets", assets.string()}).first, 0);
+    EXPECT_EQ(RunGame({}).first, 0);  // the packaged assets beside the game
 
     // No assets at all, an empty folder, or the source tree's, which holds no font.
     fs::create_directory(work.path() / "empty");
@@ -121,7 +115,7 @@ TEST(GameStart, BrokenContentEndsTheStartWithStatus4AndTheMessage) {
         {std::string(DOTBEND_SOURCE_DIR) + "/assets", "fonts/Quicksand-Medium.ttf: is missing"},
     };
     for (const auto& [folder, fault] : folders) {
-        auto [code, message] = RunGame("--assets " + folder);
+        auto [code, message] = RunGame({"--assets", folder});
         EXPECT_EQ(code, 4) << folder;
         EXPECT_NE(message.find(fault), std::string::npos) << message;
     }

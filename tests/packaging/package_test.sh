@@ -10,8 +10,14 @@ trap 'rm -rf "$work"' EXIT
 
 fail() { echo "package test: $*" >&2; exit 1; }
 
+# cpack builds the tree first. With nothing to do, that build must leave the content beside the
+# game as it is: the games of the tests that run beside this one are reading it.
+content() { (cd "$build/assets" && find . -type f -printf '%p %T@ ' -exec md5sum {} \; | sort); }
+before=$(content)
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log") ||
   { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+rewritten=$(join <(echo "$before") <(content) | awk '$2 != $5 && $3 == $6 { print $1 }')
+[[ -z $rewritten ]] || fail "the build before packaging rewrote unchanged content: $(echo $rewritten | head -c 300)"
 deb=$(ls "$work"/out/dotbend_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 for need in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 fonts-quicksand; do

@@ -66,9 +66,12 @@ TEST(FileSettingsStore, SurvivesAWriterKilledInTheMiddleOfWrites) {
     std::mt19937 rng(12345);
     int lastSeen = 0;
     for (int round = 0; round < 12; ++round) {
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(saved[0]);
             FileSettingsStore store(file);
             int n = store.GetInt("n", 0);
             auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -77,16 +80,27 @@ TEST(FileSettingsStore, SurvivesAWriterKilledInTheMiddleOfWrites) {
                 store.SetInt("n", n);
                 store.SetString("Data", payload(n));
                 store.Save();
+                if (saved[1] >= 0) {
+                    (void)!write(saved[1], "s", 1);
+                    close(saved[1]);
+                    saved[1] = -1;
+                }
             }
             _exit(0);
         }
+        // The kill comes a while after the writer's first save, wherever it then is: counted
+        // from the fork, a loaded machine would often kill the writer before it has started.
+        close(saved[1]);
+        char byte = 0;
+        const bool wrote = read(saved[0], &byte, 1) == 1;
+        close(saved[0]);
         usleep(std::uniform_int_distribution<int>(2000, 25000)(rng));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        ASSERT_TRUE(wrote) << "round " << round << ": the writer ended before its first save";
         ASSERT_TRUE(WIFSIGNALED(status));
 
-        if (!fs::exists(file)) continue;  // killed before its first save
         auto json = nlohmann::json::parse(TempFolder::Read(file), nullptr, false);
         ASSERT_TRUE(json.is_object()) << "round " << round << ": the file is broken";
         int n = json.at("n").get<int>();
@@ -100,7 +114,6 @@ TEST(FileSettingsStore, SurvivesAWriterKilledInTheMiddleOfWrites) {
         EXPECT_TRUE(reread.movedAside().empty());
         EXPECT_EQ(reread.GetInt("n"), n);
     }
-    EXPECT_GT(lastSeen, 0) << "the writer never saved";
 }
 
 TEST(FileSettingsStore, MovesAnUnreadableFileAsideAndStartsEmpty) {

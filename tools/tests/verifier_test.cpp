@@ -2,6 +2,7 @@
 // a level maker could make must be reported, and a sound folder must pass.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -60,9 +61,13 @@ class LevelFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         // The game's loader reads "LevelData/…" below an assets folder, so the levels sit in one.
-        root_ = fs::temp_directory_path() / ("dotbend_levels_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
+        // A folder of its own: a named one would be shared with the same test of another suite
+        // running at the same time (the sanitizer build's, another checkout's), which empties it.
+        // A case that starts afresh calls this again; its last folder goes first.
+        if (!root_.empty()) fs::remove_all(root_);
+        std::string pattern = (fs::temp_directory_path() / "dotbend-levels-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
         dir_ = root_ / "LevelData";
         for (Mode m : {Mode::Normal, Mode::Copy, Mode::Double}) fs::create_directories(dir_ / ModeFolder(m));
         Put(Mode::Normal, 1, R"({"goal_line": [[2, 8], [8, 14], [14, 18], [18, 22], [22, 16], [16, 10], [10, 6], [6, 2]],

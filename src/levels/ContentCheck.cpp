@@ -99,7 +99,13 @@ void CheckLevels(const fs::path& root, GameMode mode) {
                                          " is missing: the levels run from 1 without gaps");
         ++expected;
     }
-    for (const auto& [number, file] : files) CheckLevel(mode, *GameManager::LevelDataDict.at(mode).at(number), file);
+    // The folder may change while the game starts: a file listed now may not have been read.
+    const auto& loaded = GameManager::LevelDataDict[mode];
+    for (const auto& [number, file] : files) {
+        const auto level = loaded.find(number);
+        if (level == loaded.end()) throw ContentError(file, "was not there when the levels were read: the folder changed meanwhile");
+        CheckLevel(mode, *level->second, file);
+    }
 }
 
 void CheckTexts(const fs::path& root) {

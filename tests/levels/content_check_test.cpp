@@ -45,6 +45,15 @@ TEST_F(ContentCheck, TheBuiltContentIsSound) {
     EXPECT_EQ(CheckContent().value_or(""), "");
 }
 
+// A level file that turns up after the levels were read (the folder changing while the game
+// starts) is named as a fault of the content, not a crash.
+TEST_F(ContentCheck, ALevelFileAddedAfterTheLevelsWereReadIsNamed) {
+    ASSERT_EQ(Check(), "");
+    assets.Write("LevelData/NormalMode/Level_61.json", kLevel);
+    EXPECT_EQ(CheckContent().value_or(""),
+              "LevelData/NormalMode/Level_61.json: was not there when the levels were read: the folder changed meanwhile");
+}
+
 // Each case breaks one thing in a sound copy; the check names the file and the fault.
 TEST_F(ContentCheck, EachFaultNamesTheFileAndWhatIsWrong) {
     const fs::path root = assets.path();

@@ -525,8 +525,8 @@ TEST_F(SdlRender, ShapesComingToRestTogetherAreDrawnExactlyAFewAFrame) {
             const float k = std::min(1.0f, 0.8f + 0.025f * float(frame));
             for (SpriteRenderer* b : page) b->transform().localScale({k, k, 1});
             if (pulsing) pulsing->color({1, 0.004f * float(frame), 0, 1});
-            if (k == 1 && grid(backend->Capture(*engine)) == exact) exactAt = frame;
-            else if (k < 1) backend->Capture(*engine);
+            const FrameImage f = backend->Capture(*engine);
+            if (k == 1 && grid(f) == exact) exactAt = frame;
         }
         EXPECT_GE(exactAt, 0) << "the page never comes to rest exactly";
         EXPECT_GT(exactAt, 9) << "every button drawn exactly in the one frame after the page came to rest";

@@ -180,13 +180,13 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     };
     std::size_t still = 0;  // the items before this one are as they were in the last frame
     bool leading = true;
-    std::size_t settled = 0;  // likewise, or new in this frame
+    std::size_t steady = 0;  // likewise, or new in this frame
     bool unchanged = true;
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
         if (item.kind == DrawItem::Kind::Mask) {
             if (leading) still = i + 1;
-            if (unchanged) settled = i + 1;
+            if (unchanged) steady = i + 1;
             continue;
         }
         Prepared& p = prepared_[i];
@@ -198,7 +198,7 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
         if (old == lastFootprints_.end()) {
             grow(p.rect);
             leading = false;
-            if (unchanged) settled = i + 1;
+            if (unchanged) steady = i + 1;
             continue;
         }
         if (old->second.signature != footprints[p.id].signature || !SDL_RectEquals(&old->second.rect, &p.rect)) {
@@ -208,7 +208,7 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
             unchanged = false;
         } else {
             if (leading) still = i + 1;
-            if (unchanged) settled = i + 1;
+            if (unchanged) steady = i + 1;
         }
         lastFootprints_.erase(old);
     }
@@ -222,7 +222,7 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     // What comes in new (a scene, the menu's backgrounds) mostly moves over its backdrop: the
     // items under the first full-screen one drawn over others go into the base at once when
     // none of them changed, so the next frames copy them instead of drawing them again.
-    if (const std::size_t backdrop = Backdrop(); backdrop > still && backdrop <= settled) still = backdrop;
+    if (const std::size_t backdrop = Backdrop(); backdrop > still && backdrop <= steady) still = backdrop;
     if (damage.w > 0 && damage.h > 0) Redraw(damage, still);
     SDL_SetRenderTarget(renderer_, nullptr);
     if (frame) SDL_RenderCopy(renderer_, frame, nullptr, nullptr);

@@ -1,5 +1,6 @@
 // Rasterising the shapes a level button is made of (a disc and a ring, as large as they are
-// on a 1080 × 1920 screen), the way the drawer does when a button comes to rest.
+// on a 1080 × 1920 screen), the way the drawer does when a button comes to rest, and the
+// tutorial's shade over that screen, as each step of a tutorial moves its hole.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/Transform.h"
@@ -31,6 +32,29 @@ void Rasterise(benchmark::State& state, ShapeKind kind, bool oneFill) {
     state.counters["ns/px"] = benchmark::Counter(185.0 * 185.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The shade as the tutorial has it (4200 × 4200 canvas units, its hole 215 and its soft
+// edge 90) over the whole screen, a band of 64 rows at a time as the drawer's tiles are made.
+void TutorialShade(benchmark::State& state) {
+    Camera camera;
+    camera.SetScreenSize(1080, 1920);
+    const float unit = 1 / camera.pixelsPerUnit();
+    DrawItem item;
+    item.sprite.shape = ShapeKind::Spotlight;
+    item.sprite.cornerRadius = 215 * unit;
+    item.sprite.softness = 90 * unit;
+    item.color = {0.04f, 0.03f, 0.12f, 0.62f};
+    item.size = {4200 * unit, 4200 * unit};
+    item.transform = Affine{1, 0, 0, 1, 0.37f, 0.21f};
+    Mesh mesh;
+    BuildSpriteMesh(item, camera, mesh);
+    std::vector<uint32_t> band(std::size_t(1080) * 64);
+    for (auto _ : state) {
+        for (int top = 0; top < 1920; top += 64) RasterArgbRuns(mesh, 0, top, 1080, 64, 1, band.data(), 1080);
+        benchmark::DoNotOptimize(band.data());
+    }
+    state.counters["ns/px"] = benchmark::Counter(1080.0 * 1920.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void ButtonDisc(benchmark::State& state) { Rasterise(state, ShapeKind::Disc, true); }
 void ButtonRing(benchmark::State& state) { Rasterise(state, ShapeKind::Ring, true); }
 
@@ -38,3 +62,4 @@ void ButtonRing(benchmark::State& state) { Rasterise(state, ShapeKind::Ring, tru
 
 BENCHMARK(ButtonDisc)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ButtonRing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TutorialShade)->Unit(benchmark::kMicrosecond);

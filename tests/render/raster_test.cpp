@@ -96,7 +96,7 @@ TEST_F(ShapeMeshes, OneFillShapesRunByRunMatchTheExactRaster) {
     // outside it; a card with its edges inside the patch; one fading out downwards), and the
     // other one-outline shapes: rounded, round, turned (colour changing along the rows), soft,
     // cut by a fill amount, faded as a whole; a glow's rings round its centre; rings thin,
-    // thick and small.
+    // thick and small; the tutorial's shade, its soft hole a ring of quads among fans.
     const Color top{0.17f, 0.19f, 0.42f, 1}, bottom{0.36f, 0.25f, 0.66f, 1};
     const struct {
         const char* name;
@@ -105,6 +105,7 @@ TEST_F(ShapeMeshes, OneFillShapesRunByRunMatchTheExactRaster) {
         int x0, y0, w, h;
         Color second;
         float corner = 0, softness = 0, turn = 0, fill = 1, fade = 1, thickness = 0;
+        Vector2 at{};
     } cases[] = {
         {"screen", ShapeKind::Gradient, {10.8f, 19.2f}, 0, 0, 1080, 1920, bottom},
         {"past the screen", ShapeKind::Gradient, {11.2f, 19.6f}, 0, 0, 1080, 1920, bottom},
@@ -120,6 +121,8 @@ TEST_F(ShapeMeshes, OneFillShapesRunByRunMatchTheExactRaster) {
         {"ring", ShapeKind::Ring, {1.8f, 1.8f}, 440, 860, 200, 200, bottom, 0, 0, 0, 1, 1, 0.12f},
         {"thick ring", ShapeKind::Ring, {1.8f, 1.8f}, 440, 860, 200, 200, bottom, 0, 0, 0, 1, 1, 0.6f},
         {"small ring", ShapeKind::Ring, {0.3f, 0.3f}, 520, 940, 40, 40, bottom, 0, 0, 0, 1, 1, 0.3f},
+        {"spotlight", ShapeKind::Spotlight, {42, 42}, 0, 0, 1080, 1920, bottom, 2.15f, 0.9f, 0, 1, 0.62f},
+        {"spotlight's edge", ShapeKind::Spotlight, {42, 42}, 150, 700, 700, 500, bottom, 2.15f, 0.9f, 0, 1, 0.62f, 0, {-0.373f, 1.181f}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,6 +137,7 @@ TEST_F(ShapeMeshes, OneFillShapesRunByRunMatchTheExactRaster) {
         item.size = c.size;
         item.transform.a = item.transform.d = std::cos(c.turn);
         item.transform.b = std::sin(c.turn), item.transform.c = -std::sin(c.turn);
+        item.transform.tx = c.at.x, item.transform.ty = c.at.y;
         Mesh mesh;
         BuildSpriteMesh(item, camera, mesh);
         const auto exact = RasterArgb(mesh, c.x0, c.y0, c.w, c.h, c.fade);

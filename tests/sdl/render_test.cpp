@@ -496,6 +496,45 @@ TEST_F(SdlRender, MovingFadingAndScalingShapesReuseTheirImageAndRestExact) {
     }
 }
 
+// The tutorial's shade jumps its hole from one place to the next. Only the square around
+// the hole is rasterised, only where it was and is goes into the damage, and every frame is
+// the same as the shade turned by a hair (rasterised whole, nothing taken as known), over a
+// scene that shows any mistake in blending; squeezed as the Double tutorial squeezes it, too.
+TEST_F(SdlRender, TheShadesHoleJumpsRedrawingOnlyAroundItAndLooksAsIfRasterisedWhole) {
+    const Vector3 places[] = {{-2.1f, 1.3f, 0}, {1.87f, -2.4f, 0}, {4.9f, 8.7f, 0}, {0.3f, 0.2f, 0}};
+    const auto frames = [&](float turn, std::vector<SDL_Rect>* damage) {
+        Open(540, 960);
+        Shape(ShapeKind::Gradient, {0, 0}, {14, 24}, {0.17f, 0.18f, 0.43f, 1});
+        for (const Vector3& at : places) Shape(ShapeKind::Disc, at, {0.6f, 0.6f}, kWhite, 1);
+        SpriteRenderer* shade = Shape(ShapeKind::Spotlight, {0, 0}, {84, 84}, {0.04f, 0.03f, 0.12f, 0.62f}, 2);
+        Sprite s = shade->sprite();
+        s.cornerRadius = 2.15f, s.softness = 0.9f;
+        shade->sprite(s);
+        shade->transform().localRotation(turn);
+        std::vector<FrameImage> out;
+        for (const Vector3& at : places) {
+            shade->transform().position(at);
+            out.push_back(backend->Capture(*engine));
+            if (damage) damage->push_back(backend->lastDamage());
+        }
+        shade->transform().localScale({1, 0.7f, 1});
+        out.push_back(backend->Capture(*engine));
+        return out;
+    };
+    std::vector<SDL_Rect> damage;
+    const std::vector<FrameImage> fast = frames(0, &damage), whole = frames(1e-7f, nullptr);
+    for (std::size_t i = 0; i < fast.size(); ++i) EXPECT_EQ(fast[i].pixels, whole[i].pixels) << "frame " << i;
+    // Each jump's damage holds the squares around the old and the new hole, and little more.
+    const float ppu = engine->camera().pixelsPerUnit(), side = 2 * (2.15f + 0.9f) * ppu;
+    for (std::size_t i = 1; i < damage.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Vector2 from = engine->camera().WorldToScreenPoint(places[i - 1]), to = engine->camera().WorldToScreenPoint(places[i]);
+        EXPECT_LE(damage[i].w, int(std::abs(to.x - from.x) + side) + 130) << "tiles of 64 pixels on either side";
+        EXPECT_LE(damage[i].h, int(std::abs(to.y - from.y) + side) + 130);
+        EXPECT_GT(damage[i].w, int(std::min(540.0f, std::abs(to.x - from.x) + side) * 0.5f));
+    }
+}
+
 // A page of buttons that pops and comes to rest all at once is drawn exactly again a few
 // buttons a frame, so no one frame rasterises them all; it gets there even while something
 // else is rasterised anew every frame (a shape whose colour keeps changing).

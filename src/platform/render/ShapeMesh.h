@@ -15,3 +15,6 @@ void BuildLineMesh(const DrawItem& item, const Camera& camera, Mesh& out);
 // The pixel corners of a sprite's rectangle: top-left, top-right, bottom-right, bottom-left
 // of its local rectangle (for textures and text).
 std::array<Vector2, 4> SpriteCorners(const DrawItem& item, const Camera& camera);
+// The pixel corners of the square around a spotlight's hole and its soft edge, in the same
+// order: the rest of its rectangle is all of the item's colour.
+std::array<Vector2, 4> SpotlightSquare(const DrawItem& item, const Camera& camera);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <unordered_set>
 #include <sstream>
 #include <utility>
 
@@ -54,6 +55,17 @@ SDL_Rect RawRect(const Mesh& mesh) {
 }
 
 int Quantised(float v) { return int(std::lround(v * 4096)); }
+
+// What a tile of one colour draws where it lies, the same for any piece drawing the same
+// pixels; 0 for a picture of its own.
+uint64_t EvenKey(const TexturePiece& piece) {
+    if (!piece.even) return 0;
+    Fnv1a h;
+    h.Add(piece.dst.x), h.Add(piece.dst.y), h.Add(piece.dst.w), h.Add(piece.dst.h);
+    h.Add(uint32_t(piece.fill.r) << 24 | uint32_t(piece.fill.g) << 16 | uint32_t(piece.fill.b) << 8 | piece.fill.a);
+    h.Add(int(piece.tint.a)), h.Add(int(piece.filled)), h.Add(int(piece.blend));
+    return h.value() | 1;
+}
 
 // A sprite neither turned nor sheared: its edges run along the pixel rows and columns.
 bool Upright(const DrawItem& item) {
@@ -193,7 +205,9 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
         p.id = item.sequence * 16 + uint64_t(std::min(15, seen[item.sequence]++));
         if (!Reuse(item, p)) Prepare(item, p);
         // An approximate copy differs from the exact image the same item gets once it rests.
-        footprints[p.id] = {p.signature ^ (p.approximate ? kApproximate : 0), p.rect};
+        Footprint& print = footprints[p.id] = {p.signature ^ (p.approximate ? kApproximate : 0), p.rect, {}};
+        if (!p.clipped && std::any_of(p.pieces.begin(), p.pieces.end(), [](const TexturePiece& t) { return t.even; }))
+            for (const TexturePiece& t : p.pieces) print.pieces.emplace_back(EvenKey(t), t.dst);
         const auto old = lastFootprints_.find(p.id);
         if (old == lastFootprints_.end()) {
             grow(p.rect);
@@ -201,9 +215,8 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
             if (unchanged) steady = i + 1;
             continue;
         }
-        if (old->second.signature != footprints[p.id].signature || !SDL_RectEquals(&old->second.rect, &p.rect)) {
-            grow(old->second.rect);
-            grow(p.rect);
+        if (old->second.signature != print.signature || !SDL_RectEquals(&old->second.rect, &p.rect)) {
+            if (!GrowByTiles(old->second, print, grow)) grow(old->second.rect), grow(p.rect);
             leading = false;
             unchanged = false;
         } else {
@@ -238,6 +251,27 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     lastMasked_ = std::exchange(masked_, {});
     std::erase_if(maskedLooks_, [this](const auto& entry) { return entry.second.lastUsed + 1 < frame_; });
     list_ = nullptr;
+}
+
+// An item in tiles that changed in some of them (the tutorial's shade, its hole moved): the
+// tiles that draw what they drew before are not grown into the damage. False when either
+// frame's item is not in such tiles.
+template <class Grow>
+bool SdlDrawer::GrowByTiles(const Footprint& before, const Footprint& now, Grow& grow) {
+    if (before.pieces.empty() || now.pieces.empty()) return false;
+    const auto keys = [](const Footprint& f) {
+        std::unordered_set<uint64_t> out;
+        for (const auto& [key, dst] : f.pieces)
+            if (key != 0) out.insert(key);
+        return out;
+    };
+    const auto grown = [&grow](const Footprint& f, const std::unordered_set<uint64_t>& other) {
+        for (const auto& [key, dst] : f.pieces)
+            if (key == 0 || !other.contains(key)) grow(dst);
+    };
+    grown(now, keys(before));
+    grown(before, keys(now));
+    return true;
 }
 
 std::size_t SdlDrawer::Backdrop() const {
@@ -598,8 +632,10 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
         shape = shapes_.Use(key);
         if (!shape && canon.kind == DrawItem::Kind::Sprite && canon.sprite.shape == ShapeKind::Glow)
             shape = shapes_.AddGlow(key, mesh_, patch, baked);
-        else if (!shape)
-            shape = shapes_.AddImage(key, mesh_, patch, baked, OneFill(canon));
+        else if (!shape) {
+            SDL_Rect busy;
+            shape = shapes_.AddImage(key, mesh_, patch, baked, OneFill(canon), SpotlightBusy(canon, patch, busy) ? &busy : nullptr);
+        }
     }
     if (!shape) return;
     // A whole image serves the frames of a move that may follow.
@@ -609,6 +645,25 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     out.shape = key;
     out.approximate = baked != fade;
     ShapeCache::Pieces(*shape, Vector2{float(patch.x), float(patch.y)}, 1, ToSdlChannel(fade / baked), true, out.pieces);
+}
+
+// The tutorial's shade is all of its colour but for the square around its hole, where its
+// rectangle's edges lie beyond the patch: only that square needs rasterising as the hole
+// moves. False for any other shape.
+bool SdlDrawer::SpotlightBusy(const DrawItem& canon, const SDL_Rect& patch, SDL_Rect& busy) const {
+    if (canon.kind != DrawItem::Kind::Sprite || canon.sprite.shape != ShapeKind::Spotlight || !Upright(canon)) return false;
+    const SDL_Rect whole = RawRect(mesh_);
+    const SDL_Rect inside{whole.x + 2, whole.y + 2, whole.w - 4, whole.h - 4};
+    SDL_Rect both;
+    if (!SDL_IntersectRect(&inside, &patch, &both) || !SDL_RectEquals(&both, &patch)) return false;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vector2 p : SpotlightSquare(canon, *camera_)) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    busy = {int(std::floor(x0)) - 2, int(std::floor(y0)) - 2, int(std::ceil(x1)) - int(std::floor(x0)) + 4,
+            int(std::ceil(y1)) - int(std::floor(y0)) + 4};
+    return true;
 }
 
 // Pixels a frame rasterises before shapes that come to rest wait for the next.
@@ -631,8 +686,9 @@ bool SdlDrawer::ReuseLook(const DrawItem& canon, float fade, float baked, Prepar
     return true;
 }
 
-// Shapes made of one filled outline and its feather, of one closed band (a ring) or of rings
-// around one centre (a glow), whose triangles never overlap: rasterised without a float patch,
+// Shapes made of one filled outline and its feather, of one closed band (a ring), of rings
+// around one centre (a glow) or of a rectangle around a soft hole (the tutorial's shade),
+// whose triangles never overlap: rasterised without a float patch,
 // their insides filled run by run where the colour does not change along a row (a full-screen
 // gradient would otherwise cost most of the first frame, the menu's glows most of its first).
 bool SdlDrawer::OneFill(const DrawItem& item) {
@@ -644,7 +700,8 @@ bool SdlDrawer::OneFill(const DrawItem& item) {
     case ShapeKind::Gradient:
     case ShapeKind::Disc:
     case ShapeKind::Ring:
-    case ShapeKind::Glow: return true;
+    case ShapeKind::Glow:
+    case ShapeKind::Spotlight: return true;
     default: return false;
     }
 }

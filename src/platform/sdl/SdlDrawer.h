@@ -76,6 +76,9 @@ private:
     struct Footprint {
         uint64_t signature;
         SDL_Rect rect;
+        // An item in tiles of one colour: its pieces, each by what it draws (0: a picture of
+        // its own), so that only the tiles that differ count as changed.
+        std::vector<std::pair<uint64_t, SDL_Rect>> pieces;
     };
     // Pixels an item paints opaque over all below it.
     struct Cover {
@@ -87,6 +90,8 @@ private:
     // How many items lie under the first one drawn over others that covers the whole picture.
     std::size_t Backdrop() const;
     void Clear(const SDL_Rect& rect);
+    template <class Grow>
+    static bool GrowByTiles(const Footprint& before, const Footprint& now, Grow& grow);
     void DrawItems(std::size_t from, std::size_t to, const SDL_Rect& area);
     uint64_t PrefixKey(std::size_t count) const;
     bool BuildBase(std::size_t count);
@@ -94,6 +99,7 @@ private:
     void Prepare(const DrawItem& item, Prepared& out);
     void PrepareShape(const DrawItem& item, Prepared& out);
     bool ReuseLook(const DrawItem& canon, float fade, float baked, Prepared& out);
+    bool SpotlightBusy(const DrawItem& canon, const SDL_Rect& patch, SDL_Rect& busy) const;
     std::size_t SettleBudget() const;
     static bool OneFill(const DrawItem& item);
     void PrepareMasked(const DrawItem& item, Prepared& out);

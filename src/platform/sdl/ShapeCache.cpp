@@ -153,12 +153,12 @@ ShapeCache::Strip ShapeCache::MakeStrip(const std::vector<uint32_t>& pixels, int
     return strip;
 }
 
-ShapeCache::Entry* ShapeCache::AddImage(uint64_t key, const Mesh& mesh, const SDL_Rect& rect, float fade, bool oneFill) {
+ShapeCache::Entry* ShapeCache::AddImage(uint64_t key, const Mesh& mesh, const SDL_Rect& rect, float fade, bool oneFill, const SDL_Rect* busy) {
     rasterised_ += std::size_t(rect.w) * std::size_t(rect.h);
     Entry entry;
     entry.w = rect.w, entry.h = rect.h;
     if (int64_t(rect.w) * rect.h >= kTiledPixels) {
-        if (!Tiled(mesh, rect, fade, oneFill, entry)) return nullptr;
+        if (!Tiled(mesh, rect, fade, oneFill, busy ? *busy : rect, entry)) return nullptr;
     } else {
         entry.texture = oneFill ? RunsTexture(mesh, rect, fade, &entry.opaque)
                                 : MakePixelTexture(renderer_, RasterArgb(mesh, rect.x, rect.y, rect.w, rect.h, fade), rect.w, rect.h, &entry.opaque);
@@ -174,7 +174,7 @@ ShapeCache::Entry* ShapeCache::AddImage(uint64_t key, const Mesh& mesh, const SD
 ShapeCache::Entry* ShapeCache::AddGlow(uint64_t key, const Mesh& mesh, const SDL_Rect& rect, float fade) {
     const int side = std::min(rect.w, rect.h);
     const int f = side >= kQuarterLight ? 4 : side >= kQuarterLight / 2 ? 2 : 1;
-    if (f == 1) return AddImage(key, mesh, rect, fade, true);
+    if (f == 1) return AddImage(key, mesh, rect, fade, true, nullptr);
     rasterised_ += std::size_t(rect.w) * std::size_t(rect.h) / std::size_t(f * f);
     Mesh faded = mesh;
     for (MeshVertex& v : faded.vertices) v.color.a *= fade;
@@ -188,27 +188,49 @@ ShapeCache::Entry* ShapeCache::AddGlow(uint64_t key, const Mesh& mesh, const SDL
 
 // A large image (the tutorial's shade around its hole) is mostly of one colour, or
 // clear, in places: kept in tiles, only those with a picture of their own take its pixels.
-// Rasterised a band of tiles at a time, so no whole image is ever made.
-bool ShapeCache::Tiled(const Mesh& mesh, const SDL_Rect& rect, float fade, bool oneFill, Entry& entry) {
+// Rasterised a band of tiles at a time, so no whole image is ever made; tiles wholly outside
+// `busy` are not rasterised at all but take the colour of one pixel there.
+bool ShapeCache::Tiled(const Mesh& mesh, const SDL_Rect& rect, float fade, bool oneFill, const SDL_Rect& busy, Entry& entry) {
+    const auto raster = [&](int x, int y, int w, int h) {
+        if (!oneFill) return RasterArgb(mesh, x, y, w, h, fade);
+        std::vector<uint32_t> pixels(std::size_t(w) * std::size_t(h));
+        RasterArgbRuns(mesh, x, y, w, h, fade, pixels.data(), w);
+        return pixels;
+    };
+    bool even = false;  // some tiles lie outside `busy`, all of `plain`
+    uint32_t plain = 0;
+    for (const SDL_Point p : {SDL_Point{rect.x, rect.y}, SDL_Point{rect.x + rect.w - 1, rect.y + rect.h - 1}})
+        if (!even && !SDL_PointInRect(&p, &busy)) even = true, plain = raster(p.x, p.y, 1, 1)[0];
     std::unordered_map<uint32_t, SDL_Texture*> shared;  // a translucent colour's square
     std::vector<uint32_t> band, tile;
     for (int top = 0; top < rect.h; top += kTileSide) {
         const int rows = std::min(kTileSide, rect.h - top);
-        if (oneFill) {
-            band.resize(std::size_t(rect.w) * std::size_t(rows));
-            RasterArgbRuns(mesh, rect.x, rect.y + top, rect.w, rows, fade, band.data(), rect.w);
-        } else {
-            band = RasterArgb(mesh, rect.x, rect.y + top, rect.w, rows, fade);
+        // The band's columns of tiles that reach into `busy`: only they are rasterised.
+        int from = 0, to = rect.w;
+        if (even) {
+            const SDL_Rect bandRect{rect.x, rect.y + top, rect.w, rows};
+            SDL_Rect cross;
+            if (SDL_IntersectRect(&bandRect, &busy, &cross)) {
+                from = (cross.x - rect.x) / kTileSide * kTileSide;
+                to = std::min(rect.w, (cross.x + cross.w - rect.x + kTileSide - 1) / kTileSide * kTileSide);
+            } else {
+                from = to = 0;
+            }
         }
+        if (to > from) band = raster(rect.x + from, rect.y + top, to - from, rows);
         for (int left = 0; left < rect.w; left += kTileSide) {
             const int cols = std::min(kTileSide, rect.w - left);
-            tile.resize(std::size_t(cols) * std::size_t(rows));
-            for (int y = 0; y < rows; ++y)
-                std::copy_n(&band[std::size_t(y) * std::size_t(rect.w) + std::size_t(left)], cols, &tile[std::size_t(y) * std::size_t(cols)]);
             Tile t;
             t.at = {left, top, cols, rows};
-            const uint32_t first = tile[0];
-            if (std::all_of(tile.begin(), tile.end(), [first](uint32_t p) { return p == first; })) {
+            const bool outside = left < from || left >= to;
+            if (!outside) {
+                tile.resize(std::size_t(cols) * std::size_t(rows));
+                for (int y = 0; y < rows; ++y)
+                    std::copy_n(&band[std::size_t(y) * std::size_t(to - from) + std::size_t(left - from)], cols,
+                                &tile[std::size_t(y) * std::size_t(cols)]);
+            }
+            const uint32_t first = outside ? plain : tile[0];
+            if (outside || std::all_of(tile.begin(), tile.end(), [first](uint32_t p) { return p == first; })) {
                 const Uint8 a = Uint8(first >> 24);
                 if (a == 0) continue;
                 t.fill = {Uint8(first >> 16), Uint8(first >> 8), Uint8(first), a};
@@ -354,13 +376,14 @@ void ShapeCache::TilePieces(const Entry& shape, Vector2 at, float scale, Uint8 t
         piece.dst = {X(t.at.x), Y(t.at.y), X(t.at.x + t.at.w) - X(t.at.x), Y(t.at.y + t.at.h) - Y(t.at.y)};
         if (piece.dst.w <= 0 || piece.dst.h <= 0) continue;
         piece.tint.a = tint;
+        piece.fill = t.fill;
+        piece.even = t.fill.a > 0;
         if (t.texture) {
             piece.texture = t.texture;
             piece.src = {0, 0, t.at.w, t.at.h};
             piece.blend = t.opaque && tint == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         } else {
             piece.filled = true;
-            piece.fill = t.fill;
         }
         out.push_back(piece);
     }

@@ -75,8 +75,8 @@ public:
     // A shape whose rows are of one colour between its sides; null when they are not after all.
     Entry* AddRows(uint64_t key, const Mesh& mesh, const SDL_Rect& rect, float fade);
     // Its image, in tiles when large; `oneFill` for a mesh whose triangles never overlap.
-    // Null when SDL refuses.
-    Entry* AddImage(uint64_t key, const Mesh& mesh, const SDL_Rect& rect, float fade, bool oneFill);
+    // Outside `busy` (null: nowhere) the image is of one colour. Null when SDL refuses.
+    Entry* AddImage(uint64_t key, const Mesh& mesh, const SDL_Rect& rect, float fade, bool oneFill, const SDL_Rect* busy);
     // A soft light (a glow), reduced when large.
     Entry* AddGlow(uint64_t key, const Mesh& mesh, const SDL_Rect& rect, float fade);
 
@@ -105,7 +105,7 @@ private:
     // The mesh over `rect` rasterised straight into a new texture's pixels (one fill).
     SdlTexture RunsTexture(const Mesh& mesh, const SDL_Rect& rect, float fade, bool* opaque);
     // The mesh over `rect`, rasterised band by band into tiles.
-    bool Tiled(const Mesh& mesh, const SDL_Rect& rect, float fade, bool oneFill, Entry& entry);
+    bool Tiled(const Mesh& mesh, const SDL_Rect& rect, float fade, bool oneFill, const SDL_Rect& busy, Entry& entry);
     static void RowsPieces(const Entry& shape, Vector2 at, float scale, Uint8 tint, bool exact, std::vector<TexturePiece>& out);
     static void TilePieces(const Entry& shape, Vector2 at, float scale, Uint8 tint, std::vector<TexturePiece>& out);
 

@@ -34,6 +34,7 @@ struct TexturePiece {
     bool opaqueRuns = false;                       // only the opaque ones (the rest are tiled)
     bool filled = false;  // dst filled with `fill` instead of a texture
     SDL_Color fill{0, 0, 0, 0};
+    bool even = false;    // every pixel it copies or fills is `fill` (a tile of one colour)
     const SoftLight* light = nullptr;  // sampled over dst instead of a texture,
     Vector2 lightAt;                   // its top left there, at this scale
     float lightScale = 1;

@@ -55,6 +55,10 @@ SCENARIOS = {
     "level list": (MENU + "press GotoSelectLevel 0\nwait 1.5\n", "wait 4\n"),
     "sliding": (MENU, slides(4)),
     "drag": (LEVEL_1, drag_moves(240)),
+    # A level opening from the list, and the four bends that play Normal 1 through its
+    # tutorial (every one a step of it, the last one the win).
+    "level opening": (MENU + "press GotoSelectLevel 0\nwait 1.5\n", "press OnClick 1\nwait 1.5\n"),
+    "tutorial bends": (LEVEL_1, WIN_1),
     "win sweep": (LEVEL_1 + WIN_1, "wait 1.8\n"),
     "board": (LEVEL_1 + WIN_1 + "wait 4\npress Next\nwait 4\n", "wait 4\n"),
     "pause": (LEVEL_1 + WIN_1 + "wait 4\npress Next\nwait 4\npress PauseButton\nwait 1.5\n", "wait 4\n"),
@@ -126,7 +130,10 @@ def proc_peak(pid):
 
 
 def late_frames(log, first, last):
-    return sum(1 for m in re.finditer(r"Late frame (\d+):", log) if first < int(m.group(1)) <= last)
+    """How many frames of the stretch were late, and by how many milliseconds in all."""
+    over = [float(m.group(2)) for m in re.finditer(r"Late frame (\d+): ([0-9.]+) ms over", log)
+            if first < int(m.group(1)) <= last]
+    return len(over), sum(over)
 
 
 def first_frame_ms(log):
@@ -136,7 +143,11 @@ def first_frame_ms(log):
 
 class Run:
     def __init__(self, cpu, frames, late, peak, first):
-        self.cpu, self.frames, self.late, self.peak, self.first = cpu, frames, late, peak, first
+        self.cpu, self.frames, self.peak, self.first = cpu, frames, peak, first
+        self.late, self.over = late
+
+    def lateness(self, bare):
+        return f"late frames {self.late} of {self.frames}, {self.over:.0f} ms over (bare {bare.late})"
 
 
 def fresh(data_dir):
@@ -259,10 +270,10 @@ def main():
     for size in sizes:
         bare = run_bare(size)
         tag = f"{size[0]} × {size[1]}"
-        for name in ("menu", "level list", "board", "pause", "sliding", "win sweep", "drag"):
+        for name in ("menu", "level list", "board", "pause", "sliding", "level opening", "tutorial bends", "win sweep", "drag"):
             before, during = SCENARIOS[name]
             r = run_game(work, name.replace(" ", "-"), size, before, during, data_dir)
-            row(f"CPU %, {name}, {tag}", r.cpu, bare.cpu, "%", f"late frames {r.late} of {r.frames} (bare {bare.late})")
+            row(f"CPU %, {name}, {tag}", r.cpu, bare.cpu, "%", r.lateness(bare))
             if name in ("menu", "board", "drag"):
                 row(f"peak MB, {name}, {tag}", r.peak, bare.peak, "MB")
         first = sorted(run_game(work, "first", size, "", "wait 0.1\n", data_dir).first for _ in range(3))[1]
@@ -274,7 +285,7 @@ def main():
         bare = run_bare(big)
         before, during = SCENARIOS["sliding"]
         r = run_game(work, "sliding-big", big, before, during, data_dir)
-        row("CPU %, sliding, 2160 × 3840", r.cpu, bare.cpu, "%", f"late frames {r.late} of {r.frames} (bare {bare.late})")
+        row("CPU %, sliding, 2160 × 3840", r.cpu, bare.cpu, "%", r.lateness(bare))
         r = run_game(work, "drag-big", big, *SCENARIOS["drag"], data_dir)
         row("peak MB, drag, 2160 × 3840", r.peak, bare.peak, "MB")
 
@@ -283,7 +294,7 @@ def main():
             bare = run_bare(size)
             r = run_game(work, "sliding-curve", size, before, during, data_dir)
             row(f"CPU %, sliding, {size[0]} × {size[1]}", r.cpu, bare.cpu, "%",
-                f"late frames {r.late} of {r.frames} (bare {bare.late})")
+                r.lateness(bare))
 
         # Instructions a frame: the difference of a short and a long stretch, over its frames.
         size = (540, 960)

@@ -147,6 +147,35 @@ TEST_F(ShapeMeshes, OneFillShapesRunByRunMatchTheExactRaster) {
     }
 }
 
+// A mask's coverage, as the board's dots and segments make it (discs and turned bars that
+// overlap), is the alpha of the exact raster, pixel for pixel, across bands of rows.
+TEST_F(ShapeMeshes, MaskCoverageIsTheExactRastersAlpha) {
+    Mesh mesh;
+    const auto add = [&](ShapeKind shape, Vector2 at, Vector2 size, float turn) {
+        DrawItem item;
+        item.kind = DrawItem::Kind::Mask;
+        item.sprite.shape = shape;
+        item.size = size;
+        item.transform = {std::cos(turn), -std::sin(turn), std::sin(turn), std::cos(turn), at.x, at.y};
+        BuildSpriteMesh(item, camera, mesh);
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Vector2 a{-1.6f + 1.6f * float(i), 0.8f}, b{-0.8f + 1.6f * float(i), -0.83f};
+        add(ShapeKind::Disc, a, {0.4f, 0.4f}, 0);
+        const Vector2 d = b - a;
+        add(ShapeKind::Rect, (a + b) * 0.5f, {d.magnitude(), 0.2f}, std::atan2(d.y, d.x));
+    }
+    add(ShapeKind::Disc, {0.013f, 0.007f}, {0.9f, 0.9f}, 0);
+    const int x0 = 540 - 230, y0 = 960 - 110, w = 460, h = 220;
+    const std::vector<uint32_t> argb = RasterArgb(mesh, x0, y0, w, h);
+    const std::vector<uint8_t> alpha = RasterAlpha(mesh, x0, y0, w, h);
+    ASSERT_EQ(alpha.size(), argb.size());
+    int wrong = 0, covered = 0;
+    for (std::size_t i = 0; i < alpha.size(); ++i) wrong += alpha[i] != uint8_t(argb[i] >> 24), covered += alpha[i] > 0;
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(covered, w * h / 10) << "the shapes lie in the patch";
+}
+
 TEST_F(ShapeMeshes, RenderersMakeTheirItems) {
     GameObject* o = engine.CreateObject("line");
     o->transform().position({1, 2});

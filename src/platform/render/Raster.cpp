@@ -75,6 +75,12 @@ struct ScanTriangle {
         return colFirst <= colLast;
     }
 
+    // The alpha at the centre of pixel (col, row), within 0…1: as At gives it.
+    float AlphaAt(int col, int row) const {
+        const float dx = float(col) + 0.5f - xs[0], dy = float(row) + 0.5f - ys[0];
+        return std::clamp(v0[3] + ddx[3] * dx + ddy[3] * dy, 0.0f, 1.0f);
+    }
+
     // The colour at the centre of pixel (col, row), each channel within 0…1.
     void At(int col, int row, float s[4]) const {
         const float dx = float(col) + 0.5f - xs[0], dy = float(row) + 0.5f - ys[0];
@@ -163,6 +169,35 @@ void RasterArgbRuns(const Mesh& mesh, int x0, int y0, int width, int height, flo
             }
         }
     }
+}
+
+std::vector<uint8_t> RasterAlpha(const Mesh& mesh, int x0, int y0, int width, int height) {
+    constexpr int kBandRows = 64;
+    width = std::max(0, width), height = std::max(0, height);
+    std::vector<uint8_t> out(std::size_t(width) * std::size_t(height));
+    std::vector<float> band;
+    for (int top = 0; top < height; top += kBandRows) {
+        const int rows = std::min(kBandRows, height - top);
+        band.assign(std::size_t(width) * std::size_t(rows), 0.0f);
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            ScanTriangle t;
+            if (!t.Setup(mesh.vertices[std::size_t(mesh.indices[i])], mesh.vertices[std::size_t(mesh.indices[i + 1])],
+                         mesh.vertices[std::size_t(mesh.indices[i + 2])], x0, y0 + top, rows))
+                continue;
+            for (int row = t.rowFirst; row <= t.rowLast; ++row) {
+                int colFirst = 0, colLast = -1;
+                if (!t.Span(row, width, colFirst, colLast)) continue;
+                float* a = &band[std::size_t(row) * std::size_t(width)];
+                for (int col = colFirst; col <= colLast; ++col) {
+                    const float s = t.AlphaAt(col, row);
+                    a[col] = s + a[col] * (1 - s);
+                }
+            }
+        }
+        uint8_t* dst = &out[std::size_t(top) * std::size_t(width)];
+        for (std::size_t i = 0; i < band.size(); ++i) dst[i] = uint8_t(std::clamp(band[i], 0.0f, 1.0f) * 255 + 0.5f);
+    }
+    return out;
 }
 
 std::vector<uint32_t> RasterArgbRuns(const Mesh& mesh, int x0, int y0, int width, int height, float fade) {

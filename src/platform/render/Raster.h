@@ -37,6 +37,9 @@ private:
 // more than a band in floats.
 std::vector<uint32_t> RasterArgb(const Mesh& mesh, int x0, int y0, int width, int height, float fade = 1);
 
+// The alpha alone of RasterArgb's pixels (fade 1), a byte a pixel: a mask's coverage.
+std::vector<uint8_t> RasterAlpha(const Mesh& mesh, int x0, int y0, int width, int height);
+
 // As RasterArgb, for meshes whose triangles do not overlap (one filled outline and its
 // feather): each pixel is its one triangle's colour, so a triangle's run along a row in which
 // that colour does not change (the inside of a flat or upright-gradient fill) is filled with

@@ -719,12 +719,7 @@ void SdlDrawer::UpdateMask() {
     maskRect_ = rect;
     maskCoverage_.clear();
     if (maskRect_.w <= 0 || maskRect_.h <= 0) return;
-    // The coverage is the alpha of the masks' image, made a band of rows at a time.
-    maskCoverage_.reserve(std::size_t(maskRect_.w) * std::size_t(maskRect_.h));
-    for (int top = 0; top < maskRect_.h; top += kBandRows) {
-        const std::vector<uint32_t> band = RasterArgb(mesh_, maskRect_.x, maskRect_.y + top, maskRect_.w, std::min(kBandRows, maskRect_.h - top));
-        for (uint32_t p : band) maskCoverage_.push_back(uint8_t(p >> 24));
-    }
+    maskCoverage_ = RasterAlpha(mesh_, maskRect_.x, maskRect_.y, maskRect_.w, maskRect_.h);
 }
 
 // An item that shows only inside the masks: rasterised over the masks' rectangle and

@@ -138,7 +138,10 @@ void WrapParagraph(const std::string& paragraph, int maxWidth, MeasureFn measure
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::string& assetsDir, bool keepFrame)
-    : renderer_(renderer), text_(renderer, assetsDir + "/fonts"), images_(renderer, assetsDir), shapes_(renderer), keepFrame_(keepFrame) {}
+    : renderer_(renderer), text_(renderer, assetsDir + "/fonts"), images_(renderer, assetsDir), shapes_(renderer), keepFrame_(keepFrame) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 // The window's own format, so showing the kept frame is a plain copy, not a conversion.
 Uint32 SdlDrawer::PictureFormat() const {
@@ -505,6 +508,7 @@ void SdlDrawer::DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::
             parts_.assign(1, shown);
             for (const Cover& c : later) Subtract(c.rect, parts_);
             if (parts_.empty()) continue;
+            if (a < 255 && BlendRows(run.colour, a)) continue;
             SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, run.colour.r, run.colour.g, run.colour.b, a);
             SDL_RenderFillRects(renderer_, parts_.data(), int(parts_.size()));
@@ -529,6 +533,46 @@ void SdlDrawer::DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::
                              {{c[3].x, c[3].y}, col, {0, 1}}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, t, v, 4, indices, 6);
+}
+
+// Rows of one colour blended at `alpha` over the parts_ (a fading background, a moving
+// veil): SDL's software renderer blends a rectangle it fills at about twice the cost of a
+// copy from an image without alpha of its own faded as a whole, so the rows are copied from
+// a band of that colour. Within a level of the fill. False where the renderer is not a
+// software one (a GPU fills for nothing) or the band cannot be had.
+bool SdlDrawer::BlendRows(SDL_Color colour, Uint8 alpha) {
+    if (!software_) return false;
+    int w = 0;
+    if (rowBand_) SDL_QueryTexture(rowBand_.get(), nullptr, nullptr, &w, nullptr);
+    if (w < width_) {
+        rowBand_.reset(SDL_CreateTexture(renderer_, PictureFormat(), SDL_TEXTUREACCESS_STREAMING, width_, kBandRows));
+        if (!rowBand_) return false;
+        SDL_SetTextureBlendMode(rowBand_.get(), SDL_BLENDMODE_BLEND);
+        rowBandColour_ = {0, 0, 0, 0};
+        rowBandRows_ = 0;
+    }
+    int rows = 0, widest = 0;
+    for (const SDL_Rect& r : parts_) rows = std::max(rows, std::min(r.h, kBandRows)), widest = std::max(widest, r.w);
+    const bool same = rowBandColour_.r == colour.r && rowBandColour_.g == colour.g && rowBandColour_.b == colour.b && rowBandColour_.a == 255;
+    if (!same || rowBandRows_ < rows || rowBandWidth_ < widest) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        const SDL_Rect area{0, 0, widest, rows};
+        if (SDL_LockTexture(rowBand_.get(), &area, &pixels, &pitch) != 0) return false;
+        const uint32_t value = 0xFF000000u | uint32_t(colour.r) << 16 | uint32_t(colour.g) << 8 | colour.b;
+        for (int y = 0; y < rows; ++y) std::fill_n(static_cast<uint32_t*>(pixels) + std::size_t(y) * std::size_t(pitch / 4), widest, value);
+        SDL_UnlockTexture(rowBand_.get());
+        rowBandColour_ = {colour.r, colour.g, colour.b, 255};
+        rowBandRows_ = rows, rowBandWidth_ = widest;
+    }
+    SDL_SetTextureAlphaMod(rowBand_.get(), alpha);
+    for (const SDL_Rect& r : parts_)
+        for (int y = r.y; y < r.y + r.h; y += kBandRows) {
+            const int h = std::min(kBandRows, r.y + r.h - y);
+            const SDL_Rect src{0, 0, r.w, h}, dst{r.x, y, r.w, h};
+            SDL_RenderCopy(renderer_, rowBand_.get(), &src, &dst);
+        }
+    return true;
 }
 
 // A reduced soft light, sampled where it is to be drawn (inside the clip) a band of rows at a

@@ -105,6 +105,7 @@ private:
     void PrepareMasked(const DrawItem& item, Prepared& out);
     const MaskedLook* MovingMaskedLook(const DrawItem& item);
     static void PlaceMaskedLook(const MaskedLook& look, const SDL_Rect& placed, const SDL_Rect& rect, std::vector<uint32_t>& out);
+    bool BlendRows(SDL_Color colour, Uint8 alpha);
     void DrawSoftLight(const TexturePiece& piece);
     void PrepareImage(SDL_Texture* texture, const DrawItem& item, Prepared& out);
     void PrepareText(const DrawItem& item, Prepared& out);
@@ -141,8 +142,13 @@ private:
     std::unordered_map<uint64_t, Prepared> lastShapes_;  // last frame's shapes by item id
 
     SdlTexture scratch_;  // a band of a soft light's pixels on their way to the picture
+    // A band of one colour, without alpha of its own, that blended rows are copied from.
+    SdlTexture rowBand_;
+    SDL_Color rowBandColour_{0, 0, 0, 0};
+    int rowBandRows_ = 0, rowBandWidth_ = 0;
     SdlTexture frameTexture_;
     bool keepFrame_;
+    bool software_ = false;  // SDL's own renderer, drawing in memory
     int frameW_ = 0, frameH_ = 0;
     std::unordered_map<uint64_t, Footprint> lastFootprints_;
     // The first baseItems_ items of the list composed over the clear colour, while they stay.

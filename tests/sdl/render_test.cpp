@@ -535,6 +535,46 @@ TEST_F(SdlRender, TheShadesHoleJumpsRedrawingOnlyAroundItAndLooksAsIfRasterisedW
     }
 }
 
+// A large image kept in tiles (a disc, its inside in tiles of one colour) rises into the
+// screen from below, by whole pixels, over a background the drawer keeps composed: the damage
+// stays on the screen, and around the disc every frame is the background (a gradient and
+// bars) drawn from scratch: a damage reaching past the screen stretched the background's copy.
+TEST_F(SdlRender, ALargeImageRisingFromBelowDamagesOnlyTheScreen) {
+    const Color top{0.17f, 0.18f, 0.43f, 1}, bottom{0.36f, 0.2f, 0.55f, 1};
+    const auto build = [&](float y) {
+        Open(540, 960);
+        SpriteRenderer* background = Shape(ShapeKind::Gradient, {0, 0}, {14, 24}, top);
+        Sprite s = background->sprite();
+        s.secondColor = bottom;
+        background->sprite(s);
+        for (int k = 0; k < 12; ++k) Shape(ShapeKind::Rect, {0, -9.5f + 0.31f * float(k)}, {14, 0.08f}, kGreen);
+        return Shape(ShapeKind::Disc, {0, y}, {9, 9}, kRed, 1);
+    };
+    SpriteRenderer* disc = build(-12);
+    backend->Capture(*engine);
+    const float ppu = engine->camera().pixelsPerUnit(), step = 45 / ppu;
+    std::vector<std::pair<float, FrameImage>> frames;
+    for (int i = 1; i <= 6; ++i) {
+        const float y = -12 + step * float(i);
+        disc->transform().position({0, y, 0});
+        frames.emplace_back(y, backend->Capture(*engine));
+        const SDL_Rect d = backend->lastDamage();
+        EXPECT_TRUE(d.x >= 0 && d.y >= 0 && d.x + d.w <= 540 && d.y + d.h <= 960)
+            << "frame " << i << ": damage " << d.x << "," << d.y << " " << d.w << "x" << d.h;
+    }
+    for (const auto& [y, frame] : frames) {
+        build(y);
+        const FrameImage scratch = backend->Capture(*engine);
+        const Vector2 centre = engine->camera().WorldToScreenPoint({0, y, 0});
+        int wrong = 0;
+        for (int py = 0; py < 960; ++py)
+            for (int px = 0; px < 540; ++px)
+                if (std::hypot(float(px) + 0.5f - centre.x, float(py) + 0.5f - centre.y) > 4.5f * ppu + 2)
+                    wrong += frame.At(px, py) != scratch.At(px, py);
+        EXPECT_EQ(wrong, 0) << "the disc at " << y;
+    }
+}
+
 // A page of buttons that pops and comes to rest all at once is drawn exactly again a few
 // buttons a frame, so no one frame rasterises them all; it gets there even while something
 // else is rasterised anew every frame (a shape whose colour keeps changing).

@@ -16,6 +16,8 @@ void RasterPatch::Fill(const Mesh& mesh) {
 
 namespace {
 
+constexpr int kBandRows = 64;  // a large patch is rasterised this many rows at a time
+
 // One triangle made ready to scan into a patch: its corners relative to the patch, and its
 // premultiplied colour as a plane over them, value = v0 + ddx·(x − ax) + ddy·(y − ay).
 struct ScanTriangle {
@@ -132,7 +134,6 @@ std::vector<uint32_t> RasterPatch::ToArgb(float fade) const {
 }
 
 std::vector<uint32_t> RasterArgb(const Mesh& mesh, int x0, int y0, int width, int height, float fade) {
-    constexpr int kBandRows = 64;
     std::vector<uint32_t> out;
     out.reserve(std::size_t(std::max(0, width)) * std::size_t(std::max(0, height)));
     for (int top = 0; top < height; top += kBandRows) {
@@ -172,7 +173,6 @@ void RasterArgbRuns(const Mesh& mesh, int x0, int y0, int width, int height, flo
 }
 
 std::vector<uint8_t> RasterAlpha(const Mesh& mesh, int x0, int y0, int width, int height) {
-    constexpr int kBandRows = 64;
     width = std::max(0, width), height = std::max(0, height);
     std::vector<uint8_t> out(std::size_t(width) * std::size_t(height));
     std::vector<float> band;

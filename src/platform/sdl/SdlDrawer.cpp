@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
-#include <unordered_set>
 #include <sstream>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -188,8 +188,12 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     std::unordered_map<uint64_t, Footprint> footprints;
     std::unordered_map<uint64_t, int> seen;
     SDL_Rect damage{0, 0, 0, 0};
-    auto grow = [&damage](const SDL_Rect& r) {
-        if (r.w <= 0 || r.h <= 0) return;
+    // Only the screen's part of a change counts: a copy of the base from beyond it would be
+    // stretched over the damage.
+    const SDL_Rect screen{0, 0, width_, height_};
+    auto grow = [&damage, &screen](const SDL_Rect& changed) {
+        SDL_Rect r;
+        if (!SDL_IntersectRect(&changed, &screen, &r)) return;
         if (damage.w <= 0 || damage.h <= 0) damage = r;
         else SDL_UnionRect(&damage, &r, &damage);
     };
@@ -538,7 +542,7 @@ void SdlDrawer::DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::
 // Rows of one colour blended at `alpha` over the parts_ (a fading background, a moving
 // veil): SDL's software renderer blends a rectangle it fills at about twice the cost of a
 // copy from an image without alpha of its own faded as a whole, so the rows are copied from
-// a band of that colour. Within a level of the fill. False where the renderer is not a
+// a band of that colour, within two levels of the fill. False where the renderer is not a
 // software one (a GPU fills for nothing) or the band cannot be had.
 bool SdlDrawer::BlendRows(SDL_Color colour, Uint8 alpha) {
     if (!software_) return false;
@@ -548,21 +552,19 @@ bool SdlDrawer::BlendRows(SDL_Color colour, Uint8 alpha) {
         rowBand_.reset(SDL_CreateTexture(renderer_, PictureFormat(), SDL_TEXTUREACCESS_STREAMING, width_, kBandRows));
         if (!rowBand_) return false;
         SDL_SetTextureBlendMode(rowBand_.get(), SDL_BLENDMODE_BLEND);
-        rowBandColour_ = {0, 0, 0, 0};
-        rowBandRows_ = 0;
+        rowBandValue_ = 0;
     }
     int rows = 0, widest = 0;
     for (const SDL_Rect& r : parts_) rows = std::max(rows, std::min(r.h, kBandRows)), widest = std::max(widest, r.w);
-    const bool same = rowBandColour_.r == colour.r && rowBandColour_.g == colour.g && rowBandColour_.b == colour.b && rowBandColour_.a == 255;
-    if (!same || rowBandRows_ < rows || rowBandWidth_ < widest) {
+    const uint32_t value = 0xFF000000u | uint32_t(colour.r) << 16 | uint32_t(colour.g) << 8 | colour.b;
+    if (value != rowBandValue_ || rowBandRows_ < rows || rowBandWidth_ < widest) {
         void* pixels = nullptr;
         int pitch = 0;
         const SDL_Rect area{0, 0, widest, rows};
         if (SDL_LockTexture(rowBand_.get(), &area, &pixels, &pitch) != 0) return false;
-        const uint32_t value = 0xFF000000u | uint32_t(colour.r) << 16 | uint32_t(colour.g) << 8 | colour.b;
         for (int y = 0; y < rows; ++y) std::fill_n(static_cast<uint32_t*>(pixels) + std::size_t(y) * std::size_t(pitch / 4), widest, value);
         SDL_UnlockTexture(rowBand_.get());
-        rowBandColour_ = {colour.r, colour.g, colour.b, 255};
+        rowBandValue_ = value;
         rowBandRows_ = rows, rowBandWidth_ = widest;
     }
     SDL_SetTextureAlphaMod(rowBand_.get(), alpha);

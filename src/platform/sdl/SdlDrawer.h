@@ -142,9 +142,10 @@ private:
     std::unordered_map<uint64_t, Prepared> lastShapes_;  // last frame's shapes by item id
 
     SdlTexture scratch_;  // a band of a soft light's pixels on their way to the picture
-    // A band of one colour, without alpha of its own, that blended rows are copied from.
+    // A band of one colour, without alpha of its own, that blended rows are copied from: its
+    // pixel value (0: none yet) over its first rows and columns.
     SdlTexture rowBand_;
-    SDL_Color rowBandColour_{0, 0, 0, 0};
+    uint32_t rowBandValue_ = 0;
     int rowBandRows_ = 0, rowBandWidth_ = 0;
     SdlTexture frameTexture_;
     bool keepFrame_;

@@ -15,8 +15,11 @@ constexpr uint64_t kKeepFrames = 120;  // a shape not drawn for two seconds leav
 // The cache holds at most a screen's pixels divided by this beyond what one frame draws.
 constexpr std::size_t kBudgetDivisor = 4;
 constexpr std::size_t kMinBudget = 2u << 20;
-// The width of the image a translucent rectangle's rows are tiled with.
-constexpr int kTileWidth = 64;
+// The width of the image a translucent rectangle's rows are tiled with: at least the first,
+// at most the second, a quarter of the rows at most, as wide as this many bytes allow (few
+// copies of a wide image blend faster than many of a narrow one: a dimmed screen).
+constexpr int kTileWidth = 64, kWidestTile = 256;
+constexpr std::size_t kTileBytes = 64u << 10;
 // Columns past each side of an upright shape rasterised to see that its rows are even there.
 constexpr int kRowsCheck = 16;
 // A strip's run of equal rows is kept this many rows high and copied one under the other, as
@@ -121,7 +124,12 @@ ShapeCache::Entry* ShapeCache::AddRows(uint64_t key, const Mesh& mesh, const SDL
     entry.right = MakeStrip(columns(right, rw, kRowsCheck, rightW), rightW, rect.h);
     if (!entry.left.texture || !entry.right.texture) return nullptr;
     if (!entry.opaque) {
-        const int tileW = std::min(kTileWidth, entry.runsW);
+        // The tile keeps its longest run of equal rows a strip's few rows high.
+        int longest = 0;
+        for (const ColourRun& run : entry.runs) longest = std::max(longest, run.h);
+        const int kept = longest > kStripRows ? rect.h - longest + kStripRows : rect.h;
+        const int wide = int(kTileBytes / (std::size_t(std::max(kept, 1)) * 4));
+        const int tileW = std::min(std::clamp(std::min(wide, entry.runsW / 4), kTileWidth, kWidestTile), entry.runsW);
         std::vector<uint32_t> tile(std::size_t(tileW) * std::size_t(rect.h));
         for (int y = 0; y < rect.h; ++y) std::fill_n(&tile[std::size_t(y) * std::size_t(tileW)], tileW, at(left, lw, leftW, y));
         entry.tile = MakeStrip(tile, tileW, rect.h);

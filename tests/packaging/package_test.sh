@@ -10,14 +10,18 @@ trap 'rm -rf "$work"' EXIT
 
 fail() { echo "package test: $*" >&2; exit 1; }
 
-# cpack builds the tree first. With nothing to do, that build must leave the content beside the
-# game as it is: the games of the tests that run beside this one are reading it.
-content() { (cd "$build/assets" && find . -type f -printf '%p %T@ ' -exec md5sum {} \; | sort); }
-before=$(content)
+# cpack packages what the build made and builds nothing itself: the tests that run beside this
+# one are starting the programs and reading the content of this build folder, and a relink or a
+# copy under them fails them by the hundred.
+products() {
+  (cd "$build" && find . \( -name CMakeFiles -o -name _CPack_Packages \) -prune -o -type f \
+     \( -perm -u+x -o -name '*.a' -o -path './assets/*' \) -printf '%p %i %T@\n' | sort)
+}
+before=$(products)
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log") ||
   { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-rewritten=$(join <(echo "$before") <(content) | awk '$2 != $5 && $3 == $6 { print $1 }')
-[[ -z $rewritten ]] || fail "the build before packaging rewrote unchanged content: $(echo $rewritten | head -c 300)"
+rewritten=$(comm -3 <(echo "$before") <(products) | awk '{ print $1 }' | sort -u)
+[[ -z $rewritten ]] || fail "packaging rebuilt or rewrote files of the build folder: $(echo $rewritten | head -c 300)"
 deb=$(ls "$work"/out/dotbend_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 for need in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 fonts-quicksand; do

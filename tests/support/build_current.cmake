@@ -1,0 +1,21 @@
+# Fails when a program that the tests start is older than a library of the game that it links:
+# after building only some targets (say dotbend), ctest would run the old code of the others.
+# usage: cmake -DLIST=FILE -P build_current.cmake, FILE setting PROGRAMS to "program|library|..."
+include(${LIST})
+set(stale)
+foreach(entry IN LISTS PROGRAMS)
+  string(REPLACE "|" ";" files "${entry}")
+  list(POP_FRONT files program)
+  foreach(library IN LISTS files)
+    if(NOT EXISTS ${program})
+      list(APPEND stale "${program} is not built")
+      break()
+    elseif(${library} IS_NEWER_THAN ${program} AND NOT ${program} IS_NEWER_THAN ${library})
+      list(APPEND stale "${program} is older than ${library}")
+    endif()
+  endforeach()
+endforeach()
+if(stale)
+  list(JOIN stale "\n  " lines)
+  message(FATAL_ERROR "The tests would run old code:\n  ${lines}\nBuild every target (cmake --build) before ctest.")
+endif()

@@ -200,10 +200,7 @@ ShapeCache::Entry* ShapeCache::AddGlow(uint64_t key, const Mesh& mesh, const SDL
 // `busy` are not rasterised at all but take the colour of one pixel there.
 bool ShapeCache::Tiled(const Mesh& mesh, const SDL_Rect& rect, float fade, bool oneFill, const SDL_Rect& busy, Entry& entry) {
     const auto raster = [&](int x, int y, int w, int h) {
-        if (!oneFill) return RasterArgb(mesh, x, y, w, h, fade);
-        std::vector<uint32_t> pixels(std::size_t(w) * std::size_t(h));
-        RasterArgbRuns(mesh, x, y, w, h, fade, pixels.data(), w);
-        return pixels;
+        return oneFill ? RasterArgbRuns(mesh, x, y, w, h, fade) : RasterArgb(mesh, x, y, w, h, fade);
     };
     bool even = false;  // some tiles lie outside `busy`, all of `plain`
     uint32_t plain = 0;

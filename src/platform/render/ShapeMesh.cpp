@@ -437,14 +437,16 @@ void BuildLineMesh(const DrawItem& item, const Camera& camera, Mesh& out) {
     ShapePainter(out).RoundStroke(px, hws, colors);
 }
 
-std::array<Vector2, 4> SpotlightSquare(const DrawItem& item, const Camera& camera) {
-    const float q = std::max(0.0f, item.sprite.cornerRadius) + std::max(0.0f, item.sprite.softness);
-    auto at = [&](float x, float y) { return camera.WorldToScreenPoint(item.transform.Apply({x, y, 0})); };
-    return {at(-q, q), at(q, q), at(q, -q), at(-q, -q)};
-}
 
 std::array<Vector2, 4> SpriteCorners(const DrawItem& item, const Camera& camera) {
     const float hx = item.size.x / 2, hy = item.size.y / 2;
     auto at = [&](float x, float y) { return camera.WorldToScreenPoint(item.transform.Apply({x, y, 0})); };
     return {at(-hx, hy), at(hx, hy), at(hx, -hy), at(-hx, -hy)};
+}
+
+std::array<Vector2, 4> SpotlightSquare(const DrawItem& item, const Camera& camera) {
+    const float q = std::max(0.0f, item.sprite.cornerRadius) + std::max(0.0f, item.sprite.softness);
+    DrawItem square = item;
+    square.size = {2 * q, 2 * q};
+    return SpriteCorners(square, camera);
 }

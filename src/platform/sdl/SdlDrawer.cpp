@@ -24,7 +24,7 @@ constexpr int64_t kWholeScreens = 2;
 constexpr float kMaxEnlarge = 1.25f;
 // A frame rasterises at most a screen's pixels divided by this for shapes that come to rest.
 constexpr std::size_t kSettleDivisor = 8;
-// Soft lights and masks are made this many rows at a time.
+// Soft lights are sampled, and blended rows copied, this many rows at a time.
 constexpr int kBandRows = 64;
 // Marks the footprint of an approximate copy, so the exact drawing at rest counts as a change.
 constexpr uint64_t kApproximate = 0x9e3779b97f4a7c15ull;
@@ -539,6 +539,19 @@ void SdlDrawer::DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::
     SDL_RenderGeometry(renderer_, t, v, 4, indices, 6);
 }
 
+// A streaming band of kBandRows rows as wide as the screen, blended: made anew (`made`) when
+// there is none or the screen grew. False when SDL refuses.
+bool SdlDrawer::ScreenBand(SdlTexture& band, Uint32 format, bool& made) {
+    int w = 0;
+    if (band) SDL_QueryTexture(band.get(), nullptr, nullptr, &w, nullptr);
+    if (w >= width_) return true;
+    band.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width_, kBandRows));
+    if (!band) return false;
+    SDL_SetTextureBlendMode(band.get(), SDL_BLENDMODE_BLEND);
+    made = true;
+    return true;
+}
+
 // Rows of one colour blended at `alpha` over the parts_ (a fading background, a moving
 // veil): SDL's software renderer blends a rectangle it fills at about twice the cost of a
 // copy from an image without alpha of its own faded as a whole, so the rows are copied from
@@ -546,14 +559,9 @@ void SdlDrawer::DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::
 // software one (a GPU fills for nothing) or the band cannot be had.
 bool SdlDrawer::BlendRows(SDL_Color colour, Uint8 alpha) {
     if (!software_) return false;
-    int w = 0;
-    if (rowBand_) SDL_QueryTexture(rowBand_.get(), nullptr, nullptr, &w, nullptr);
-    if (w < width_) {
-        rowBand_.reset(SDL_CreateTexture(renderer_, PictureFormat(), SDL_TEXTUREACCESS_STREAMING, width_, kBandRows));
-        if (!rowBand_) return false;
-        SDL_SetTextureBlendMode(rowBand_.get(), SDL_BLENDMODE_BLEND);
-        rowBandValue_ = 0;
-    }
+    bool made = false;
+    if (!ScreenBand(rowBand_, PictureFormat(), made)) return false;
+    if (made) rowBandValue_ = 0;
     int rows = 0, widest = 0;
     for (const SDL_Rect& r : parts_) rows = std::max(rows, std::min(r.h, kBandRows)), widest = std::max(widest, r.w);
     const uint32_t value = 0xFF000000u | uint32_t(colour.r) << 16 | uint32_t(colour.g) << 8 | colour.b;
@@ -587,13 +595,8 @@ void SdlDrawer::DrawSoftLight(const TexturePiece& piece) {
     }
     area = OnScreen(area);
     if (area.w <= 0 || area.h <= 0) return;
-    int w = 0;
-    if (scratch_) SDL_QueryTexture(scratch_.get(), nullptr, nullptr, &w, nullptr);
-    if (w < area.w) {
-        scratch_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, kBandRows));
-        if (!scratch_) return;
-        SDL_SetTextureBlendMode(scratch_.get(), SDL_BLENDMODE_BLEND);
-    }
+    bool made = false;
+    if (!ScreenBand(scratch_, SDL_PIXELFORMAT_ARGB8888, made)) return;
     SDL_SetTextureAlphaMod(scratch_.get(), piece.tint.a);
     for (int y = area.y; y < area.y + area.h; y += kBandRows) {
         const int rows = std::min(kBandRows, area.y + area.h - y);
@@ -702,13 +705,8 @@ bool SdlDrawer::SpotlightBusy(const DrawItem& canon, const SDL_Rect& patch, SDL_
     const SDL_Rect inside{whole.x + 2, whole.y + 2, whole.w - 4, whole.h - 4};
     SDL_Rect both;
     if (!SDL_IntersectRect(&inside, &patch, &both) || !SDL_RectEquals(&both, &patch)) return false;
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const Vector2 p : SpotlightSquare(canon, *camera_)) {
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    busy = {int(std::floor(x0)) - 2, int(std::floor(y0)) - 2, int(std::ceil(x1)) - int(std::floor(x0)) + 4,
-            int(std::ceil(y1)) - int(std::floor(y0)) + 4};
+    const SDL_Rect square = QuadRect(SpotlightSquare(canon, *camera_));
+    busy = {square.x - 2, square.y - 2, square.w + 4, square.h + 4};
     return true;
 }
 

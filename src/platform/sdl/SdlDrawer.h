@@ -105,6 +105,7 @@ private:
     void PrepareMasked(const DrawItem& item, Prepared& out);
     const MaskedLook* MovingMaskedLook(const DrawItem& item);
     static void PlaceMaskedLook(const MaskedLook& look, const SDL_Rect& placed, const SDL_Rect& rect, std::vector<uint32_t>& out);
+    bool ScreenBand(SdlTexture& band, Uint32 format, bool& made);
     bool BlendRows(SDL_Color colour, Uint8 alpha);
     void DrawSoftLight(const TexturePiece& piece);
     void PrepareImage(SDL_Texture* texture, const DrawItem& item, Prepared& out);

@@ -12,9 +12,10 @@ fail() { echo "package test: $*" >&2; exit 1; }
 
 # cpack packages what the build made and builds nothing itself: the tests that run beside this
 # one are starting the programs and reading the content of this build folder, and a relink or a
-# copy under them fails them by the hundred.
+# copy under them fails them by the hundred. Those tests also make and delete files of their own
+# here as this runs (the fuzzers' corpus), so a file gone between listing and reading is no fault.
 products() {
-  (cd "$build" && find . \( -name CMakeFiles -o -name _CPack_Packages \) -prune -o -type f \
+  (cd "$build" && find . -ignore_readdir_race \( -name CMakeFiles -o -name _CPack_Packages -o -path ./fuzz/corpus \) -prune -o -type f \
      \( -perm -u+x -o -name '*.a' -o -path './assets/*' \) -printf '%p %i %T@\n' | sort)
 }
 before=$(products)

@@ -13,6 +13,7 @@
 #include "platform/render/Fnv1a.h"
 #include "platform/render/Raster.h"
 #include "platform/render/ShapeMesh.h"
+#include "platform/sdl/PixelBlend.h"
 
 namespace {
 
@@ -312,7 +313,9 @@ void SdlDrawer::Redraw(const SDL_Rect& damage, std::size_t still) {
     } else {
         Clear(damage);
     }
+    direct_ = WindowPixels();
     DrawItems(from, prepared_.size(), damage);
+    direct_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -492,6 +495,7 @@ void SdlDrawer::DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::
     }
     if (piece.filled) {
         const Uint8 a = Uint8(piece.fill.a * piece.tint.a / 255);
+        if (a < 255 && DirectFill(piece.dst, piece.fill, a, clip)) return;
         SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, piece.fill.r, piece.fill.g, piece.fill.b, a);
         SDL_RenderFillRect(renderer_, &piece.dst);
@@ -512,7 +516,10 @@ void SdlDrawer::DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::
             parts_.assign(1, shown);
             for (const Cover& c : later) Subtract(c.rect, parts_);
             if (parts_.empty()) continue;
-            if (a < 255 && BlendRows(run.colour, a)) continue;
+            if (a < 255 && direct_) {
+                for (const SDL_Rect& part : parts_) DirectFill(part, run.colour, a, clip);
+                continue;
+            }
             SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, run.colour.r, run.colour.g, run.colour.b, a);
             SDL_RenderFillRects(renderer_, parts_.data(), int(parts_.size()));
@@ -522,6 +529,9 @@ void SdlDrawer::DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::
     SDL_Texture* t = piece.texture;
     if (piece.blend != SDL_BLENDMODE_INVALID) SDL_SetTextureBlendMode(t, piece.blend);
     if (!piece.quad) {
+        if (piece.tint.r == 255 && piece.tint.g == 255 && piece.tint.b == 255 &&
+            DirectCopy(t, piece.src.w > 0 ? &piece.src : nullptr, piece.dst, piece.tint.a, clip))
+            return;
         SDL_SetTextureColorMod(t, piece.tint.r, piece.tint.g, piece.tint.b);
         SDL_SetTextureAlphaMod(t, piece.tint.a);
         SDL_RenderCopy(renderer_, t, piece.src.w > 0 ? &piece.src : nullptr, &piece.dst);
@@ -552,36 +562,63 @@ bool SdlDrawer::ScreenBand(SdlTexture& band, Uint32 format, bool& made) {
     return true;
 }
 
-// Rows of one colour blended at `alpha` over the parts_ (a fading background, a moving
-// veil): SDL's software renderer blends a rectangle it fills at about twice the cost of a
-// copy from an image without alpha of its own faded as a whole, so the rows are copied from
-// a band of that colour, within two levels of the fill. False where the renderer is not a
-// software one (a GPU fills for nothing) or the band cannot be had.
-bool SdlDrawer::BlendRows(SDL_Color colour, Uint8 alpha) {
-    if (!software_) return false;
-    bool made = false;
-    if (!ScreenBand(rowBand_, PictureFormat(), made)) return false;
-    if (made) rowBandValue_ = 0;
-    int rows = 0, widest = 0;
-    for (const SDL_Rect& r : parts_) rows = std::max(rows, std::min(r.h, kBandRows)), widest = std::max(widest, r.w);
-    const uint32_t value = 0xFF000000u | uint32_t(colour.r) << 16 | uint32_t(colour.g) << 8 | colour.b;
-    if (value != rowBandValue_ || rowBandRows_ < rows || rowBandWidth_ < widest) {
-        void* pixels = nullptr;
-        int pitch = 0;
-        const SDL_Rect area{0, 0, widest, rows};
-        if (SDL_LockTexture(rowBand_.get(), &area, &pixels, &pitch) != 0) return false;
-        for (int y = 0; y < rows; ++y) std::fill_n(static_cast<uint32_t*>(pixels) + std::size_t(y) * std::size_t(pitch / 4), widest, value);
-        SDL_UnlockTexture(rowBand_.get());
-        rowBandValue_ = value;
-        rowBandRows_ = rows, rowBandWidth_ = widest;
-    }
-    SDL_SetTextureAlphaMod(rowBand_.get(), alpha);
-    for (const SDL_Rect& r : parts_)
-        for (int y = r.y; y < r.y + r.h; y += kBandRows) {
-            const int h = std::min(kBandRows, r.y + r.h - y);
-            const SDL_Rect src{0, 0, r.w, h}, dst{r.x, y, r.w, h};
-            SDL_RenderCopy(renderer_, rowBand_.get(), &src, &dst);
-        }
+// The window's pixels, where the picture is drawn straight into them: SDL's software
+// renderer draws in the window's surface, of the RGB888 layout on every desktop. Null where
+// the renderer is another, the picture is kept in a texture or the surface is unlike that.
+SDL_Surface* SdlDrawer::WindowPixels() const {
+    if (!software_ || frameTexture_) return nullptr;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(surface) || surface->w != width_ ||
+        surface->h != height_)
+        return nullptr;
+    return surface;
+}
+
+// Where a rectangle lands in the window's pixels inside `clip`; false when nowhere. What SDL
+// was asked to draw before is drawn first.
+bool SdlDrawer::DirectArea(const SDL_Rect& rect, const SDL_Rect& clip, SDL_Rect& out) {
+    const SDL_Rect screen{0, 0, direct_->w, direct_->h};
+    if (!SDL_IntersectRect(&rect, &clip, &out) || !SDL_IntersectRect(&out, &screen, &out)) return false;
+    SDL_RenderFlush(renderer_);
+    return true;
+}
+
+uint32_t* SdlDrawer::DirectRow(int x, int y) const {
+    return static_cast<uint32_t*>(direct_->pixels) + std::size_t(y) * std::size_t(direct_->pitch / 4) + std::size_t(x);
+}
+
+// A rectangle of one colour blended straight into the window's pixels, as SDL would fill it;
+// false where the picture is not drawn there.
+bool SdlDrawer::DirectFill(const SDL_Rect& rect, SDL_Color colour, Uint8 alpha, const SDL_Rect& clip) {
+    if (!direct_) return false;
+    SDL_Rect area;
+    if (DirectArea(rect, clip, area))
+        PixelBlend::Fill(DirectRow(area.x, area.y), direct_->pitch / 4, area.w, area.h, colour.r, colour.g, colour.b, alpha);
+    return true;
+}
+
+// A blended image copied unscaled straight into the window's pixels, as SDL would copy it,
+// faded by `alpha`. SDL's software renderer keeps a streaming texture's pixels in memory, and
+// locking one gives them as they are. False for any other copy, which SDL makes.
+bool SdlDrawer::DirectCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst, Uint8 alpha, const SDL_Rect& clip) {
+    if (!direct_) return false;
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+    if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND)
+        return false;
+    const SDL_Rect from = src ? *src : SDL_Rect{0, 0, w, h};
+    if (from.w != dst.w || from.h != dst.h) return false;
+    SDL_Rect area;
+    if (!DirectArea(dst, clip, area)) return true;
+    const SDL_Rect read{from.x + area.x - dst.x, from.y + area.y - dst.y, area.w, area.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &read, &pixels, &pitch) != 0) return false;
+    PixelBlend::Image(static_cast<const uint32_t*>(pixels), pitch / 4, DirectRow(area.x, area.y), direct_->pitch / 4, area.w, area.h, alpha);
+    SDL_UnlockTexture(texture);
     return true;
 }
 
@@ -606,7 +643,7 @@ void SdlDrawer::DrawSoftLight(const TexturePiece& piece) {
         if (SDL_LockTexture(scratch_.get(), &src, &pixels, &pitch) != 0) return;
         piece.light->Sample(piece.lightAt.x, piece.lightAt.y, piece.lightScale, area.x, y, area.w, rows, static_cast<uint32_t*>(pixels), pitch / 4);
         SDL_UnlockTexture(scratch_.get());
-        SDL_RenderCopy(renderer_, scratch_.get(), &src, &dst);
+        if (!DirectCopy(scratch_.get(), &src, dst, piece.tint.a, area)) SDL_RenderCopy(renderer_, scratch_.get(), &src, &dst);
     }
 }
 

@@ -106,7 +106,11 @@ private:
     const MaskedLook* MovingMaskedLook(const DrawItem& item);
     static void PlaceMaskedLook(const MaskedLook& look, const SDL_Rect& placed, const SDL_Rect& rect, std::vector<uint32_t>& out);
     bool ScreenBand(SdlTexture& band, Uint32 format, bool& made);
-    bool BlendRows(SDL_Color colour, Uint8 alpha);
+    SDL_Surface* WindowPixels() const;
+    bool DirectArea(const SDL_Rect& rect, const SDL_Rect& clip, SDL_Rect& out);
+    uint32_t* DirectRow(int x, int y) const;
+    bool DirectFill(const SDL_Rect& rect, SDL_Color colour, Uint8 alpha, const SDL_Rect& clip);
+    bool DirectCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst, Uint8 alpha, const SDL_Rect& clip);
     void DrawSoftLight(const TexturePiece& piece);
     void PrepareImage(SDL_Texture* texture, const DrawItem& item, Prepared& out);
     void PrepareText(const DrawItem& item, Prepared& out);
@@ -143,11 +147,9 @@ private:
     std::unordered_map<uint64_t, Prepared> lastShapes_;  // last frame's shapes by item id
 
     SdlTexture scratch_;  // a band of a soft light's pixels on their way to the picture
-    // A band of one colour, without alpha of its own, that blended rows are copied from: its
-    // pixel value (0: none yet) over its first rows and columns.
-    SdlTexture rowBand_;
-    uint32_t rowBandValue_ = 0;
-    int rowBandRows_ = 0, rowBandWidth_ = 0;
+    // The window's pixels while the changed items are drawn straight into them (null: SDL
+    // draws all).
+    SDL_Surface* direct_ = nullptr;
     SdlTexture frameTexture_;
     bool keepFrame_;
     bool software_ = false;  // SDL's own renderer, drawing in memory

@@ -299,17 +299,18 @@ std::size_t SdlDrawer::Backdrop() const {
 // into the base and copied from there while they stay.
 void SdlDrawer::Redraw(const SDL_Rect& damage, std::size_t still) {
     std::size_t from = 0;
+    bool inPlace = false;  // the base was just drawn in the picture itself
     // A base made for a large change serves the smaller ones that follow while it holds (the
     // win's light sweeping over the dimmed board).
     if (baseItems_ > 0 && baseItems_ <= prepared_.size() && PrefixKey(baseItems_) == baseKey_)
         from = baseItems_;
-    else if (int64_t(damage.w) * damage.h * 4 >= int64_t(width_) * height_ && still > 0 && BuildBase(still))
+    else if (int64_t(damage.w) * damage.h * 4 >= int64_t(width_) * height_ && still > 0 && BuildBase(still, damage, inPlace))
         from = still;
     SDL_SetRenderTarget(renderer_, frameTexture_.get());
     SDL_RenderSetClipRect(renderer_, &damage);
     if (from > 0) {
         baseUsed_ = frame_;
-        SDL_RenderCopy(renderer_, base_.get(), &damage, &damage);
+        if (!inPlace) SDL_RenderCopy(renderer_, base_.get(), &damage, &damage);
     } else {
         Clear(damage);
     }
@@ -431,18 +432,29 @@ uint64_t SdlDrawer::PrefixKey(std::size_t count) const {
     return h.value();
 }
 
-bool SdlDrawer::BuildBase(std::size_t count) {
+// The first `count` items composed over the clear colour into the base. Where the whole
+// picture is drawn anew in the window's own pixels, they are drawn there (with the drawer's
+// own blends) and the window's pixels become the base (`inPlace`).
+bool SdlDrawer::BuildBase(std::size_t count, const SDL_Rect& damage, bool& inPlace) {
     if (!base_ || baseW_ != width_ || baseH_ != height_) {
         base_.reset(SDL_CreateTexture(renderer_, PictureFormat(), SDL_TEXTUREACCESS_TARGET, width_, height_));
         baseW_ = width_, baseH_ = height_;
         if (!base_) return false;
         SDL_SetTextureBlendMode(base_.get(), SDL_BLENDMODE_NONE);
     }
-    SDL_SetRenderTarget(renderer_, base_.get());
     const SDL_Rect all{0, 0, width_, height_};
+    SDL_Surface* window = SDL_RectEquals(&damage, &all) ? WindowPixels() : nullptr;
+    SDL_SetRenderTarget(renderer_, window ? nullptr : base_.get());
     Clear(all);
+    direct_ = window;
     DrawItems(0, count, all);
+    direct_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (window) {
+        SDL_RenderFlush(renderer_);
+        inPlace = SDL_UpdateTexture(base_.get(), nullptr, window->pixels, window->pitch) == 0;
+        if (!inPlace) return false;
+    }
     baseItems_ = count;
     baseKey_ = PrefixKey(count);
     return true;

@@ -94,7 +94,7 @@ private:
     static bool GrowByTiles(const Footprint& before, const Footprint& now, Grow& grow);
     void DrawItems(std::size_t from, std::size_t to, const SDL_Rect& area);
     uint64_t PrefixKey(std::size_t count) const;
-    bool BuildBase(std::size_t count);
+    bool BuildBase(std::size_t count, const SDL_Rect& damage, bool& inPlace);
     bool Reuse(const DrawItem& item, Prepared& out);
     void Prepare(const DrawItem& item, Prepared& out);
     void PrepareShape(const DrawItem& item, Prepared& out);

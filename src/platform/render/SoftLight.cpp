@@ -28,20 +28,29 @@ void SoftLight::Sample(float atX, float atY, float scale, int x, int y, int w, i
         const int s = int(std::floor((float(u) + 0.5f - at) * step)) + 128;  // + 256 border - 128 centre
         return std::clamp(s, 0, (size - 1) * 256 - 1);
     };
-    std::vector<int> xs(std::size_t(std::max(0, w)));
-    for (int i = 0; i < w; ++i) xs[std::size_t(i)] = place(x + i, atX, stride);
-    // The two reduced rows around a drawn row blended first, then each pixel from that row.
-    std::vector<int> blended(static_cast<std::size_t>(stride));
+    const std::size_t n = std::size_t(std::max(0, w));
+    std::vector<int> xs(n);
+    for (std::size_t i = 0; i < n; ++i) xs[i] = place(x + int(i), atX, stride);
+    // The two reduced rows around a drawn row smoothed across for each drawn column, once for
+    // the drawn rows that share them; each pixel is then a weighted sum of two, in whole
+    // numbers, the same as smoothing down first.
+    std::vector<int> upper(n), lower(n);
+    int across = -1;  // the reduced row `upper` holds
     for (int row = 0; row < h; ++row) {
         const int sy = place(y + row, atY, rows), fy = sy & 255;
-        const uint8_t* top = &alpha[std::size_t(sy >> 8) * std::size_t(stride)];
-        const uint8_t* bottom = top + stride;
-        const int first = xs.empty() ? 0 : xs.front() >> 8, last = xs.empty() ? -1 : (xs.back() >> 8) + 1;
-        for (int c = first; c <= last; ++c) blended[std::size_t(c)] = top[c] * (256 - fy) + bottom[c] * fy;
+        if (sy >> 8 != across) {
+            across = sy >> 8;
+            const uint8_t* top = &alpha[std::size_t(across) * std::size_t(stride)];
+            const uint8_t* bottom = top + stride;
+            for (std::size_t i = 0; i < n; ++i) {
+                const int c = xs[i] >> 8, fx = xs[i] & 255;
+                upper[i] = top[c] * (256 - fx) + top[c + 1] * fx;
+                lower[i] = bottom[c] * (256 - fx) + bottom[c + 1] * fx;
+            }
+        }
         uint32_t* dst = out + std::size_t(row) * std::size_t(pitch);
-        for (int i = 0; i < w; ++i) {
-            const int sx = xs[std::size_t(i)], c = sx >> 8, fx = sx & 255;
-            const int a = blended[std::size_t(c)] * (256 - fx) + blended[std::size_t(c) + 1] * fx;
+        for (std::size_t i = 0; i < n; ++i) {
+            const int a = upper[i] * (256 - fy) + lower[i] * fy;
             dst[i] = uint32_t((a + (1 << 15)) >> 16) << 24 | rgb;
         }
     }

@@ -96,6 +96,7 @@ TEST_P(Letterbox, NothingIsDrawnBesideThePortraitPicture) {
     EXPECT_EQ(worst, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(WideWindows, Letterbox, ::testing::Values(std::pair{1600, 900}, std::pair{1000, 562}));
+INSTANTIATE_TEST_SUITE_P(WideWindows, Letterbox, ::testing::Values(std::pair{1600, 900}, std::pair{1000, 562}),
+                         [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
 
 }  // namespace

@@ -574,9 +574,10 @@ bool SdlDrawer::ScreenBand(SdlTexture& band, Uint32 format, bool& made) {
     return true;
 }
 
-// The window's pixels, where the picture is drawn straight into them: SDL's software
-// renderer draws in the window's surface, of the RGB888 layout on every desktop. Null where
-// the renderer is another, the picture is kept in a texture or the surface is unlike that.
+// The window's pixels, where the picture can be drawn straight into them: SDL's software
+// renderer draws in the window's surface, and the drawer's blends know its RGB888 layout.
+// Null where the renderer is another, the picture is kept in a texture or the surface is of
+// another layout.
 SDL_Surface* SdlDrawer::WindowPixels() const {
     if (!software_ || frameTexture_) return nullptr;
     SDL_Window* window = SDL_RenderGetWindow(renderer_);

@@ -4,7 +4,9 @@
 // mask coverage. The picture is kept between calls and only the pixels of items that changed
 // are drawn again, so a small animation costs little. The shape cache holds to a byte budget;
 // a shape that moves, fades or scales is copied from what was rasterised, and drawn exactly
-// again once it rests.
+// again once it rests. On SDL's software renderer the translucent fills and the blended
+// copies of shape images are blended straight into the window's pixels by loops of our own,
+// to the same bits as SDL's and several times faster.
 #pragma once
 
 #include <SDL.h>

@@ -1,7 +1,8 @@
 // Blends onto 32-bit pixels of the RGB888 layout (the top byte unused) to the same bits as
 // SDL 2's software renderer, in loops of our own: SDL's blitters take one pixel at a time
 // through general code, several times slower, which a full screen of translucent pixels at a
-// phone's resolution cannot afford within a frame. Strides are in pixels.
+// phone's resolution cannot afford within a frame. Strides are in pixels (0: every row the
+// same).
 #pragma once
 
 #include <cstdint>

@@ -501,6 +501,7 @@ void SdlDrawer::Prepare(const DrawItem& item, Prepared& out) {
 }
 
 void SdlDrawer::DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::span<const Cover> later) {
+    if (piece.rowTile && direct_) return;  // its rows blend themselves, as the tile would
     if (piece.light) {
         DrawSoftLight(piece);
         return;
@@ -515,7 +516,7 @@ void SdlDrawer::DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::
     }
     if (piece.runs) {
         for (const ColourRun& run : *piece.runs) {
-            if (piece.opaqueRuns && run.colour.a < 255) continue;
+            if (piece.opaqueRuns && run.colour.a < 255 && !direct_) continue;  // its tiles draw it
             const int top = RowEdge(piece, run.y), bottom = RowEdge(piece, run.y + run.h);
             if (bottom <= top) continue;
             const Uint8 a = Uint8(run.colour.a * piece.tint.a / 255);
@@ -529,7 +530,10 @@ void SdlDrawer::DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::
             for (const Cover& c : later) Subtract(c.rect, parts_);
             if (parts_.empty()) continue;
             if (a < 255 && direct_) {
-                for (const SDL_Rect& part : parts_) DirectFill(part, run.colour, a, clip);
+                for (const SDL_Rect& part : parts_) {
+                    if (piece.opaqueRuns) DirectRows(part, run.colour, piece.tint.a, clip);
+                    else DirectFill(part, run.colour, a, clip);
+                }
                 continue;
             }
             SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -609,6 +613,15 @@ bool SdlDrawer::DirectFill(const SDL_Rect& rect, SDL_Color colour, Uint8 alpha, 
     if (DirectArea(rect, clip, area))
         PixelBlend::Fill(DirectRow(area.x, area.y), direct_->pitch / 4, area.w, area.h, colour.r, colour.g, colour.b, alpha);
     return true;
+}
+
+// Rows of one colour blended straight into the window's pixels as an image of them faded by
+// `alpha` would be (the translucent rows' tiles): the same bits, without reading a texture.
+void SdlDrawer::DirectRows(const SDL_Rect& rect, SDL_Color colour, Uint8 alpha, const SDL_Rect& clip) {
+    SDL_Rect area;
+    if (!DirectArea(rect, clip, area)) return;
+    oneColour_.assign(std::size_t(area.w), uint32_t(colour.a) << 24 | uint32_t(colour.r) << 16 | uint32_t(colour.g) << 8 | colour.b);
+    PixelBlend::Image(oneColour_.data(), 0, DirectRow(area.x, area.y), direct_->pitch / 4, area.w, area.h, alpha);
 }
 
 // A blended image copied unscaled straight into the window's pixels, as SDL would copy it,

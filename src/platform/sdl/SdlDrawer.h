@@ -112,6 +112,7 @@ private:
     bool DirectArea(const SDL_Rect& rect, const SDL_Rect& clip, SDL_Rect& out);
     uint32_t* DirectRow(int x, int y) const;
     bool DirectFill(const SDL_Rect& rect, SDL_Color colour, Uint8 alpha, const SDL_Rect& clip);
+    void DirectRows(const SDL_Rect& rect, SDL_Color colour, Uint8 alpha, const SDL_Rect& clip);
     bool DirectCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst, Uint8 alpha, const SDL_Rect& clip);
     void DrawSoftLight(const TexturePiece& piece);
     void PrepareImage(SDL_Texture* texture, const DrawItem& item, Prepared& out);
@@ -152,6 +153,7 @@ private:
     // The window's pixels while the changed items are drawn straight into them (null: SDL
     // draws all).
     SDL_Surface* direct_ = nullptr;
+    std::vector<uint32_t> oneColour_;  // a row of one colour for DirectRows to blend from
     SdlTexture frameTexture_;
     bool keepFrame_;
     bool software_ = false;  // SDL's own renderer, drawing in memory

@@ -355,6 +355,7 @@ void ShapeCache::RowsPieces(const Entry& shape, Vector2 at, float scale, Uint8 t
     fills.tint.a = tint;
     out.push_back(fills);
     if (tiled) {
+        const std::size_t firstTile = out.size();
         // Clear rows are left out: they change nothing.
         const auto tiledRow = [&](std::size_t r) { return shape.runs[r].colour.a > 0 && shape.runs[r].colour.a < 255; };
         for (std::size_t r = 0; r < shape.runs.size();) {
@@ -368,6 +369,7 @@ void ShapeCache::RowsPieces(const Entry& shape, Vector2 at, float scale, Uint8 t
             for (int x = 0; x < shape.runsW; x += shape.tile.w)
                 rows(shape.tile, shape.runsX + x, std::min(shape.tile.w, shape.runsW - x), from, to);
         }
+        for (std::size_t i = firstTile; i < out.size(); ++i) out[i].rowTile = true;
     }
     rows(shape.right, shape.w - shape.right.w, shape.right.w, 0, shape.h);
 }

@@ -32,6 +32,7 @@ struct TexturePiece {
     const std::vector<ColourRun>* runs = nullptr;  // filled rows at dst instead of a texture,
     float runsY = 0, runsScale = 1;                // each placed from runsY at this scale
     bool opaqueRuns = false;                       // only the opaque ones (the rest are tiled)
+    bool rowTile = false;  // a tile of those translucent rows, which the rows may blend themselves
     bool filled = false;  // dst filled with `fill` instead of a texture
     SDL_Color fill{0, 0, 0, 0};
     bool even = false;    // every pixel it copies or fills is `fill` (a tile of one colour)

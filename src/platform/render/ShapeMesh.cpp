@@ -437,7 +437,6 @@ void BuildLineMesh(const DrawItem& item, const Camera& camera, Mesh& out) {
     ShapePainter(out).RoundStroke(px, hws, colors);
 }
 
-
 std::array<Vector2, 4> SpriteCorners(const DrawItem& item, const Camera& camera) {
     const float hx = item.size.x / 2, hy = item.size.y / 2;
     auto at = [&](float x, float y) { return camera.WorldToScreenPoint(item.transform.Apply({x, y, 0})); };

@@ -13,6 +13,7 @@
 #include "platform/render/Drawable.h"
 #include "platform/sdl/SdlDrawer.h"
 #include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/SdlTexture.h"
 #include "platform/sdl/WindowPlacement.h"
 
 namespace {
@@ -111,9 +112,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, st
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
     if (!backend->renderer_) return fail(std::string("Cannot draw in the window: ") + SDL_GetError());
     // Only SDL's software renderer draws in memory that keeps its pixels across a present.
-    SDL_RendererInfo info{};
-    const bool software = SDL_GetRendererInfo(backend->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    backend->drawer_ = std::make_unique<SdlDrawer>(backend->renderer_, config.assetsDir, config.keepFrame || !software);
+    backend->drawer_ = std::make_unique<SdlDrawer>(backend->renderer_, config.assetsDir,
+                                                   config.keepFrame || !IsSoftwareRenderer(backend->renderer_));
     return backend;
 }
 

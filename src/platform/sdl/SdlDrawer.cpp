@@ -139,10 +139,8 @@ void WrapParagraph(const std::string& paragraph, int maxWidth, MeasureFn measure
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::string& assetsDir, bool keepFrame)
-    : renderer_(renderer), text_(renderer, assetsDir + "/fonts"), images_(renderer, assetsDir), shapes_(renderer), keepFrame_(keepFrame) {
-    SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
+    : renderer_(renderer), text_(renderer, assetsDir + "/fonts"), images_(renderer, assetsDir), shapes_(renderer), keepFrame_(keepFrame),
+      software_(IsSoftwareRenderer(renderer)) {}
 
 // The window's own format, so showing the kept frame is a plain copy, not a conversion.
 Uint32 SdlDrawer::PictureFormat() const {
@@ -565,16 +563,15 @@ void SdlDrawer::DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::
     SDL_RenderGeometry(renderer_, t, v, 4, indices, 6);
 }
 
-// A streaming band of kBandRows rows as wide as the screen, blended: made anew (`made`) when
-// there is none or the screen grew. False when SDL refuses.
-bool SdlDrawer::ScreenBand(SdlTexture& band, Uint32 format, bool& made) {
+// A streaming ARGB band of kBandRows rows as wide as the screen, blended: made anew when there
+// is none or the screen grew. False when SDL refuses.
+bool SdlDrawer::ScreenBand(SdlTexture& band) {
     int w = 0;
     if (band) SDL_QueryTexture(band.get(), nullptr, nullptr, &w, nullptr);
     if (w >= width_) return true;
-    band.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width_, kBandRows));
+    band.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, kBandRows));
     if (!band) return false;
     SDL_SetTextureBlendMode(band.get(), SDL_BLENDMODE_BLEND);
-    made = true;
     return true;
 }
 
@@ -658,8 +655,7 @@ void SdlDrawer::DrawSoftLight(const TexturePiece& piece) {
     }
     area = OnScreen(area);
     if (area.w <= 0 || area.h <= 0) return;
-    bool made = false;
-    if (!ScreenBand(scratch_, SDL_PIXELFORMAT_ARGB8888, made)) return;
+    if (!ScreenBand(scratch_)) return;
     SDL_SetTextureAlphaMod(scratch_.get(), piece.tint.a);
     for (int y = area.y; y < area.y + area.h; y += kBandRows) {
         const int rows = std::min(kBandRows, area.y + area.h - y);

@@ -107,7 +107,7 @@ private:
     void PrepareMasked(const DrawItem& item, Prepared& out);
     const MaskedLook* MovingMaskedLook(const DrawItem& item);
     static void PlaceMaskedLook(const MaskedLook& look, const SDL_Rect& placed, const SDL_Rect& rect, std::vector<uint32_t>& out);
-    bool ScreenBand(SdlTexture& band, Uint32 format, bool& made);
+    bool ScreenBand(SdlTexture& band);
     SDL_Surface* WindowPixels() const;
     bool DirectArea(const SDL_Rect& rect, const SDL_Rect& clip, SDL_Rect& out);
     uint32_t* DirectRow(int x, int y) const;

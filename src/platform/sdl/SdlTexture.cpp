@@ -6,12 +6,16 @@
 
 #include "platform/core/Log.h"
 
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 SdlTexture MakePixelTexture(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int w, int h, bool* opaqueOut) {
     // On SDL's software renderer a streaming texture costs what a static one does, and the
     // drawer can read its pixels to blend them itself; a GPU's would keep a second copy.
-    SDL_RendererInfo info;
-    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    SdlTexture t(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h));
+    const int access = IsSoftwareRenderer(renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    SdlTexture t(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, w, h));
     if (!t) {
         Log::Error(std::string("Cannot make a shape texture: ") + SDL_GetError());
         return t;

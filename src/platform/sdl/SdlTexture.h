@@ -12,6 +12,9 @@ struct SdlTextureCloser {
 };
 using SdlTexture = std::unique_ptr<SDL_Texture, SdlTextureCloser>;
 
-// A static texture of the ARGB pixels, blended unless every one is opaque (told in `opaque`);
-// null, with the reason logged, when SDL refuses.
+// Whether SDL's own software renderer draws, in memory.
+bool IsSoftwareRenderer(SDL_Renderer* renderer);
+
+// A texture of the ARGB pixels (streaming on the software renderer, static on others), blended
+// unless every one is opaque (told in `opaque`); null, with the reason logged, when SDL refuses.
 SdlTexture MakePixelTexture(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int w, int h, bool* opaque = nullptr);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser version and tests it in headless Chromium (Debian's own browser; no
 # other is downloaded): scripts/build-web.sh, then web/test/browser-test.mjs (the game played)
-# and web/test/app-test.mjs (the page as a phone app). Screenshots go to build/web/screenshots.
+# and web/test/app-test.mjs (the page as a phone app), and web/test/firefox-test.mjs in
+# Debian's Firefox ESR. Screenshots go to build/web/screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-web.sh
@@ -11,3 +12,4 @@ if ! cmp -s web/package-lock.json web/node_modules/.installed-lock.json 2>/dev/n
 fi
 node web/test/browser-test.mjs build/web/site
 node web/test/app-test.mjs build/web/site build/web/game/out build/packaging/icons/web
+node web/test/firefox-test.mjs build/web/site

@@ -8,8 +8,7 @@ import path from "node:path";
 import puppeteer from "puppeteer-core";
 
 export const chromium = process.env.CHROMIUM ?? "/usr/bin/chromium";
-// BROWSER=firefox runs the tests in Debian's Firefox ESR instead, over WebDriver BiDi.
-export const firefox = process.env.BROWSER === "firefox" ? process.env.FIREFOX ?? "/usr/bin/firefox-esr" : null;
+export const firefox = process.env.FIREFOX ?? "/usr/bin/firefox-esr";
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 let failures = 0;
@@ -20,9 +19,10 @@ export function check(ok, what, detail = "") {
 }
 export const failed = () => failures;
 
-// A browser in a profile of its own; close() also removes the profile.
-export async function launch() {
-  if (firefox) {
+// A browser in a profile of its own; close() also removes the profile. Chromium, or with
+// "firefox" Debian's Firefox ESR over WebDriver BiDi.
+export async function launch(kind = "chromium") {
+  if (kind === "firefox") {
     // Puppeteer makes Firefox's profile, with its own settings for a closed network.
     const browser = await puppeteer.launch({ browser: "firefox", executablePath: firefox, headless: true });
     return { browser, close: () => browser.close() };

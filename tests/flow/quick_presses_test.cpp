@@ -65,14 +65,14 @@ protected:
     AdNetwork network{engine, QuickAds()};
 };
 
-TEST_F(QuickPresses, ARestartDuringTheWinWaitCancelsThatWinSoEachWinShowsOnePopupAndPaysOnce) {
+TEST_F(QuickPresses, ARestartDuringTheWinWaitIsRefusedSoTheWinShowsOnePopupAndPaysOnce) {
     SavedRecord(R"({"copyLevelMax":1,"coinCount":0})");
     BootToMenu();
     Enter(1, 1);
     Bend(6, 8, 2);   // won: the 2-s wait begins
     Press("RestartLevel");
-    Seconds(1.0f);   // still within the first win's wait
-    Bend(6, 8, 2);   // won again on the rebuilt board
+    Seconds(1.0f);   // still within the win's wait
+    ASSERT_EQ(Segments(), (std::vector<std::pair<int, int>>{{2, 6}, {2, 8}})) << "the won figure was rebuilt";
     ASSERT_TRUE(WaitFor(GameState::Win, 3.0f));
     EXPECT_EQ(GameManager::dataSave.copyLevelMax, 2);
     EXPECT_EQ(Coins(), 10);

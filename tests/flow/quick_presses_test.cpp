@@ -30,15 +30,6 @@ protected:
         UseTempAssets();
     }
 
-    // From the menu through the mode's and the level's buttons, until the card has slid in
-    // and the segments have grown.
-    void Enter(int mode, int level) {
-        Press("GotoSelectLevel", std::to_string(mode));
-        Seconds(1.0f);
-        Press("OnClick", std::to_string(level));
-        Seconds(1.05f);  // the fade into play
-        Seconds(2.6f);   // the card slides in, the segments grow
-    }
     TutorialControl& Tutorial() const { return *GameConfig::instance->tutorialControl; }
     int32_t Coins() const { return GameManager::dataSave.coinCount; }
     int32_t Hints() const { return GameManager::dataSave.hintCount; }

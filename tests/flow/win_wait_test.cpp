@@ -41,15 +41,6 @@ public:
         Pointer(PointerEvent::Kind::Move, At(target), true);
         Pointer(PointerEvent::Kind::Up, At(target), true);
     }
-
-protected:
-    void Enter(int mode, int level) {
-        Press("GotoSelectLevel", std::to_string(mode));
-        Seconds(1.0f);
-        Press("OnClick", std::to_string(level));
-        Seconds(1.05f);  // the fade into play
-        Seconds(2.6f);   // the card slides in, the segments grow
-    }
 };
 
 struct Attempt {

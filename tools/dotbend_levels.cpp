@@ -4,6 +4,7 @@
 //   curate    --mode M LIST                       the mode's levels, in order, from the files LIST names
 //   solve     FILE... [--nodes N]                 least bends of level files, with a solution
 //   verify                                        check every level against the rules and the manifest
+//   goals                                         the table of the mode goals per mode, then what misses them
 //   manifest  [--check] [--nodes N] [--jobs N]    re-solve every level (on every core, or N threads); write (or compare) the manifest
 //   show      FILE...                             draw goal and start of level files as text
 //   sheet     --mode M --out FILE.svg              all levels of a mode on one picture
@@ -49,7 +50,7 @@ struct Options {
 };
 
 int Usage() {
-    std::cerr << "usage: dotbend_levels generate|curate|solve|verify|manifest|show|sheet [options] [files]\n"
+    std::cerr << "usage: dotbend_levels generate|curate|solve|verify|goals|manifest|show|sheet [options] [files]\n"
                  "  --levels DIR --manifest FILE --mode Normal|Copy|Double|all --bends K --seed N --count N --out DIR\n"
                  "  --nodes N --check --jobs N\n";
     return 2;
@@ -241,6 +242,40 @@ int Verify(const Options& o) {
     return 0;
 }
 
+// A markdown table: a row per goal, a column per mode, each cell what the mode measures and
+// whether it meets the goal; then every level or page that misses one.
+int Goals(const Options& o) {
+    const auto manifest = LoadManifest(o.manifestPath, true);
+    if (!manifest) return 1;
+    const std::vector<ModeGoals> modes = MeasureGoals(o.levelsDir, *manifest);
+    std::vector<std::pair<std::string, std::string>> rows;  // id, goal
+    for (const ModeGoals& m : modes)
+        for (const GoalResult& g : m.goals)
+            if (std::none_of(rows.begin(), rows.end(), [&](const auto& r) { return r.first == g.id; })) rows.emplace_back(g.id, g.goal);
+    std::cout << "| goal |";
+    for (const ModeGoals& m : modes) std::cout << " " << GameModeName(m.mode) << " |";
+    std::cout << "\n|---|";
+    for (std::size_t i = 0; i < modes.size(); ++i) std::cout << "---|";
+    std::cout << "\n";
+    for (const auto& [id, goal] : rows) {
+        std::cout << "| " << goal << " |";
+        for (const ModeGoals& m : modes) {
+            const auto g = std::find_if(m.goals.begin(), m.goals.end(), [&](const GoalResult& r) { return r.id == id; });
+            if (g == m.goals.end()) std::cout << " - |";
+            else std::cout << " " << g->measured << (g->problems.empty() ? " (met)" : " (missed)") << " |";
+        }
+        std::cout << "\n";
+    }
+    int missed = 0;
+    for (const ModeGoals& m : modes)
+        for (const GoalResult& g : m.goals)
+            for (const std::string& p : g.problems) {
+                std::cout << "  " << g.id << ": " << p << "\n";
+                ++missed;
+            }
+    return missed ? 1 : 0;
+}
+
 // A level solved for an exact drawing of its goal and measured, as the manifest records it.
 GeneratedLevel Measured(const LevelFile& file, std::uint64_t nodes) {
     SolveLimits limits;
@@ -410,6 +445,7 @@ int main(int argc, char** argv) {
     if (o.command == "curate") return Curate(o);
     if (o.command == "solve") return Solve(o);
     if (o.command == "verify") return Verify(o);
+    if (o.command == "goals") return Goals(o);
     if (o.command == "manifest") return RebuildManifest(o);
     if (o.command == "show") return Show(o);
     if (o.command == "sheet") return Sheet(o);

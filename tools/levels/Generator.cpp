@@ -2,11 +2,14 @@
 // have no crossing within a set, and only levels whose least bend count the solver proves are kept.
 #include "levels/Generator.h"
 
+#include "levels/Goals.h"
+
 #include <algorithm>
 #include <set>
 #include <sstream>
 
 #include "board/Geometry.h"
+#include "levels/Goals.h"
 #include "levels/Rules.h"
 #include "levels/Symmetry.h"
 
@@ -89,11 +92,9 @@ std::optional<GeneratedLevel> Finish(std::string name, Mode mode, const Segments
     const SolveResult loose = FindLooseWin(level.file, level.result.leastBends + 1, limits.maxNodes);
     if (loose.solved || loose.cutShort) return std::nullopt;
     if (mode == Mode::Double) {
-        // The colours must matter: as one set the level takes longer, or cannot be drawn at all.
-        SolveLimits oneSet = exact;
-        oneSet.maxDepth = level.result.leastBends;
-        const SolveResult merged = solver.Solve({AllOf(set1, set2), {}}, oneSet);
-        if (merged.solved || merged.cutShort) return std::nullopt;
+        // The colours must matter: neither set may win alone, however long it takes.
+        std::string how;
+        if (OneSetAlone(level.file, limits.maxNodes, how) != OneSet::NeedsBoth) return std::nullopt;
     }
     level.depth = MeasureDepth(level.file);
     return level;

@@ -1,5 +1,5 @@
 // dotbend_levels: make, solve, check and look at the game's levels.
-//   generate  --mode M --bends K [--count N] [--seed N] [--out DIR] [--picture NAME]
+//   generate  --mode M --bends K [--count N] [--seed N] [--out DIR] [--picture NAME] [--order-matters]
 //                                                 candidate levels of K bends (0: any), written to DIR/<mode>
 //   curate    --mode M LIST                       the mode's levels, in order, from the files LIST names
 //   solve     FILE... [--nodes N]                 least bends of level files, with a solution
@@ -46,6 +46,7 @@ struct Options {
     int bends = 0;
     std::string out = "build/candidates";
     std::string picture;  // generate: Copy levels of this picture only
+    bool orderMatters = false;  // generate: write only levels where some order of the hint's bends is refused
     std::uint64_t nodes = 20'000'000;
     bool check = false;
     unsigned jobs = 0;  // threads of the manifest's solving; 0: every core
@@ -54,6 +55,7 @@ struct Options {
 int Usage() {
     std::cerr << "usage: dotbend_levels generate|curate|solve|verify|goals|measure|manifest|show|sheet [options] [files]\n"
                  "  --levels DIR --manifest FILE --mode Normal|Copy|Double|all --bends K --seed N --count N --out DIR --picture NAME\n"
+                 "  --order-matters (generate: only levels where some order of the bends is refused)\n"
                  "  --nodes N --check --jobs N\n";
     return 2;
 }
@@ -79,6 +81,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         else if (arg == "--picture") { if (!value(o.picture)) return false; }
         else if (arg == "--nodes") { if (!value(v)) return false; o.nodes = std::strtoull(v.c_str(), nullptr, 10); }
         else if (arg == "--check") o.check = true;
+        else if (arg == "--order-matters") o.orderMatters = true;
         else if (arg == "--jobs") { if (!value(v)) return false; o.jobs = unsigned(std::strtoul(v.c_str(), nullptr, 10)); }
         else if (arg.rfind("--", 0) == 0) return false;
         else o.files.push_back(arg);
@@ -407,6 +410,7 @@ int Generate(const Options& o) {
     bool written = true;
     int number = 0;
     const int made = GenerateCandidates(mode, o.bends, o.count, o.seed, limits, [&](const GeneratedLevel& level) {
+        if (o.orderMatters && level.depth.orderShare >= 1) return;
         const fs::path path = folder / ("b" + std::to_string(o.bends) + "_s" + std::to_string(o.seed) + "_" +
                                         std::to_string(++number) + ".json");
         if (!WriteFile(path.string(), WriteLevel(level.file))) {

@@ -289,7 +289,7 @@ int GenerateCandidates(Mode mode, int bends, int count, std::uint64_t seed, cons
     const int attempts = 400 * count;
     for (int attempt = 0; attempt < attempts && made < count; ++attempt) {
         std::optional<GeneratedLevel> level;
-        if (mode == Mode::Copy) {
+        if (mode == Mode::Copy || !picture.empty()) {
             const Picture& picture = pictures[static_cast<std::size_t>(rng.Below(static_cast<int>(pictures.size())))];
             Segments figure;
             for (const auto& stroke : picture.strokes)

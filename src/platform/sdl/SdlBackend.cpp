@@ -120,9 +120,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, st
     // throttle (software rendering, offscreen drivers).
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
     if (!backend->renderer_) return fail(std::string("Cannot draw in the window: ") + SDL_GetError());
-    // Only SDL's software renderer draws in memory that keeps its pixels across a present.
-    backend->drawer_ = std::make_unique<SdlDrawer>(backend->renderer_, config.assetsDir,
-                                                   config.keepFrame || !IsSoftwareRenderer(backend->renderer_));
+    // Of the desktop's renderers only SDL's software one draws in memory that keeps its pixels
+    // across a present.
+    const bool windowKeeps = config.windowKeepsPixels || IsSoftwareRenderer(backend->renderer_);
+    backend->drawer_ = std::make_unique<SdlDrawer>(backend->renderer_, config.assetsDir, config.keepFrame || !windowKeeps);
     return backend;
 }
 

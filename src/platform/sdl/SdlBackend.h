@@ -29,6 +29,10 @@ struct SdlWindowConfig {
     // Keep the picture in a texture of its own even where the window keeps its pixels, as on
     // a GPU (tests of that way of drawing).
     bool keepFrame = false;
+    // The window keeps its pixels from one frame to the next on any renderer (a browser's
+    // canvas with a preserved drawing buffer): the picture is drawn straight into it, with no
+    // texture of its own to switch to and copy from every frame.
+    bool windowKeepsPixels = false;
 };
 
 // The pixels of a drawn frame, 0xAARRGGBB, row by row from the top.

@@ -239,4 +239,8 @@ bool SdlBackend::SaveScreenshot(Engine& engine, const std::string& path, std::st
 }
 
 SDL_Rect SdlBackend::lastDamage() const { return drawer_->lastDamage(); }
+std::vector<SdlDrawer::TextPlacement> SdlBackend::lastTexts() const {
+    return drawer_ ? drawer_->lastTexts() : std::vector<SdlDrawer::TextPlacement>{};
+}
+
 SdlDrawer::CacheUse SdlBackend::shapeCache() const { return drawer_->shapeCache(); }

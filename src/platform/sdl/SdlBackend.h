@@ -82,6 +82,8 @@ public:
     SDL_Rect lastDamage() const;
     // How full the drawer's shape cache is, against its budget.
     SdlDrawer::CacheUse shapeCache() const;
+    // Where the last drawing set its texts (SdlDrawer::lastTexts); none before the first.
+    std::vector<SdlDrawer::TextPlacement> lastTexts() const;
 
 private:
     SdlBackend() = default;

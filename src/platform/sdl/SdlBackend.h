@@ -20,6 +20,9 @@ struct SdlWindowConfig {
     bool fullscreen = false;
     bool hidden = false;             // no visible window (tests, screenshots)
     std::string title = "dotbend";
+    // The window's class (X11) and app id (Wayland): the desktop entry's id, so that shells
+    // match the window to its menu entry and icon.
+    std::string appId = "io.github.dotbend.dotbend";
     std::string assetsDir = "assets";
     // Force SDL's software renderer (a machine without a GPU draws faster with it).
     bool softwareRenderer = false;
@@ -79,6 +82,8 @@ public:
     SDL_Rect lastDamage() const;
     // How full the drawer's shape cache is, against its budget.
     SdlDrawer::CacheUse shapeCache() const;
+    // Where the last drawing set its texts (SdlDrawer::lastTexts); none before the first.
+    std::vector<SdlDrawer::TextPlacement> lastTexts() const;
 
 private:
     SdlBackend() = default;

@@ -172,6 +172,7 @@ bool SdlBackend::PumpEvents(Engine& engine) {
             presentNeeded_ = true;  // exposed, resized, restored: the window needs its picture again
             if (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 NoteWindowedPlace();
+            FeedSdlEvent(event, engine.input(), scale);
             break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F11) {

@@ -18,7 +18,7 @@ void IconBesideLabel::Arrange() {
     RectTransform* mark = icon->rectTransform();
     const float iconWidth = mark->sizeDelta.x;
     // Generous: a wider guess costs a little space, a narrower one a smaller text.
-    const float guessed = GuessEms(label->text) * label->fontSize * 1.15f + 8;
+    const float guessed = GuessEms(label->text) * label->fontSize * 1.3f + 8;
     const float width = std::clamp(guessed, label->fontSize, std::max(label->fontSize, room - iconWidth - gap));
     const float group = iconWidth + gap + width;
     const float side = iconAfter ? -1.0f : 1.0f;  // where the label lies from the icon

@@ -1,5 +1,6 @@
 #include "flow/SelectModeButton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -46,6 +47,7 @@ void SelectModeButton::Init() {
     if (tProgress) tProgress->text = "0" + over;
 
     countUp_.Kill();  // a count still running from an earlier showing
+    // The frontier of a finished mode is one past its last level: the count stops at the total.
     auto v = std::make_shared<float>(0.0f);
     Text* progress = tProgress;
     Image* bar = iProgress;
@@ -57,6 +59,6 @@ void SelectModeButton::Init() {
                        if (progress) progress->text = std::to_string(int(std::nearbyint(value))) + over;
                        if (bar) bar->fillAmount = total > 0 ? value / float(total) : 0.0f;
                    },
-                   float(facts.frontier), kCountTime)
+                   float(std::min(facts.frontier, total)), kCountTime)
                    .Delay(kCountDelay);
 }

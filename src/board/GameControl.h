@@ -92,6 +92,8 @@ public:
     // ---- level set-up and teardown (GameControlSetUp.cpp)
     void StartNewLevel();
     void NextLevel();
+    // "Level 12" in the top bar, in the current language.
+    void ShowLevelLabel();
     void RestartLevel();
     // The player has left the board for the menu: what the level's build or win still had
     // pending (the card slide's lay-out and tutorial, the win wait) is dropped.

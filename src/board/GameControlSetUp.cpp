@@ -188,7 +188,11 @@ void GameControl::ClearOldLevel() {
         GameConfig::mainColor2 = GameConfig::instance->listLineColors[1];
     }
     midPointRender->color(GameConfig::mainColor);
-    tLevel->text = LanguageManager::GetText(LanguageKey::level) + std::to_string(GameManager::currentLevel);
+    ShowLevelLabel();
+}
+
+void GameControl::ShowLevelLabel() {
+    if (tLevel) tLevel->text = LanguageManager::GetText(LanguageKey::level) + std::to_string(GameManager::currentLevel);
 }
 
 void GameControl::InitGoalLines() {

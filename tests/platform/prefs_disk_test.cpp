@@ -118,6 +118,8 @@ TEST(SettingsFileOnDisk, TheStartRemovesOnlyLeftoversNoLiveCopyOwns) {
 // is, nothing is saved over it, and the next run with the folder back reads the synced file.
 // Leftovers of killed saves beside the link's target are removed there.
 TEST(SettingsFileOnDisk, ALinkWhoseFolderIsAwayIsLeftAlone) {
+    Log::Sink log;
+    log.echoToStderr(false);
     TempFolder dir;
     fs::path synced = dir.path() / "synced";
     dir.Write("synced/settings.json", R"({"Count":5})");
@@ -126,8 +128,6 @@ TEST(SettingsFileOnDisk, ALinkWhoseFolderIsAwayIsLeftAlone) {
     fs::create_directories(file.parent_path());
     fs::create_symlink("../synced/settings.json", file);
     fs::rename(synced, dir.path() / "away");
-    Log::Sink log;
-    log.echoToStderr(false);
     {
         FileSettingsStore store(file);
         EXPECT_FALSE(store.HasKey("Count"));

@@ -71,9 +71,11 @@ int LoadRunPlan(const Options& options, RunPlan& plan, std::string* error) {
     return kExitDone;
 }
 
-std::unique_ptr<SettingsStore> MakeSettingsStore(const std::filesystem::path& dataFolder, const RunPlan& plan) {
-    if (!plan.replay) return std::make_unique<FileSettingsStore>(dataFolder / "settings.json");
+std::unique_ptr<SettingsStore> MakeSettingsStore(const std::optional<std::filesystem::path>& dataFolder,
+                                                 const RunPlan& plan) {
+    if (!plan.replay && dataFolder) return std::make_unique<FileSettingsStore>(*dataFolder / "settings.json");
     auto store = std::make_unique<MemorySettingsStore>();
+    if (!plan.replay) return store;
     for (const auto& [key, value] : plan.replay->settings) {
         if (const auto* text = std::get_if<std::string>(&value))
             store->SetString(key, *text);

@@ -2,6 +2,7 @@
 // recordings and replays; then the files asked for at exit.
 #include "app/GameRun.h"
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -9,6 +10,7 @@
 
 #include "app/ExitStatus.h"
 #include "app/FrameDriver.h"
+#include "app/Interruption.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "platform/core/Engine.h"
@@ -100,7 +102,7 @@ int RunGame(Engine& engine, SdlBackend* window, const Log::Sink& log, const Opti
     int status = kExitDone;
     if (!options.automated()) {
         engine.Boot(kFirstScene);
-        engine.Run(options.frames, options.headless);
+        engine.Run(options.frames, options.headless, [] { return Interruption() != 0; });
     } else {
         FrameDriver driver(engine, window != nullptr);
         RecordingWriter writer;
@@ -144,6 +146,10 @@ int RunGame(Engine& engine, SdlBackend* window, const Log::Sink& log, const Opti
     if (!options.screenshot.empty() && !shot(options.screenshot, &error)) {
         std::cerr << "dotbend: " << error << '\n';
         if (status == kExitDone) status = kExitFailure;
+    }
+    if (const int signal = Interruption()) {
+        std::cerr << "dotbend: cut short by " << (signal == SIGINT ? "SIGINT" : "SIGTERM") << '\n';
+        status = kExitCutShort + signal;
     }
     return status;
 }

@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/ExitStatus.h"
 #include "app/GameRun.h"
+#include "app/Interruption.h"
 #include "app/WindowMemory.h"
 #include "levels/ContentCheck.h"
 #include "platform/ads/AdNetwork.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
         std::cout << "dotbend " << DOTBEND_VERSION << '\n';
         return kExitDone;
     }
+    CatchInterruptions();
     RunPlan plan;
     if (const int status = LoadRunPlan(*options, plan, &error); status != kExitDone) {
         std::cerr << "dotbend: " << error << '\n';

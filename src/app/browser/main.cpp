@@ -21,6 +21,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/FramePacer.h"
 #include "platform/core/Log.h"
+#include "platform/locale/SystemLanguages.h"
 #include "platform/resources/ResourceStore.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
@@ -73,6 +74,7 @@ std::unique_ptr<PageGame> StartGame(std::string* error) {
     engine.random().Seed(std::random_device{}());
     engine.UseResources(std::make_unique<ResourceStore>(kAssetsFolder));
     engine.UsePrefs(std::make_unique<BrowserSettingsStore>(std::filesystem::path(kDataFolder) / "settings.json"));
+    engine.systemLanguages(SystemLanguages());
     AdSimulation simulation = ReadAdsSettings(engine.prefs()).simulation;
     game->ads = std::make_unique<AdNetwork>(engine, simulation);
     game->activity = std::make_unique<android::Activity>(engine);

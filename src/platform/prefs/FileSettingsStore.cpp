@@ -122,8 +122,9 @@ void FileSettingsStore::MoveAside(const std::string& why) {
 
 SettingsMembers FileSettingsStore::Mine() const {
     SettingsMembers members = unreadable_;
-    for (const auto& [key, value] : values_)
-        std::visit([&](const auto& v) { members[key] = v; }, value);
+    // By name: the browser's compiler lets no lambda capture a structured binding.
+    for (const auto& entry : values_)
+        std::visit([&](const auto& v) { members[entry.first] = v; }, entry.second);
     return members;
 }
 

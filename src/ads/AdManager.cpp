@@ -88,7 +88,9 @@ void AdManager::InitAd() {
     MobileAds::Initialize([self](const InitializationStatus&) {
         MobileAdsEventExecutor::ExecuteInUpdate([self] {
             AdManager* manager = self.get();
-            if (!manager) return;
+            // Asked again meanwhile: nothing is requested until the new answer, which
+            // initialises anew.
+            if (!manager || manager->Consent(kNoAnswer) == kNoAnswer) return;
             manager->ShowBanner();
             manager->RequestRewardAd();
             manager->RequestInterstitialAd();
@@ -174,6 +176,7 @@ bool AdManager::IsCoveringGame() const {
 // ---------------------------------------------------------------- asking again
 
 void AdManager::ClickAD() {
+    DropConsentedAds();
     StoreConsent(kNoAnswer);
     DestroyBannerAd();
     DestroyInterstitialAd();
@@ -182,8 +185,19 @@ void AdManager::ClickAD() {
 }
 
 void AdManager::AdsButtonPressed() {
+    DropConsentedAds();
     StoreConsent(kNoAnswer);
     LoadLevel(1);
+}
+
+void AdManager::DropConsentedAds() {
+    // An ad loaded for a player who allowed personalised ads must not be shown once the
+    // permission is taken back; ads asked for without it may stay.
+    if (Consent(kNoAnswer) != kAccepted) return;
+    DestroyBannerAd();
+    DestroyInterstitialAd();
+    DestroyRewardAd();
+    _firstInit = true;
 }
 
 void AdManager::LoadLevel(int levelIndex) {
@@ -261,6 +275,13 @@ void AdManager::DestroyInterstitialAd() {
     if (!AdInterstitial) return;
     AdInterstitial->Destroy();
     AdInterstitial.reset();
+}
+
+void AdManager::DestroyRewardAd() {
+    rewardShowing_ = false;
+    if (!AdReward) return;
+    AdReward->Destroy();
+    AdReward.reset();
 }
 
 void AdManager::Destroy() { engine().Destroy(gameObject()); }

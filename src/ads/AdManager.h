@@ -62,7 +62,8 @@ public:
     // a key or a touch.
     bool IsCoveringGame() const;
 
-    // Bound to buttons of the scenes: withdraw the consent answer and ask again.
+    // Bound to buttons of the scenes: withdraw the consent answer and ask again. Ads loaded
+    // with consent go at once, and the answer requests new ones with what it says.
     void ClickAD();
     void AdsButtonPressed();
     static void LoadLevel(int levelIndex);
@@ -87,6 +88,8 @@ private:
     void StoreConsent(int consent);
     void Answer(int consent);
     int Consent(int defaultValue) const;
+    void DropConsentedAds();
+    void DestroyRewardAd();
 
     bool interstitialShowing_ = false;
     bool rewardShowing_ = false;

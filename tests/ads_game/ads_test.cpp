@@ -287,3 +287,62 @@ TEST_F(AdsPlayTest, LoadLevelRefusesAnIndexOutsideTheBuild) {
 }
 
 }  // namespace
+
+namespace {
+
+// Taking back the permission for personalised ads, from the menu's Ad choices (which loads the
+// scene anew) and from the pause popup's: the ads loaded with it go at once, none is asked for
+// while the question is up, and the answer asks for each kind again with what it says.
+class WithdrawTest : public AdsPlayTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WithdrawTest, AdsLoadedWithConsentGoAtOnceAndTheAnswerRequestsThemAgain) {
+    const std::string control = GetParam();
+    LaunchAnswered(0);
+    AdManager& ads = *AdManager::Instance;
+    ASSERT_TRUE(network.banner().has_value());
+    ASSERT_TRUE(ads.IsRewardAdLoaded());
+    ASSERT_TRUE(ads.AdInterstitial && ads.AdInterstitial->IsLoaded());
+    if (control == "ClickAD") {
+        PlayLevel();
+        PressKey(Key::Escape);
+    }
+    Frames(60);  // the menu or the pause popup has come in
+    Press(control);
+    EXPECT_FALSE(network.banner().has_value()) << "the banner";
+    EXPECT_FALSE(ads.IsCanShowRewardAD()) << "the rewarded video";
+    EXPECT_FALSE(ads.AdInterstitial && ads.AdInterstitial->IsLoaded()) << "the interstitial";
+    const size_t withdrawn = network.requests().size();
+    Frames(60);
+    ASSERT_TRUE(PopupUp());
+    EXPECT_EQ(network.requests().size(), withdrawn) << "nothing is asked for without an answer";
+
+    Press("Cancle");
+    Frames(30);
+    std::vector<AdKind> asked;
+    for (size_t i = withdrawn; i < network.requests().size(); ++i) {
+        asked.push_back(network.requests()[i].kind);
+        EXPECT_EQ(network.requests()[i].request.Extra("npa"), std::optional<std::string>("1"));
+    }
+    for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded})
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), kind), 1) << int(kind);
+    EXPECT_TRUE(network.banner().has_value());
+    EXPECT_TRUE(ads.IsRewardAdLoaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(AdChoices, WithdrawTest, ::testing::Values("AdsButtonPressed", "ClickAD"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(AdsPlayTest, AskedAgainWhileAdsStartNothingIsRequestedUntilTheAnswer) {
+    engine.prefs().SetInt("npa", 0);
+    Launch();
+    Frames(1);  // the ads are still starting
+    AdManager::Instance->ClickAD();
+    Frames(60);
+    EXPECT_TRUE(network.requests().empty());
+    Press("Cancle");
+    Frames(30);
+    ASSERT_EQ(network.requests().size(), 3u);
+    for (const RecordedRequest& r : network.requests()) EXPECT_EQ(r.request.Extra("npa"), std::optional<std::string>("1"));
+}
+
+}  // namespace

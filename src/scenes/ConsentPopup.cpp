@@ -85,10 +85,9 @@ GameObject* BuildConsentPopup(Engine& engine) {
     SceneKit::Label(engine, c, "Title", {0, 290}, {820, 100}, "Ads and your privacy", 68, Palette::kTextDark, true);
     Color body = Palette::kTextDark;
     body.a = 0.75f;
-    SceneKit::Label(engine, c, "Body", {0, 100}, {800, 260},
-                    "dotbend is free because it shows a few ads. May our ad partner use data from this device to "
-                    "pick ads that suit you? You can change your answer at any time under Ad choices in the menu.",
-                    40, body);
+    // From the table, beside the policy, so the two say the same about what leaves the device.
+    Text* question = SceneKit::Label(engine, c, "Body", {0, 100}, {800, 260}, "", 40, body);
+    FillFromTable(*question, LanguageKey::consent_text);
 
     popup->Accept = AdArt::PillButton(engine, c, "Accept", {0, -175}, {760, 130}, "Yes, personalise ads", 50,
                                       kAccent, Palette::kTextLight, "Accept", nullptr);

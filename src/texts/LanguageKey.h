@@ -60,9 +60,10 @@ enum class LanguageKey : int32_t {
     hint_label_sp = 51,
     privacy_title = 52,
     privacy_policy = 53,
+    consent_text = 54,
 };
 
-inline constexpr int32_t kLanguageKeyCount = 54;
+inline constexpr int32_t kLanguageKeyCount = 55;
 
 // The identifier of every key, by value.
 inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNames = {
@@ -120,6 +121,7 @@ inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNam
     "hint_label_sp",
     "privacy_title",
     "privacy_policy",
+    "consent_text",
 };
 
 // "normal_step_1" for LanguageKey::normal_step_1; empty for a value outside the table.

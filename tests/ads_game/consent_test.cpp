@@ -224,3 +224,25 @@ TEST_F(AdsGameTest, WithoutAnAddressTheGamesOwnPolicyScrollsAndLeadsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The question and the policy shown beside it say the same about what leaves the device: both
+// carry the same sentence, and the question names no one the data would go to.
+TEST_F(AdsGameTest, TheQuestionAndThePolicySayTheSameAboutWhatLeavesTheDevice) {
+    Launch();
+    Frames(2);
+    ASSERT_TRUE(PopupUp());
+    const std::string question = engine.FindObject("Body")->GetComponent<::Text>()->text;
+    EXPECT_EQ(question, LanguageManager::GetText(LanguageKey::consent_text));
+    Press("ShowPP");
+    Frames(2);
+    const std::string policy = engine.FindObject("PolicyText")->GetComponent<::Text>()->text;
+    constexpr const char* kWhatLeaves = "no data leaves the device";
+    EXPECT_NE(question.find(kWhatLeaves), std::string::npos) << question;
+    EXPECT_NE(policy.find(kWhatLeaves), std::string::npos) << policy;
+    for (const char* other : {"partner", "use data from this device", "shared with"})
+        EXPECT_EQ(question.find(other), std::string::npos) << other;
+}
+
+}  // namespace

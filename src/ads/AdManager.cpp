@@ -150,6 +150,7 @@ void AdManager::ShowRewardAd() {
         if (IsFullScreenAdShowing()) return;
         AdReward->Show();
         rewardShowing_ = true;
+        rewardEarned_ = false;
         return;
     }
     RequestRewardAd();
@@ -159,6 +160,7 @@ void AdManager::ShowRewardAd() {
 void AdManager::HandleOnRewardedAdClosed(const AdEventArgs&) { RequestRewardAd(); }
 
 void AdManager::HandleOnRewardedAdWatched(const Reward&) {
+    rewardEarned_ = true;
     // Taken out before the call, so an action that sets a new one cannot free itself mid-call.
     auto action = std::exchange(RewardAction, nullptr);
     if (action) action();

@@ -58,6 +58,8 @@ public:
     bool IsCanShowRewardAD() const;
     // An interstitial or a rewarded ad covers the game, from its show until its closed event.
     bool IsFullScreenAdShowing() const { return interstitialShowing_ || rewardShowing_; }
+    // A rewarded video is up and has not yet earned its reward: a key must not close it.
+    bool IsRewardPending() const { return rewardShowing_ && !rewardEarned_; }
     // The consent question or a full-screen ad is over the game: nothing under it takes
     // a key or a touch.
     bool IsCoveringGame() const;
@@ -93,4 +95,5 @@ private:
 
     bool interstitialShowing_ = false;
     bool rewardShowing_ = false;
+    bool rewardEarned_ = false;
 };

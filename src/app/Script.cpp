@@ -13,7 +13,7 @@
 namespace {
 // Every key a script or recording can name.
 constexpr Key kKeys[] = {Key::Escape, Key::Return, Key::Back,  Key::Z, Key::Tab, Key::BackTab, Key::Space, Key::Up,
-                         Key::Down,   Key::Left,   Key::Right, Key::U, Key::H,   Key::R,       Key::S};
+                         Key::Down,   Key::Left,   Key::Right, Key::U, Key::H,   Key::R,       Key::S,     Key::C};
 
 constexpr std::array kHandlers = {
     "GotoSelectLevel", "OnClick",  "NextPage",  "PrePage",           "Back",              "Hint",
@@ -158,6 +158,7 @@ const char* KeyName(Key key) {
         case Key::H: return "H";
         case Key::R: return "R";
         case Key::S: return "S";
+        case Key::C: return "C";
         case Key::Unknown: break;
     }
     return "Unknown";

@@ -8,6 +8,8 @@
 #include "board/GameControl.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Text.h"
+#include "flow/KeyboardFocus.h"
+#include "platform/ui/Button.h"
 #include "scenes/AdOverlays.h"
 
 namespace {
@@ -343,6 +345,70 @@ TEST_F(AdsPlayTest, AskedAgainWhileAdsStartNothingIsRequestedUntilTheAnswer) {
     Frames(30);
     ASSERT_EQ(network.requests().size(), 3u);
     for (const RecordedRequest& r : network.requests()) EXPECT_EQ(r.request.Extra("npa"), std::optional<std::string>("1"));
+}
+
+}  // namespace
+
+namespace {
+
+// The hint shop and its video by keyboard alone: C opens the shop from a level in play, the
+// focus ring reaches the video button, and a second press of the key that started a video
+// (the ring now on the video's own controls) cannot close it before it has earned its hint.
+class KeyboardRewardTest : public AdsPlayTest {
+protected:
+    KeyboardFocus& focus() {
+        for (const auto& object : engine.objects())
+            if (auto* f = object->GetComponent<KeyboardFocus>()) return *f;
+        throw std::runtime_error("no focus ring in the scene");
+    }
+    void FocusOn(const std::string& handler) {
+        const Button* wanted = Control(handler)->GetComponent<Button>();
+        for (int i = 0; i < 8 && focus().focused() != wanted; ++i) PressKey(Key::Tab);
+        ASSERT_EQ(focus().focused(), wanted) << handler;
+    }
+};
+
+TEST_F(KeyboardRewardTest, TheShopOpensByKeyAndNoSecondPressForfeitsTheVideosHint) {
+    struct Way {
+        const char* name;
+        Key key;
+        bool throughShop;
+    };
+    const Way ways[] = {{"the shop's video by Return", Key::Return, true},
+                        {"the shop's video by Space", Key::Space, true},
+                        {"the hint key without hints or coins", Key::H, false}};
+    LaunchAnswered();
+    PlayLevel();
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        GameManager::dataSave.hintCount = 0;
+        GameManager::dataSave.coinCount = 0;
+        Frames(60);
+        ASSERT_TRUE(AdManager::Instance->IsRewardAdLoaded());
+        if (way.throughShop) {
+            PressKey(Key::C);
+            Frames(60);
+            ASSERT_EQ(GameManager::gameState(), GameState::Shopping);
+            FocusOn("ShowVideo");
+        }
+        PressKey(way.key);
+        Frames(2);
+        ASSERT_EQ(Card(), HouseAds::Card::Rewarded);
+        for (int i = 0; i < 3; ++i) {
+            PressKey(way.key);
+            Frames(3);
+        }
+        EXPECT_EQ(Card(), HouseAds::Card::Rewarded) << "still showing";
+        Frames(70);  // the countdown
+        EXPECT_EQ(GameManager::dataSave.hintCount, 1);
+        // Once earned, the keys close it.
+        PressKey(Key::Tab);
+        FocusOn("CloseAd");
+        PressKey(Key::Return);
+        Frames(2);
+        EXPECT_EQ(Card(), HouseAds::Card::None);
+        EXPECT_EQ(GameManager::gameState(), GameState::Playing);
+    }
 }
 
 }  // namespace

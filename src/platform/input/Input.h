@@ -30,7 +30,7 @@ struct PointerEvent {
 
 // Keys the game listens to, independent of the backend.
 // BackTab is Tab with Shift held.
-enum class Key { Unknown = 0, Escape, Return, Back, Z, Tab, BackTab, Space, Up, Down, Left, Right, U, H, R, S };
+enum class Key { Unknown = 0, Escape, Return, Back, Z, Tab, BackTab, Space, Up, Down, Left, Right, U, H, R, S, C };
 
 class Input {
 public:

@@ -15,6 +15,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Math.h"
+#include "rules/Board.h"
 
 class Button;
 class GameObject;
@@ -136,6 +137,9 @@ public:
                        const PointCell* pCheck2) const;
     // The main dot at a world position, or nullptr.
     PointCell* DotAt(Vector3 position) const;
+    // The board as the rules see it: each set's segments in listLine's order, and the goal.
+    rules::Board boardModel() const;
+    std::vector<rules::Segment> goalModel() const;
     void CheckWin2();
     // The level on the board has been won and its win sequence started (the 2-s wait, then
     // the win popup); a further winning bend starts no second one. Cleared by the next build.

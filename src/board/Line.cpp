@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "board/GameControl.h"
-#include "board/Geometry.h"
 #include "board/PointCell.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
@@ -13,6 +12,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
+#include "rules/Geometry.h"
 
 namespace {
 constexpr float kRadToDeg = 57.29578f;

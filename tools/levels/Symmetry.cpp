@@ -5,13 +5,12 @@
 #include <climits>
 #include <set>
 
-#include "levels/Rules.h"
 
 namespace levels {
 
 namespace {
 
-constexpr int kSize = BoardRules::kGridSize;
+constexpr int kSize = rules::kGridSize;
 
 // The dot of `id` under symmetry t (0–7: rotations, then the same after a mirror), shifted.
 int Map(int id, int t, int dr = 0, int dc = 0) {
@@ -92,7 +91,7 @@ void EachShift(const std::vector<int>& pieces, int t, Visit visit) {
 }  // namespace
 
 std::vector<int> PuzzleKey(const LevelFile& level, bool swapColours) {
-    const std::vector<int> goal = FigureKey(level.goal_line);
+    const std::vector<int> goal = rules::FigureKey(level.goal_line);
     std::vector<int> one = Codes(level.init_line);
     std::vector<int> two = Codes(level.init_line_2.value_or(std::vector<Segment>{}));
     std::vector<int> key = Smallest({&goal, &one, &two});
@@ -101,13 +100,13 @@ std::vector<int> PuzzleKey(const LevelFile& level, bool swapColours) {
 }
 
 std::vector<int> GoalKey(const std::vector<Segment>& goal) {
-    const std::vector<int> pieces = FigureKey(goal);
+    const std::vector<int> pieces = rules::FigureKey(goal);
     return Smallest({&pieces});
 }
 
 double SharedStrokes(const std::vector<Segment>& goalA, const std::vector<Segment>& goalB) {
-    const std::vector<int> a = FigureKey(goalA);
-    const std::vector<int> b = FigureKey(goalB);
+    const std::vector<int> a = rules::FigureKey(goalA);
+    const std::vector<int> b = rules::FigureKey(goalB);
     if (a.empty() || b.empty()) return 0;
     std::size_t best = 0;
     for (int t = 0; t < 8; ++t) {

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "levels/GameLoad.h"
-#include "levels/Rules.h"
+#include "levels/LevelChecks.h"
 #include "levels/Solver.h"
 #include "levels/Symmetry.h"
 

@@ -8,7 +8,6 @@
 
 #include "ads/AdManager.h"
 #include "audio/AudioManager.h"
-#include "board/BoardRules.h"
 #include "board/GameControl.h"
 #include "board/Line.h"
 #include "board/PointCell.h"
@@ -19,6 +18,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
+#include "rules/Board.h"
 #include "tutorial/TutorialControl.h"
 
 namespace {
@@ -110,10 +110,8 @@ void MonkeyChecks::CheckWin(const Snapshot& now, std::vector<std::string>& fault
     ++wins_;
     const std::string level = "level " + std::to_string(before_.level) + " of mode " + std::to_string(before_.mode);
     if (GameControl* board = GameControl::instance) {
-        std::vector<BoardRules::Segment> lines, goal;
-        for (const Line* l : board->listLine) lines.push_back({l->pc1->id, l->pc2->id});
-        for (const Line* l : board->listLineGoal) goal.push_back({l->pc1->id, l->pc2->id});
-        if (!BoardRules::CheckWin2(lines, goal) || lines.empty()) faults.push_back("a win of " + level + " with the board not won");
+        if (!rules::IsWon(board->boardModel(), board->goalModel()) || board->listLine.empty())
+            faults.push_back("a win of " + level + " with the board not won");
     }
     if (now.level != before_.level + 1) faults.push_back("the win of " + level + " did not name the next level");
     const size_t m = size_t(before_.mode);

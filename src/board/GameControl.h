@@ -158,6 +158,8 @@ public:
     void Undo();
     // The undo list of a set: bends of init_line_2 segments go to the second, all others to the first.
     std::vector<UndoModule>& UndoListOf(LineType type);
+    // Appends the undo record of a bend about to be made, from the board before it.
+    void RecordBend(const rules::Move& move);
 
     // ---- hints (GameControlHint.cpp)
     void Hint();
@@ -186,7 +188,7 @@ private:
     void PickByKeyboard(int step);
     void MoveKeyboardPoint(Vector3 direction);
     void RefreshCounters();
-    void RestoreDotAfterUndo(const UndoModule& r);
+    void RestoreDotAfterUndo(PointCell& dot, bool shown);
     // Starts level 1's tutorial once no full-screen ad covers the board.
     void StartTutorialWhenSeen();
     void StartTutorialNow();

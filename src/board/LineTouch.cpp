@@ -3,7 +3,6 @@
 #include "board/GameControl.h"
 #include "board/Line.h"
 #include "board/PointCell.h"
-#include "board/UndoModule.h"
 #include "audio/AudioManager.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
@@ -89,15 +88,7 @@ void Line::OnMouseRelease(bool createNewLine) {
     pc1->ScaleRingOut();
     pc2->ScaleRingOut();
 
-    UndoModule record;
-    record.pc1 = pc1;
-    record.pc2 = pc2;
-    record.pcNew = pcNew;
-    record.clearDot = !pcNew->point->isActiveAndEnabled();
-    record.pcNewIsMainType = pcNew->isMainType();
-    record.lineType = _lineType;
-    record.pcNewColor = pcNew->color;
-    board->UndoListOf(_lineType).push_back(record);
+    board->RecordBend({RulesSet(_lineType), {pc1->id, pc2->id}, pcNew->id});
 
     auto makeLeg = [&](Vector3 from, PointCell* end) {
         Line* leg = board->CreateLine(from, pcNew->transform().position(), kNewLineWidth);

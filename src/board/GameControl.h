@@ -130,16 +130,15 @@ public:
     bool LineAIsPartOfLineB(const PointCell* pcA1, const PointCell* pcA2, const PointCell* pcB1,
                             const PointCell* pcB2) const;
     Vector3 CrossPoint(Vector3 p1, Vector3 p2, Vector3 pCheck1, Vector3 pCheck2) const;
-    // The same for four dots of the main card, decided on the exact grid of their ids and
-    // placed on the card: the dots' world positions carry the card's offset, whose rounding
-    // would turn a partial overlap along one line into a crossing.
-    Vector3 CrossPoint(const PointCell* p1, const PointCell* p2, const PointCell* pCheck1,
-                       const PointCell* pCheck2) const;
     // The main dot at a world position, or nullptr.
     PointCell* DotAt(Vector3 position) const;
     // The board as the rules see it: each set's segments in listLine's order, and the goal.
     rules::Board boardModel() const;
     std::vector<rules::Segment> goalModel() const;
+    // What the rules say of a drop of `line` onto main dot `target`: the segment of its set that
+    // a leg would meet (on the card-local grid), and whether the drop bends.
+    std::optional<rules::Blocker> BendBlocker(const Line& line, int target) const;
+    rules::Refusal DropRefusal(const Line& line, int target) const;
     void CheckWin2();
     // The level on the board has been won and its win sequence started (the 2-s wait, then
     // the win popup); a further winning bend starts no second one. Cleared by the next build.

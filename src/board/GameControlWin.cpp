@@ -1,5 +1,5 @@
-// The board's geometry questions, answered by the plain functions of rules/Geometry.h and
-// rules/Board.h on the dots' world positions and ids, and the win sequence they lead to.
+// The board's geometry questions and its rules, answered by the plain functions of
+// rules/Geometry.h and rules/Board.h on the dots' world positions and ids, and the win sequence.
 #include "audio/AudioManager.h"
 #include "board/GameControl.h"
 #include "board/Line.h"
@@ -48,14 +48,6 @@ Vector3 GameControl::CrossPoint(Vector3 p1, Vector3 p2, Vector3 pCheck1, Vector3
     return BoardGeometry::CrossPoint(p1, p2, pCheck1, pCheck2);
 }
 
-Vector3 GameControl::CrossPoint(const PointCell* p1, const PointCell* p2, const PointCell* pCheck1,
-                                const PointCell* pCheck2) const {
-    using rules::DotPosition;
-    const Vector3 x = BoardGeometry::CrossPoint(DotPosition(p1->id), DotPosition(p2->id), DotPosition(pCheck1->id),
-                                                DotPosition(pCheck2->id));
-    return x.x == BoardGeometry::kNoCross ? x : card->TransformPoint(x);
-}
-
 PointCell* GameControl::DotAt(Vector3 position) const {
     for (PointCell* pc : listPointCell)
         if (BoardGeometry::PointsEqual(pc->transform().position(), position)) return pc;
@@ -78,6 +70,21 @@ std::vector<rules::Segment> GameControl::goalModel() const {
     goal.reserve(listLineGoal.size());
     for (const Line* line : listLineGoal) goal.push_back({line->pc1->id, line->pc2->id});
     return goal;
+}
+
+std::optional<rules::Blocker> GameControl::BendBlocker(const Line& line, int target) const {
+    // The line's place in its set is its place among the lines of its type in listLine, the
+    // order boardModel keeps.
+    std::size_t index = 0;
+    for (const Line* other : listLine) {
+        if (other == &line) break;
+        if (other->lineType() == line.lineType()) ++index;
+    }
+    return rules::FindBlocker(boardModel().sets[RulesSet(line.lineType())], index, target);
+}
+
+rules::Refusal GameControl::DropRefusal(const Line& line, int target) const {
+    return rules::CheckBend(boardModel(), {RulesSet(line.lineType()), {line.pc1->id, line.pc2->id}, target});
 }
 
 void GameControl::CheckWin2() {

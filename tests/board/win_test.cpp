@@ -76,7 +76,7 @@ TEST_F(WinTest, APartialOverlapAlongOneLineIsNoCrossingWhereverTheCardSits) {
     struct Case { int level; Pairs start; int a, b, target; Pairs after; };
     const Case cases[] = {
         {5, {{3, 4}, {7, 15}}, 3, 4, 11, {{3, 11}, {4, 11}, {7, 15}}},
-        {9, {{8, 16}, {12, 14}}, 12, 14, 20, {{8, 16}, {12, 20}, {14, 20}}},
+        {10, {{8, 16}, {12, 14}}, 12, 14, 20, {{8, 16}, {12, 20}, {14, 20}}},
     };
     for (const Case& c : cases) {
         for (bool next : {false, true}) {

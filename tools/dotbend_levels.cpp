@@ -26,7 +26,7 @@
 
 #include "levels/Generator.h"
 #include "levels/Manifest.h"
-#include "levels/Rules.h"
+#include "levels/LevelChecks.h"
 #include "levels/Solver.h"
 #include "levels/Verifier.h"
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/AudioManager.h"
+#include "levels/DataSaveMerge.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -73,6 +74,7 @@ void GameManager::Awake() {
 
 bool GameManager::LoadDataSave() {
     SettingsStore& prefs = Engine::Current().prefs();
+    prefs.MergeWith("Data", MergeDataSave);
     DataSaveModule record;
     std::vector<std::string> problems;
     std::string text;
@@ -83,6 +85,9 @@ bool GameManager::LoadDataSave() {
     } else {
         text = prefs.GetString("Data", "");
         if (!text.empty() && !FromJson(text, record, &problems)) problems.insert(problems.begin(), "it is not a JSON object");
+        if (JsonNesting(text) > kMaxKeptNesting)
+            problems.push_back("it nests deeper than " + std::to_string(kMaxKeptNesting) +
+                               " levels, so what this version does not know of it is not kept");
     }
     if (!text.empty() || !problems.empty()) Clamp(record, problems);
     if (!problems.empty()) {
@@ -100,6 +105,8 @@ void GameManager::SaveData() {
     SettingsStore& prefs = Engine::Current().prefs();
     prefs.SetString("Data", ToJson(dataSave));
     prefs.Save();
+    // Another copy of the game may have saved meanwhile: the counters show both copies' gains.
+    FromJson(prefs.GetString("Data", ""), dataSave);
 }
 
 void GameManager::FirstRun() {

@@ -120,10 +120,10 @@ public:
     // ---- the frame loop
     // One frame of `realDt` seconds of real time.
     void Step(float realDt);
-    // Runs until the window closes or Quit: paced to the target frame rate by sleeping, or,
-    // with fixedStep, at exactly 1/60 s per frame as fast as the machine allows.
-    // maxFrames < 0 means no limit.
-    void Run(int64_t maxFrames = -1, bool fixedStep = false);
+    // Runs until the window closes, Quit or `stop` answers true after a frame: paced to the
+    // target frame rate by sleeping, or, with fixedStep, at exactly 1/60 s per frame as fast
+    // as the machine allows. maxFrames < 0 means no limit.
+    void Run(int64_t maxFrames = -1, bool fixedStep = false, const std::function<bool()>& stop = {});
     void Quit() { quit_ = true; }
     bool quitting() const { return quit_; }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "texts/LanguageManager.h"
+#include "texts/ModeNames.h"
 
 namespace {
 constexpr float kFillDelay = 0.1f;
@@ -24,11 +25,11 @@ struct ModeFacts {
 ModeFacts FactsOf(GameMode mode) {
     const DataSaveModule& record = GameManager::dataSave;
     switch (mode) {
-        case GameMode::Normal: return {LanguageKey::normal_mode, record.normalLevelMax};
-        case GameMode::Copy: return {LanguageKey::copy_mode, record.copyLevelMax};
-        case GameMode::Double: return {LanguageKey::double_mode, record.doubleLevelMax};
+        case GameMode::Copy: return {ModeNameKey(mode), record.copyLevelMax};
+        case GameMode::Double: return {ModeNameKey(mode), record.doubleLevelMax};
+        case GameMode::Normal: break;
     }
-    return {LanguageKey::normal_mode, record.normalLevelMax};
+    return {ModeNameKey(mode), record.normalLevelMax};
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/TableText.h"
 #include "tutorial/TutorialControl.h"
 
 namespace {
@@ -73,6 +74,8 @@ TutorialControl* BuildTutorialOverlay(Engine& engine) {
     card->raycastTarget = false;
     tutorial->notice = SceneKit::Label(engine, card->transform(), "Notice", {0, 0}, {920, 150}, "", 40,
                                        Palette::kTextDark, true);
+
+    OnLanguageChange(*tutorial->gameObject(), [tutorial] { tutorial->ShowStepTexts(); });
 
     // Last, so it is drawn over everything else of the overlay.
     tutorial->tutorialHand = BuildHand(engine, root);

@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextWidthGuess.h"
 #include "texts/LanguageManager.h"
 
 namespace {
@@ -27,7 +28,7 @@ constexpr Vector3 kKeepScale{0, 0, 0};
 constexpr Vector3 kDoubleMaskScale{1, 0.7f, 1};
 // The key hint's card, in canvas units; the room it leaves around the spot to press, and its
 // height above the double tap's spot, in world units.
-constexpr float kKeyHintPad = 48, kKeyHintPerLetter = 21, kKeyHintHeight = 62;
+constexpr float kKeyHintPad = 48, kKeyHintPerEm = 42, kKeyHintHeight = 62;
 constexpr float kCanvasUnit = 0.01f;
 constexpr float kKeyHintClearance = 0.45f;
 constexpr float kKeyHintAboveTap = 0.75f;
@@ -116,8 +117,8 @@ void TutorialControl::SetUpStep(int step, const StepSetup& setup) {
         pc1 = GetPoinCellByID(setup.pc1);
         pc2 = GetPoinCellByID(setup.pc2);
     }
-    if (notice) notice->text = LanguageManager::GetText(setup.key);
-    ShowKeyHint(setup);
+    shown_ = setup;
+    ShowStepTexts();
     if (setup.introduction) {
         Invoke(kIncreaseCall, [this] { IncreaseTutorialStep(); }, kIntroductionTime);
         ShowHandAt(GoalSpot(), Gesture::PointAtGoal);
@@ -136,6 +137,12 @@ void TutorialControl::SetUpStep(int step, const StepSetup& setup) {
         ShowHandAt(DoubleTapSpot(), setup.gesture);
 }
 
+void TutorialControl::ShowStepTexts() {
+    if (!haveTutorial) return;
+    if (notice) notice->text = LanguageManager::GetText(shown_.key);
+    ShowKeyHint(shown_);
+}
+
 void TutorialControl::ShowKeyHint(const StepSetup& setup) {
     if (!keyHint || !keyHintText) return;
     std::string keys;
@@ -143,26 +150,29 @@ void TutorialControl::ShowKeyHint(const StepSetup& setup) {
     if (setup.introduction) {
         keys.clear();
     } else if (setup.gesture == Gesture::DoubleTap) {
-        keys = "S";
+        keys = LanguageManager::GetText(LanguageKey::key_hint_switch);
         at = DoubleTapSpot() + Vector3{0, kKeyHintAboveTap, 0};  // above the fingertip, the hand hangs below
     } else if (const PointCell *a = GetPoinCellByID(setup.pc1), *b = GetPoinCellByID(setup.pc2),
                    *target = GetPoinCellByID(setup.target);
                a && b && target) {
         const Vector3 start = (a->transform().position() + b->transform().position()) / 2;
         const Vector3 d = target->transform().position() - start;
-        const char* arrow = std::abs(d.x) > std::abs(d.y) ? (d.x > 0 ? "Right" : "Left") : (d.y > 0 ? "Up" : "Down");
-        keys = std::string("Tab, ") + arrow + ", Enter";
+        // Arrows as the keys show them, the same in every language.
+        const char* arrow = std::abs(d.x) > std::abs(d.y) ? (d.x > 0 ? "→" : "←") : (d.y > 0 ? "↑" : "↓");
+        keys = FillIn(LanguageManager::GetText(LanguageKey::key_hint_move), arrow);
         // On the far side of the segment from the target, clear of the hand's path, and far
         // enough that its near edge leaves the segment's middle free to press.
         const float length = std::max(0.001f, d.magnitude());
         const Vector3 away = d * (-1.0f / length);
-        const float halfWidth = 0.5f * kCanvasUnit * (kKeyHintPad + kKeyHintPerLetter * float(keys.size()));
+        const float halfWidth = 0.5f * kCanvasUnit * (kKeyHintPad + kKeyHintPerEm * GuessEms(keys));
         const float halfHeight = 0.5f * kCanvasUnit * kKeyHintHeight;
         const float reach = std::abs(away.x) * halfWidth + std::abs(away.y) * halfHeight;
         at = start + away * (reach + kKeyHintClearance);
     }
     keyHintText->text = keys;
-    keyHint->rectTransform()->sizeDelta = {kKeyHintPad + kKeyHintPerLetter * float(keys.size()), kKeyHintHeight};
+    const float width = kKeyHintPad + kKeyHintPerEm * GuessEms(keys);
+    keyHint->rectTransform()->sizeDelta = {width, kKeyHintHeight};
+    keyHintText->rectTransform()->sizeDelta = {width - kKeyHintPad / 2, kKeyHintHeight};
     keyHint->transform().position({at.x, at.y, 0});
     keyHint->gameObject()->SetActive(!keys.empty() && engine().input().usedKeys());
 }

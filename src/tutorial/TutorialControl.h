@@ -40,6 +40,8 @@ public:
     void StartTutorial(GameMode mode);
     // Called by name 2 s after Normal step 0 is set up.
     void IncreaseTutorialStep() { ++tutorialStep; }
+    // Writes the step's notice and keys anew, in the language now current.
+    void ShowStepTexts();
     void SetTutorialHand(bool isShow);
     // The main-card dot with this id, or nullptr.
     PointCell* GetPoinCellByID(int id) const;
@@ -84,6 +86,7 @@ private:
     void ShowHandAt(Vector3 at, Gesture gesture);
     Vector3 DoubleTapSpot() const;
     Vector3 GoalSpot() const;
+    StepSetup shown_{};  // the step set up last
     void Finish();
     Vector3 DotPosition(int id) const;
     // Where a pass of the hand ends: where the pointer in use lets go so that the drag point

@@ -52,8 +52,8 @@ TEST(WindowPlacement, APlaceOnceMadeStaysRunAfterRun) {
 }
 
 struct WindowTest : ::testing::Test {
-    std::unique_ptr<SdlBackend> Open(SdlWindowConfig config) {
-        config.hidden = true;
+    std::unique_ptr<SdlBackend> Open(SdlWindowConfig config, bool hidden = true) {
+        config.hidden = hidden;
         config.softwareRenderer = true;
         std::string error;
         auto backend = SdlBackend::Create(config, &error);
@@ -100,7 +100,7 @@ TEST_F(WindowTest, AWindowLeftOffEveryScreenOpensWhollyOnOne) {
     SdlWindowConfig config;
     config.positioned = true;
     config.x = 50000, config.y = -40000;
-    auto window = Open(config);
+    auto window = Open(config, false);  // shown: a hidden window is on no screen
     ASSERT_TRUE(window);
     int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(window->window(), &x, &y);

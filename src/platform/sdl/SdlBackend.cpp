@@ -50,6 +50,14 @@ void ApplyRendererHints(const SdlWindowConfig& config) {
     setenv("LP_NUM_THREADS", "0", 0);
 }
 
+// SDL 2.26 reads the window class and app id from these variables as it makes the window
+// (newer SDL from its app id hint); a value the player set stays.
+void ApplyAppId(const std::string& appId) {
+    setenv("SDL_VIDEO_X11_WMCLASS", appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 0);
+    SDL_SetHintWithPriority("SDL_APP_ID", appId.c_str(), SDL_HINT_DEFAULT);
+}
+
 FrameImage ReadBackBuffer(SDL_Renderer* renderer) {
     FrameImage image;
     SDL_GetRendererOutputSize(renderer, &image.width, &image.height);
@@ -81,8 +89,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, st
     };
     if (NoDisplayAvailable()) return fail(NoDisplayMessage("neither DISPLAY nor WAYLAND_DISPLAY is set"));
     ApplyRendererHints(config);
+    ApplyAppId(config.appId);
 
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    // SIGINT and SIGTERM are the program's to handle (SDL would turn them into a plain quit).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(NoDisplayMessage(SDL_GetError()));
     backend->videoStarted_ = true;
     backend->imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
@@ -93,21 +104,25 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, st
     if (config.hidden) flags |= SDL_WINDOW_HIDDEN;
     // A remembered place is checked against today's screens, a new window centred; either
     // way the window opens wholly on a screen, with room for the frame the window manager
-    // adds.
-    const SDL_Rect place = PlaceOnScreen({config.x, config.y, config.width, config.height}, config.positioned,
-                                         DisplayBounds(), kGuessedFrame);
+    // adds. A hidden window (tests, screenshots) is on no screen and keeps the size asked for.
+    const SDL_Rect asked{config.x, config.y, std::max(1, config.width), std::max(1, config.height)};
+    const int centred = int(SDL_WINDOWPOS_CENTERED);
+    const SDL_Rect place = !config.hidden ? PlaceOnScreen(asked, config.positioned, DisplayBounds(), kGuessedFrame)
+                           : config.positioned ? asked
+                                               : SDL_Rect{centred, centred, asked.w, asked.h};
     backend->window_ = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!backend->window_) return fail(NoDisplayMessage(SDL_GetError()));
-    if (!config.fullscreen) backend->FitFrameOnScreen(place);
+    if (!config.fullscreen && !config.hidden) backend->FitFrameOnScreen(place);
     backend->NoteWindowedPlace();
     if (config.fullscreen) backend->windowed_ = place;  // the window to come back to out of full screen
     // No vsync: the engine paces frames by sleeping, which also holds where vsync does not
     // throttle (software rendering, offscreen drivers).
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
     if (!backend->renderer_) return fail(std::string("Cannot draw in the window: ") + SDL_GetError());
-    // Only SDL's software renderer draws in memory that keeps its pixels across a present.
-    backend->drawer_ = std::make_unique<SdlDrawer>(backend->renderer_, config.assetsDir,
-                                                   config.keepFrame || !IsSoftwareRenderer(backend->renderer_));
+    // Of the desktop's renderers only SDL's software one draws in memory that keeps its pixels
+    // across a present.
+    const bool windowKeeps = config.windowKeepsPixels || IsSoftwareRenderer(backend->renderer_);
+    backend->drawer_ = std::make_unique<SdlDrawer>(backend->renderer_, config.assetsDir, config.keepFrame || !windowKeeps);
     return backend;
 }
 
@@ -177,6 +192,7 @@ bool SdlBackend::PumpEvents(Engine& engine) {
             presentNeeded_ = true;  // exposed, resized, restored: the window needs its picture again
             if (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 NoteWindowedPlace();
+            FeedSdlEvent(event, engine.input(), scale);
             break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F11) {
@@ -234,4 +250,8 @@ bool SdlBackend::SaveScreenshot(Engine& engine, const std::string& path, std::st
 }
 
 SDL_Rect SdlBackend::lastDamage() const { return drawer_->lastDamage(); }
+std::vector<SdlDrawer::TextPlacement> SdlBackend::lastTexts() const {
+    return drawer_ ? drawer_->lastTexts() : std::vector<SdlDrawer::TextPlacement>{};
+}
+
 SdlDrawer::CacheUse SdlBackend::shapeCache() const { return drawer_->shapeCache(); }

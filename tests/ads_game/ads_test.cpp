@@ -356,15 +356,12 @@ namespace {
 // (the ring now on the video's own controls) cannot close it before it has earned its hint.
 class KeyboardRewardTest : public AdsPlayTest {
 protected:
-    KeyboardFocus& focus() {
-        for (const auto& object : engine.objects())
-            if (auto* f = object->GetComponent<KeyboardFocus>()) return *f;
-        throw std::runtime_error("no focus ring in the scene");
-    }
+    // Tabs round the controls until the ring is on the one bound to `handler`.
     void FocusOn(const std::string& handler) {
         const Button* wanted = Control(handler)->GetComponent<Button>();
-        for (int i = 0; i < 8 && focus().focused() != wanted; ++i) PressKey(Key::Tab);
-        ASSERT_EQ(focus().focused(), wanted) << handler;
+        const auto* focus = engine.FindObject("FocusCanvas")->GetComponent<KeyboardFocus>();
+        for (int i = 0; i < 8 && focus->focused() != wanted; ++i) PressKey(Key::Tab);
+        ASSERT_EQ(focus->focused(), wanted) << handler;
     }
 };
 

@@ -97,7 +97,7 @@ protected:
         VerifyOptions options;
         options.minimumLevels = 1;
         options.pageSize = pageSize_;
-        options.reportedGoals.clear();
+        options.reportedGoals = reported_;
         return VerifyAll(dir_.string(), manifest_, options);
     }
 
@@ -112,6 +112,7 @@ protected:
     fs::path dir_;
     Manifest manifest_;
     int pageSize_ = 12;
+    std::vector<std::string> reported_;
 };
 
 TEST_F(LevelFolder, SoundLevelsPass) {
@@ -216,6 +217,17 @@ TEST_F(LevelFolder, NamesMustRunWithoutGaps) {
     EXPECT_TRUE(Reports("without gaps"));
     std::ofstream(dir_ / "CopyMode" / "notes.txt") << "x";
     EXPECT_TRUE(Reports("only Level_NN.json"));
+}
+
+TEST_F(LevelFolder, AModeGoalCanBeReportedOnlyForAllModesOrForOne) {
+    Put(Mode::Double, 2, R"({"goal_line": [[0, 12], [12, 4], [20, 24]], "init_line": [[0, 4]], "tips": [[0, 4, 12]],
+        "init_line_2": [[20, 24]], "tips_2": []})", 1);
+    const std::string problem = "Double Level_02: the first set alone wins in 1 bends";
+    for (const auto& [reported, fails] : std::vector<std::pair<std::vector<std::string>, bool>>{
+             {{}, true}, {{"both-sets"}, false}, {{"Double:both-sets"}, false}, {{"Copy:both-sets"}, true}}) {
+        reported_ = reported;
+        EXPECT_EQ(Reports(problem), fails) << (reported.empty() ? "nothing reported only" : reported.front());
+    }
 }
 
 TEST_F(LevelFolder, DifficultyRisesByHalfABendFromPageToPage) {

@@ -105,11 +105,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, st
     // A remembered place is checked against today's screens, a new window centred; either
     // way the window opens wholly on a screen, with room for the frame the window manager
     // adds. A hidden window (tests, screenshots) is on no screen and keeps the size asked for.
-    const SDL_Rect asked{config.x, config.y, std::max(1, config.width), std::max(1, config.height)};
-    const int centred = int(SDL_WINDOWPOS_CENTERED);
-    const SDL_Rect place = !config.hidden ? PlaceOnScreen(asked, config.positioned, DisplayBounds(), kGuessedFrame)
-                           : config.positioned ? asked
-                                               : SDL_Rect{centred, centred, asked.w, asked.h};
+    SDL_Rect place{config.x, config.y, std::max(1, config.width), std::max(1, config.height)};
+    if (!config.hidden) {
+        place = PlaceOnScreen(place, config.positioned, DisplayBounds(), kGuessedFrame);
+    } else if (!config.positioned) {
+        const SDL_Rect screen = DisplayBounds().front();
+        place.x = screen.x + (screen.w - place.w) / 2;
+        place.y = screen.y + (screen.h - place.h) / 2;
+    }
     backend->window_ = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!backend->window_) return fail(NoDisplayMessage(SDL_GetError()));
     if (!config.fullscreen && !config.hidden) backend->FitFrameOnScreen(place);

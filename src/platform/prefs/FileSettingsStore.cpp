@@ -122,8 +122,8 @@ void FileSettingsStore::MoveAside(const std::string& why) {
 
 SettingsMembers FileSettingsStore::Mine() const {
     SettingsMembers members = unreadable_;
-    for (const auto& [key, value] : values_)
-        std::visit([&](const auto& v) { members[key] = v; }, value);
+    for (const auto& entry : values_)
+        std::visit([&](const auto& v) { members[entry.first] = v; }, entry.second);
     return members;
 }
 

@@ -36,6 +36,8 @@ public:
     void Move(Vector2 world, int finger = 0);
     void Up(Vector2 world, int finger = 0);
     void KeyEvent(Key key, bool down);
+    // The window loses the input for the next frame: every pointer and key is let go.
+    void LoseInput();
     // The pointer input fed from now on comes from a mouse (true) or a finger (false, at first).
     void EmulateMouse(bool mouse) { mouse_ = mouse; }
     bool emulatesMouse() const { return mouse_; }

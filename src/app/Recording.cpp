@@ -30,6 +30,7 @@ const char* KindName(PointerEvent::Kind kind) {
         case PointerEvent::Kind::Down: return "down";
         case PointerEvent::Kind::Move: return "move";
         case PointerEvent::Kind::Up: return "up";
+        case PointerEvent::Kind::Cancel: return "cancel";
     }
     return "?";
 }
@@ -179,6 +180,8 @@ std::optional<Recording> ReadRecording(const std::string& path, std::string* err
                     e.kind = PointerEvent::Kind::Move;
                 else if (kind == "up")
                     e.kind = PointerEvent::Kind::Up;
+                else if (kind == "cancel")
+                    e.kind = PointerEvent::Kind::Cancel;
                 else if (kind != "down")
                     return fail(number, "unknown event " + kind);
                 std::string finger, x, y;

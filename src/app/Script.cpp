@@ -108,6 +108,11 @@ std::optional<std::string> ParseLine(const std::vector<std::string>& w, std::str
             c.kind = kind;
             return std::nullopt;
         }
+    if (verb == "blur") {
+        if (n != 0) return "blur takes nothing after it";
+        c.kind = K::Blur;
+        return std::nullopt;
+    }
     if (verb == "pointer") {
         if (n != 1 || (w[1] != "touch" && w[1] != "mouse")) return "pointer needs touch or mouse";
         c.kind = K::Pointer;

@@ -20,6 +20,7 @@
 #include "platform/android/Activity.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/locale/SystemLanguages.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/SettingsStore.h"
 #include "platform/resources/ResourceStore.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     engine.random().Seed(plan.seed);
     engine.UseResources(std::make_unique<ResourceStore>(assetsFolder));
     engine.UsePrefs(std::move(prefs));
+    engine.systemLanguages(SystemLanguages());
     std::unique_ptr<SdlAudio> audio;
 
     // The desktop stand-ins for the ads SDK and the Android activity; they end before the engine.

@@ -47,8 +47,11 @@ TutorialControl* GameControl::tutorial() {
 
 bool GameControl::BarControlsLive() {
     // Only in play: after the last level's Next the bar stays in view while the menu slides
-    // in, and a restart then would build a level that does not exist.
-    return GameManager::gameState() == GameState::Playing && !TutorialRunning();
+    // in, and a restart then would build a level that does not exist. Not during the win
+    // wait either: the figure being lit is the win the popup pays for, so it stands.
+    // Nor while a segment is held: the device holding it lets it go, not another one's press.
+    return GameManager::gameState() == GameState::Playing && !TutorialRunning() &&
+           !(instance && (instance->isWinSequenceRunning() || instance->selectedLine));
 }
 
 bool GameControl::TutorialRunning() {
@@ -151,6 +154,7 @@ void GameControl::ClearOldLevel() {
     // The old board's pending lay-out, win wait and tutorial end with it.
     LeaveLevel();
     canClickLine = true;
+    tabPlace_.reset();
     midPoint->position(kMarkerParked);
     crossSprite->transform().position(kMarkerParked);
     listUndoModuleInitLine1.clear();
@@ -184,7 +188,11 @@ void GameControl::ClearOldLevel() {
         GameConfig::mainColor2 = GameConfig::instance->listLineColors[1];
     }
     midPointRender->color(GameConfig::mainColor);
-    tLevel->text = LanguageManager::GetText(LanguageKey::level) + std::to_string(GameManager::currentLevel);
+    ShowLevelLabel();
+}
+
+void GameControl::ShowLevelLabel() {
+    if (tLevel) tLevel->text = LanguageManager::GetText(LanguageKey::level) + std::to_string(GameManager::currentLevel);
 }
 
 void GameControl::InitGoalLines() {

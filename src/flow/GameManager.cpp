@@ -15,6 +15,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "texts/LanguageManager.h"
+#include "texts/LanguageMatch.h"
 
 GameManager* GameManager::instance = nullptr;
 DataSaveModule GameManager::dataSave;
@@ -122,6 +124,11 @@ void GameManager::FirstRun() {
     dataSave.isMusicOn = true;
     dataSave.isSoundOn = true;
     dataSave.hintCount = 3;
+    // The system's language, where the game has it; afterwards the player's choice in the
+    // pause popup.
+    dataSave.language = MatchLanguage(Engine::Current().systemLanguages()).value_or(Language::English);
+    if (LanguageManager::instance && LanguageManager::instance->currentLanguageModule)
+        LanguageManager::instance->PickLanguage();
     // The flag goes into the same save as the hints, so a kill cannot part them.
     prefs.SetInt("First", 1);
     SaveData();

@@ -6,7 +6,13 @@
 #include "platform/ui/Text.h"
 #include "texts/LanguageManager.h"
 
-void TableText::Start() {
+void TableText::Fill() {
+    const bool change = LanguageManager::instance && filledAt_ != 0;
+    if (LanguageManager::instance) filledAt_ = LanguageManager::instance->revision();
+    if (refill) {
+        if (change) refill();
+        return;
+    }
     if (!label) return;
     std::string text = LanguageManager::GetText(key);
     // Texts made to run on into a number ("Level ") stand alone here.
@@ -14,8 +20,17 @@ void TableText::Start() {
     if (!text.empty()) label->text = text;
 }
 
-void FillFromTable(Text& label, LanguageKey key) {
+void TableText::Update() {
+    if (LanguageManager::instance && LanguageManager::instance->revision() != filledAt_) Fill();
+}
+
+void OnLanguageChange(GameObject& owner, std::function<void()> refill) {
+    owner.AddComponent<TableText>()->refill = std::move(refill);
+}
+
+TableText* FillFromTable(Text& label, LanguageKey key) {
     auto* fill = label.gameObject()->AddComponent<TableText>();
     fill->key = key;
     fill->label = &label;
+    return fill;
 }

@@ -11,7 +11,7 @@ TEST_F(RecordReplay, ReplayGivesTheRecordedEndState) {
     work.Write("data/settings.json", "{\"Data\":\"{\\\"copyLevelMax\\\":4,\\\"coinCount\\\":25}\",\"First\":1}");
     const std::string script =
         "wait 3\npress Accept\nwait 1\ntap 0 -2\ndoubletap 2 3\nkey Escape\nkey Return\ndown 1 1\nmove 0 0\nmove -1 -1\n"
-        "up -1 -1\nwait 0.5\n";
+        "up -1 -1\ndown 1 1\nblur\nup 1 1\nwait 0.5\n";
     const ProcessResult recorded = RunScript(script, {"--record", Path("run.rec")});
     ASSERT_EQ(recorded.status, 0) << recorded.err;
     const nlohmann::json atEnd = EndState();
@@ -21,6 +21,7 @@ TEST_F(RecordReplay, ReplayGivesTheRecordedEndState) {
     EXPECT_NE(recording.find("\nseed 7\n"), std::string::npos);
     EXPECT_NE(recording.find("\\\"copyLevelMax\\\":4"), std::string::npos) << "the starting settings are kept";
     EXPECT_NE(recording.find("key down Escape"), std::string::npos);
+    EXPECT_NE(recording.find(" cancel 0 "), std::string::npos) << "the window's loss of the input";
     EXPECT_NE(recording.find("\nend " + atEnd["frame"].dump() + "\n"), std::string::npos) << recording;
 
     // Replayed by someone else, with a data folder of their own that must stay untouched.

@@ -84,6 +84,14 @@ public:
     Random& random() { return random_; }
     Input& input() { return input_; }
     Camera& camera() { return camera_; }
+    // The language the texts are in (BCP 47, "ja"): the backend picks faces by it, as Chinese,
+    // Japanese and Korean draw some of the same characters differently.
+    const std::string& textLanguage() const { return textLanguage_; }
+    void textLanguage(std::string tag) { textLanguage_ = std::move(tag); }
+    // The languages the player's system asks for (BCP 47, most wanted first), as the app read
+    // them at its start; none in tests, which therefore start in English.
+    const std::vector<std::string>& systemLanguages() const { return systemLanguages_; }
+    void systemLanguages(std::vector<std::string> tags) { systemLanguages_ = std::move(tags); }
     ColliderWorld& colliders() { return colliders_; }
     EventSystem& eventSystem() { return eventSystem_; }
     TweenSystem& tweens() { return tweens_; }
@@ -141,6 +149,8 @@ private:
 
     std::unique_ptr<Backend> nullBackend_;
     Backend* backend_;
+    std::string textLanguage_ = "en";
+    std::vector<std::string> systemLanguages_;
     Time time_;
     Random random_;
     Input input_;

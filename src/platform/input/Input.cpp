@@ -21,10 +21,10 @@ int Input::TakeSlot() {
 }
 
 void Input::BeginFrame(const Time& time) {
-    pressedThisFrame_ = releasedThisFrame_ = false;
-    // Touches that ended last frame are gone and free their numbers (only a lifted finger's
-    // touch ends); the others rest unless an event moves them. A touch that began and ended
-    // in one frame reports its end now.
+    pressedThisFrame_ = releasedThisFrame_ = lostThisFrame_ = false;
+    // Touches that ended last frame are gone and free their numbers (only a lifted or lost
+    // finger's touch ends); the others rest unless an event moves them. A touch that began and
+    // ended in one frame reports its end now.
     for (const Touch& t : touches_)
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) freeSlots_.insert(t.fingerId);
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
@@ -55,6 +55,7 @@ void Input::BeginFrame(const Time& time) {
             case PointerEvent::Kind::Down: Press(e, time.unscaledTime()); break;
             case PointerEvent::Kind::Move: Move(e); break;
             case PointerEvent::Kind::Up: Release(e); break;
+            case PointerEvent::Kind::Cancel: LoseAll(); break;
         }
     }
     queued_.clear();
@@ -92,6 +93,18 @@ void Input::Move(const PointerEvent& e) {
         t->position = e.position;
         if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
     }
+}
+
+void Input::LoseAll() {
+    for (const auto& [finger, slot] : slotOfFinger_)
+        if (Touch* t = TouchOf(slot)) t->phase = TouchPhase::Canceled;
+    slotOfFinger_.clear();
+    held_ = false;
+    keysHeld_.clear();
+    lostThisFrame_ = true;
+    // The next press starts a new tap count: it is no second tap of one before the loss.
+    lastTapCount_ = 0;
+    lastPressTime_ = -1e9;
 }
 
 void Input::Release(const PointerEvent& e) {

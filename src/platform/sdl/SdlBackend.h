@@ -20,12 +20,19 @@ struct SdlWindowConfig {
     bool fullscreen = false;
     bool hidden = false;             // no visible window (tests, screenshots)
     std::string title = "dotbend";
+    // The window's class (X11) and app id (Wayland): the desktop entry's id, so that shells
+    // match the window to its menu entry and icon.
+    std::string appId = "io.github.dotbend.dotbend";
     std::string assetsDir = "assets";
     // Force SDL's software renderer (a machine without a GPU draws faster with it).
     bool softwareRenderer = false;
     // Keep the picture in a texture of its own even where the window keeps its pixels, as on
     // a GPU (tests of that way of drawing).
     bool keepFrame = false;
+    // The window keeps its pixels from one frame to the next on any renderer (a browser's
+    // canvas with a preserved drawing buffer): the picture is drawn straight into it, with no
+    // texture of its own to switch to and copy from every frame.
+    bool windowKeepsPixels = false;
 };
 
 // The pixels of a drawn frame, 0xAARRGGBB, row by row from the top.
@@ -75,6 +82,8 @@ public:
     SDL_Rect lastDamage() const;
     // How full the drawer's shape cache is, against its budget.
     SdlDrawer::CacheUse shapeCache() const;
+    // Where the last drawing set its texts (SdlDrawer::lastTexts); none before the first.
+    std::vector<SdlDrawer::TextPlacement> lastTexts() const;
 
 private:
     SdlBackend() = default;

@@ -53,6 +53,17 @@ public:
     // The rendered text lines after the last Draw, and how many were rendered since the start.
     SdlText::CacheUse textCache() const { return text_.cacheUse(); }
 
+    // Where the last Draw set an upright text: its label's box and the block its lines fill,
+    // in pixels, so tests can see that every text keeps to its box.
+    struct TextPlacement {
+        std::string text;
+        int layer = 0;
+        SDL_Rect box{0, 0, 0, 0}, block{0, 0, 0, 0};
+        bool shortened = false;
+        bool clipped = false;  // shown only inside a scrolled view's window
+    };
+    const std::vector<TextPlacement>& lastTexts() const { return lastTexts_; }
+
 private:
     // An item made ready to draw: where it lands, and what it looked like (to find changes).
     struct Prepared {
@@ -134,6 +145,7 @@ private:
 
     SDL_Renderer* renderer_;
     SdlText text_;
+    std::vector<TextPlacement> texts_, lastTexts_;  // this frame's, the last frame's
     SdlImages images_;
     const Camera* camera_ = nullptr;
     const DrawList* list_ = nullptr;

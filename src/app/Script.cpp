@@ -2,6 +2,7 @@
 #include "app/Script.h"
 
 #include "app/RunLimits.h"
+#include "platform/resources/BoundedRead.h"
 
 #include <algorithm>
 #include <array>
@@ -183,6 +184,7 @@ std::optional<Key> KeyFromName(std::string_view name) {
 }
 
 ParsedScript ParseScript(std::string_view text) {
+    text = WithoutByteOrderMark(text);
     std::vector<ScriptCommand> commands;
     int64_t total = 0;  // frames waited so far
     int lineNumber = 0;
@@ -205,4 +207,11 @@ ParsedScript ParseScript(std::string_view text) {
         if (text.empty()) break;
     }
     return commands;
+}
+
+ParsedScript ReadScript(const std::string& path, size_t limit) {
+    std::string why;
+    const auto text = ReadFileUpTo(path, limit, &why);
+    if (!text) return ScriptError{0, "the script " + path + " " + why};
+    return ParseScript(*text);
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -85,22 +87,24 @@ public:
     }
 
 private:
-    struct Finger {
-        int deviceId;
-        int slot;
-        bool up;  // lifted; the slot frees once its touch has been reported as ended
-    };
     void Press(const PointerEvent& e, double now);
     void Move(const PointerEvent& e);
     void Release(const PointerEvent& e);
     void LoseAll();
     Touch* TouchOf(int slot);
-    Finger* FingerOf(int deviceId);
+    // Every event of a frame finds its finger, slot and touch in logarithmic time at most, so
+    // that a frame of thousands of presses (a recording, a stuck device) costs no more than
+    // their number.
+    int TakeSlot();
 
     std::vector<PointerEvent> queued_;
     std::vector<QueuedKey> queuedKeys_;
     std::vector<Key> keysPressed_, keysHeld_;
-    std::vector<Finger> fingers_;
+    std::map<int, int> slotOfFinger_;  // device finger number -> slot, while the finger is down
+    // A lifted finger's slot frees once its touch has been reported as ended.
+    std::set<int> freeSlots_;  // free slots below slotCount_
+    int slotCount_ = 0;
+    std::vector<int> touchAt_;  // slot -> index of its touch in touches_, -1 when none
     std::vector<int> endNextFrame_;  // slots that began and ended in one frame
     Vector2 mousePosition_, pressPosition_, releasePosition_;
     bool held_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false, usingMouse_ = false;

@@ -122,7 +122,6 @@ void FileSettingsStore::MoveAside(const std::string& why) {
 
 SettingsMembers FileSettingsStore::Mine() const {
     SettingsMembers members = unreadable_;
-    // By name: the browser's compiler lets no lambda capture a structured binding.
     for (const auto& entry : values_)
         std::visit([&](const auto& v) { members[entry.first] = v; }, entry.second);
     return members;

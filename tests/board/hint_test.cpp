@@ -65,6 +65,29 @@ TEST_F(HintTest, WithFewCoinsTheAdvertBadgeShowsAndAPressWithoutAnAdvertDoesNoth
     EXPECT_TRUE(board().ADobj->activeSelf());
 }
 
+// At the price and around it: the badge shows what a press does, and the press does it.
+TEST_F(HintTest, ExactlyThePriceBuysAHint) {
+    struct Case { int hints, coins; const char* badge; int hintsAfter, coinsAfter; bool runs; };
+    const Case cases[] = {
+        {0, 49, "ADobj", 0, 49, false},
+        {0, 50, "Coinobj", 1, 0, false},
+        {0, 51, "Coinobj", 1, 1, false},
+        {1, 50, "CountObj", 0, 50, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hints) + " hints, " + std::to_string(c.coins) + " coins");
+        SetCounts(c.hints, c.coins);
+        EXPECT_EQ(board().ADobj->activeSelf(), std::string(c.badge) == "ADobj");
+        EXPECT_EQ(board().Coinobj->activeSelf(), std::string(c.badge) == "Coinobj");
+        EXPECT_EQ(board().CountObj->activeSelf(), std::string(c.badge) == "CountObj");
+        board().Hint();
+        EXPECT_EQ(GameManager::dataSave.hintCount, c.hintsAfter);
+        EXPECT_EQ(GameManager::dataSave.coinCount, c.coinsAfter);
+        EXPECT_EQ(board().isHinting, c.runs);
+        Frames(2);
+    }
+}
+
 TEST_F(HintTest, TheBadgeFollowsTheSavedRecordInTheNextFrame) {
     // The shop, a watched video and a win change the record without going through the button.
     struct Case { int hints, coins; bool count, coin, advert; };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/Interruption.h"
 #include "platform/core/Engine.h"
 
 namespace {
@@ -69,7 +70,7 @@ void FrameDriver::Record(const Input& input) {
 }
 
 bool FrameDriver::Frame() {
-    if (engine_.quitting()) return false;
+    if (engine_.quitting() || Interruption()) return false;
     Input& input = engine_.input();
     if (!engine_.backend().PumpEvents(engine_)) return false;
     if (!windowInput_) input.DiscardQueued();

@@ -42,7 +42,8 @@ public:
     void EmulateMouse(bool mouse) { mouse_ = mouse; }
     bool emulatesMouse() const { return mouse_; }
 
-    // Runs one frame; false once the window has been closed or the game quits.
+    // Runs one frame; false once the window has been closed, the game quits or the run is
+    // cut short by a signal.
     bool Frame();
     // Frames run so far.
     int64_t frame() const { return frame_; }

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <map>
 
-#include "board/HintReplay.h"
 #include "flow/GameManager.h"
 #include "levels/ContentError.h"
+#include "levels/HintReplay.h"
 #include "levels/LoadDataControl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

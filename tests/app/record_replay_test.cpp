@@ -78,3 +78,27 @@ TEST_F(RecordReplay, ALevelPlayedThroughReplaysToTheSameWin) {
         std::filesystem::remove_all(Path("other"));
     }
 }
+
+// A replay leaves the replaying player's data folder as it was, whatever the recording holds:
+// no folder is made, no log line is added, and a damaged record in the recording is warned
+// about on standard error alone.
+TEST_F(RecordReplay, AReplayNeverTouchesThePlayersDataFolder) {
+    work.Write("damaged.rec", "dotbend-recording 1\nseed 3\nsettings {\"Data\":\"{not json\",\"First\":1}\nend 300\n");
+    work.Write("mine/settings.json", R"({"First":1,"Data":"{\"coinCount\":70}"})");
+    work.Write("mine/dotbend.log", "warning: an old line\n");
+    for (const char* folder : {"mine", "none-yet"}) {
+        SCOPED_TRACE(folder);
+        const std::string data = Path(folder);
+        const ProcessResult r = DotbendProcess::Run({"--headless", "--data-dir", data, "--replay", Path("damaged.rec")}, work);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.err.find("saved progress cannot be read"), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("none-yet")));
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(Path("mine")))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"dotbend.log", "settings.json"}));
+    EXPECT_EQ(TempFolder::Read(Path("mine/dotbend.log")), "warning: an old line\n");
+    EXPECT_EQ(TempFolder::Read(Path("mine/settings.json")), R"({"First":1,"Data":"{\"coinCount\":70}"})");
+}

@@ -209,7 +209,7 @@ TEST_F(HintTest, TheRunMovesOnOnlyWhenTheStepsOwnBendIsMade) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameManager::currentLevel = 10;
+        GameManager::currentLevel = 11;
         board().RestartLevel();
         Frames(100);
         SetCounts(1, 0);

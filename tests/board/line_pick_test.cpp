@@ -2,15 +2,15 @@
 // nearest middle. The layouts are the ones players met on the board.
 #include <gtest/gtest.h>
 
-#include "board/BoardRules.h"
 #include "board/LinePick.h"
+#include "rules/Board.h"
 
 namespace {
 
-using BoardRules::Segment;
+using rules::Segment;
 
 Vector2 Dot(int id) {
-    const Vector3 p = BoardRules::DotPosition(id);
+    const Vector3 p = rules::DotPosition(id);
     return {p.x, p.y};
 }
 Vector2 Middle(int a, int b) { return (Dot(a) + Dot(b)) * 0.5f; }
@@ -73,14 +73,14 @@ TEST(PickSegment, EachRuleDecidesInEitherListOrder) {
 // parts their distances.
 TEST(PickSegment, OneMiddleGoesToTheShorterThenToTheLaterWhereverTheCardSits) {
     auto at = [](int id, Vector3 card) {
-        const Vector3 p = BoardRules::DotPosition(id, card);
+        const Vector3 p = rules::DotPosition(id, card);
         return Vector2{p.x, p.y};
     };
     int pairs = 0;
-    for (const Vector3 card : {Vector3{}, BoardRules::kCardAtStart, BoardRules::kCardAtNext}) {
+    for (const Vector3 card : {Vector3{}, rules::kCardAtStart, rules::kCardAtNext}) {
         std::vector<Segment> all;
-        for (int a = 0; a < BoardRules::kDotCount; ++a)
-            for (int b = a + 1; b < BoardRules::kDotCount; ++b) all.push_back({a, b});
+        for (int a = 0; a < rules::kDotCount; ++a)
+            for (int b = a + 1; b < rules::kDotCount; ++b) all.push_back({a, b});
         for (const Segment& s : all) {
             for (const Segment& t : all) {
                 const int rows = s.pc1 / 5 + s.pc2 / 5, cols = s.pc1 % 5 + s.pc2 % 5;
@@ -108,14 +108,14 @@ TEST(PickSegment, OneMiddleGoesToTheShorterThenToTheLaterWhereverTheCardSits) {
 
 TEST(PickSegment, HoldsOnTheShiftedCardsOfTheGame) {
     // The card's fractional offsets round the dots' positions; equal distances stay equal.
-    for (const Vector3 card : {BoardRules::kCardAtStart, BoardRules::kCardAtNext}) {
+    for (const Vector3 card : {rules::kCardAtStart, rules::kCardAtNext}) {
         const std::vector<Segment> inside{{20, 2}, {2, 11}};
-        EXPECT_EQ(BoardRules::PickAtMiddle(inside, 1, card), 1) << card.y;
-        EXPECT_EQ(BoardRules::PickAtMiddle(inside, 0, card), 0) << card.y;
-        EXPECT_EQ(BoardRules::PickAtMiddle({{15, 7}, {2, 12}}, 1, card), 1) << card.y;
+        EXPECT_EQ(LinePick::PickAtMiddle(inside, 1, card), 1) << card.y;
+        EXPECT_EQ(LinePick::PickAtMiddle(inside, 0, card), 0) << card.y;
+        EXPECT_EQ(LinePick::PickAtMiddle({{15, 7}, {2, 12}}, 1, card), 1) << card.y;
     }
     // Of two segments with one middle the shorter takes it, so the longer is not picked there.
-    EXPECT_EQ(BoardRules::PickAtMiddle({{10, 14}, {11, 13}}, 0), 1);
+    EXPECT_EQ(LinePick::PickAtMiddle({{10, 14}, {11, 13}}, 0), 1);
 }
 
 }  // namespace

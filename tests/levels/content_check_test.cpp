@@ -92,7 +92,7 @@ TEST_F(ContentCheck, EachFaultNamesTheFileAndWhatIsWrong) {
         {write(normal + "Level_02.json", R"({"goal_line":[[0,1],[1,6]],"init_line":[[0,6]],"tips":[[0,6,1],[0,6,2]]})"),
          normal + "Level_02.json: tips[1] [0, 6, 2]: no segment 0-6 is on the board at that step"},
         {write(normal + "Level_02.json", R"({"goal_line":[[0,1]],"init_line":[[0,2],[5,11],[10,12]],"tips":[[10,12,6]]})"),
-         normal + "Level_02.json: tips[0] [10, 12, 6]: the bend is refused, a new leg crossing a segment of its set"},
+         normal + "Level_02.json: tips[0] [10, 12, 6]: the bend is refused, a new leg crosses a segment of its set"},
         {write(normal + "Level_02.json", R"({"goal_line":[[0,1]],"init_line":[[0,6]],"tips":[[0,6,1]]})"),
          normal + "Level_02.json: the hint scripts end on a board that is not won"},
         {write(normal + "Level_02.json", R"({"goal_line":[[0,1]],"init_line":[[0,6]],"tips":[]})"),

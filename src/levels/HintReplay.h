@@ -10,10 +10,10 @@
 
 namespace HintReplay {
 
-// Bends tips on the first set, then tips_2 on the second, from the level's start, decided on
-// the exact grid as the board decides them wherever the card sits. The first fault, naming the step ("tips[1] [6, 12, 10]: ..."), when a step's
-// segment is not on the board at its turn or its bend is refused, or when the board the scripts
-// leave is not won; none when the scripts win the level.
+// Bends tips on the first set, then tips_2 on the second, from the level's start. The first
+// fault, naming the step ("tips[1] [6, 12, 10]: ..."), when a step's segment is not on the board
+// at its turn or its bend is refused, or when the board the scripts leave is not won; none when
+// the scripts win the level.
 std::optional<std::string> FirstFault(const LevelModule& level);
 
 }  // namespace HintReplay

@@ -1,7 +1,7 @@
 // The text service.
 #include "texts/LanguageManager.h"
 
-#include "flow/GameManager.h"
+#include "data/GameData.h"
 #include "platform/core/Log.h"
 
 LanguageManager* LanguageManager::instance = nullptr;
@@ -14,7 +14,7 @@ void LanguageManager::OnDestroy() {
 void LanguageManager::Awake() { instance = this; }
 
 void LanguageManager::PickLanguage() {
-    Language saved = GameManager::dataSave.language;
+    Language saved = gameData.dataSave.language;
     auto it = languageDict.find(saved);
     if (it == languageDict.end()) {
         it = languageDict.find(Language::English);

@@ -8,7 +8,7 @@
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "board/BoardFixture.h"
-#include "flow/GameCanvas.h"
+#include "looks/GameCanvas.h"
 #include "platform/ui/Image.h"
 
 namespace {

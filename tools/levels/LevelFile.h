@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/BoardRules.h"
-#include "levels/GameMode.h"
+#include "data/GameMode.h"
 
 namespace levels {
 

@@ -2,6 +2,7 @@
 // BoardProbe, the ads and toasts from the ads service's own view (AdsState).
 #include "app/StateDump.h"
 
+#include <nlohmann/json.hpp>
 #include <cmath>
 #include <fstream>
 
@@ -16,6 +17,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/json/RecordJson.h"
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialControl.h"
 

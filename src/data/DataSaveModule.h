@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "data/Language.h"
-#include "platform/json/RecordJson.h"
+#include "platform/json/JsonField.h"
 
 struct DataSaveModule {
     int32_t normalLevelMax = 1;  // level frontier of each mode: the highest playable level

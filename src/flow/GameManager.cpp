@@ -14,6 +14,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/json/RecordJson.h"
 
 GameManager* GameManager::instance = nullptr;
 DataSaveModule& GameManager::dataSave = gameData.dataSave;

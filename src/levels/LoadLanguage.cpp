@@ -4,6 +4,7 @@
 #include "levels/ContentError.h"
 #include "levels/LoadDataControl.h"
 #include "platform/core/Engine.h"
+#include "platform/json/RecordJson.h"
 #include "texts/LanguageManager.h"
 
 LanguageDataModule LoadDataControl::ReadLanguageTable(const std::string& json, const std::string& file) {

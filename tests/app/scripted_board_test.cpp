@@ -1,6 +1,7 @@
 // Scripted presses and drags on the real main scene, in process: which controls count as
 // visible, where they are pressed, and the drag command's bend.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/BoardProbe.h"
 #include "app/ControlFinder.h"

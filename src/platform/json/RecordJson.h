@@ -14,16 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-template <class Record, class T>
-struct JsonField {
-    const char* name;
-    T Record::*member;
-};
-
-template <class Record, class T>
-constexpr JsonField<Record, T> Field(const char* name, T Record::*member) {
-    return {name, member};
-}
+#include "platform/json/JsonField.h"
 
 namespace record_json {
 

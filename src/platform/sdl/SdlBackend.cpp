@@ -100,7 +100,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, st
     if (!backend->window_) return fail(NoDisplayMessage(SDL_GetError()));
     backend->NoteWindowedPlace();
     if (config.fullscreen) {  // the window to come back to out of full screen
-        backend->windowed_ = place;
+        backend->windowed_ = {place.x, place.y, place.w, place.h};
         if (!config.positioned) {
             const SDL_Rect screen = DisplayBounds().front();
             backend->windowed_.x = screen.x + (screen.w - place.w) / 2;
@@ -228,5 +228,8 @@ bool SdlBackend::SaveScreenshot(Engine& engine, const std::string& path, std::st
     return WritePng(image, path, error);
 }
 
-SDL_Rect SdlBackend::lastDamage() const { return drawer_->lastDamage(); }
-SdlDrawer::CacheUse SdlBackend::shapeCache() const { return drawer_->shapeCache(); }
+PixelRect SdlBackend::lastDamage() const {
+    const SDL_Rect d = drawer_->lastDamage();
+    return {d.x, d.y, d.w, d.h};
+}
+CacheUse SdlBackend::shapeCache() const { return drawer_->shapeCache(); }

@@ -23,6 +23,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/SoftLight.h"
+#include "platform/sdl/CacheUse.h"
 #include "platform/sdl/ShapeCache.h"
 #include "platform/sdl/SdlImages.h"
 #include "platform/sdl/SdlText.h"
@@ -44,9 +45,6 @@ public:
     // The pixels drawn anew by the last Draw.
     SDL_Rect lastDamage() const { return damage_; }
 
-    struct CacheUse {
-        std::size_t entries = 0, bytes = 0, budget = 0;
-    };
     // The shape cache after the last Draw: it keeps within its budget but for the shapes that
     // frame drew.
     CacheUse shapeCache() const { return {shapes_.entries(), shapes_.bytes(), shapes_.budget()}; }

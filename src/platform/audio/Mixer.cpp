@@ -132,12 +132,6 @@ void Mixer::SetVolume(PlayerId id, float volume) {
     if (Player* p = Find(id)) p->volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
-float Mixer::Volume(PlayerId id) const {
-    std::lock_guard lock(mutex_);
-    const Player* p = Find(id);
-    return p ? p->volume : 0.0f;
-}
-
 void Mixer::Play(PlayerId id, const AudioClip& clip, bool loop) {
     Voice v = MakeVoice(clip, loop, 1.0f);
     Voice old;  // released after the lock, on this thread

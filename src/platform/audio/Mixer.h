@@ -37,7 +37,6 @@ public:
     void RemovePlayer(PlayerId id);
 
     void SetVolume(PlayerId id, float volume);
-    float Volume(PlayerId id) const;
     // Starts the clip from its beginning as the player's own sound, replacing the one before.
     void Play(PlayerId id, const AudioClip& clip, bool loop);
     // With a fade, the player's own sound changes without a click: a sound that is stopped or

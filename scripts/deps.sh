@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-quicksand)
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(xvfb xauth sox clang-14 libclang-rt-14-dev libfuzzer-14-dev desktop-file-utils appstream)
+  packages+=(xvfb xauth sox clang-14 libclang-rt-14-dev libfuzzer-14-dev desktop-file-utils appstream python3)
 fi
 if [[ "${1:-}" == "--web" ]]; then
   # The browser version and its test in headless Chromium (node and npm may come from elsewhere).

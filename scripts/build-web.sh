@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the browser version into build/web/site: index.html, dotbend.js, dotbend.wasm and the
-# packed assets (dotbend.data), static files that any web server can serve.
+# Builds the browser version into build/web/site: the page, its service worker and manifest,
+# the script, wasm and packed assets (dotbend.data) under content names, the icons, and
+# pre-compressed copies (.br, .gz): static files that any web server can serve.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --web
@@ -8,7 +9,11 @@ scripts/web-libraries.sh build/web/libs
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # Debian's acorn, for Emscripten's optimiser
 quicksand=$(dirname "$(dpkg -L fonts-quicksand | grep -m1 '/Quicksand-Bold.ttf$')")
 emcmake cmake -S . -B build/web/game -DCMAKE_BUILD_TYPE=Release -DDOTBEND_WEB_LIBS="$PWD/build/web/libs" \
-  -DDOTBEND_WEB_SITE="$PWD/build/web/site" -DQUICKSAND_DIR="$quicksand" >/dev/null
-rm -f build/web/site/dotbend.js  # packs the assets anew
+  -DQUICKSAND_DIR="$quicksand" >/dev/null
+rm -f build/web/game/out/dotbend.js  # packs the assets anew
 cmake --build build/web/game --target dotbend -j "${JOBS:-$(nproc)}"
+# The icons are drawn by the desktop build's icon tool, from the same shapes as the desktop's.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target dotbend_icons -j "${JOBS:-$(nproc)}" >/dev/null
+node web/publish.mjs build/web/game/out build/packaging/icons/web build/web/site
 echo "The browser version is in build/web/site; scripts/serve-web.sh serves it." >&2

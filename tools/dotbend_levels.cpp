@@ -1,11 +1,13 @@
 // dotbend_levels: make, solve, check and look at the game's levels.
-//   generate  --mode M --bends K [--count N] [--seed N] [--out DIR]
-//                                                 candidate levels of K bends, written to DIR/<mode>
+//   generate  --mode M --bends K [--count N] [--seed N] [--out DIR] [--picture NAME] [--order-matters]
+//                                                 candidate levels of K bends (0: any), written to DIR/<mode>
 //   curate    --mode M LIST                       the mode's levels, in order, from the files LIST names
 //   solve     FILE... [--nodes N]                 least bends of level files, with a solution
 //   verify                                        check every level against the rules and the manifest
+//   goals                                         the table of the mode goals per mode, then what misses them
 //   manifest  [--check] [--nodes N] [--jobs N]    re-solve every level (on every core, or N threads); write (or compare) the manifest
 //   show      FILE...                             draw goal and start of level files as text
+//   measure   --mode M FILE...                    least bends, depth and the mode-goal measures of level files
 //   sheet     --mode M --out FILE.svg              all levels of a mode on one picture
 // Common: --levels DIR (default assets/LevelData), --manifest FILE (default tools/levels_manifest.json).
 #include <algorithm>
@@ -43,14 +45,17 @@ struct Options {
     int count = 60;
     int bends = 0;
     std::string out = "build/candidates";
+    std::string picture;  // generate: Copy levels of this picture only
+    bool orderMatters = false;  // generate: write only levels where some order of the hint's bends is refused
     std::uint64_t nodes = 20'000'000;
     bool check = false;
     unsigned jobs = 0;  // threads of the manifest's solving; 0: every core
 };
 
 int Usage() {
-    std::cerr << "usage: dotbend_levels generate|curate|solve|verify|manifest|show|sheet [options] [files]\n"
-                 "  --levels DIR --manifest FILE --mode Normal|Copy|Double|all --bends K --seed N --count N --out DIR\n"
+    std::cerr << "usage: dotbend_levels generate|curate|solve|verify|goals|measure|manifest|show|sheet [options] [files]\n"
+                 "  --levels DIR --manifest FILE --mode Normal|Copy|Double|all --bends K --seed N --count N --out DIR --picture NAME\n"
+                 "  --order-matters (generate: only levels where some order of the bends is refused)\n"
                  "  --nodes N --check --jobs N\n";
     return 2;
 }
@@ -73,8 +78,10 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         else if (arg == "--count") { if (!value(v)) return false; o.count = std::atoi(v.c_str()); }
         else if (arg == "--bends") { if (!value(v)) return false; o.bends = std::atoi(v.c_str()); }
         else if (arg == "--out") { if (!value(o.out)) return false; }
+        else if (arg == "--picture") { if (!value(o.picture)) return false; }
         else if (arg == "--nodes") { if (!value(v)) return false; o.nodes = std::strtoull(v.c_str(), nullptr, 10); }
         else if (arg == "--check") o.check = true;
+        else if (arg == "--order-matters") o.orderMatters = true;
         else if (arg == "--jobs") { if (!value(v)) return false; o.jobs = unsigned(std::strtoul(v.c_str(), nullptr, 10)); }
         else if (arg.rfind("--", 0) == 0) return false;
         else o.files.push_back(arg);
@@ -241,6 +248,40 @@ int Verify(const Options& o) {
     return 0;
 }
 
+// A markdown table: a row per goal, a column per mode, each cell what the mode measures and
+// whether it meets the goal; then every level or page that misses one.
+int Goals(const Options& o) {
+    const auto manifest = LoadManifest(o.manifestPath, true);
+    if (!manifest) return 1;
+    const std::vector<ModeGoals> modes = MeasureGoals(o.levelsDir, *manifest);
+    std::vector<std::pair<std::string, std::string>> rows;  // id, goal
+    for (const ModeGoals& m : modes)
+        for (const GoalResult& g : m.goals)
+            if (std::none_of(rows.begin(), rows.end(), [&](const auto& r) { return r.first == g.id; })) rows.emplace_back(g.id, g.goal);
+    std::cout << "| goal |";
+    for (const ModeGoals& m : modes) std::cout << " " << GameModeName(m.mode) << " |";
+    std::cout << "\n|---|";
+    for (std::size_t i = 0; i < modes.size(); ++i) std::cout << "---|";
+    std::cout << "\n";
+    for (const auto& [id, goal] : rows) {
+        std::cout << "| " << goal << " |";
+        for (const ModeGoals& m : modes) {
+            const auto g = std::find_if(m.goals.begin(), m.goals.end(), [&](const GoalResult& r) { return r.id == id; });
+            if (g == m.goals.end()) std::cout << " - |";
+            else std::cout << " " << g->measured << (g->problems.empty() ? " (met)" : " (missed)") << " |";
+        }
+        std::cout << "\n";
+    }
+    int missed = 0;
+    for (const ModeGoals& m : modes)
+        for (const GoalResult& g : m.goals)
+            for (const std::string& p : g.problems) {
+                std::cout << "  " << g.id << ": " << p << "\n";
+                ++missed;
+            }
+    return missed ? 1 : 0;
+}
+
 // A level solved for an exact drawing of its goal and measured, as the manifest records it.
 GeneratedLevel Measured(const LevelFile& file, std::uint64_t nodes) {
     SolveLimits limits;
@@ -316,10 +357,49 @@ int RebuildManifest(const Options& o) {
 
 std::string Percent(double share) { return std::to_string(std::lround(share * 100)) + "%"; }
 
+// One line of a level's numbers, tab-separated: what a designer sorts candidates by.
+std::string MeasuredLine(Mode mode, const std::string& path, const GeneratedLevel& level) {
+    const Depth& d = level.depth;
+    const LevelMeasures m = MeasureLevel(mode, level.file, level.result.leastBends, d.score, 200'000);
+    std::ostringstream line;
+    line << path << "\t" << level.result.leastBends << " bends\tdepth " << d.score << "\torders " << Percent(d.orderShare)
+         << "\tobvious " << Percent(d.obviousShare) << "\tsolutions " << m.solutions << "\t"
+         << (m.symmetricGoal ? "symmetric" : "asymmetric") << "\t" << (m.mirroredBoard ? "mirrored" : "unmirrored")
+         << "\tcrossings " << m.colourCrossings << "\t"
+         << (m.oneSet == OneSet::NeedsBoth ? "both sets" : m.oneSet == OneSet::WinsAlone ? "one set wins" : "one set unproved");
+    return line.str();
+}
+
+int Measure(const Options& o) {
+    const std::vector<Mode> modes = ModesOf(o.mode);
+    if (modes.size() != 1) {
+        std::cerr << "measure needs --mode Normal|Copy|Double\n";
+        return 2;
+    }
+    int status = 0;
+    for (const std::string& path : o.files) {
+        std::string error;
+        const auto file = ReadLevel(path, error);
+        if (!file) {
+            std::cerr << path << ": " << error << "\n";
+            status = 1;
+            continue;
+        }
+        const GeneratedLevel level = Measured(*file, o.nodes);
+        if (!level.result.solved) {
+            std::cerr << path << ": not solved\n";
+            status = 1;
+            continue;
+        }
+        std::cout << MeasuredLine(modes.front(), path, level) << std::endl;
+    }
+    return status;
+}
+
 int Generate(const Options& o) {
     const std::vector<Mode> modes = ModesOf(o.mode);
-    if (modes.size() != 1 || o.bends < 1 || o.count < 1) {
-        std::cerr << "generate needs --mode Normal|Copy|Double, --bends K (1 or more) and a --count of 1 or more\n";
+    if (modes.size() != 1 || o.bends < 0 || o.count < 1) {
+        std::cerr << "generate needs --mode Normal|Copy|Double, --bends K (0: any) and a --count of 1 or more\n";
         return 2;
     }
     const Mode mode = modes.front();
@@ -330,6 +410,7 @@ int Generate(const Options& o) {
     bool written = true;
     int number = 0;
     const int made = GenerateCandidates(mode, o.bends, o.count, o.seed, limits, [&](const GeneratedLevel& level) {
+        if (o.orderMatters && level.depth.orderShare >= 1) return;
         const fs::path path = folder / ("b" + std::to_string(o.bends) + "_s" + std::to_string(o.seed) + "_" +
                                         std::to_string(++number) + ".json");
         if (!WriteFile(path.string(), WriteLevel(level.file))) {
@@ -337,10 +418,8 @@ int Generate(const Options& o) {
             written = false;
             return;
         }
-        const Depth& d = level.depth;
-        std::cout << path.string() << "\t" << level.result.leastBends << " bends\tdepth " << d.score << "\torders "
-                  << Percent(d.orderShare) << "\tobvious " << Percent(d.obviousShare) << "\t" << level.name << std::endl;
-    });
+        std::cout << MeasuredLine(mode, path.string(), level) << "\t" << level.name << std::endl;
+    }, o.picture);
     if (made < o.count) std::cerr << GameModeName(mode) << ": " << made << " of " << o.count << " levels found\n";
     if (!written) return 1;
     return 0;
@@ -410,6 +489,8 @@ int main(int argc, char** argv) {
     if (o.command == "curate") return Curate(o);
     if (o.command == "solve") return Solve(o);
     if (o.command == "verify") return Verify(o);
+    if (o.command == "goals") return Goals(o);
+    if (o.command == "measure") return Measure(o);
     if (o.command == "manifest") return RebuildManifest(o);
     if (o.command == "show") return Show(o);
     if (o.command == "sheet") return Sheet(o);

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/web/WebAddress.h"
+#include "texts/LanguageManager.h"
 
 AdManager* AdManager::Instance = nullptr;
 
@@ -150,7 +151,8 @@ void AdManager::ShowRewardAd() {
         return;
     }
     RequestRewardAd();
-    ShowToast(kRewardNotReady);
+    const std::string notReady = LanguageManager::GetText(LanguageKey::reward_not_ready);
+    ShowToast(notReady.empty() ? kRewardNotReady : notReady);
 }
 
 void AdManager::HandleOnRewardedAdClosed(const AdEventArgs&) { RequestRewardAd(); }

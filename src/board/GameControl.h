@@ -147,7 +147,8 @@ public:
     // The running tutorial's controller, or nullptr when the scene has none.
     static TutorialGate* tutorial();
     static bool TutorialRunning();
-    // The bottom bar's restart, undo and hint act: in play, with no tutorial running.
+    // The bottom bar's restart, undo and hint act: in play, with no tutorial running and no
+    // win waiting for its popup.
     static bool BarControlsLive();
 
     // ---- undo (GameControlUndo.cpp)

@@ -111,7 +111,8 @@ void GameControl::SwitchLineTypeOnDoubleTap() {
 }
 
 void GameControl::SwitchLineType() {
-    if (gameData.currentGameMode != GameMode::Double) return;
+    // The won figure keeps its colours and drawing order until the popup comes.
+    if (gameData.currentGameMode != GameMode::Double || isWinning_) return;
     // A segment held from the old set (picked by this very tap, or by another finger) goes
     // back: a drag never carries over into the other set.
     CancelDrag();

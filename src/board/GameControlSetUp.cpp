@@ -47,8 +47,10 @@ TutorialGate* GameControl::tutorial() {
 
 bool GameControl::BarControlsLive() {
     // Only in play: after the last level's Next the bar stays in view while the menu slides
-    // in, and a restart then would build a level that does not exist.
-    return GameFlow::State() == GameState::Playing && !TutorialRunning();
+    // in, and a restart then would build a level that does not exist. Not during the win
+    // wait either: the figure being lit is the win the popup pays for, so it stands.
+    return GameFlow::State() == GameState::Playing && !TutorialRunning() &&
+           !(instance && instance->isWinSequenceRunning());
 }
 
 bool GameControl::TutorialRunning() {
@@ -145,6 +147,8 @@ void GameControl::LeaveLevel() {
     StopCoroutine(winCrt_);
     StopCoroutine(tutorialCrt_);
     isWinning_ = false;
+    // The win's dark layer belongs to the board it lit, whichever way the player leaves it.
+    if (blackLayer) blackLayer->SetActive(false);
 }
 
 void GameControl::ClearOldLevel() {

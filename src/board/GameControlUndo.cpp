@@ -11,8 +11,7 @@ constexpr float kRestoredLineWidth = 0.2f;
 }  // namespace
 
 void GameControl::Undo() {
-    // Refused during the win wait too: the figure being lit is the one the win pays for.
-    if (!BarControlsLive() || isWinning_) return;
+    if (!BarControlsLive()) return;
     AudioManager::PlaySound(AudioClipType::AC_BUTTON);
     if (!listUndoModuleMain || listUndoModuleMain->empty()) return;
     const UndoModule r = listUndoModuleMain->back();

@@ -1,22 +1,67 @@
 // The languages of the text table; a table's resource name is its language's identifier.
+// The values are those saved in the progress record: English is 0, as records have always held.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-enum class Language : int32_t { English = 0 };
+enum class Language : int32_t {
+    English = 0,
+    German = 1,
+    French = 2,
+    Spanish = 3,
+    Italian = 4,
+    PortugueseBrazil = 5,
+    Dutch = 6,
+    Polish = 7,
+    Turkish = 8,
+    Russian = 9,
+    Japanese = 10,
+    Korean = 11,
+    ChineseSimplified = 12,
+};
+
+struct LanguageInfo {
+    Language language;
+    std::string_view identifier;  // the table's resource name
+    std::string_view tag;         // BCP 47, as systems and browsers name it
+    std::string_view nativeName;  // as its speakers write it, for the picker
+};
+
+// Every language, in the picker's order (English first, then by value).
+inline constexpr std::array<LanguageInfo, 13> kLanguages = {{
+    {Language::English, "English", "en", "English"},
+    {Language::German, "German", "de", "Deutsch"},
+    {Language::French, "French", "fr", "Français"},
+    {Language::Spanish, "Spanish", "es", "Español"},
+    {Language::Italian, "Italian", "it", "Italiano"},
+    {Language::PortugueseBrazil, "PortugueseBrazil", "pt-BR", "Português (Brasil)"},
+    {Language::Dutch, "Dutch", "nl", "Nederlands"},
+    {Language::Polish, "Polish", "pl", "Polski"},
+    {Language::Turkish, "Turkish", "tr", "Türkçe"},
+    {Language::Russian, "Russian", "ru", "Русский"},
+    {Language::Japanese, "Japanese", "ja", "日本語"},
+    {Language::Korean, "Korean", "ko", "한국어"},
+    {Language::ChineseSimplified, "ChineseSimplified", "zh-Hans", "简体中文"},
+}};
+
+inline const LanguageInfo* FindLanguage(Language language) {
+    for (const LanguageInfo& info : kLanguages)
+        if (info.language == language) return &info;
+    return nullptr;
+}
 
 inline std::string LanguageName(Language language) {
-    switch (language) {
-        case Language::English: return "English";
-    }
-    return std::to_string(int32_t(language));
+    const LanguageInfo* info = FindLanguage(language);
+    return info ? std::string(info->identifier) : std::to_string(int32_t(language));
 }
 
 // Exact and case-sensitive: "English" is a language, "english" is not.
 inline std::optional<Language> ParseLanguage(std::string_view name) {
-    if (name == "English") return Language::English;
+    for (const LanguageInfo& info : kLanguages)
+        if (info.identifier == name) return info.language;
     return std::nullopt;
 }

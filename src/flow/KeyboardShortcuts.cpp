@@ -5,6 +5,7 @@
 #include "flow/GameManager.h"
 #include "flow/PauseButton.h"
 #include "flow/PausePopup.h"
+#include "flow/PopupManager.h"
 #include "flow/SelectLevelControl.h"
 #include "flow/ShopControl.h"
 #include "platform/core/Engine.h"
@@ -31,4 +32,10 @@ void KeyboardShortcuts::Update() {
             break;
         default: break;
     }
+}
+
+bool KeyboardShortcuts::BackLeavesGame() {
+    if (AdManager::Instance && AdManager::Instance->IsCoveringGame()) return false;
+    return GameManager::instance && GameManager::gameState() == GameState::Menu && PopupManager::instance &&
+           PopupManager::instance->showingPopup == PopupName::Menu;
 }

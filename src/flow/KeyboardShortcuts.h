@@ -16,6 +16,10 @@ public:
     PausePopup* pausePopup = nullptr;
     ShopControl* shop = nullptr;
 
+    // True where Back has nothing in the game to go back from: the menu with nothing over it
+    // (a phone's Back then leaves the game, as it leaves any app).
+    static bool BackLeavesGame();
+
 protected:
     void Update() override;
 };

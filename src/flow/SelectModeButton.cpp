@@ -1,5 +1,6 @@
 #include "flow/SelectModeButton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "texts/LanguageManager.h"
+#include "texts/ModeNames.h"
 
 namespace {
 constexpr float kFillDelay = 0.1f;
@@ -23,11 +25,11 @@ struct ModeFacts {
 ModeFacts FactsOf(GameMode mode) {
     const DataSaveModule& record = GameManager::dataSave;
     switch (mode) {
-        case GameMode::Normal: return {LanguageKey::normal_mode, record.normalLevelMax};
-        case GameMode::Copy: return {LanguageKey::copy_mode, record.copyLevelMax};
-        case GameMode::Double: return {LanguageKey::double_mode, record.doubleLevelMax};
+        case GameMode::Normal: return {ModeNameKey(mode), record.normalLevelMax};
+        case GameMode::Copy: return {ModeNameKey(mode), record.copyLevelMax};
+        case GameMode::Double: return {ModeNameKey(mode), record.doubleLevelMax};
     }
-    return {LanguageKey::normal_mode, record.normalLevelMax};
+    return {ModeNameKey(mode), record.normalLevelMax};
 }
 }  // namespace
 
@@ -45,6 +47,7 @@ void SelectModeButton::Init() {
     if (tProgress) tProgress->text = "0" + over;
 
     countUp_.Kill();  // a count still running from an earlier showing
+    // The frontier of a finished mode is one past its last level: the count stops at the total.
     auto v = std::make_shared<float>(0.0f);
     Text* progress = tProgress;
     Image* bar = iProgress;
@@ -56,6 +59,6 @@ void SelectModeButton::Init() {
                        if (progress) progress->text = std::to_string(int(std::nearbyint(value))) + over;
                        if (bar) bar->fillAmount = total > 0 ? value / float(total) : 0.0f;
                    },
-                   float(facts.frontier), kCountTime)
+                   float(std::min(facts.frontier, total)), kCountTime)
                    .Delay(kCountDelay);
 }

@@ -27,6 +27,7 @@ void ShopControl::Awake() {
 
 void ShopControl::OnEnable() {
     if (tDescription) tDescription->text = LanguageManager::GetText(LanguageKey::hint_label);
+    if (tPrice) tPrice->text = LanguageManager::GetPlural(LanguageKey::coin_price, buy3HintPrice);
     ShowDimming(true);
     // Only a signal: the button stays pressable.
     if (Image* face = FaceOf(bBuyBy100Coin))

@@ -16,6 +16,7 @@ public:
     Button* bBuyBy100Coin = nullptr;  // its image is tinted by affordability
     Button* bWatchVideo = nullptr;
     Text* tDescription = nullptr;
+    Text* tPrice = nullptr;  // the purchase button's label: the price in coins
 
     void BuyByCoin();
     void ShowVideo();

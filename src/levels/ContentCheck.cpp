@@ -10,7 +10,8 @@
 #include "levels/ContentError.h"
 #include "levels/LoadDataControl.h"
 #include "platform/core/Engine.h"
-#include "texts/LanguageKey.h"
+#include "platform/core/Log.h"
+#include "texts/TableKeys.h"
 
 namespace fs = std::filesystem;
 
@@ -108,6 +109,8 @@ void CheckLevels(const fs::path& root, GameMode mode) {
     }
 }
 
+// English is the table every other falls back to, so it must be complete; a translation
+// that lags behind shows English where it has no text, and says so once.
 void CheckTexts(const fs::path& root) {
     CheckFolder(root, "Language/");
     LoadDataControl::LoadLanguage();
@@ -115,10 +118,17 @@ void CheckTexts(const fs::path& root) {
     for (const Resource& r : Engine::Current().resources().LoadAll("Language/")) {
         const std::string file = "Language/" + r.fileName;
         const LanguageDataModule table = LoadDataControl::ReadLanguageTable(r.text, file);
-        for (std::string_view key : kLanguageKeyNames)
-            if (std::find(table.key.begin(), table.key.end(), key) == table.key.end())
-                throw ContentError(file, "has no text for the key \"" + std::string(key) + "\"");
-        english = english || r.name == "English";
+        const Language language = ParseLanguage(r.name).value_or(Language::English);
+        const std::vector<std::string> missing = MissingKeyStrings(table, language);
+        if (language == Language::English) {
+            if (!missing.empty()) throw ContentError(file, "has no text for the key \"" + missing.front() + "\"");
+            english = true;
+        } else if (!missing.empty()) {
+            std::string names;
+            for (const std::string& key : missing) names += (names.empty() ? "" : ", ") + key;
+            Log::Warning(file + " has no text for " + std::to_string(missing.size()) +
+                         (missing.size() == 1 ? " key" : " keys") + ", shown in English instead: " + names);
+        }
     }
     if (!english) throw ContentError("Language/", "holds no English.json, the table the game starts with");
 }

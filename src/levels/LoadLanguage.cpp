@@ -1,4 +1,5 @@
 // The loader of the text tables: one JSON resource per language in "Language/".
+#include <string_view>
 #include <vector>
 
 #include "levels/ContentError.h"
@@ -7,7 +8,17 @@
 #include "platform/json/RecordJson.h"
 #include "texts/LanguageManager.h"
 
-LanguageDataModule LoadDataControl::ReadLanguageTable(const std::string& json, const std::string& file) {
+namespace {
+// Editors on some systems start a UTF-8 file with a byte-order mark; JSON has no use for it.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kMark.size()) == kMark) text.remove_prefix(kMark.size());
+    return text;
+}
+}  // namespace
+
+LanguageDataModule LoadDataControl::ReadLanguageTable(const std::string& text, const std::string& file) {
+    const std::string json(WithoutByteOrderMark(text));
     LanguageDataModule table;
     std::vector<std::string> problems;
     if (!FromJson(json, table, &problems)) throw ContentError(file, "is not a JSON object");

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/HandlerTag.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenKit.h"
@@ -32,4 +33,6 @@ Button* PillButton(Engine& engine, Transform& parent, const std::string& name, V
     SceneKit::Label(engine, body->transform(), name + "Label", {0, 0}, size, label, fontSize, textColor, true);
     return button;
 }
+
+Text* LabelOf(Button* button) { return button->gameObject()->GetComponentInChildren<Text>(true); }
 }  // namespace AdArt

@@ -8,6 +8,7 @@
 #include "platform/core/Math.h"
 
 class Button;
+class Text;
 class Engine;
 class Transform;
 
@@ -20,4 +21,6 @@ void BendMark(Engine& engine, Transform& parent, const std::string& name, Vector
 Button* PillButton(Engine& engine, Transform& parent, const std::string& name, Vector2 position, Vector2 size,
                    const std::string& label, float fontSize, Color fill, Color textColor, const std::string& handler,
                    std::function<void()> onClick);
+// The label of a pill button made by PillButton.
+Text* LabelOf(Button* button);
 }  // namespace AdArt

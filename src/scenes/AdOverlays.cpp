@@ -17,27 +17,32 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextWidthGuess.h"
 #include "scenes/AdArt.h"
 #include "scenes/HandlerTag.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/TableText.h"
+#include "texts/LanguageManager.h"
 
 AdOverlay* AdOverlay::instance = nullptr;
 
 namespace {
 // The house ads promote the game's own modes.
 struct Promo {
-    const char* title;
-    const char* line;       // on the full-screen card
-    const char* shortLine;  // on the banner
+    LanguageKey title;
+    LanguageKey line;       // on the full-screen card
+    LanguageKey shortLine;  // on the banner
     int mode;               // index into the per-mode palette
 };
 constexpr std::array<Promo, 3> kPromos = {{
-    {"Copy mode", "A fresh set of figures to bend into shape.", "Fresh figures to bend into shape", 1},
-    {"Double mode", "Two sets of lines, one figure. Double-tap to switch.", "Two colours, one figure", 2},
-    {"Normal mode", "Bend every line until it matches the goal.", "Bend the lines to match the goal", 0},
+    {LanguageKey::ad_copy_title, LanguageKey::ad_copy_line, LanguageKey::ad_copy_short, 1},
+    {LanguageKey::ad_double_title, LanguageKey::ad_double_line, LanguageKey::ad_double_short, 2},
+    {LanguageKey::ad_normal_title, LanguageKey::ad_normal_line, LanguageKey::ad_normal_short, 0},
 }};
+
+std::string Say(LanguageKey key) { return LanguageManager::GetText(key); }
 
 // The modes other than the one being played take turns, one per load of the ad.
 const Promo& PromoFor(const AdNetwork& network, AdKind kind) {
@@ -64,8 +69,9 @@ const Color kAdTag = Color::Hex("#E69F00");
 void AdTag(Engine& engine, Transform& parent, Vector2 at, float scale) {
     Image* tag = SceneKit::Panel(engine, parent, "AdTag", at, {70 * scale, 40 * scale}, kAdTag, 10 * scale);
     tag->raycastTarget = false;
-    SceneKit::Label(engine, tag->transform(), "AdTagLabel", {0, 0}, {70 * scale, 40 * scale}, "Ad", 26 * scale,
-                    Palette::kTextDark, true);
+    FillFromTable(*SceneKit::Label(engine, tag->transform(), "AdTagLabel", {0, 0}, {70 * scale, 40 * scale}, "Ad",
+                                   26 * scale, Palette::kTextDark, true),
+                  LanguageKey::ad_tag);
 }
 
 void BuildBanner(Engine& engine, Transform& canvas, AdOverlay& overlay) {
@@ -85,8 +91,9 @@ void BuildBanner(Engine& engine, Transform& canvas, AdOverlay& overlay) {
     Image* play = SceneKit::Panel(engine, s, "Play", {390, 0}, {200, 90}, Palette::kBackgroundBottom[0], 45);
     play->gameObject()->AddComponent<Button>()->onClick.AddListener([&overlay] { overlay.PlayPromoted(false); });
     play->gameObject()->AddComponent<HandlerTag>("PlayBannerAd");
-    SceneKit::Label(engine, play->transform(), "PlayLabel", {0, 0}, {200, 90}, "Play", 40, Palette::kTextLight, true)
-        ->raycastTarget = false;
+    FillFromTable(*SceneKit::Label(engine, play->transform(), "PlayLabel", {0, 0}, {200, 90}, "Play", 40,
+                                   Palette::kTextLight, true),
+                  LanguageKey::ad_play);
     strip->gameObject()->SetActive(false);
 }
 
@@ -176,7 +183,7 @@ void AdOverlay::PlayPromoted(bool fullScreenCard) {
         return;
     }
     if (AdManager::Instance)
-        AdManager::Instance->ShowToast(std::string(promo.title) + " opens when you are back on the menu");
+        AdManager::Instance->ShowToast(FillIn(Say(LanguageKey::ad_opens_later), Say(promo.title)));
 }
 
 void AdOverlay::FollowPromotion() {
@@ -199,8 +206,8 @@ void AdOverlay::ShowBanner() {
     if (!up) return;
     const Promo& promo = PromoFor(*network, AdKind::Banner);
     bannerIcon->color = Palette::kBackgroundBottom[size_t(promo.mode)];
-    bannerTitle->text = std::string("dotbend: ") + promo.title;
-    bannerLine->text = promo.shortLine;
+    bannerTitle->text = "dotbend: " + Say(promo.title);
+    bannerLine->text = Say(promo.shortLine);
 }
 
 void AdOverlay::ShowFullScreen() {
@@ -215,20 +222,20 @@ void AdOverlay::ShowFullScreen() {
     const auto m = size_t(promo.mode);
     cardFace->color = Palette::kBackgroundTop[m];
     cardFace->sprite.secondColor = Palette::kBackgroundBottom[m];
-    cardTitle->text = promo.title;
-    cardLine->text = promo.line;
-    cardPlay->text = std::string("Play ") + promo.title;
+    cardTitle->text = Say(promo.title);
+    cardLine->text = Say(promo.line);
+    cardPlay->text = FillIn(Say(LanguageKey::ad_play_mode), Say(promo.title));
     cardPlay->color = Palette::kBackgroundTop[m];
 
     SetShown(countdown, rewarded);
     SetShown(rewardNote->gameObject(), rewarded);
     if (!rewarded) return;
     if (view->rewardEarned) {
-        countdownText->text = "Reward earned";
-        rewardNote->text = "You earned a hint. Close the ad to go on.";
+        countdownText->text = Say(LanguageKey::reward_earned);
+        rewardNote->text = Say(LanguageKey::reward_earned_note);
     } else {
-        countdownText->text = "Reward in " + std::to_string(int(std::ceil(view->countdown))) + " s";
-        rewardNote->text = "Watch to the end to earn a hint.";
+        countdownText->text = LanguageManager::GetPlural(LanguageKey::reward_countdown, int(std::ceil(view->countdown)));
+        rewardNote->text = Say(LanguageKey::reward_watch_note);
     }
 }
 
@@ -240,7 +247,7 @@ void AdOverlay::ShowToast() {
     const android::ToastEntry& shown = toasts.front();
     toastText->text = shown.text;
     // About half an em a character, with room either side; long messages wrap.
-    const float width = std::clamp(float(shown.text.size()) * 21.0f + 120.0f, 320.0f, 960.0f);
+    const float width = std::clamp(GuessEms(shown.text) * 42.0f + 120.0f, 320.0f, 960.0f);
     const float height = width >= 960.0f ? 170.0f : 110.0f;
     toastBody->rectTransform()->sizeDelta = {width, height};
     toastText->rectTransform()->sizeDelta = {width - 80.0f, height};

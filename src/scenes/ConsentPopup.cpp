@@ -54,11 +54,12 @@ GameObject* BuildPolicyCard(Engine& engine, Transform& root) {
     scroll->thumb = thumb;
 
     GameObject* shown = dim->gameObject();
-    AdArt::PillButton(engine, c, "PolicyBack", {0, -680}, {520, 120}, "Back", 50, kAccent, Palette::kTextLight,
-                      "ClosePolicy", [shown] {
-                          AudioManager::PlaySound(AudioClipType::AC_BUTTON);
-                          shown->SetActive(false);
-                      });
+    Button* back = AdArt::PillButton(engine, c, "PolicyBack", {0, -680}, {520, 120}, "Back", 50, kAccent,
+                                     Palette::kTextLight, "ClosePolicy", [shown] {
+                                         AudioManager::PlaySound(AudioClipType::AC_BUTTON);
+                                         shown->SetActive(false);
+                                     });
+    FillFromTable(*AdArt::LabelOf(back), LanguageKey::back);
     shown->SetActive(false);
     return shown;
 }
@@ -82,20 +83,28 @@ GameObject* BuildConsentPopup(Engine& engine) {
     AdArt::BendMark(engine, c, "Mark", {0, 432}, 104, Palette::kLineColors[0], Palette::kLineColors[1],
                     Palette::kTextDark);
 
-    SceneKit::Label(engine, c, "Title", {0, 290}, {820, 100}, "Ads and your privacy", 68, Palette::kTextDark, true);
+    FillFromTable(*SceneKit::Label(engine, c, "Title", {0, 290}, {820, 100}, "Ads and your privacy", 68,
+                                   Palette::kTextDark, true),
+                  LanguageKey::consent_title);
     Color body = Palette::kTextDark;
     body.a = 0.75f;
-    SceneKit::Label(engine, c, "Body", {0, 100}, {800, 260},
-                    "dotbend is free because it shows a few ads. May our ad partner use data from this device to "
-                    "pick ads that suit you? You can change your answer at any time under Ad choices in the menu.",
-                    40, body);
+    // The English words stay until a table is loaded: the question may come before the main scene.
+    FillFromTable(*SceneKit::Label(engine, c, "Body", {0, 100}, {800, 260},
+                                   "dotbend is free because it shows a few ads. May our ad partner use data from this "
+                                   "device to pick ads that suit you? You can change your answer at any time under Ad "
+                                   "choices in the menu.",
+                                   40, body),
+                  LanguageKey::consent_body);
 
     popup->Accept = AdArt::PillButton(engine, c, "Accept", {0, -175}, {760, 130}, "Yes, personalise ads", 50,
                                       kAccent, Palette::kTextLight, "Accept", nullptr);
+    FillFromTable(*AdArt::LabelOf(popup->Accept), LanguageKey::consent_accept);
     popup->Cancle = AdArt::PillButton(engine, c, "Cancle", {0, -330}, {760, 130}, "No, show general ads", 50,
                                       kSoftAccent, Palette::kBackgroundTop[0], "Cancle", nullptr);
+    FillFromTable(*AdArt::LabelOf(popup->Cancle), LanguageKey::consent_decline);
     popup->ShowPP = AdArt::PillButton(engine, c, "ShowPP", {0, -470}, {560, 100}, "Read the privacy policy", 38,
                                       Color(1, 1, 1, 0), kAccent, "ShowPP", nullptr);
+    FillFromTable(*AdArt::LabelOf(popup->ShowPP), LanguageKey::consent_read_policy);
     popup->ownPolicy = BuildPolicyCard(engine, root);
     return canvas->gameObject();
 }

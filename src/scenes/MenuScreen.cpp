@@ -17,6 +17,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/Screens.h"
+#include "texts/ModeNames.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void BuildModeCard(Engine& engine, Transform& at, MenuControl* menu, const ModeC
     fill->tModeName = SceneKit::Label(engine, c, name + "Name", {80, 42}, {500, 90}, GameModeName(m.mode), 60,
                                       Palette::kTextDark, true);
     fill->tModeName->alignment = TextAlign::Left;
+    FillFromTable(*fill->tModeName, ModeNameKey(m.mode));  // named before its progress counts up
     fill->tProgress = SceneKit::Label(engine, c, name + "Progress", {190, 42}, {300, 80}, "0/0", 44,
                                       Palette::kTextMuted, true);
     fill->tProgress->alignment = TextAlign::Right;
@@ -87,11 +89,16 @@ GameObject* BuildMenuScreen(Engine& engine, Transform& canvas) {
     for (const ModeCard& m : kModes) BuildModeCard(engine, at, menu, m);
 
     // Withdraws the ads consent answer and reloads the scene, which asks again.
-    Button* adChoices = ScreenKit::PillButton(engine, at, "AdChoices", {0, -740}, {400, 100}, "Ad choices", 40,
-                                              Color(1, 1, 1, 0.14f), Palette::kTextLight, ShapeKind::Rect, [] {
-                                                  AudioManager::PlaySound(AudioClipType::AC_BUTTON);
-                                                  if (AdManager::Instance) AdManager::Instance->AdsButtonPressed();
-                                              });
+    Text* adChoicesLabel = nullptr;
+    Button* adChoices = ScreenKit::PillButton(
+        engine, at, "AdChoices", {0, -740}, {400, 100}, "Ad choices", 40, Color(1, 1, 1, 0.14f), Palette::kTextLight,
+        ShapeKind::Rect,
+        [] {
+            AudioManager::PlaySound(AudioClipType::AC_BUTTON);
+            if (AdManager::Instance) AdManager::Instance->AdsButtonPressed();
+        },
+        &adChoicesLabel);
+    FillFromTable(*adChoicesLabel, LanguageKey::ad_choices);
     adChoices->gameObject()->AddComponent<HandlerTag>("AdsButtonPressed");
     return root;
 }

@@ -65,7 +65,8 @@ GameObject* BuildPausePopup(Engine& engine, Transform& canvas) {
     Image* badge = ScreenKit::Icon(engine, c, "PauseBadge", {0, 560}, 190, ShapeKind::Disc, Palette::kAccent[0]);
     look->accents.push_back(badge);
     ScreenKit::Icon(engine, badge->transform(), "PauseBadgeIcon", {0, 0}, 90, ShapeKind::IconPause, Palette::kTextLight);
-    SceneKit::Label(engine, c, "PauseTitle", {0, 380}, {700, 110}, "Paused", 84, Palette::kTextDark, true);
+    FillFromTable(*SceneKit::Label(engine, c, "PauseTitle", {0, 380}, {700, 110}, "Paused", 84, Palette::kTextDark, true),
+                  LanguageKey::paused);
 
     Button* resume = ScreenKit::PillButton(engine, c, "Continue", {0, 210}, {620, 150}, "Continue", 60,
                                            Palette::kAccent[0], Palette::kTextLight, ShapeKind::IconPlay,
@@ -77,6 +78,7 @@ GameObject* BuildPausePopup(Engine& engine, Transform& canvas) {
     Button* menu = ScreenKit::PillButton(engine, c, "Menu", {0, 40}, {620, 130}, "Menu", 52, Palette::kTrack,
                                          Palette::kTextDark, ShapeKind::IconBack, [popup] { popup->Menu(); },
                                          &popup->tMenu);
+    FillFromTable(*popup->tMenu, LanguageKey::menu);
     menu->gameObject()->AddComponent<HandlerTag>("Menu");
 
     // A hairline between the buttons and the switches.
@@ -93,11 +95,16 @@ GameObject* BuildPausePopup(Engine& engine, Transform& canvas) {
 
     // Withdraws the ads consent answer and asks again at once, without leaving the level. It
     // sits on the card, which is raised so that nothing of it lies over the bottom bar.
-    Button* adChoices = ScreenKit::PillButton(engine, c, "PauseAdChoices", {0, -462}, {360, 84}, "Ad choices", 36,
-                                              Palette::kTrack, Palette::kTextMuted, ShapeKind::Rect, [] {
-                                                  AudioManager::PlaySound(AudioClipType::AC_BUTTON);
-                                                  if (AdManager::Instance) AdManager::Instance->ClickAD();
-                                              });
+    Text* adChoicesLabel = nullptr;
+    Button* adChoices = ScreenKit::PillButton(
+        engine, c, "PauseAdChoices", {0, -462}, {360, 84}, "Ad choices", 36, Palette::kTrack, Palette::kTextMuted,
+        ShapeKind::Rect,
+        [] {
+            AudioManager::PlaySound(AudioClipType::AC_BUTTON);
+            if (AdManager::Instance) AdManager::Instance->ClickAD();
+        },
+        &adChoicesLabel);
+    FillFromTable(*adChoicesLabel, LanguageKey::ad_choices);
     adChoices->gameObject()->AddComponent<HandlerTag>("ClickAD");
     return root;
 }

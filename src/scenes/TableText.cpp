@@ -6,7 +6,8 @@
 #include "platform/ui/Text.h"
 #include "texts/LanguageManager.h"
 
-void TableText::Start() {
+void TableText::Fill() {
+    if (LanguageManager::instance) filledAt_ = LanguageManager::instance->revision();
     if (!label) return;
     std::string text = LanguageManager::GetText(key);
     // Texts made to run on into a number ("Level ") stand alone here.
@@ -14,8 +15,13 @@ void TableText::Start() {
     if (!text.empty()) label->text = text;
 }
 
-void FillFromTable(Text& label, LanguageKey key) {
+void TableText::Update() {
+    if (LanguageManager::instance && LanguageManager::instance->revision() != filledAt_) Fill();
+}
+
+TableText* FillFromTable(Text& label, LanguageKey key) {
     auto* fill = label.gameObject()->AddComponent<TableText>();
     fill->key = key;
     fill->label = &label;
+    return fill;
 }

@@ -1,6 +1,8 @@
-// A label of a screen filled from the text table by key at its first showing, so its words
-// follow the player's language.
+// A label of a screen filled from the text table by key at its first showing, and again
+// whenever the player picks another language, so its words follow the player's language.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/core/Component.h"
 #include "texts/LanguageKey.h"
@@ -14,8 +16,13 @@ public:
 
 protected:
     // The table is picked at the start of the scene, before any screen is first shown.
-    void Start() override;
+    void Start() override { Fill(); }
+    void Update() override;
+
+private:
+    void Fill();
+    uint32_t filledAt_ = 0;  // the text service's revision the label shows
 };
 
 // Gives `label` a TableText of its own that fills it by `key`.
-void FillFromTable(Text& label, LanguageKey key);
+TableText* FillFromTable(Text& label, LanguageKey key);

@@ -53,14 +53,18 @@ GameObject* BuildWinPopup(Engine& engine, Transform& canvas) {
     popup->tCoinAddValue = SceneKit::Label(engine, c, "tCoinAddValue", {40, -98}, {160, 80}, "+10", 60,
                                            Color::Hex("#C98A00"), true);
 
+    Text* nextLabel = nullptr;
+    Text* shareLabel = nullptr;
     Button* next = ScreenKit::PillButton(engine, c, "Next", {0, -265}, {600, 160}, "Next", 64, Palette::kAccent[0],
                                          Palette::kTextLight, ShapeKind::IconArrowRight, [popup] { popup->Next(); },
-                                         nullptr, true);
+                                         &nextLabel, true);
+    FillFromTable(*nextLabel, LanguageKey::next);
     next->gameObject()->AddComponent<HandlerTag>("Next");
     look->accents.push_back(next->gameObject()->GetComponent<Image>());
 
     Button* share = ScreenKit::PillButton(engine, c, "Share", {0, -415}, {340, 100}, "Share", 44, Palette::kTrack,
-                                          Palette::kTextDark, ShapeKind::IconShare, [popup] { popup->Share(); });
+                                          Palette::kTextDark, ShapeKind::IconShare, [popup] { popup->Share(); }, &shareLabel);
+    FillFromTable(*shareLabel, LanguageKey::share);
     share->gameObject()->AddComponent<HandlerTag>("Share");
 
     auto* layout = root->AddComponent<WinCardLayout>();

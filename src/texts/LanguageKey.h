@@ -60,9 +60,44 @@ enum class LanguageKey : int32_t {
     hint_label_sp = 51,
     privacy_title = 52,
     privacy_policy = 53,
+    paused = 54,
+    menu = 55,
+    next = 56,
+    hints_title = 57,
+    coin_price = 58,
+    watch_video = 59,
+    ad_choices = 60,
+    language_label = 61,
+    key_hint_move = 62,
+    key_hint_switch = 63,
+    ad_tag = 64,
+    ad_play = 65,
+    ad_play_mode = 66,
+    ad_normal_title = 67,
+    ad_copy_title = 68,
+    ad_double_title = 69,
+    ad_normal_line = 70,
+    ad_copy_line = 71,
+    ad_double_line = 72,
+    ad_normal_short = 73,
+    ad_copy_short = 74,
+    ad_double_short = 75,
+    reward_earned = 76,
+    reward_earned_note = 77,
+    reward_countdown = 78,
+    reward_watch_note = 79,
+    ad_opens_later = 80,
+    reward_not_ready = 81,
+    consent_title = 82,
+    consent_body = 83,
+    consent_accept = 84,
+    consent_decline = 85,
+    consent_read_policy = 86,
+    back = 87,
+    tagline = 88,
 };
 
-inline constexpr int32_t kLanguageKeyCount = 54;
+inline constexpr int32_t kLanguageKeyCount = 89;
 
 // The identifier of every key, by value.
 inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNames = {
@@ -120,7 +155,53 @@ inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNam
     "hint_label_sp",
     "privacy_title",
     "privacy_policy",
+    "paused",
+    "menu",
+    "next",
+    "hints_title",
+    "coin_price",
+    "watch_video",
+    "ad_choices",
+    "language_label",
+    "key_hint_move",
+    "key_hint_switch",
+    "ad_tag",
+    "ad_play",
+    "ad_play_mode",
+    "ad_normal_title",
+    "ad_copy_title",
+    "ad_double_title",
+    "ad_normal_line",
+    "ad_copy_line",
+    "ad_double_line",
+    "ad_normal_short",
+    "ad_copy_short",
+    "ad_double_short",
+    "reward_earned",
+    "reward_earned_note",
+    "reward_countdown",
+    "reward_watch_note",
+    "ad_opens_later",
+    "reward_not_ready",
+    "consent_title",
+    "consent_body",
+    "consent_accept",
+    "consent_decline",
+    "consent_read_policy",
+    "back",
+    "tagline",
 };
+
+// Keys whose text shows a count: the table holds one form per plural category of its
+// language, under the key string, a dot and the category ("coin_price.one"), and "{n}" in a
+// form stands for the count.
+inline constexpr std::array<LanguageKey, 2> kPluralKeys = {LanguageKey::coin_price, LanguageKey::reward_countdown};
+
+inline constexpr bool IsPluralKey(LanguageKey key) {
+    for (LanguageKey k : kPluralKeys)
+        if (k == key) return true;
+    return false;
+}
 
 // "normal_step_1" for LanguageKey::normal_step_1; empty for a value outside the table.
 inline std::string_view LanguageKeyName(LanguageKey key) {

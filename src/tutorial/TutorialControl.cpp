@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextWidthGuess.h"
 #include "texts/LanguageManager.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr int kKeep = -1;  // a step that leaves the dots as the step before set
 constexpr Vector3 kKeepScale{0, 0, 0};
 constexpr Vector3 kDoubleMaskScale{1, 0.7f, 1};
 // The key hint's card, in canvas units, and its distance from the segment's middle in world units.
-constexpr float kKeyHintPad = 48, kKeyHintPerLetter = 21, kKeyHintHeight = 62;
+constexpr float kKeyHintPad = 48, kKeyHintPerEm = 42, kKeyHintHeight = 62;
 constexpr float kKeyHintGap = 0.75f;
 
 GameObject* BottomBar() { return GameControl::instance ? GameControl::instance->bottomObj : nullptr; }
@@ -129,22 +130,23 @@ void TutorialControl::ShowKeyHint(const StepSetup& setup) {
     if (setup.introduction) {
         keys.clear();
     } else if (!setup.hand) {
-        keys = "S";
+        keys = LanguageManager::GetText(LanguageKey::key_hint_switch);
         at = Vector3::zero();  // the whole board is shaded; the middle of the card is free
     } else if (const PointCell *a = GetPoinCellByID(setup.pc1), *b = GetPoinCellByID(setup.pc2),
                    *target = GetPoinCellByID(setup.target);
                a && b && target) {
         const Vector3 start = (a->transform().position() + b->transform().position()) / 2;
         const Vector3 d = target->transform().position() - start;
-        const char* arrow = std::abs(d.x) > std::abs(d.y) ? (d.x > 0 ? "Right" : "Left") : (d.y > 0 ? "Up" : "Down");
-        keys = std::string("Tab, ") + arrow + ", Enter";
+        // Arrows as the keys show them, the same in every language.
+        const char* arrow = std::abs(d.x) > std::abs(d.y) ? (d.x > 0 ? "→" : "←") : (d.y > 0 ? "↑" : "↓");
+        keys = FillIn(LanguageManager::GetText(LanguageKey::key_hint_move), arrow);
         // On the far side of the segment from the target, clear of the hand's path.
         const float length = std::max(0.001f, d.magnitude());
         at = start - d * (kKeyHintGap / length);
     }
     keyHintText->text = keys;
     keyHint->gameObject()->SetActive(!keys.empty());
-    keyHint->rectTransform()->sizeDelta = {kKeyHintPad + kKeyHintPerLetter * float(keys.size()), kKeyHintHeight};
+    keyHint->rectTransform()->sizeDelta = {kKeyHintPad + kKeyHintPerEm * GuessEms(keys), kKeyHintHeight};
     keyHint->transform().position({at.x, at.y, 0});
 }
 

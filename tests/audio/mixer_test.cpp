@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
@@ -33,6 +34,7 @@ std::vector<float> Mix(Mixer& m, int frames) {
 class MixerTest : public ::testing::Test {
 protected:
     static constexpr int kRate = 1000;
+    static constexpr int kRamp = int(Mixer::kRampSeconds * kRate) + 1;  // frames of a glide, and one
     Mixer mixer{kRate};
 };
 
@@ -81,7 +83,8 @@ TEST_F(MixerTest, LoopWrapsAcrossCallsAndPlayRestarts) {
     Mix(mixer, 1);
     mixer.Play(p, *clip, true);  // the same clip again starts from its beginning
     EXPECT_DOUBLE_EQ(mixer.Time(p), 0.0);
-    EXPECT_NEAR(Mix(mixer, 1)[0], 0.1f, kStep);
+    Mix(mixer, kRamp);  // the sound it replaced fades out meanwhile
+    EXPECT_NEAR(Mix(mixer, 1)[0], 0.1f + 0.1f * float(kRamp % 3), kStep);
 }
 
 TEST_F(MixerTest, StoppedOrFinishedPlayersAreSilent) {
@@ -91,6 +94,8 @@ TEST_F(MixerTest, StoppedOrFinishedPlayersAreSilent) {
     EXPECT_NEAR(Mix(mixer, 1)[0], 0.5f, kStep);
     mixer.Stop(p);
     EXPECT_FALSE(mixer.IsPlaying(p));
+    EXPECT_GT(Mix(mixer, 1)[0], 0.45f) << "a stop fades out, without a step";
+    Mix(mixer, kRamp);
     for (float v : Mix(mixer, 8)) EXPECT_EQ(v, 0.0f);
 
     auto q = mixer.AddPlayer();
@@ -143,8 +148,9 @@ TEST_F(MixerTest, SilentPlayerKeepsItsPlace) {
     mixer.Play(p, *MakeClip("ramp", ramp, 1, kRate), true);
     for (float v : Mix(mixer, 500)) EXPECT_EQ(v, 0.0f);
     EXPECT_DOUBLE_EQ(mixer.Time(p), 0.5);
-    mixer.SetVolume(p, 1.0f);
-    EXPECT_NEAR(Mix(mixer, 1)[0], ramp[500], kStep);
+    mixer.SetVolume(p, 1.0f);  // glides up
+    Mix(mixer, kRamp);
+    EXPECT_NEAR(Mix(mixer, 1)[0], ramp[500 + kRamp], kStep);
 }
 
 TEST_F(MixerTest, WithoutADeviceSoundsRunOnRealTime) {
@@ -245,14 +251,14 @@ TEST_F(MixerFadeTest, ATrackChangeFadesOverWithoutAStepAndTheNewTrackStartsAtIts
     EXPECT_FALSE(mixer.IsPlaying(music));
 }
 
-TEST_F(MixerFadeTest, WithoutAFadeAChangeCutsAtOnce) {
+TEST_F(MixerFadeTest, WithoutAFadeTheNewSoundStartsAtOnceAndTheOldOneStillFadesOut) {
     mixer.Play(music, *a, true);
-    std::vector<float> out = Mix(mixer, 1037);
+    const std::vector<float> before = Mix(mixer, 1037);
     mixer.Play(music, *b, true);
-    const std::vector<float> after = Mix(mixer, 10);
-    EXPECT_FLOAT_EQ(after[0], PcmToFloat(b->buffer()->at(0)));
-    out.insert(out.end(), after.begin(), after.end());
-    EXPECT_GT(LargestStep(out), 5 * ownStep);
+    const std::vector<float> after = Mix(mixer, 3 * int(Mixer::kRampSeconds * kRate));
+    EXPECT_NEAR(after[0], PcmToFloat(b->buffer()->at(0)) + before[2 * 1036], 0.05f) << "both, for a moment";
+    const size_t faded = 2 * size_t(2 * Mixer::kRampSeconds * kRate);
+    EXPECT_NEAR(after[faded], PcmToFloat(b->buffer()->at(faded / 2)), 1e-5f) << "the new sound alone";
 }
 
 TEST_F(MixerFadeTest, WithoutADeviceAFadedOutTrackEndsOnRealTime) {
@@ -368,6 +374,90 @@ TEST_F(MixerStreamTest, AStreamIsHeldOnlyWhileItPlays) {
     mixer.Update(0.1f);
     EXPECT_EQ(mixer.StreamedBytes(), 0u);
     EXPECT_FALSE(mixer.IsPlaying(player));
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever the game does to a player, the speakers get no step that a glide of 20 ms would not
+// make: measured on a steady level, where any change between two samples is the gain's alone.
+class MixerGlideTest : public ::testing::Test {
+protected:
+    static constexpr int kRate = 48000;
+    static constexpr float kLevel = 0.5f;
+    // The largest change between two samples of a glide over 20 ms across the whole level.
+    static constexpr float kAllowed = kLevel / (0.020f * kRate) + 2 * kStep;
+    static float LargestStep(const std::vector<float>& stereo) {
+        float step = 0;
+        for (size_t i = 2; i < stereo.size(); i += 2) step = std::max(step, std::abs(stereo[i] - stereo[i - 2]));
+        return step;
+    }
+    Mixer mixer{kRate};
+    AudioClipPtr steady = MakeClip("steady", std::vector<float>(kRate, kLevel), 1, kRate);
+};
+
+TEST_F(MixerGlideTest, EveryChangeOfLevelGlidesOverTwentyMilliseconds) {
+    using Make = std::function<void(Mixer&, Mixer::PlayerId)>;
+    const AudioClipPtr quiet = MakeClip("quiet", std::vector<float>(4800, 0.0f), 1, kRate);
+    struct Change {
+        const char* name;
+        Make make;
+        float endLevel;  // where the output settles, as a share of kLevel
+        bool silentAfter = false;
+    };
+    const Change changes[] = {
+        {"volume down", [](Mixer& m, Mixer::PlayerId p) { m.SetVolume(p, 0.0f); }, 0.0f, true},
+        {"volume halved", [](Mixer& m, Mixer::PlayerId p) { m.SetVolume(p, 0.5f); }, 0.5f},
+        {"stop", [](Mixer& m, Mixer::PlayerId p) { m.Stop(p); }, 0.0f, true},
+        {"replaced by silence", [&](Mixer& m, Mixer::PlayerId p) { m.Play(p, *quiet, true); }, 0.0f},
+        {"player removed", [](Mixer& m, Mixer::PlayerId p) { m.RemovePlayer(p); }, 0.0f, true},
+        {"everything faded before the device closes", [](Mixer& m, Mixer::PlayerId) { m.FadeOutAll(); }, 0.0f, true},
+        {"a one-shot past the limit replaces the oldest", [&](Mixer& m, Mixer::PlayerId p) { m.PlayOneShot(p, *quiet); },
+         1.0f - 1.0f / Mixer::kMaxOneShots},
+    };
+    // The steady level as the player's own sound, and as as many one-shots as a player keeps.
+    const AudioClipPtr share = MakeClip("share", std::vector<float>(kRate, kLevel / Mixer::kMaxOneShots), 1, kRate);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        Mixer m(kRate);
+        const Mixer::PlayerId p = m.AddPlayer();
+        const bool shots = change.endLevel > 0.9f;
+        if (shots)
+            for (int i = 0; i < Mixer::kMaxOneShots; ++i) m.PlayOneShot(p, *share);
+        else
+            m.Play(p, *steady, true);
+        std::vector<float> out = Mix(m, 1000);
+        change.make(m, p);
+        const std::vector<float> after = Mix(m, 4000);
+        out.insert(out.end(), after.begin(), after.end());
+        EXPECT_LE(LargestStep(out), kAllowed);
+        EXPECT_NEAR(out.back(), change.endLevel * kLevel, 0.01f) << "the change is made";
+        m.Update(0.1f);
+        EXPECT_EQ(m.Silent(), change.silentAfter);
+    }
+}
+
+TEST_F(MixerGlideTest, AVolumeSetWhileNothingSoundsTakesAtOnce) {
+    const Mixer::PlayerId p = mixer.AddPlayer();
+    mixer.SetVolume(p, 0.25f);
+    mixer.PlayOneShot(p, *steady);
+    EXPECT_NEAR(Mix(mixer, 1)[0], 0.25f * kLevel, kStep);
+    EXPECT_FALSE(mixer.Silent());
+}
+
+TEST_F(MixerGlideTest, ARemovedPlayersSlotIsReusedOnlyOnceItHasFadedOut) {
+    const Mixer::PlayerId p = mixer.AddPlayer();
+    mixer.Play(p, *steady, true);
+    Mix(mixer, 10);
+    mixer.RemovePlayer(p);
+    EXPECT_FALSE(mixer.IsPlaying(p));
+    const Mixer::PlayerId q = mixer.AddPlayer();
+    EXPECT_NE(q, p) << "still fading out";
+    Mix(mixer, int(Mixer::kRampSeconds * kRate) + 1);
+    mixer.Update(0);
+    mixer.RemovePlayer(q);
+    EXPECT_EQ(mixer.AddPlayer(), p);
 }
 
 }  // namespace

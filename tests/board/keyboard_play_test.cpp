@@ -136,8 +136,8 @@ TEST_F(KeyboardPlay, TheTutorialsTakeTheKeyboardGestureAndNameItsKeys) {
     EXPECT_EQ(tutorial.tutorialStep, 1);
 
     const std::pair<const char*, Key> steps[] = {
-        {"Tab, Up, Enter", Key::Up}, {"Tab, Right, Enter", Key::Right}, {"Tab, Down, Enter", Key::Down},
-        {"Tab, Left, Enter", Key::Left}};
+        {"Tab, ↑, Enter", Key::Up}, {"Tab, →, Enter", Key::Right}, {"Tab, ↓, Enter", Key::Down},
+        {"Tab, ←, Enter", Key::Left}};
     int step = 1;
     for (const auto& [hint, arrow] : steps) {
         EXPECT_TRUE(tutorial.keyHint->gameObject()->activeInHierarchy()) << step;
@@ -154,7 +154,7 @@ TEST_F(KeyboardPlay, DoublesTutorialTakesSForItsSwitch) {
     Enter(GameMode::Double, 1);
     TutorialControl& tutorial = *GameConfig::instance->tutorialControl;
     ASSERT_TRUE(tutorial.haveTutorial);
-    EXPECT_EQ(tutorial.keyHintText->text, "Tab, Down, Enter");
+    EXPECT_EQ(tutorial.keyHintText->text, "Tab, ↓, Enter");
     PressKeys({Key::Tab, Key::Down, Key::Return});
     Frames(30);
     ASSERT_EQ(tutorial.tutorialStep, 1);
@@ -163,5 +163,5 @@ TEST_F(KeyboardPlay, DoublesTutorialTakesSForItsSwitch) {
     Frames(5);
     EXPECT_EQ(tutorial.tutorialStep, 2);
     EXPECT_EQ(board().mainLineType(), LineType::init_line_2);
-    EXPECT_EQ(tutorial.keyHintText->text, "Tab, Up, Enter");
+    EXPECT_EQ(tutorial.keyHintText->text, "Tab, ↑, Enter");
 }

@@ -72,9 +72,9 @@ TEST_F(SetUpTest, NextLevelSlidesTheOldCardOutAndTheNewOneIn) {
 
 TEST_F(SetUpTest, RestartRebuildsAtOnceWithoutMovingTheCard) {
     Enter(GameMode::Normal, 2);
-    Bend(6, 8, 17 - 15);
-    ASSERT_EQ(Segments(), (Pairs{{2, 6}, {2, 8}, {11, 13}}));
-    Frames(60);  // under the 2-s win wait: the win popup has not yet moved on to the next level
+    Bend(6, 8, 12);  // no win: the T at dot 12 is no crossing
+    ASSERT_EQ(Segments(), (Pairs{{6, 12}, {8, 12}, {11, 13}}));
+    Frames(60);
     board().RestartLevel();
     EXPECT_TRUE(SoundPlaying());
     Frames(1);
@@ -82,7 +82,7 @@ TEST_F(SetUpTest, RestartRebuildsAtOnceWithoutMovingTheCard) {
     EXPECT_TRUE(board().listUndoModuleInitLine1.empty());
     EXPECT_FLOAT_EQ(CardX(), 0);
     Frames(2);
-    EXPECT_FALSE(Shown(2));
+    EXPECT_FALSE(Shown(12));
 }
 
 TEST_F(SetUpTest, TheLevelLabelIsTheLevelTextAndTheNumber) {

@@ -44,6 +44,16 @@ protected:
         Seconds(1.0f);
     }
 
+    // From the menu through the mode's and the level's buttons, until the card has slid in
+    // and the segments have grown.
+    void Enter(int mode, int level) {
+        Press("GotoSelectLevel", std::to_string(mode));
+        Seconds(1.0f);
+        Press("OnClick", std::to_string(level));
+        Seconds(1.05f);  // the fade into play
+        Seconds(2.6f);   // the card slides in, the segments grow
+    }
+
     GameObject* Screen(PopupName name) const {
         const auto* entry = PopupManager::instance ? PopupManager::instance->GetPopupStruct(name) : nullptr;
         return entry ? entry->popupObject : nullptr;

@@ -30,15 +30,6 @@ protected:
         UseTempAssets();
     }
 
-    // From the menu through the mode's and the level's buttons, until the card has slid in
-    // and the segments have grown.
-    void Enter(int mode, int level) {
-        Press("GotoSelectLevel", std::to_string(mode));
-        Seconds(1.0f);
-        Press("OnClick", std::to_string(level));
-        Seconds(1.05f);  // the fade into play
-        Seconds(2.6f);   // the card slides in, the segments grow
-    }
     TutorialControl& Tutorial() const { return *GameConfig::instance->tutorialControl; }
     int32_t Coins() const { return GameManager::dataSave.coinCount; }
     int32_t Hints() const { return GameManager::dataSave.hintCount; }
@@ -65,14 +56,14 @@ protected:
     AdNetwork network{engine, QuickAds()};
 };
 
-TEST_F(QuickPresses, ARestartDuringTheWinWaitCancelsThatWinSoEachWinShowsOnePopupAndPaysOnce) {
+TEST_F(QuickPresses, ARestartDuringTheWinWaitIsRefusedSoTheWinShowsOnePopupAndPaysOnce) {
     SavedRecord(R"({"copyLevelMax":1,"coinCount":0})");
     BootToMenu();
     Enter(1, 1);
     Bend(6, 8, 2);   // won: the 2-s wait begins
     Press("RestartLevel");
-    Seconds(1.0f);   // still within the first win's wait
-    Bend(6, 8, 2);   // won again on the rebuilt board
+    Seconds(1.0f);   // still within the win's wait
+    ASSERT_EQ(Segments(), (std::vector<std::pair<int, int>>{{2, 6}, {2, 8}})) << "the won figure was rebuilt";
     ASSERT_TRUE(WaitFor(GameState::Win, 3.0f));
     EXPECT_EQ(GameManager::dataSave.copyLevelMax, 2);
     EXPECT_EQ(Coins(), 10);

@@ -53,8 +53,9 @@ TEST_F(Selection, ModeButtonsCountUpToTheirFrontierOverTheLevelCount) {
     EXPECT_NEAR(ModeButton(0).iProgress->fillAmount, 17.0f / 60, 1e-5);
     EXPECT_EQ(ModeButton(1).tProgress->text, "4/60");
     EXPECT_EQ(ModeButton(1).tModeName->text, "Copy");
-    // After the last level of a mode is won the count passes the total and the bar is full.
-    EXPECT_EQ(ModeButton(2).tProgress->text, "61/60");
+    // After the last level of a mode is won the count stops at the total and the bar is full.
+    EXPECT_EQ(ModeButton(2).tProgress->text, "60/60");
+    EXPECT_EQ(ModeButton(2).iProgress->fillAmount, 1.0f);
     EXPECT_EQ(ModeButton(2).tModeName->text, "Double");
 }
 

@@ -103,6 +103,23 @@ TEST_F(ContentCheck, EachFaultNamesTheFileAndWhatIsWrong) {
     }
 }
 
+// English must be complete; a translation may lag behind it, as long as it says which of its
+// texts show in English: once, all the keys in one line.
+TEST_F(ContentCheck, ATranslationMayLackKeysWithOneWarningNamingThem) {
+    assets.Write("Language/German.json", R"({"key":["ok","coin_price.one"],"text":["OK","{n} Münze"]})");
+    EXPECT_EQ(Check(), "");
+    size_t warnings = 0;
+    std::string text;
+    for (const auto& line : log.all())
+        if (line.level == LogLevel::Warning && line.text.find("German.json") != std::string::npos) ++warnings, text = line.text;
+    EXPECT_EQ(warnings, 1u);
+    EXPECT_NE(text.find("Language/German.json has no text for"), std::string::npos) << text;
+    EXPECT_NE(text.find("shown in English instead: Continue, normal_step_1,"), std::string::npos) << text;
+    EXPECT_NE(text.find("coin_price.other"), std::string::npos) << text;
+    EXPECT_EQ(text.find("coin_price.one"), std::string::npos) << text;
+    EXPECT_EQ(text.find(", ok,"), std::string::npos) << text;
+}
+
 TEST(GameStart, BrokenContentEndsTheStartWithStatus4AndTheMessage) {
     TempFolder work;
     const fs::path assets = work.path() / "assets";

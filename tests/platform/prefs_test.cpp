@@ -269,3 +269,42 @@ TEST(FileSettingsStore, KeysGivenTwiceKeepACopyOfTheFile) {
     ASSERT_EQ(log.all().size(), 1u);
     EXPECT_NE(log.all()[0].text.find("Data"), std::string::npos);
 }
+
+// However deep a value nests, the start reads the rest of the file and keeps the file as it
+// was; what nests too deep to be kept is left out with a warning.
+TEST(FileSettingsStore, ValuesNestedVeryDeepAreLeftOutAndTheRestIsRead) {
+    for (size_t depth : {FileSettingsStore::kMaxDepth + 1, size_t(100000)}) {
+        SCOPED_TRACE(depth);
+        TempFolder dir;
+        const std::string content = R"({"Data":"kept","deep":)" + std::string(depth, '[') + std::string(depth, ']') +
+                                    R"(,"also":{"x":)" + std::string(depth, '[') + std::string(depth, ']') + R"(},"First":1})";
+        fs::path file = dir.Write("settings.json", content);
+        Log::Sink log;
+        log.echoToStderr(false);
+        FileSettingsStore store(file);
+        EXPECT_EQ(store.GetString("Data"), "kept");
+        EXPECT_EQ(store.GetInt("First"), 1);
+        EXPECT_FALSE(store.HasKey("deep"));
+        EXPECT_FALSE(store.HasKey("also"));
+        ASSERT_FALSE(store.keptCopy().empty());
+        EXPECT_EQ(TempFolder::Read(store.keptCopy()), content);
+        ASSERT_EQ(log.all().size(), 1u);
+        EXPECT_NE(log.all()[0].text.find("deep, also"), std::string::npos) << log.all()[0].text;
+        store.Save();
+        EXPECT_EQ(FileSettingsStore(file).GetString("Data"), "kept");
+    }
+    // As deep as may be kept: kept and written back as it was.
+    TempFolder dir;
+    const size_t depth = FileSettingsStore::kMaxDepth;
+    const std::string deepest = std::string(depth, '[') + std::string(depth, ']');
+    fs::path file = dir.Write("settings.json", R"({"Data":"kept","deep":)" + deepest + "}");
+    Log::Sink log;
+    log.echoToStderr(false);
+    {
+        FileSettingsStore store(file);
+        EXPECT_TRUE(store.HasKey("deep"));
+        store.SetInt("First", 1);
+        store.Save();
+    }
+    EXPECT_EQ(nlohmann::json::parse(TempFolder::Read(file)).at("deep").dump(), deepest);
+}

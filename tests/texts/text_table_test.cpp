@@ -5,6 +5,8 @@
 #include "levels/LoadDataControl.h"
 #include "platform/json/RecordJson.h"
 #include "support/GameDataFixture.h"
+#include "texts/PluralRules.h"
+#include "texts/TableKeys.h"
 
 namespace {
 
@@ -87,7 +89,7 @@ TEST_F(TextTable, PackagingFaultsStopTheLoadNamingTheFile) {
     };
     const Case cases[] = {
         {"english.json", R"({"key":[],"text":[]})", "\"english\" is no language"},
-        {"French.json", R"({"key":[],"text":[]})", "\"French\" is no language"},
+        {"Elvish.json", R"({"key":[],"text":[]})", "\"Elvish\" is no language"},
         {"English.txt", R"({"key":[],"text":[]})", "a second table for English"},
         {"English.json", R"({"key":["ok","no"],"text":["OK"]})", "has 2 keys but only 1 texts"},
         {"English.json", R"({"key":"ok","text":[]})", "\"key\" has the wrong type"},
@@ -116,16 +118,95 @@ TEST_F(EnglishTable, HoldsATextForEveryKey) {
     LoadDataControl::LoadLanguage();
     const LanguageDataModule& english = LanguageManager::languageDict.at(Language::English);
     EXPECT_EQ(english.key.size(), english.text.size());
-    for (auto name : kLanguageKeyNames) {
+    for (const std::string& name : RequiredKeyStrings(Language::English)) {
         EXPECT_EQ(std::count(english.key.begin(), english.key.end(), name), 1) << name;
-        auto at = std::find(english.key.begin(), english.key.end(), name) - english.key.begin();
-        if (size_t(at) < english.text.size()) {
-            EXPECT_FALSE(english.text[at].empty()) << name;
-        }
+        const std::string* text = FindText(english, name);
+        EXPECT_TRUE(text && !text->empty()) << name;
     }
-    auto text = [&](std::string_view key) {
-        return english.text[std::find(english.key.begin(), english.key.end(), key) - english.key.begin()];
+    EXPECT_EQ(*FindText(english, "level"), "Level ");  // the level number follows directly
+    EXPECT_NE(FindText(english, "normal_step_2")->find("top line up"), std::string::npos);
+}
+
+// A translation that lags behind the English table shows English where it has no text,
+// key by key, and never a blank label.
+TEST_F(TextTable, AMissingTranslationFallsBackToEnglishKeyByKey) {
+    assets.Write("Language/English.json", R"({"key":["ok","no","share"],"text":["OK","No","Share"]})");
+    assets.Write("Language/German.json", R"({"key":["ok"],"text":["Gut"]})");
+    GameManager::dataSave.language = Language::German;
+    Start();
+    EXPECT_EQ(LanguageManager::CurrentLanguage(), Language::German);
+    EXPECT_EQ(LanguageManager::GetText(LanguageKey::ok), "Gut");
+    EXPECT_EQ(LanguageManager::GetText(LanguageKey::no), "No");
+    EXPECT_EQ(LanguageManager::GetText(LanguageKey::share), "Share");
+    EXPECT_EQ(LanguageManager::GetText(LanguageKey::quit), "");  // in neither table
+}
+
+TEST_F(TextTable, ATableStartingWithAByteOrderMarkIsRead) {
+    assets.Write("Language/English.json", "\xEF\xBB\xBF" R"({"key":["ok"],"text":["OK"]})");
+    Start();
+    EXPECT_EQ(LanguageManager::GetText(LanguageKey::ok), "OK");
+}
+
+// Counts take the form of their plural category in the current language, "{n}" the number.
+TEST_F(TextTable, ACountTakesItsLanguagesPluralForm) {
+    assets.Write("Language/English.json",
+                 R"({"key":["coin_price.one","coin_price.other"],"text":["{n} coin","{n} coins"]})");
+    assets.Write("Language/Russian.json",
+                 R"({"key":["coin_price.one","coin_price.few","coin_price.many","coin_price.other"],)"
+                 R"("text":["{n} монета","{n} монеты","{n} монет","{n} монеты"]})");
+    assets.Write("Language/Polish.json", R"({"key":["coin_price.one"],"text":["{n} moneta"]})");
+    Start();
+    EXPECT_EQ(LanguageManager::GetPlural(LanguageKey::coin_price, 1), "1 coin");
+    EXPECT_EQ(LanguageManager::GetPlural(LanguageKey::coin_price, 100), "100 coins");
+    LanguageManager::instance->SetLanguage(Language::Russian);
+    const std::pair<int, const char*> russian[] = {{1, "1 монета"},    {21, "21 монета"},  {3, "3 монеты"},
+                                                   {24, "24 монеты"},  {11, "11 монет"},   {12, "12 монет"},
+                                                   {100, "100 монет"}, {111, "111 монет"}, {5, "5 монет"}};
+    for (const auto& [n, text] : russian) EXPECT_EQ(LanguageManager::GetPlural(LanguageKey::coin_price, n), text) << n;
+    // A form the table lacks falls back to its "other", then to English.
+    LanguageManager::instance->SetLanguage(Language::Polish);
+    EXPECT_EQ(LanguageManager::GetPlural(LanguageKey::coin_price, 1), "1 moneta");
+    EXPECT_EQ(LanguageManager::GetPlural(LanguageKey::coin_price, 5), "5 coins");
+}
+
+TEST(PluralRules, FollowTheCldrCategoriesOfEachLanguage) {
+    using C = PluralCategory;
+    struct Case {
+        Language language;
+        int64_t n;
+        C category;
     };
-    EXPECT_EQ(text("level"), "Level ");  // the level number follows directly
-    EXPECT_NE(text("normal_step_2").find("top line up"), std::string::npos);
+    const Case cases[] = {
+        {Language::English, 0, C::other},        {Language::English, 1, C::one},
+        {Language::German, 2, C::other},         {Language::French, 0, C::one},
+        {Language::French, 1, C::one},           {Language::French, 2, C::other},
+        {Language::French, 1000000, C::many},    {Language::PortugueseBrazil, 0, C::one},
+        {Language::Spanish, 0, C::other},        {Language::Spanish, 1, C::one},
+        {Language::Italian, 2000000, C::many},   {Language::Polish, 1, C::one},
+        {Language::Polish, 22, C::few},          {Language::Polish, 12, C::many},
+        {Language::Polish, 21, C::many},         {Language::Polish, 0, C::many},
+        {Language::Russian, 21, C::one},         {Language::Russian, 11, C::many},
+        {Language::Russian, 102, C::few},        {Language::Russian, 114, C::many},
+        {Language::Turkish, 1, C::one},          {Language::Turkish, 2, C::other},
+        {Language::Japanese, 1, C::other},       {Language::Korean, 1, C::other},
+        {Language::ChineseSimplified, 1, C::other},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PluralCategoryName(PluralCategoryOf(c.language, c.n)), PluralCategoryName(c.category))
+            << LanguageName(c.language) << " " << c.n;
+}
+
+// The player's choice is kept in the saved record and read back at the next start.
+TEST_F(TextTable, APickedLanguageIsSavedAndTakenAtTheNextStart) {
+    assets.Write("Language/English.json", R"({"key":["ok"],"text":["OK"]})");
+    assets.Write("Language/Japanese.json", R"({"key":["ok"],"text":["OK（はい）"]})");
+    Start();
+    LanguageManager::instance->SetLanguage(Language::Japanese);
+    EXPECT_EQ(LanguageManager::GetText(LanguageKey::ok), "OK（はい）");
+    EXPECT_NE(engine.prefs().GetString("Data", "").find("\"language\":10"), std::string::npos)
+        << engine.prefs().GetString("Data", "");
+    EXPECT_EQ(engine.textLanguage(), "ja");
+    // A language without a table is refused, and the current one stays.
+    LanguageManager::instance->SetLanguage(Language::Korean);
+    EXPECT_EQ(LanguageManager::CurrentLanguage(), Language::Japanese);
 }

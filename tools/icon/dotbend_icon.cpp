@@ -1,11 +1,14 @@
 // Draws the game's icon — the splash's bent-segment mark on the Normal background, as a
-// rounded square — once as SVG and at the hicolor PNG sizes, from one set of shapes.
+// rounded square — once as SVG and at the hicolor PNG sizes, from one set of shapes; and the
+// browser version's icons: the same, and full-bleed squares for the platforms that cut their
+// own shape out of an icon (maskable, Apple's touch icon) with the mark inside their safe zone.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -51,23 +54,33 @@ std::string Svg() {
     return s + "</svg>\n";
 }
 
+// How the background fills the square, and how large the mark is in it.
+struct Style {
+    bool fullBleed = false;  // the whole square, no rounded corners
+    float markScale = 1;     // about the square's centre
+};
+// A maskable icon keeps what matters within the centred circle of 80 % of its side.
+constexpr Style kFullBleed{true, 0.72f};
+
 // The same shapes through the game's own mesh builders and rasteriser. A square screen of
 // `px` pixels shows 19.2 world units each way.
-std::vector<uint32_t> Pixels(int px) {
+std::vector<uint32_t> Pixels(int px, Style style = {}) {
     Camera camera;
     camera.SetScreenSize(px, px);
     const float k = 2 * Camera::kHalfHeight / kSide;  // world units per icon unit
-    auto world = [&](float x, float y) { return Vector3{(x - kSide / 2) * k, (kSide / 2 - y) * k, 0}; };
+    const float m = style.markScale;
+    auto world = [&](float x, float y) { return Vector3{(x - kSide / 2) * k * m, (kSide / 2 - y) * k * m, 0}; };
+    const float inset = style.fullBleed ? 0 : kInset;
     RasterPatch patch(0, 0, px, px);
     Mesh mesh;
 
     DrawItem card;
-    card.sprite.shape = ShapeKind::RoundedRect;
-    card.size = {(kSide - 2 * kInset) * k, (kSide - 2 * kInset) * k};
-    card.sprite.cornerRadius = kCorner * k;
+    card.sprite.shape = style.fullBleed ? ShapeKind::Rect : ShapeKind::RoundedRect;
+    card.size = {(kSide - 2 * inset) * k, (kSide - 2 * inset) * k};
+    card.sprite.cornerRadius = style.fullBleed ? 0 : kCorner * k;
     BuildSpriteMesh(card, camera, mesh);
     for (MeshVertex& v : mesh.vertices) {  // the vertical gradient, keeping the edge's coverage
-        const float t = std::clamp((v.position.y / px * kSide - kInset) / (kSide - 2 * kInset), 0.0f, 1.0f);
+        const float t = std::clamp((v.position.y / px * kSide - inset) / (kSide - 2 * inset), 0.0f, 1.0f);
         const Color top = Palette::kBackgroundTop[0], bottom = Palette::kBackgroundBottom[0];
         v.color = Color(top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
                         top.b + (bottom.b - top.b) * t, v.color.a);
@@ -77,7 +90,7 @@ std::vector<uint32_t> Pixels(int px) {
         DrawItem line;
         line.kind = DrawItem::Kind::Line;
         line.points = {world(l.x0, l.y0), world(l.x1, l.y1)};
-        line.startWidth = line.endWidth = l.width * k;
+        line.startWidth = line.endWidth = l.width * k * m;
         line.color = line.endColor = l.color;
         mesh.Clear();
         BuildLineMesh(line, camera, mesh);
@@ -86,7 +99,7 @@ std::vector<uint32_t> Pixels(int px) {
     for (const Dot& d : kDots) {
         DrawItem disc;
         disc.sprite.shape = ShapeKind::Disc;
-        disc.size = {2 * d.r * k, 2 * d.r * k};
+        disc.size = {2 * d.r * k * m, 2 * d.r * k * m};
         const Vector3 at = world(d.x, d.y);
         disc.transform.tx = at.x, disc.transform.ty = at.y;
         disc.color = d.color;
@@ -97,17 +110,44 @@ std::vector<uint32_t> Pixels(int px) {
     return patch.ToArgb();
 }
 
-bool WritePng(const std::filesystem::path& file, int px) {
-    std::vector<uint32_t> pixels = Pixels(px);
+bool WritePng(const std::filesystem::path& file, int px, Style style = {}) {
+    std::vector<uint32_t> pixels = Pixels(px, style);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), px, px, 32, px * 4, SDL_PIXELFORMAT_ARGB8888);
     const bool ok = surface && IMG_SavePNG(surface, file.string().c_str()) == 0;
     SDL_FreeSurface(surface);
     return ok;
 }
 
+// An .ico that holds one PNG, as every browser reads it: the header, one entry, the PNG.
+bool WriteIco(const std::filesystem::path& file, const std::filesystem::path& png, int px) {
+    std::ifstream in(png, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) return false;
+    auto u16 = [](std::string& s, unsigned v) { s += char(v & 0xff), s += char(v >> 8 & 0xff); };
+    auto u32 = [&u16](std::string& s, std::size_t v) { u16(s, unsigned(v & 0xffff)), u16(s, unsigned(v >> 16)); };
+    std::string ico;
+    u16(ico, 0), u16(ico, 1), u16(ico, 1);              // an icon file with one image
+    ico += char(px & 0xff), ico += char(px & 0xff);     // its width and height (0 means 256)
+    ico += char(0), ico += char(0), u16(ico, 1), u16(ico, 32);  // no palette; one plane of 32 bits
+    u32(ico, bytes.size()), u32(ico, 6 + 16);           // its size and where it starts
+    std::ofstream out(file, std::ios::binary);
+    out << ico << bytes;
+    return bool(out);
+}
+
+// The browser version's icons in `folder`: the page's and the manifest's, Apple's, favicon.ico.
+bool WriteWebIcons(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    const bool ok = WritePng(folder / "icon-192.png", 192) && WritePng(folder / "icon-512.png", 512) &&
+                    WritePng(folder / "icon-maskable-512.png", 512, kFullBleed) &&
+                    WritePng(folder / "apple-touch-icon.png", 180, kFullBleed) && WritePng(folder / "icon-32.png", 32);
+    return ok && WriteIco(folder / "favicon.ico", folder / "icon-32.png", 32);
+}
+
 }  // namespace
 
-// dotbend_icon OUT_DIR: writes OUT_DIR/dotbend.svg and OUT_DIR/<n>x<n>/dotbend.png.
+// dotbend_icon OUT_DIR: writes OUT_DIR/dotbend.svg, OUT_DIR/<n>x<n>/dotbend.png and the
+// browser version's icons in OUT_DIR/web.
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: dotbend_icon OUT_DIR\n");
@@ -123,6 +163,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "dotbend_icon: cannot write %s: %s\n", folder.c_str(), SDL_GetError());
             return 1;
         }
+    }
+    if (!WriteWebIcons(out / "web")) {
+        std::fprintf(stderr, "dotbend_icon: cannot write the browser's icons in %s: %s\n", (out / "web").c_str(), SDL_GetError());
+        return 1;
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "board/Geometry.h"
+#include "levels/Goals.h"
 #include "levels/Rules.h"
 #include "levels/Symmetry.h"
 
@@ -89,11 +90,9 @@ std::optional<GeneratedLevel> Finish(std::string name, Mode mode, const Segments
     const SolveResult loose = FindLooseWin(level.file, level.result.leastBends + 1, limits.maxNodes);
     if (loose.solved || loose.cutShort) return std::nullopt;
     if (mode == Mode::Double) {
-        // The colours must matter: as one set the level takes longer, or cannot be drawn at all.
-        SolveLimits oneSet = exact;
-        oneSet.maxDepth = level.result.leastBends;
-        const SolveResult merged = solver.Solve({AllOf(set1, set2), {}}, oneSet);
-        if (merged.solved || merged.cutShort) return std::nullopt;
+        // The colours must matter: neither set may win alone, however long it takes.
+        std::string how;
+        if (OneSetAlone(level.file, std::min<std::uint64_t>(limits.maxNodes, 200'000), how) != OneSet::NeedsBoth) return std::nullopt;
     }
     level.depth = MeasureDepth(level.file);
     return level;
@@ -176,7 +175,16 @@ std::optional<GeneratedLevel> LevelFromFigure(const std::vector<Segment>& figure
     return Finish("figure", mode, goal, sets[0], sets[1], limits);
 }
 
-std::optional<GeneratedLevel> LevelByGrowing(Mode mode, int bends, bool symmetric, Rng& rng, const SolveLimits& limits) {
+namespace {
+
+// A grown figure: the start it grew from and the final board, merged.
+struct Grown {
+    Segments start[2];
+    Segments goal;
+    int bends = 0;
+};
+
+Grown Grow(Mode mode, int bends, bool symmetric, Rng& rng) {
     const int setCount = mode == Mode::Double ? 2 : 1;
     Segments sets[2];
     auto clean = [&](Segment s, int set) {
@@ -237,11 +245,26 @@ std::optional<GeneratedLevel> LevelByGrowing(Mode mode, int bends, bool symmetri
         }
         ++done;
     }
-    const Segments goal = MergeCollinear(AllOf(sets[0], sets[1]));
-    std::ostringstream name;
-    name << (symmetric ? "symmetric " : "") << "figure grown by " << done << " bends";
-    return Finish(name.str(), mode, goal, start[0], start[1], limits);
+    return {{start[0], start[1]}, MergeCollinear(AllOf(sets[0], sets[1])), done};
 }
+
+}  // namespace
+
+std::optional<GeneratedLevel> LevelByGrowing(Mode mode, int bends, bool symmetric, Rng& rng, const SolveLimits& limits) {
+    const Grown grown = Grow(mode, bends, symmetric, rng);
+    std::ostringstream name;
+    name << (symmetric ? "symmetric " : "") << "figure grown by " << grown.bends << " bends";
+    return Finish(name.str(), mode, grown.goal, grown.start[0], grown.start[1], limits);
+}
+
+std::optional<GeneratedLevel> LevelFromGrownFigure(Mode mode, int bends, bool symmetric, Rng& rng, const SolveLimits& limits) {
+    const Grown grown = Grow(mode, bends, symmetric, rng);
+    auto level = LevelFromFigure(grown.goal, mode, 2 + rng.Below(4), rng, limits);
+    if (level) level->name = std::string(symmetric ? "symmetric " : "") + "figure cut into chains";
+    return level;
+}
+
+
 
 ManifestEntry EntryFor(Mode mode, int number, const GeneratedLevel& level) {
     ManifestEntry e;
@@ -256,27 +279,31 @@ ManifestEntry EntryFor(Mode mode, int number, const GeneratedLevel& level) {
 }
 
 int GenerateCandidates(Mode mode, int bends, int count, std::uint64_t seed, const SolveLimits& limits,
-                       const std::function<void(const GeneratedLevel&)>& found) {
+                       const std::function<void(const GeneratedLevel&)>& found, const std::string& picture) {
     Rng rng(seed * 3 + static_cast<std::uint64_t>(mode));
     int made = 0;
     std::set<std::vector<int>> puzzles, figures;
-    const auto& pictures = CopyPictures();
+    std::vector<Picture> pictures = CopyPictures();
+    if (!picture.empty()) std::erase_if(pictures, [&](const Picture& p) { return p.name != picture; });
+    if (pictures.empty()) return 0;
     const int attempts = 400 * count;
     for (int attempt = 0; attempt < attempts && made < count; ++attempt) {
         std::optional<GeneratedLevel> level;
-        if (mode == Mode::Copy) {
+        if (mode == Mode::Copy || !picture.empty()) {
             const Picture& picture = pictures[static_cast<std::size_t>(rng.Below(static_cast<int>(pictures.size())))];
             Segments figure;
             for (const auto& stroke : picture.strokes)
                 for (std::size_t i = 0; i + 1 < stroke.size(); ++i) figure.push_back({stroke[i], stroke[i + 1]});
-            const int maxChain = 1 + rng.Below(std::min(8, bends + 2));
+            const int maxChain = 1 + rng.Below(std::min(8, (bends > 0 ? bends : 6) + 2));
             level = LevelFromFigure(figure, mode, maxChain, rng, limits);
             if (level) level->name = picture.name;
         } else {
             const bool symmetric = rng.Chance(mode == Mode::Normal ? 60 : 40);
-            level = LevelByGrowing(mode, bends + rng.Below(3), symmetric, rng, limits);
+            // Half are cut afresh from the grown figure, so the start need not share its mirror.
+            level = rng.Chance(50) ? LevelFromGrownFigure(mode, bends + rng.Below(3), symmetric, rng, limits)
+                                   : LevelByGrowing(mode, bends + rng.Below(3), symmetric, rng, limits);
         }
-        if (!level || level->result.leastBends != bends) continue;
+        if (!level || (bends > 0 && level->result.leastBends != bends)) continue;
         if (!puzzles.insert(PuzzleKey(level->file, mode == Mode::Double)).second) continue;
         if (mode != Mode::Copy && !figures.insert(GoalKey(level->file.goal_line)).second) continue;
         found(*level);

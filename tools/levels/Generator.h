@@ -55,11 +55,17 @@ std::optional<GeneratedLevel> LevelFromFigure(const std::vector<Segment>& goal, 
 // legal bends; the final board, merged, is the goal.
 std::optional<GeneratedLevel> LevelByGrowing(Mode mode, int bends, bool symmetric, Rng& rng, const SolveLimits& limits);
 
+// A figure grown the same way, then cut into chains as LevelFromFigure does: the goal keeps the
+// growth's symmetry while the start is a fresh cut of it.
+std::optional<GeneratedLevel> LevelFromGrownFigure(Mode mode, int bends, bool symmetric, Rng& rng, const SolveLimits& limits);
+
 // Up to count distinct levels of a mode whose exact drawing takes exactly `bends` bends, from one
 // seed, each handed to found as soon as it is made (a long run can be watched and stopped); the
 // shipped levels are chosen from such candidates (dotbend_levels curate).
+// A bends of 0 keeps levels of any count; a picture name makes every level from that one picture
+// (in Double its chains are shared out over the two colours).
 int GenerateCandidates(Mode mode, int bends, int count, std::uint64_t seed, const SolveLimits& limits,
-                       const std::function<void(const GeneratedLevel&)>& found);
+                       const std::function<void(const GeneratedLevel&)>& found, const std::string& picture = {});
 
 ManifestEntry EntryFor(Mode mode, int number, const GeneratedLevel& level);
 

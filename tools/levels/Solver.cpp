@@ -248,6 +248,7 @@ struct Solver::Search {
         for (const auto* set : {&s1, &s2})
             for (Code code : *set) chains += dist[CodeA(code)][CodeB(code)] - 1;
         for (int set = 0; set < 2; ++set) {
+            if (set == limits.frozenSet) continue;
             const std::vector<Code>& moving = set == 0 ? s1 : s2;
             for (std::size_t i = 0; i < moving.size(); ++i) {
                 if (pickableOnly && !PickedAtMiddle(moving, i)) continue;

@@ -25,6 +25,7 @@ struct SolveLimits {
     Win win = Win::Any;
     int maxDepth = 16;                     // no solution is looked for beyond this many bends
     std::uint64_t maxNodes = 20'000'000;   // give up (with the bound proved so far) after this
+    int frozenSet = -1;                    // this set (0 or 1) is never bent: can the other win alone?
 };
 
 struct SolveResult {

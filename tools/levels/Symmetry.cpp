@@ -105,10 +105,10 @@ std::vector<int> GoalKey(const std::vector<Segment>& goal) {
     return Smallest({&pieces});
 }
 
-double SharedStrokes(const std::vector<Segment>& goalA, const std::vector<Segment>& goalB) {
-    const std::vector<int> a = FigureKey(goalA);
-    const std::vector<int> b = FigureKey(goalB);
-    if (a.empty() || b.empty()) return 0;
+namespace {
+
+// The most unit pieces of a that b has too, over every symmetry and shift of b.
+std::size_t MostCommon(const std::vector<int>& a, const std::vector<int>& b) {
     std::size_t best = 0;
     for (int t = 0; t < 8; ++t) {
         EachShift(b, t, [&](const std::vector<int>& moved) {
@@ -117,7 +117,53 @@ double SharedStrokes(const std::vector<Segment>& goalA, const std::vector<Segmen
             best = std::max(best, common.size());
         });
     }
-    return static_cast<double>(best) / static_cast<double>(std::max(a.size(), b.size()));
+    return best;
+}
+
+// The lists map onto themselves under symmetry t, shifted back to where they were.
+bool Invariant(const std::vector<const std::vector<int>*>& lists, int t) {
+    int dr0 = 0, dc0 = 0, dr = 0, dc = 0;
+    Corner(lists, 0, dr0, dc0);
+    Corner(lists, t, dr, dc);
+    for (const auto* list : lists) {
+        if (Mapped(*list, t, dr, dc) != Mapped(*list, 0, dr0, dc0)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool NearCopy(const std::vector<Segment>& goalA, const std::vector<Segment>& goalB) {
+    std::vector<int> small = FigureKey(goalA);
+    std::vector<int> large = FigureKey(goalB);
+    if (small.size() > large.size()) std::swap(small, large);
+    if (small.empty()) return false;
+    const std::size_t common = MostCommon(small, large);
+    // In whole pieces: common ≥ 90% of the small figure, and the large one's extra ≤ 25% of it.
+    return common * 10 >= small.size() * 9 && (large.size() - common) * 4 <= small.size();
+}
+
+bool SymmetricFigure(const std::vector<Segment>& goal) {
+    const std::vector<int> pieces = FigureKey(goal);
+    for (int t = 1; t < 8; ++t)
+        if (Invariant({&pieces}, t)) return true;
+    return false;
+}
+
+bool MirroredBoard(const LevelFile& level) {
+    const std::vector<int> goal = FigureKey(level.goal_line);
+    const std::vector<int> one = Codes(level.init_line);
+    const std::vector<int> two = Codes(level.init_line_2.value_or(std::vector<Segment>{}));
+    // Symmetries 4–7 are the four mirrors (a mirror, then a turn).
+    for (int t = 4; t < 8; ++t)
+        if (Invariant({&goal, &one, &two}, t)) return true;
+    return false;
+}
+
+std::vector<int> StartKey(const LevelFile& level) {
+    const std::vector<int> one = Codes(level.init_line);
+    const std::vector<int> two = Codes(level.init_line_2.value_or(std::vector<Segment>{}));
+    return std::min(Smallest({&one, &two}), Smallest({&two, &one}));
 }
 
 }  // namespace levels

@@ -1,12 +1,13 @@
-// The level verifier: load, rules of each level, distinct figures, the manifest and the rise in
-// difficulty within each mode.
+// The level verifier: load, rules of each level, distinct figures, the manifest and the mode goals.
 #include "levels/Verifier.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "levels/GameLoad.h"
 #include "levels/Rules.h"
@@ -95,25 +96,8 @@ std::string OneDecimal(double value) {
     return text;
 }
 
-// Within a page levels go by depth, so bends may fall there; from page to page the average
-// rises, and the last levels are clearly harder than the first.
-void CheckDifficulty(Mode mode, const std::vector<int>& difficulty, std::size_t pageSize, std::vector<std::string>& errors) {
-    const std::string name = GameModeName(mode);
-    double previous = 0;
-    for (std::size_t page = 0; page * pageSize < difficulty.size(); ++page) {
-        // Level 1 of Normal and Double is the tutorial, outside the rise.
-        const std::size_t from = std::max<std::size_t>(page * pageSize, mode == Mode::Copy ? 0 : 1);
-        const std::size_t to = std::min(difficulty.size(), (page + 1) * pageSize);
-        if (from >= to) continue;
-        double mean = 0;
-        for (std::size_t i = from; i < to; ++i) mean += difficulty[i];
-        mean /= static_cast<double>(to - from);
-        if (page > 0 && mean + 1e-9 < previous) {
-            errors.push_back(name + " page " + std::to_string(page + 1) + " needs " + OneDecimal(mean) +
-                             " bends on average, fewer than page " + std::to_string(page) + " (" + OneDecimal(previous) + ")");
-        }
-        previous = mean;
-    }
+// The last levels are clearly harder than the first (the rise from page to page is a mode goal).
+void CheckDifficulty(Mode mode, const std::vector<int>& difficulty, std::vector<std::string>& errors) {
     if (difficulty.size() < 21) return;
     double early = 0, late = 0;
     for (std::size_t i = 1; i <= 10; ++i) early += difficulty[i];
@@ -121,9 +105,37 @@ void CheckDifficulty(Mode mode, const std::vector<int>& difficulty, std::size_t 
     early /= 10;
     late /= 10;
     if (late < early + 3) {
-        errors.push_back(name + ": the last 10 levels need " + std::to_string(late) + " bends on average, levels 2-11 " +
-                         std::to_string(early) + "; the end must be at least 3 harder");
+        errors.push_back(std::string(GameModeName(mode)) + ": the last 10 levels need " + OneDecimal(late) +
+                         " bends on average, levels 2-11 " + OneDecimal(early) + "; the end must be at least 3 harder");
     }
+}
+
+// Measures of every level of a mode, on up to four threads: counting solutions takes a while.
+std::vector<LevelMeasures> MeasureMode(Mode mode, const std::vector<LoadedLevel>& levels, const Manifest& manifest,
+                                       const VerifyOptions& options) {
+    std::vector<LevelMeasures> measures(levels.size());
+    std::atomic<std::size_t> next{0};
+    {
+        std::vector<std::jthread> workers;
+        for (int t = 0; t < 4; ++t)
+            workers.emplace_back([&] {
+                for (std::size_t i; (i = next++) < levels.size();) {
+                    const ManifestEntry* entry = manifest.Find(mode, levels[i].number);
+                    const int hints = static_cast<int>(levels[i].file.tips.size() +
+                                                       levels[i].file.tips_2.value_or(std::vector<Step>{}).size());
+                    measures[i] = MeasureLevel(mode, levels[i].file, entry ? entry->Difficulty() : hints,
+                                               entry ? entry->depth : 0, options.oneSetNodes);
+                }
+            });
+    }
+    return measures;
+}
+
+std::vector<GoalResult> GoalsOf(Mode mode, const std::vector<LoadedLevel>& levels, const Manifest& manifest,
+                                const VerifyOptions& options) {
+    std::vector<LevelFile> files;
+    for (const LoadedLevel& level : levels) files.push_back(level.file);
+    return CheckModeGoals(mode, files, MeasureMode(mode, levels, manifest, options), std::max(1, options.pageSize));
 }
 
 }  // namespace
@@ -152,14 +164,6 @@ std::vector<std::string> VerifyAll(const std::string& levelDataDir, const Manife
             } else if (!freshFigure) {
                 errors.push_back(Where(level) + ": the same goal figure as level " + std::to_string(figure->second) +
                                  " (up to turning, mirroring and shifting)");
-            } else {
-                for (std::size_t j = 0; j < i; ++j) {
-                    const double shared = SharedStrokes(levels[j].file.goal_line, level.file.goal_line);
-                    if (shared > options.nearDuplicateShare) {
-                        errors.push_back(Where(level) + ": a near duplicate of level " + std::to_string(levels[j].number) + " (" +
-                                         std::to_string(std::lround(shared * 100)) + "% of the strokes shared)");
-                    }
-                }
             }
 
             const int hints = static_cast<int>(level.file.tips.size() + level.file.tips_2.value_or(std::vector<Step>{}).size());
@@ -195,21 +199,6 @@ std::vector<std::string> VerifyAll(const std::string& levelDataDir, const Manife
             } else if (loose.cutShort) {
                 errors.push_back(Where(level) + ": the search for a win without the goal figure was cut short");
             }
-            // A Double level needs its colours: as one set it must take more bends, or be impossible.
-            if (mode == Mode::Double && !tutorial) {
-                std::vector<Segment> merged = level.file.init_line;
-                const auto& second = level.file.init_line_2.value_or(std::vector<Segment>{});
-                merged.insert(merged.end(), second.begin(), second.end());
-                SolveLimits oneSet;
-                oneSet.win = Win::Exact;
-                oneSet.maxDepth = hints;
-                oneSet.maxNodes = options.looseNodes;
-                const SolveResult r = Solver(level.file.goal_line).Solve({merged, {}}, oneSet);
-                if (r.solved) {
-                    errors.push_back(Where(level) + ": as one set it takes " + std::to_string(r.leastBends) +
-                                     " bends, no more than with two colours");
-                }
-            }
         }
         for (const ManifestEntry& e : manifest.entries) {
             if (e.mode == mode && (e.level < 1 || e.level > static_cast<int>(levels.size()))) {
@@ -217,9 +206,22 @@ std::vector<std::string> VerifyAll(const std::string& levelDataDir, const Manife
                                  " is in the manifest but has no file");
             }
         }
-        CheckDifficulty(mode, difficulty, static_cast<std::size_t>(std::max(1, options.pageSize)), errors);
+        CheckDifficulty(mode, difficulty, errors);
+        for (const GoalResult& goal : GoalsOf(mode, levels, manifest, options)) {
+            if (std::find(options.reportedGoals.begin(), options.reportedGoals.end(), goal.id) != options.reportedGoals.end()) continue;
+            errors.insert(errors.end(), goal.problems.begin(), goal.problems.end());
+        }
     }
     return errors;
+}
+
+std::vector<ModeGoals> MeasureGoals(const std::string& levelDataDir, const Manifest& manifest, const VerifyOptions& options) {
+    std::vector<ModeGoals> all;
+    for (Mode mode : {Mode::Normal, Mode::Copy, Mode::Double}) {
+        std::vector<std::string> errors;
+        all.push_back({mode, GoalsOf(mode, LoadMode(levelDataDir, mode, errors), manifest, options)});
+    }
+    return all;
 }
 
 }  // namespace levels

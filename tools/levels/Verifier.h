@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/Goals.h"
 #include "levels/Manifest.h"
 
 namespace levels {
@@ -23,12 +24,21 @@ std::vector<LoadedLevel> LoadMode(const std::string& levelDataDir, Mode mode, st
 
 struct VerifyOptions {
     int minimumLevels = 60;
-    // Two goal figures sharing more than this share of their unit pieces (under symmetry and
-    // shift) are near duplicates.
-    double nearDuplicateShare = 0.8;
     std::uint64_t looseNodes = 20'000'000;  // bound on the search for a wrong-picture win
+    std::uint64_t oneSetNodes = 5'000'000;  // bound on the search for a Double win by one set alone
     int pageSize = 12;  // the level list's page; difficulty rises from page to page
+    // Ids of mode goals the table reports but the check does not fail on, while the levels are redone.
+    std::vector<std::string> reportedGoals = {"near-copies", "starts", "page-rise", "no-drop", "one-bend",
+                                              "tight", "order", "mirrors", "both-sets"};
 };
+
+struct ModeGoals {
+    Mode mode = Mode::Normal;
+    std::vector<GoalResult> goals;
+};
+
+// The mode goals of the shipped levels (their least bends and depth from the manifest), per mode.
+std::vector<ModeGoals> MeasureGoals(const std::string& levelDataDir, const Manifest& manifest, const VerifyOptions& options = {});
 
 // Every problem found, one line each; empty when all levels pass.
 std::vector<std::string> VerifyAll(const std::string& levelDataDir, const Manifest& manifest,

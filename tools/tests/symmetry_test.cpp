@@ -1,5 +1,5 @@
-// Duplicates under the square's symmetries, grid shifts and colour swaps, and the share of
-// strokes two figures have in common.
+// Duplicates under the square's symmetries, grid shifts and colour swaps, near copies of one
+// figure, mirrored boards and reused starts.
 #include <gtest/gtest.h>
 
 #include "levels/Symmetry.h"
@@ -49,16 +49,48 @@ TEST(PuzzleKey, ColoursSwapOnlyWhereAsked) {
     EXPECT_EQ(GoalKey(a.goal_line), GoalKey({{6, 18}, {8, 16}}));
 }
 
-TEST(SharedStrokes, CountsPiecesUnderTheBestAlignment) {
+TEST(NearCopy, ASmallerFigureInsideALargerOneThatAddsLittle) {
     const std::vector<Segment> square{{0, 2}, {2, 12}, {12, 10}, {10, 0}};  // 8 unit pieces
-    struct Case { const char* name; std::vector<Segment> other; double share; };
+    struct Case { const char* name; std::vector<Segment> other; bool near; };
     const Case cases[] = {
-        {"itself, shifted", {{12, 14}, {14, 24}, {24, 22}, {22, 12}}, 1.0},
-        {"one side short", {{0, 2}, {2, 12}, {12, 10}, {10, 5}}, 7.0 / 8},
-        {"with a tail, turned", {{0, 2}, {2, 12}, {12, 10}, {10, 0}, {12, 24}}, 8.0 / 10},
-        {"a line", {{20, 24}}, 2.0 / 8},
+        {"itself, shifted", {{12, 14}, {14, 24}, {24, 22}, {22, 12}}, true},
+        {"one side short", {{0, 2}, {2, 12}, {12, 10}, {10, 5}}, true},
+        {"with a tail of two pieces, turned: 25% more", {{0, 2}, {2, 12}, {12, 10}, {10, 0}, {12, 24}}, true},
+        {"with three more pieces", {{0, 2}, {2, 12}, {12, 10}, {10, 0}, {12, 24}, {24, 23}}, false},
+        {"two sides of it", {{0, 2}, {2, 12}}, false},
+        {"a line", {{20, 24}}, false},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(SharedStrokes(square, c.other), c.share) << c.name;
+    for (const Case& c : cases) {
+        EXPECT_EQ(NearCopy(square, c.other), c.near) << c.name;
+        EXPECT_EQ(NearCopy(c.other, square), c.near) << c.name << ", the other way round";
+    }
+    // A house (16 pieces) and the same house with a door added (3 pieces): one picture.
+    const std::vector<Segment> house{{10, 2}, {2, 14}, {10, 14}, {10, 20}, {14, 24}, {20, 24}};
+    std::vector<Segment> withDoor = house;
+    withDoor.insert(withDoor.end(), {{22, 17}, {17, 16}, {16, 21}});
+    EXPECT_TRUE(NearCopy(house, withDoor));
+}
+
+TEST(Mirrors, FigureAndWholeBoard) {
+    const std::vector<Segment> v{{0, 12}, {12, 4}};
+    const std::vector<Segment> hook{{0, 12}, {12, 4}, {4, 9}};
+    EXPECT_TRUE(SymmetricFigure(v));
+    EXPECT_TRUE(SymmetricFigure({{5, 7}, {7, 17}, {17, 15}, {15, 5}}));  // a square off the centre
+    EXPECT_FALSE(SymmetricFigure(hook));
+    EXPECT_TRUE(MirroredBoard(Level(v, {{0, 4}})));
+    EXPECT_FALSE(MirroredBoard(Level(v, {{0, 12}, {2, 4}})));   // the start breaks the mirror
+    EXPECT_TRUE(MirroredBoard(Level(v, {{0, 2}, {2, 4}})));
+    EXPECT_FALSE(MirroredBoard(Level(hook, {{0, 4}})));
+    // Double: each colour must map onto itself.
+    EXPECT_TRUE(MirroredBoard(Level(v, {{0, 4}}, std::vector<Segment>{{10, 14}})));
+    EXPECT_FALSE(MirroredBoard(Level(v, {{0, 2}}, std::vector<Segment>{{2, 4}})));
+}
+
+TEST(StartKey, SameStartUpToSymmetryShiftAndColours) {
+    const LevelFile a = Level({{0, 12}}, {{0, 4}}, std::vector<Segment>{{10, 11}});
+    EXPECT_EQ(StartKey(a), StartKey(Level({{3, 3}}, {{20, 24}}, std::vector<Segment>{{10, 11}})));
+    EXPECT_EQ(StartKey(a), StartKey(Level({}, {{10, 11}}, std::vector<Segment>{{0, 4}})));
+    EXPECT_NE(StartKey(a), StartKey(Level({}, {{0, 4}}, std::vector<Segment>{{10, 12}})));
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ protected:
         VerifyOptions options;
         options.minimumLevels = 1;
         options.pageSize = pageSize_;
+        options.reportedGoals.clear();
         return VerifyAll(dir_.string(), manifest_, options);
     }
 
@@ -152,12 +153,12 @@ TEST_F(LevelFolder, FaultsAreReported) {
              "tips": [[18, 16, 12]], "init_line_2": [[8, 6]], "tips_2": [[8, 6, 12]]})", "the same puzzle as level 1"},
         {"a near duplicate: the tutorial's diamond less one stroke", Mode::Normal, 3,
          R"({"goal_line": [[2, 8], [8, 14], [14, 18], [18, 22], [22, 16], [16, 10], [10, 6]], "init_line": [[6, 2]], "tips": []})",
-         "a near duplicate of level 1 (88% of the strokes shared)"},
+         "a near copy of level 1"},
         {"hints that win with another picture", Mode::Normal, 2,
          R"({"goal_line": [[0, 4], [4, 24]], "init_line": [[1, 24]], "tips": [[1, 24, 4]]})", "win without drawing the goal figure"},
         {"two colours that one set does as well", Mode::Double, 2,
          R"({"goal_line": [[0, 12], [12, 4], [20, 24]], "init_line": [[0, 4]], "tips": [[0, 4, 12]],
-             "init_line_2": [[20, 24]], "tips_2": []})", "as one set it takes 1 bends"},
+             "init_line_2": [[20, 24]], "tips_2": []})", "the first set alone wins in 1 bends"},
         {"a wrong picture one bend sooner", Mode::Normal, 2,
          R"({"goal_line": [[0, 4], [4, 24]], "init_line": [[1, 24]], "tips": [[1, 24, 4], [1, 4, 0]]})",
          "1 bends win without drawing the goal figure"},
@@ -218,14 +219,17 @@ TEST_F(LevelFolder, NamesMustRunWithoutGaps) {
     EXPECT_TRUE(Reports("only Level_NN.json"));
 }
 
-TEST_F(LevelFolder, DifficultyRisesFromPageToPage) {
-    // Pages of two: Normal level 1 is the tutorial, so page 1 is level 2 (3 bends), page 2 is
-    // level 3 (1 bend).
+TEST_F(LevelFolder, DifficultyRisesByHalfABendFromPageToPage) {
+    // Pages of two: Normal level 1 is the tutorial, so page 1 is level 2, page 2 is level 3.
     pageSize_ = 2;
-    EXPECT_FALSE(Reports("fewer than page 1"));
+    EXPECT_TRUE(Reports("Normal page 2: 1.0 bends on average, page 1 1.0"));
     Put(Mode::Normal, 2, R"({"goal_line": [[0, 6], [6, 12], [12, 8], [8, 4]], "init_line": [[0, 4]],
         "tips": [[0, 4, 12], [0, 12, 6], [12, 4, 8]]})", 3);
-    EXPECT_TRUE(Reports("Normal page 2 needs 1.0 bends on average, fewer than page 1 (3.0)"));
+    EXPECT_TRUE(Reports("Normal page 2: 1.0 bends on average, page 1 3.0"));
+    Put(Mode::Normal, 2, R"({"goal_line": [[0, 12], [12, 4]], "init_line": [[0, 4]], "tips": [[0, 4, 12]]})", 1);
+    Put(Mode::Normal, 3, R"({"goal_line": [[0, 6], [6, 12], [12, 8], [8, 4]], "init_line": [[0, 4]],
+        "tips": [[0, 4, 12], [0, 12, 6], [12, 4, 8]]})", 3);
+    EXPECT_FALSE(Reports("Normal page 2"));
 }
 
 }  // namespace

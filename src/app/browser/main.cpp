@@ -12,6 +12,7 @@
 #include "app/BoardProbe.h"
 #include "app/ControlFinder.h"
 #include "app/StateDump.h"
+#include "flow/KeyboardShortcuts.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/android/Activity.h"
 #include "platform/browser/BrowserPage.h"
@@ -64,6 +65,7 @@ std::unique_ptr<PageGame> StartGame(std::string* error) {
     auto game = std::make_unique<PageGame>();
     SdlWindowConfig config;
     config.assetsDir = kAssetsFolder;
+    config.windowKeepsPixels = true;  // the page asks WebGL to preserve the canvas's drawing buffer
     game->window = SdlBackend::Create(config, error);
     if (!game->window) return nullptr;
     game->engine = std::make_unique<Engine>(game->window.get());
@@ -77,6 +79,7 @@ std::unique_ptr<PageGame> StartGame(std::string* error) {
     engine.RegisterScene(0, "Splash", BuildSplashScene);
     engine.RegisterScene(1, "Main", BuildMainScene);
     BrowserPage::CatchBackButton();
+    BrowserPage::PauseWhileHidden();
     AfterFirstFrame::Create(engine).Add(ContentCheckJob(game->content));
     engine.Boot(0);
     return game;
@@ -91,9 +94,14 @@ bool RunFrame(PageGame& game) {
     // keeps time by itself, so what would have played is simply not heard.
     if (!game.audio && BrowserPage::userHasInteracted()) game.audio = std::make_unique<SdlAudio>(engine.audio());
     game.window->PumpEvents(engine);  // a page is never closed from inside
-    for (int n = BrowserPage::TakeBackPresses(); n > 0; --n) {
-        engine.input().QueueKey(Key::Back, true);
-        engine.input().QueueKey(Key::Back, false);
+    if (BrowserPage::TakeBackPresses() > 0) {
+        if (KeyboardShortcuts::BackLeavesGame()) {
+            BrowserPage::LeaveByBack();
+        } else {
+            engine.input().QueueKey(Key::Back, true);
+            engine.input().QueueKey(Key::Back, false);
+            BrowserPage::KeepCatchingBack();
+        }
     }
     const double start = emscripten_get_now();
     engine.Step(*dt);

@@ -21,6 +21,10 @@ float SoftLimit(float x) {
 
 constexpr long long kNoEnd = std::numeric_limits<long long>::max();
 
+float Toward(float value, float target, float step) {
+    return value < target ? std::min(target, value + step) : std::max(target, value - step);
+}
+
 // The frames of a clip held whole: a looping voice goes round them.
 struct WholeFrames {
     const int16_t* samples;
@@ -64,7 +68,7 @@ Mixer::PlayerId Mixer::AddPlayer() {
     Player fresh;
     fresh.alive = true;
     fresh.oneShots.reserve(kMaxOneShots);
-    fresh.fading.reserve(kMaxFading);
+    fresh.fading.reserve(kFadingKept);
     std::lock_guard lock(mutex_);
     for (size_t i = 0; i < players_.size(); ++i)
         if (!players_[i].alive) {
@@ -78,17 +82,41 @@ Mixer::PlayerId Mixer::AddPlayer() {
 void Mixer::RemovePlayer(PlayerId id) {
     Player gone;
     std::lock_guard lock(mutex_);
-    if (Player* p = Find(id)) std::swap(gone, *p);
+    Player* p = Find(id);
+    if (!p) return;
+    if (!Sounding(*p) || p->gain <= 0) {
+        std::swap(gone, *p);
+        return;
+    }
+    // Update frees the slot once the glide has reached silence.
+    p->closing = true;
+    GlideTo(*p, 0);
 }
 
 Mixer::Player* Mixer::Find(PlayerId id) {
-    if (id < 0 || size_t(id) >= players_.size() || !players_[id].alive) return nullptr;
+    if (id < 0 || size_t(id) >= players_.size() || !players_[id].alive || players_[id].closing) return nullptr;
     return &players_[id];
 }
 
 const Mixer::Player* Mixer::Find(PlayerId id) const {
-    if (id < 0 || size_t(id) >= players_.size() || !players_[id].alive) return nullptr;
+    if (id < 0 || size_t(id) >= players_.size() || !players_[id].alive || players_[id].closing) return nullptr;
     return &players_[id];
+}
+
+bool Mixer::Sounding(const Player& p) {
+    auto playing = [](const Voice& v) { return v.playing; };
+    return p.main.playing || std::any_of(p.fading.begin(), p.fading.end(), playing) ||
+           std::any_of(p.oneShots.begin(), p.oneShots.end(), playing);
+}
+
+void Mixer::GlideTo(Player& p, float volume) {
+    p.volume = std::clamp(volume, 0.0f, 1.0f);
+    if (!Sounding(p)) {  // nothing to hear: no glide needed
+        p.gain = p.volume;
+        p.gainStep = 0;
+        return;
+    }
+    p.gainStep = std::abs(p.volume - p.gain) / (kRampSeconds * float(rate_));
 }
 
 Mixer::Voice Mixer::MakeVoice(const AudioClip& clip, bool loop, float gain) {
@@ -129,7 +157,7 @@ double Mixer::End(const Voice& v) { return v.stream ? double(v.end) : double(v.f
 
 void Mixer::SetVolume(PlayerId id, float volume) {
     std::lock_guard lock(mutex_);
-    if (Player* p = Find(id)) p->volume = std::clamp(volume, 0.0f, 1.0f);
+    if (Player* p = Find(id)) GlideTo(*p, volume);
 }
 
 void Mixer::Play(PlayerId id, const AudioClip& clip, bool loop) {
@@ -140,8 +168,8 @@ void Mixer::Play(PlayerId id, const AudioClip& clip, bool loop) {
     if (Player* p = Find(id)) {
         NotePlayed(clip);
         v.step = double(v.frequency) / rate_;
+        FadeOutMain(*p, gone);
         if (p->fadeSeconds > 0) {
-            FadeOutMain(*p, gone);
             v.ramp = 0;
             v.rampStep = FadeStep(*p);
         }
@@ -155,16 +183,26 @@ void Mixer::SetFade(PlayerId id, float seconds) {
     if (Player* p = Find(id)) p->fadeSeconds = std::max(0.0f, seconds);
 }
 
-float Mixer::FadeStep(const Player& p) const { return 1.0f / std::max(1.0f, p.fadeSeconds * float(rate_)); }
+float Mixer::FadeStep(const Player& p) const {
+    return 1.0f / std::max(1.0f, std::max(p.fadeSeconds, kRampSeconds) * float(rate_));
+}
 
-void Mixer::FadeOutMain(Player& p, std::vector<Voice>& gone) {
-    if (!p.main.playing) return;
-    if (int(p.fading.size()) >= kMaxFading) {
+void Mixer::FadeOut(Player& p, Voice&& v, std::vector<Voice>& gone) {
+    if (!v.playing) {
+        gone.push_back(std::move(v));
+        return;
+    }
+    if (int(p.fading.size()) >= kFadingKept) {
         gone.push_back(std::move(p.fading.front()));
         p.fading.erase(p.fading.begin());
     }
-    Voice& out = p.fading.emplace_back(std::move(p.main));
+    Voice& out = p.fading.emplace_back(std::move(v));
     out.rampStep = -FadeStep(p);
+}
+
+void Mixer::FadeOutMain(Player& p, std::vector<Voice>& gone) {
+    if (!p.main.playing) return;
+    FadeOut(p, std::move(p.main), gone);
     p.main = Voice{};
 }
 
@@ -178,7 +216,7 @@ void Mixer::PlayOneShot(PlayerId id, const AudioClip& clip, float volumeScale) {
     auto& shots = p->oneShots;
     TakeFinished(shots, finished);
     if (int(shots.size()) >= kMaxOneShots) {
-        finished.push_back(std::move(shots.front()));
+        FadeOut(*p, std::move(shots.front()), finished);
         shots.erase(shots.begin());
     }
     v.step = double(v.frequency) / rate_;
@@ -190,8 +228,9 @@ void Mixer::Stop(PlayerId id) {
     std::vector<Voice> oldShots, gone;
     std::lock_guard lock(mutex_);
     if (Player* p = Find(id)) {
-        if (p->fadeSeconds > 0) FadeOutMain(*p, gone);
+        FadeOutMain(*p, gone);
         std::swap(oldMain, p->main);
+        for (Voice& v : p->oneShots) FadeOut(*p, std::move(v), gone);
         std::swap(oldShots, p->oneShots);
         p->oneShots.reserve(kMaxOneShots);
     }
@@ -327,15 +366,36 @@ void Mixer::MixFrames(Voice& v, float gain, float* out, int frames, const Source
     if (!source.wraps && v.position >= source.end) v.playing = false;  // over now, not at the next call
 }
 
+void Mixer::MixPlayer(Player& p, float* out, int frames) {
+    if (p.gain <= 0 && p.volume <= 0) {  // silent, but time goes on (music switched off keeps its place)
+        Advance(p.main, frames);
+        for (Voice& v : p.fading) Advance(v, frames);
+        for (Voice& v : p.oneShots) Advance(v, frames);
+        return;
+    }
+    for (int done = 0; done < frames; done += kChunkFrames) {
+        const int n = std::min(kChunkFrames, frames - done);
+        float* scratch = scratch_.data();
+        std::fill(scratch, scratch + 2 * n, 0.0f);
+        MixVoice(p.main, p.main.gain, scratch, n);
+        for (Voice& v : p.fading) MixVoice(v, v.gain, scratch, n);
+        for (Voice& v : p.oneShots) MixVoice(v, v.gain, scratch, n);
+        float* o = out + 2 * size_t(done);
+        float gain = p.gain;
+        for (int i = 0; i < n; ++i) {
+            o[2 * i] += gain * scratch[2 * i];
+            o[2 * i + 1] += gain * scratch[2 * i + 1];
+            gain = Toward(gain, p.volume, p.gainStep);
+        }
+        p.gain = gain;
+    }
+}
+
 void Mixer::Mix(float* out, int frames) {
     std::fill(out, out + 2 * size_t(std::max(0, frames)), 0.0f);
     std::lock_guard lock(mutex_);
-    for (Player& p : players_) {
-        if (!p.alive) continue;
-        MixVoice(p.main, p.volume * p.main.gain, out, frames);
-        for (Voice& v : p.fading) MixVoice(v, p.volume * v.gain, out, frames);
-        for (Voice& v : p.oneShots) MixVoice(v, p.volume * v.gain, out, frames);
-    }
+    for (Player& p : players_)
+        if (p.alive) MixPlayer(p, out, frames);
     for (int i = 0; i < 2 * frames; ++i) out[i] = SoftLimit(out[i]);
 }
 
@@ -349,9 +409,22 @@ bool Mixer::deviceAttached() const {
     return device_;
 }
 
+void Mixer::FadeOutAll() {
+    std::lock_guard lock(mutex_);
+    for (Player& p : players_)
+        if (p.alive) GlideTo(p, 0);
+}
+
+bool Mixer::Silent() const {
+    std::lock_guard lock(mutex_);
+    return std::all_of(players_.begin(), players_.end(),
+                       [](const Player& p) { return !p.alive || p.gain <= 0 || !Sounding(p); });
+}
+
 void Mixer::Update(float realDt) {
     {
         std::vector<Voice> finished;
+        std::vector<Player> closed;
         std::lock_guard lock(mutex_);
         const double frames = double(std::max(0.0f, realDt)) * rate_;
         for (Player& p : players_) {
@@ -360,9 +433,11 @@ void Mixer::Update(float realDt) {
                 Advance(p.main, frames);
                 for (Voice& v : p.fading) Advance(v, frames);
                 for (Voice& v : p.oneShots) Advance(v, frames);
+                p.gain = Toward(p.gain, p.volume, p.gainStep * float(frames));
             }
             TakeFinished(p.oneShots, finished);
             TakeFinished(p.fading, finished);
+            if (p.closing && (p.gain <= 0 || !Sounding(p))) std::swap(closed.emplace_back(), p);
         }
     }
     FillStreams();

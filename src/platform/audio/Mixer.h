@@ -1,4 +1,6 @@
-// Mixes every player's sounds into interleaved stereo floats at the device rate.
+// Mixes every player's sounds into interleaved stereo floats at the device rate. Nothing the
+// speakers play jumps: a change of volume, a stop, a sound replaced and a player removed all
+// glide over kRampSeconds (a step mid-wave is heard as a click).
 // The game thread changes players; the audio thread calls Mix. Both take one short lock, and
 // Mix neither allocates nor frees nor logs: finished sounds are let go on the game thread.
 // A streamed clip is made on the game thread, up to a second ahead of where it plays.
@@ -27,6 +29,8 @@ public:
     // At most this much of a stream is made at once, when it starts and at each Update, so
     // no frame makes a whole second (and the first frames after a start can take this long).
     static constexpr double kStreamStepSeconds = 0.25;
+    // The shortest change of level the speakers get: a volume change, and a sound that stops.
+    static constexpr float kRampSeconds = 0.025f;
 
     explicit Mixer(int outputRate = kDefaultRate);
 
@@ -34,8 +38,11 @@ public:
     void outputRate(int hz);
 
     PlayerId AddPlayer();
+    // The player's id is free at once; what it was playing fades out before its slot is reused.
     void RemovePlayer(PlayerId id);
 
+    // A player that is sounding glides to the new volume over kRampSeconds; a silent one takes
+    // it at once. Volume reads the volume set.
     void SetVolume(PlayerId id, float volume);
     // Starts the clip from its beginning as the player's own sound, replacing the one before.
     void Play(PlayerId id, const AudioClip& clip, bool loop);
@@ -44,7 +51,8 @@ public:
     void SetFade(PlayerId id, float seconds);
     // Adds the clip once, over whatever the player is already playing.
     void PlayOneShot(PlayerId id, const AudioClip& clip, float volumeScale = 1.0f);
-    // Silences the player's own sound and its one-shots.
+    // Silences the player's own sound and its one-shots: they fade out (over the player's fade,
+    // and at least kRampSeconds) and no longer count as playing.
     void Stop(PlayerId id);
     void SetLoop(PlayerId id, bool loop);
     // True while the player's own sound or any of its one-shots is sounding.
@@ -60,6 +68,9 @@ public:
     // game behaves like one with speakers (sounds end, music advances).
     void deviceAttached(bool on);
     bool deviceAttached() const;
+    // Before the device closes: every player glides to silence, and Silent tells when all are.
+    void FadeOutAll();
+    bool Silent() const;
     // Game thread, once a frame: lets finished one-shots go, keeps time without a device, and
     // makes the streamed clips that play up to kStreamSeconds ahead.
     void Update(float realDt);
@@ -97,13 +108,20 @@ private:
     };
     struct Player {
         bool alive = false;
-        float volume = 1;
-        float fadeSeconds = 0;  // 0: changes cut at once
+        bool closing = false;  // removed by its owner: fades out, then the slot frees
+        float volume = 1;      // the volume set, which `gain` glides to
+        float gain = 1;        // the volume the speakers get now
+        float gainStep = 0;    // the glide's change per output frame
+        float fadeSeconds = 0;  // 0: changes take kRampSeconds
         Voice main;
         std::vector<Voice> oneShots;
         std::vector<Voice> fading;  // own sounds on their way out
     };
     static constexpr int kMaxFading = 4;
+    // Sounds fading out at once: replaced own sounds, and the one-shots a stop let go.
+    static constexpr int kFadingKept = kMaxFading + kMaxOneShots;
+    // Frames mixed at once into the scratch buffer, where a player's gain is applied.
+    static constexpr int kChunkFrames = 512;
 
     // A voice at the start of the clip; a streamed clip's first step is made here, so it is
     // called before the lock. The caller sets the step, which needs the rate.
@@ -124,10 +142,16 @@ private:
     // Moves the one-shots that have ended into `finished`, to be freed after the lock.
     static void TakeFinished(std::vector<Voice>& shots, std::vector<Voice>& finished);
     void NotePlayed(const AudioClip& clip);
-    // Moves the player's own sound to its fading ones (the oldest beyond kMaxFading into `gone`).
+    // Moves a sound to the player's fading ones, to fade out from where it is (the oldest
+    // beyond kFadingKept into `gone`).
+    void FadeOut(Player& p, Voice&& v, std::vector<Voice>& gone);
     void FadeOutMain(Player& p, std::vector<Voice>& gone);
     // The fade's change of gain per output frame.
     float FadeStep(const Player& p) const;
+    static bool Sounding(const Player& p);
+    void GlideTo(Player& p, float volume);
+    // Mixes one player's sounds into `out` at its gain, gliding where it glides.
+    void MixPlayer(Player& p, float* out, int frames);
 
     mutable std::mutex mutex_;
     int rate_;
@@ -142,4 +166,5 @@ private:
     // frame to spare the allocations.
     std::vector<Due> due_;
     std::vector<float> made_;
+    std::vector<float> scratch_ = std::vector<float>(2 * kChunkFrames);
 };

@@ -1,4 +1,4 @@
-// The page's side of user activation, the Back button and the first frame, in JavaScript.
+// The page's side of user activation, the Back button, hiding and the first frame, in JavaScript.
 #include "platform/browser/BrowserPage.h"
 
 #include <emscripten.h>
@@ -6,25 +6,52 @@
 // Set by the page's own listeners on the events that let a page start sound.
 EM_JS(int, PageUserActivated, (), { return Module.dotbendTouched ? 1 : 0; });
 
-// Back leaves the entry the game pushed; it is pushed again at once, so the next Back is
-// caught too, and the page's address never changes.
+// The game keeps one history entry of its own above the page's: Back leaves it (a popstate),
+// and the game answers in its next frame by pushing it again or by going back once more.
 EM_JS(void, PageCatchBack, (), {
-    Module.dotbendBackPresses = 0;
+    const back = Module.dotbendBack = {presses : 0, caught : true};
     history.pushState({dotbend : true}, "");
     window.addEventListener("popstate", function() {
-        Module.dotbendBackPresses++;
-        history.pushState({dotbend : true}, "");
+        if (!back.caught) return;
+        back.caught = false;
+        back.presses++;
     });
+    window.addEventListener("pointerdown", function() {
+        if (back.caught || back.presses > 0) return;
+        back.caught = true;
+        history.pushState({dotbend : true}, "");
+    }, {capture : true});
 });
 
 EM_JS(int, PageTakeBack, (), {
-    const n = Module.dotbendBackPresses || 0;
-    Module.dotbendBackPresses = 0;
+    const back = Module.dotbendBack;
+    const n = back ? back.presses : 0;
+    if (back) back.presses = 0;
     return n;
 });
 
+EM_JS(void, PageKeepBack, (), {
+    const back = Module.dotbendBack;
+    if (!back || back.caught) return;
+    back.caught = true;
+    history.pushState({dotbend : true}, "");
+});
+
+EM_JS(void, PageLeave, (), { history.back(); });
+
+EM_JS(void, PagePauseWhileHidden, (), {
+    document.addEventListener("visibilitychange", function() {
+        if (document.hidden) Module.pauseMainLoop();
+        else Module.resumeMainLoop();
+    });
+});
+
 EM_JS(void, PageFrameDrawn, (double workMs), {
-    if (Module.dotbendFirstFrameAt === undefined) Module.dotbendFirstFrameAt = performance.now();
+    Module.dotbendFrames = (Module.dotbendFrames || 0) + 1;
+    if (Module.dotbendFirstFrameAt === undefined) {
+        Module.dotbendFirstFrameAt = performance.now();
+        if (Module.dotbendStarted) Module.dotbendStarted();
+    }
     if (Array.isArray(Module.dotbendFrameTimes)) Module.dotbendFrameTimes.push(workMs);
 });
 
@@ -32,5 +59,8 @@ namespace BrowserPage {
 bool userHasInteracted() { return PageUserActivated() != 0; }
 void CatchBackButton() { PageCatchBack(); }
 int TakeBackPresses() { return PageTakeBack(); }
+void KeepCatchingBack() { PageKeepBack(); }
+void LeaveByBack() { PageLeave(); }
+void PauseWhileHidden() { PagePauseWhileHidden(); }
 void FrameDrawn(double workMs) { PageFrameDrawn(workMs); }
 }  // namespace BrowserPage

@@ -1,14 +1,23 @@
 // What the page around the game's canvas tells it: whether the player has touched the page
-// yet (browsers start sound only after that), and the browser's Back button.
+// yet (browsers start sound only after that), the browser's Back button, and the page being
+// hidden and shown again.
 #pragma once
 
 namespace BrowserPage {
 // True once the player has pressed, touched or typed on the page.
 bool userHasInteracted();
-// From now on the browser's Back button stays on the page and counts as a press of Back.
+// From now on the browser's Back button stays on the page and counts as a press of Back,
+// until the game lets one leave (LeaveByBack).
 void CatchBackButton();
 // Presses of the Back button since the last call.
 int TakeBackPresses();
+// After a press the game took as its own Back: the next press is caught again.
+void KeepCatchingBack();
+// After a press with nothing in the game to go back from: the browser goes back, off the
+// page, as on any site. A touch later on catches Back again, should the page stay.
+void LeaveByBack();
+// While the page is hidden its frames stop; they go on where they were when it shows again.
+void PauseWhileHidden();
 // Tells the page a frame was drawn after `workMs` of work (it notes the time of the first
 // one, and keeps the work times while Module.dotbendFrameTimes is a list).
 void FrameDrawn(double workMs);

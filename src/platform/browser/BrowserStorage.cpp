@@ -5,14 +5,32 @@
 
 // The store's state lives on the page (Module.dotbendStore) because IDBFS answers in
 // callbacks of the browser's event loop.
+// Without IndexedDB (switched off, some private windows) the folder stays in memory: progress
+// lasts for the visit, and the player is told so once.
 EM_JS(void, MountIdbfs, (const char* folder), {
     const path = UTF8ToString(folder);
     const store = Module.dotbendStore = {ready : false, busy : false, again : false, warned : false};
+    const withoutStorage = function(why) {
+        store.memoryOnly = true;
+        store.ready = true;
+        console.warn("dotbend: saved progress cannot be read from the browser's storage (" + why + "); starting without it");
+        if (Module.dotbendTell) Module.dotbendTell("This browser keeps no storage for the page: progress lasts until the page closes.");
+    };
     FS.mkdirTree(path);
+    let available = false;
+    try {
+        available = typeof indexedDB === "object" && indexedDB !== null;
+    } catch (error) {
+        available = false;  // a browser may throw on the mere look when storage is blocked
+    }
+    if (!available) {
+        withoutStorage("no IndexedDB");
+        return;
+    }
     FS.mount(IDBFS, {}, path);
     FS.syncfs(true, function(error) {
-        if (error) console.warn("dotbend: saved progress cannot be read from the browser's storage (" + error + "); starting without it");
-        store.ready = true;
+        if (error) withoutStorage(error);
+        else store.ready = true;
     });
 });
 
@@ -20,7 +38,7 @@ EM_JS(int, IdbfsReady, (), { return Module.dotbendStore && Module.dotbendStore.r
 
 EM_JS(void, SyncIdbfs, (), {
     const store = Module.dotbendStore;
-    if (!store) return;
+    if (!store || store.memoryOnly) return;
     if (store.busy) {
         store.again = true;
         return;

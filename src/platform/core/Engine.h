@@ -84,6 +84,10 @@ public:
     Random& random() { return random_; }
     Input& input() { return input_; }
     Camera& camera() { return camera_; }
+    // The language the texts are in (BCP 47, "ja"): the backend picks faces by it, as Chinese,
+    // Japanese and Korean draw some of the same characters differently.
+    const std::string& textLanguage() const { return textLanguage_; }
+    void textLanguage(std::string tag) { textLanguage_ = std::move(tag); }
     ColliderWorld& colliders() { return colliders_; }
     EventSystem& eventSystem() { return eventSystem_; }
     TweenSystem& tweens() { return tweens_; }
@@ -141,6 +145,7 @@ private:
 
     std::unique_ptr<Backend> nullBackend_;
     Backend* backend_;
+    std::string textLanguage_ = "en";
     Time time_;
     Random random_;
     Input input_;

@@ -69,20 +69,39 @@ bool ReadUpTo(int fd, size_t limit, std::string& out) {
     return true;
 }
 
-// The members of the top-level object named more than once, each once.
-std::vector<std::string> RepeatedKeys(const std::string& text) {
+// The file's JSON, read in one pass. Each top-level member that nests deeper than kMaxDepth
+// is named in `tooDeep` and left out: the parser keeps its own stack, but copying or writing
+// such a value recurses once a level and would overflow the real one. Members named more than
+// once are named in `repeated`, each once.
+struct ParsedFile {
+    nlohmann::json root;
+    std::vector<std::string> tooDeep, repeated;
+};
+
+ParsedFile Parse(const std::string& text) {
+    ParsedFile file;
     std::set<std::string> seen;
-    std::vector<std::string> repeated;
+    std::string member;
     auto watch = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-        if (event == nlohmann::json::parse_event_t::key && depth == 1 && parsed.is_string()) {
-            const auto& key = parsed.get_ref<const std::string&>();
-            if (!seen.insert(key).second && std::find(repeated.begin(), repeated.end(), key) == repeated.end())
-                repeated.push_back(key);
+        using Event = nlohmann::json::parse_event_t;
+        if (event == Event::key && depth == 1 && parsed.is_string()) {
+            member = parsed.get<std::string>();
+            if (!seen.insert(member).second &&
+                std::find(file.repeated.begin(), file.repeated.end(), member) == file.repeated.end())
+                file.repeated.push_back(member);
+        }
+        if ((event == Event::object_start || event == Event::array_start) &&
+            size_t(depth) > FileSettingsStore::kMaxDepth) {
+            if (std::find(file.tooDeep.begin(), file.tooDeep.end(), member) == file.tooDeep.end())
+                file.tooDeep.push_back(member);
+            return false;
         }
         return true;
     };
-    if (nlohmann::json::parse(text, watch, false).is_discarded()) return {};
-    return repeated;
+    file.root = nlohmann::json::parse(text, watch, false);
+    if (file.root.is_object())
+        for (const auto& key : file.tooDeep) file.root.erase(key);
+    return file;
 }
 
 std::string Joined(const std::vector<std::string>& items) {
@@ -128,7 +147,7 @@ void FileSettingsStore::Load() {
         return;
     }
 
-    auto root = nlohmann::json::parse(text, nullptr, false);
+    auto [root, tooDeep, repeated] = Parse(text);
     if (root.is_discarded() || !root.is_object()) {
         MoveAside("it is not a JSON object");
         return;
@@ -149,8 +168,11 @@ void FileSettingsStore::Load() {
         }
     }
     std::vector<std::string> problems;
+    if (!tooDeep.empty())
+        problems.push_back("values nested deeper than " + std::to_string(kMaxDepth) + " levels (" + Joined(tooDeep) +
+                           ") cannot be kept");
     if (!skipped.empty()) problems.push_back("values of an unknown kind (" + Joined(skipped) + ") are kept but not read");
-    if (auto repeated = RepeatedKeys(text); !repeated.empty())
+    if (!repeated.empty())
         problems.push_back("keys given more than once (" + Joined(repeated) + ") keep their last value");
     if (!problems.empty()) KeepCopy(Joined(problems));
 }

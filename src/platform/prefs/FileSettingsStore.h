@@ -15,6 +15,8 @@ public:
     // Larger settings files are not read: no game writes one, and a link to an endless device
     // must not eat the memory.
     static constexpr size_t kMaxFileBytes = 1 << 20;
+    // Values nested deeper are not kept (the game's own are flat).
+    static constexpr size_t kMaxDepth = 64;
 
     // Reads the file if it exists. A file that cannot be read (not a regular file, too large,
     // not a JSON object) is moved aside (never deleted) with a warning, and the store starts

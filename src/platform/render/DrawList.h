@@ -53,12 +53,13 @@ uint64_t Fingerprint(const DrawItem& item);
 
 struct DrawList {
     Color clearColor{0.1f, 0.1f, 0.15f, 1};
+    std::string textLanguage;  // BCP 47, of every text item
     std::vector<DrawItem> items;
     // By layer, then sorting order, then creation.
     void Sort();
     // Two lists are equal when they draw the same; sorting's scratch space does not count.
     friend bool operator==(const DrawList& a, const DrawList& b) {
-        return a.clearColor == b.clearColor && a.items == b.items;
+        return a.clearColor == b.clearColor && a.textLanguage == b.textLanguage && a.items == b.items;
     }
 
 private:

@@ -13,6 +13,7 @@ DrawList CollectDrawList(Engine& engine) {
 
 void CollectDrawList(Engine& engine, DrawList& list) {
     list.clearColor = engine.camera().backgroundColor();
+    list.textLanguage = engine.textLanguage();
     list.items.clear();
     for (const Drawable* d : engine.drawables()) {
         const GameObject& object = *d->gameObject();

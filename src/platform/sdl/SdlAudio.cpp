@@ -5,6 +5,11 @@
 
 #include <string>
 
+namespace {
+// Enough for the mixer's glide and two callbacks of the device's buffer.
+constexpr uint64_t kFadeOutWaitMs = 120;
+}  // namespace
+
 #include "platform/audio/Mixer.h"
 #include "platform/core/Log.h"
 
@@ -37,6 +42,11 @@ SdlAudio::SdlAudio(Mixer& mixer) : mixer_(mixer) {
 
 SdlAudio::~SdlAudio() {
     if (device_ != 0) {
+        // Closing the device mid-wave would cut the sound with a click: let it glide to
+        // silence first, waiting no longer than a few callbacks.
+        mixer_.FadeOutAll();
+        const uint64_t giveUp = SDL_GetTicks64() + kFadeOutWaitMs;
+        while (!mixer_.Silent() && SDL_GetTicks64() < giveUp) SDL_Delay(2);
         SDL_CloseAudioDevice(device_);  // waits for a running callback
         mixer_.deviceAttached(false);
     }

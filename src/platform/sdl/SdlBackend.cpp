@@ -50,6 +50,14 @@ void ApplyRendererHints(const SdlWindowConfig& config) {
     setenv("LP_NUM_THREADS", "0", 0);
 }
 
+// SDL 2.26 reads the window class and app id from these variables as it makes the window
+// (newer SDL from its app id hint); a value the player set stays.
+void ApplyAppId(const std::string& appId) {
+    setenv("SDL_VIDEO_X11_WMCLASS", appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 0);
+    SDL_SetHintWithPriority("SDL_APP_ID", appId.c_str(), SDL_HINT_DEFAULT);
+}
+
 FrameImage ReadBackBuffer(SDL_Renderer* renderer) {
     FrameImage image;
     SDL_GetRendererOutputSize(renderer, &image.width, &image.height);
@@ -81,6 +89,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, st
     };
     if (NoDisplayAvailable()) return fail(NoDisplayMessage("neither DISPLAY nor WAYLAND_DISPLAY is set"));
     ApplyRendererHints(config);
+    ApplyAppId(config.appId);
 
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(NoDisplayMessage(SDL_GetError()));
@@ -111,9 +120,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, st
     // throttle (software rendering, offscreen drivers).
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
     if (!backend->renderer_) return fail(std::string("Cannot draw in the window: ") + SDL_GetError());
-    // Only SDL's software renderer draws in memory that keeps its pixels across a present.
-    backend->drawer_ = std::make_unique<SdlDrawer>(backend->renderer_, config.assetsDir,
-                                                   config.keepFrame || !IsSoftwareRenderer(backend->renderer_));
+    // Of the desktop's renderers only SDL's software one draws in memory that keeps its pixels
+    // across a present.
+    const bool windowKeeps = config.windowKeepsPixels || IsSoftwareRenderer(backend->renderer_);
+    backend->drawer_ = std::make_unique<SdlDrawer>(backend->renderer_, config.assetsDir, config.keepFrame || !windowKeeps);
     return backend;
 }
 
@@ -232,4 +242,8 @@ PixelRect SdlBackend::lastDamage() const {
     const SDL_Rect d = drawer_->lastDamage();
     return {d.x, d.y, d.w, d.h};
 }
+std::vector<TextPlacement> SdlBackend::lastTexts() const {
+    return drawer_ ? drawer_->lastTexts() : std::vector<TextPlacement>{};
+}
+
 CacheUse SdlBackend::shapeCache() const { return drawer_->shapeCache(); }

@@ -9,7 +9,7 @@
 
 #include "platform/core/Backend.h"
 #include "platform/render/DrawList.h"
-#include "platform/sdl/CacheUse.h"
+#include "platform/sdl/FrameReport.h"
 
 // SDL stays behind this header: what includes it (the app, its tests) sees no SDL type.
 struct SDL_Renderer;
@@ -23,12 +23,19 @@ struct SdlWindowConfig {
     bool fullscreen = false;
     bool hidden = false;             // no visible window (tests, screenshots)
     std::string title = "dotbend";
+    // The window's class (X11) and app id (Wayland): the desktop entry's id, so that shells
+    // match the window to its menu entry and icon.
+    std::string appId = "io.github.dotbend.dotbend";
     std::string assetsDir = "assets";
     // Force SDL's software renderer (a machine without a GPU draws faster with it).
     bool softwareRenderer = false;
     // Keep the picture in a texture of its own even where the window keeps its pixels, as on
     // a GPU (tests of that way of drawing).
     bool keepFrame = false;
+    // The window keeps its pixels from one frame to the next on any renderer (a browser's
+    // canvas with a preserved drawing buffer): the picture is drawn straight into it, with no
+    // texture of its own to switch to and copy from every frame.
+    bool windowKeepsPixels = false;
 };
 
 // The pixels of a drawn frame, 0xAARRGGBB, row by row from the top.
@@ -38,11 +45,6 @@ struct FrameImage {
     uint32_t At(int x, int y) const {
         return x < 0 || y < 0 || x >= width || y >= height ? 0 : pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
     }
-};
-
-// A rectangle of the window's pixels.
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
 };
 
 // The window as the next run should reopen it: its place and size out of full screen.
@@ -83,6 +85,8 @@ public:
     PixelRect lastDamage() const;
     // How full the drawer's shape cache is, against its budget.
     CacheUse shapeCache() const;
+    // Where the last drawing set its texts (SdlDrawer::lastTexts); none before the first.
+    std::vector<TextPlacement> lastTexts() const;
 
 private:
     SdlBackend() = default;

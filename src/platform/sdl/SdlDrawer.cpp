@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
-#include <sstream>
 #include <unordered_set>
 #include <utility>
 
@@ -13,6 +12,7 @@
 #include "platform/render/Fnv1a.h"
 #include "platform/render/Raster.h"
 #include "platform/render/ShapeMesh.h"
+#include "platform/render/TextFit.h"
 #include "platform/sdl/PixelBlend.h"
 
 namespace {
@@ -115,27 +115,6 @@ float ItemScale(const DrawItem& item) {
     return item.kind == DrawItem::Kind::Line ? 1.0f : std::hypot(item.transform.a, item.transform.c);
 }
 
-// Greedy word wrap of one paragraph to `maxWidth` pixels (0: no wrapping).
-template <class MeasureFn>
-void WrapParagraph(const std::string& paragraph, int maxWidth, MeasureFn measure, std::vector<std::string>& out) {
-    if (maxWidth <= 0 || measure(paragraph) <= maxWidth) {
-        out.push_back(paragraph);
-        return;
-    }
-    std::istringstream words(paragraph);
-    std::string word, line;
-    while (words >> word) {
-        const std::string tried = line.empty() ? word : line + " " + word;
-        if (!line.empty() && measure(tried) > maxWidth) {
-            out.push_back(line);
-            line = word;
-        } else {
-            line = tried;
-        }
-    }
-    out.push_back(line);
-}
-
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::string& assetsDir, bool keepFrame)
@@ -184,6 +163,8 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     // Get every item ready, and note where the picture differs from the last frame.
     prepared_.clear();
     prepared_.resize(list.items.size());
+    texts_.clear();
+    text_.SetLanguage(list.textLanguage);
     std::unordered_map<uint64_t, Footprint> footprints;
     std::unordered_map<uint64_t, int> seen;
     SDL_Rect damage{0, 0, 0, 0};
@@ -250,6 +231,7 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     for (Prepared& p : prepared_)
         if (p.shape) lastShapes_.emplace(p.id, std::move(p));
     prepared_.clear();
+    std::swap(texts_, lastTexts_);
     text_.EndFrame();
     shapes_.EndFrame(width_, height_);
     // The base serves large changes; a screen at rest gives its memory back.
@@ -938,21 +920,17 @@ void SdlDrawer::PrepareText(const DrawItem& item, Prepared& out) {
     const float size = item.fontSize * ppu;  // the font size is in world units
     const int own = int(std::lround(size));
     if (own < 2 || item.text.empty() || sx <= 0 || item.color.a <= 0) return;
-    // The lines are laid out in pixels of the size they are rendered at, and drawn k times as large.
-    const int px = text_.LabelSize(out.id, out.signature, item.text, own, item.bold);
-    const float k = px == own ? 1.0f : size / float(px);
-    out.approximate = px != own;
-
-    auto measure = [&](const std::string& s) { return text_.Width(s, px, item.bold); };
-    const int boxW = int(item.size.x * sx / k);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = item.text.find('\n', start);
-        WrapParagraph(item.text.substr(start, end == std::string::npos ? std::string::npos : end - start), boxW, measure, lines);
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
+    // The text is fitted to its box at its own size (or smaller), laid out in pixels of the
+    // size it is rendered at, and drawn k times as large.
+    const TextMetrics metrics{[this, &item](const std::string& s, int at) { return text_.Width(s, at, item.bold); },
+                              [this, &item](int at) { return text_.LineSkip(at, item.bold); }};
+    const int boxW = int(item.size.x * sx), boxH = int(item.size.y * sy);
+    const FittedText fitted = FitText(item.text, boxW, boxH, own, metrics);
+    const int px = text_.LabelSize(out.id, out.signature, item.text, fitted.pixelSize, item.bold);
+    const float k = float(fitted.pixelSize) / float(px) * size / float(own);
+    out.approximate = px != fitted.pixelSize;
+    const std::vector<std::string>& lines = fitted.lines;
+    const int boxPx = int(float(boxW) / k);  // the box in pixels of the rendered size
 
     const int skip = text_.LineSkip(px, item.bold);
     const float blockTop = -0.5f * float(skip) * float(lines.size());
@@ -962,8 +940,8 @@ void SdlDrawer::PrepareText(const DrawItem& item, Prepared& out) {
         const SdlText::Line line = text_.Render(lines[i], px, item.bold);
         if (!line.texture) continue;
         float left = -0.5f * float(line.width);  // pixels from the box centre
-        if (item.align == TextAlign::Left) left = -0.5f * float(boxW);
-        if (item.align == TextAlign::Right) left = 0.5f * float(boxW) - float(line.width);
+        if (item.align == TextAlign::Left) left = -0.5f * float(boxPx);
+        if (item.align == TextAlign::Right) left = 0.5f * float(boxPx) - float(line.width);
         const float top = blockTop + float(skip) * float(i);
         auto corner = [&](float x, float y) {
             return camera_->WorldToScreenPoint(item.transform.Apply({x * k / sx, -y * k / sy, 0}));
@@ -991,4 +969,22 @@ void SdlDrawer::PrepareText(const DrawItem& item, Prepared& out) {
     }
     const SDL_Rect screen{0, 0, width_, height_};
     SDL_IntersectRect(&out.rect, &screen, &out.rect);
+    if (!upright) return;
+    // The block the lines fill: their widest line across, and from the first line's top to an
+    // em below the last line's baseline's skip.
+    TextPlacement& placed = texts_.emplace_back();
+    placed.text = item.text;
+    placed.layer = item.layer;
+    placed.shortened = fitted.shortened;
+    const Vector2 centre = camera_->WorldToScreenPoint(item.transform.Apply({0, 0, 0}));
+    const float boxWide = item.size.x * sx, boxHigh = item.size.y * sy;
+    placed.box = {int(std::lround(centre.x - boxWide / 2)), int(std::lround(centre.y - boxHigh / 2)),
+                  int(std::lround(boxWide)), int(std::lround(boxHigh))};
+    int widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, text_.Width(line, fitted.pixelSize, item.bold));
+    const float wide = float(widest) * size / float(own), high = float(TextBlockHeight(metrics, int(lines.size()), fitted.pixelSize)) * size / float(own);
+    float left = centre.x - wide / 2;
+    if (item.align == TextAlign::Left) left = centre.x - boxWide / 2;
+    if (item.align == TextAlign::Right) left = centre.x + boxWide / 2 - wide;
+    placed.block = {int(std::lround(left)), int(std::lround(centre.y - high / 2)), int(std::lround(wide)), int(std::lround(high))};
 }

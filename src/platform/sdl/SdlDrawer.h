@@ -23,7 +23,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/SoftLight.h"
-#include "platform/sdl/CacheUse.h"
+#include "platform/sdl/FrameReport.h"
 #include "platform/sdl/ShapeCache.h"
 #include "platform/sdl/SdlImages.h"
 #include "platform/sdl/SdlText.h"
@@ -50,6 +50,10 @@ public:
     CacheUse shapeCache() const { return {shapes_.entries(), shapes_.bytes(), shapes_.budget()}; }
     // The rendered text lines after the last Draw, and how many were rendered since the start.
     SdlText::CacheUse textCache() const { return text_.cacheUse(); }
+
+    // Where the last Draw set its upright texts.
+    using TextPlacement = ::TextPlacement;
+    const std::vector<TextPlacement>& lastTexts() const { return lastTexts_; }
 
 private:
     // An item made ready to draw: where it lands, and what it looked like (to find changes).
@@ -132,6 +136,7 @@ private:
 
     SDL_Renderer* renderer_;
     SdlText text_;
+    std::vector<TextPlacement> texts_, lastTexts_;  // this frame's, the last frame's
     SdlImages images_;
     const Camera* camera_ = nullptr;
     const DrawList* list_ = nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 
 namespace {
 constexpr uint64_t kKeepFrames = 300;  // five seconds at 60 fps
@@ -44,36 +45,122 @@ SdlText::SdlText(SDL_Renderer* renderer, std::string fontDir) : renderer_(render
     // SDL_ttf counts its users: each text cache starts it and quits it once.
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) Log::Error(std::string("Text is off: SDL_ttf could not start: ") + TTF_GetError());
+    SetLanguage("en");
 }
 
 SdlText::~SdlText() {
     lines_.clear();
-    for (auto& f : fonts_) f.reset();
+    for (auto& faces : faces_) faces.clear();
     widths_.clear();
     if (ttfReady_) TTF_Quit();
 }
 
-TTF_Font* SdlText::Font(int pixelSize, bool bold) {
+void SdlText::SetLanguage(const std::string& tag) {
+    if (tag == language_) return;
+    language_ = tag;
+    lines_.clear();
+    lineBytes_ = 0;
+    widths_.clear();
+    for (int weight = 0; weight < 2; ++weight) {
+        std::vector<Face> faces;
+        for (FontFace& file : TextFaces(fontDir_, weight == 1, tag)) {
+            Face face;
+            face.file = std::move(file);
+            // A face already open stays open: only the order of the CJK faces changes.
+            for (Face& old : faces_[weight])
+                if (old.font && old.file.path == face.file.path && old.file.index == face.file.index)
+                    face.font = std::move(old.font), face.size = old.size;
+            faces.push_back(std::move(face));
+        }
+        faces_[weight] = std::move(faces);
+    }
+}
+
+TTF_Font* SdlText::FaceAt(std::size_t i, int pixelSize, bool bold) {
     if (!ttfReady_) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    auto& slot = fonts_[bold ? 1 : 0];
-    if (!slot) {
-        if (warned_) return nullptr;
-        const std::string path = fontDir_ + (bold ? "/Quicksand-Bold.ttf" : "/Quicksand-Medium.ttf");
-        slot.reset(TTF_OpenFont(path.c_str(), pixelSize));
-        if (!slot) {
-            Log::Error("Text is off: cannot open the font " + path + ": " + TTF_GetError());
-            warned_ = true;
+    auto& faces = faces_[bold ? 1 : 0];
+    if (i >= faces.size()) return nullptr;
+    Face& face = faces[i];
+    if (!face.font) {
+        if (face.failed || warned_) return nullptr;
+        face.font.reset(TTF_OpenFontIndex(face.file.path.c_str(), pixelSize, face.file.index));
+        if (!face.font) {
+            face.failed = true;
+            if (i == 0) {
+                Log::Error("Text is off: cannot open the font " + face.file.path + ": " + TTF_GetError());
+                warned_ = true;
+            } else {
+                Log::Warning("Text: cannot open the face " + face.file.path + " (" + TTF_GetError() +
+                             "); the characters only it has are not drawn");
+            }
             return nullptr;
         }
-        TTF_SetFontHinting(slot.get(), TTF_HINTING_LIGHT);
+        TTF_SetFontHinting(face.font.get(), TTF_HINTING_LIGHT);
+        face.size = pixelSize;
     }
     // One face per weight, set to the size asked for: sizes change while a label is scaled.
     // Changing the size empties the face's glyph cache, so only do it when needed.
-    int& current = fontSize_[bold ? 1 : 0];
-    if (current != pixelSize) TTF_SetFontSize(slot.get(), pixelSize);
-    current = pixelSize;
-    return slot.get();
+    if (face.size != pixelSize) TTF_SetFontSize(face.font.get(), pixelSize);
+    face.size = pixelSize;
+    return face.font.get();
+}
+
+std::vector<SdlText::Run> SdlText::Runs(const std::string& text, int pixelSize, bool bold) {
+    std::vector<Run> runs;
+    const std::size_t count = faces_[bold ? 1 : 0].size();
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+        const char32_t c = DecodeUtf8(text, at, length);
+        std::size_t face = runs.empty() ? 0 : runs.back().face;
+        // Spaces go with the run they are in; any other character with the first face that has it.
+        if (c != U' ') {
+            face = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                TTF_Font* font = FaceAt(i, pixelSize, bold);
+                if (font && TTF_GlyphIsProvided32(font, Uint32(c))) {
+                    face = i;
+                    break;
+                }
+            }
+        }
+        if (runs.empty() || runs.back().face != face) runs.push_back({face, {}});
+        runs.back().text.append(text, at, length);
+    }
+    return runs;
+}
+
+// The runs side by side on the game face's baseline.
+SDL_Surface* SdlText::RenderRuns(const std::vector<Run>& runs, int pixelSize, bool bold) {
+    TTF_Font* primary = Font(pixelSize, bold);
+    if (!primary) return nullptr;
+    struct Piece {
+        SDL_Surface* surface;
+        int y;
+    };
+    std::vector<Piece> pieces;
+    int width = 0, top = 0, bottom = TTF_FontHeight(primary);
+    for (const Run& run : runs) {
+        TTF_Font* font = FaceAt(run.face, pixelSize, bold);
+        SDL_Surface* piece = font ? TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        if (!piece) continue;
+        const int y = TTF_FontAscent(primary) - TTF_FontAscent(font);
+        pieces.push_back({piece, y});
+        width += piece->w;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y + piece->h);
+    }
+    SDL_Surface* line = pieces.empty() ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), bottom - top, 32, SDL_PIXELFORMAT_ARGB8888);
+    int x = 0;
+    for (const Piece& piece : pieces) {
+        if (line) {
+            SDL_SetSurfaceBlendMode(piece.surface, SDL_BLENDMODE_NONE);
+            SDL_Rect to{x, piece.y - top, piece.surface->w, piece.surface->h};
+            SDL_BlitSurface(piece.surface, nullptr, line, &to);
+        }
+        x += piece.surface->w;
+        SDL_FreeSurface(piece.surface);
+    }
+    return line;
 }
 
 SdlText::Line SdlText::Render(const std::string& text, int pixelSize, bool bold) {
@@ -83,9 +170,12 @@ SdlText::Line SdlText::Render(const std::string& text, int pixelSize, bool bold)
         it->second.lastUsed = frame_;
         return {it->second.texture.get(), it->second.width, it->second.height};
     }
+    const std::vector<Run> runs = Runs(text, pixelSize, bold);
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return {};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = runs.size() == 1 && runs[0].face == 0
+                               ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})
+                               : RenderRuns(runs, pixelSize, bold);
     if (!surface) {
         Log::Warning(std::string("Cannot render the text \"") + text + "\": " + TTF_GetError());
         return {};
@@ -114,9 +204,12 @@ int SdlText::Width(const std::string& text, int pixelSize, bool bold) {
         it->second.lastUsed = frame_;
         return it->second.width;
     }
-    TTF_Font* font = Font(pixelSize, bold);
-    int w = 0, h = 0;
-    if (font && !text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    int w = 0;
+    for (const Run& run : text.empty() ? std::vector<Run>{} : Runs(text, pixelSize, bold)) {
+        int runWidth = 0, h = 0;
+        if (TTF_Font* font = FaceAt(run.face, pixelSize, bold)) TTF_SizeUTF8(font, run.text.c_str(), &runWidth, &h);
+        w += runWidth;
+    }
     widths_.emplace(std::move(key), Measured{w, frame_});
     return w;
 }

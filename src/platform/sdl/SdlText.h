@@ -1,5 +1,6 @@
-// Text rasterising with SDL2_ttf: fonts by pixel size and weight, and a cache of rendered
-// lines (white, tinted when drawn) held to a byte budget. A label whose size changes from
+// Text rasterising with SDL2_ttf: fonts by pixel size and weight, each character drawn with
+// the first face that has it (FontFaces.h), and a cache of rendered lines (white, tinted when
+// drawn) held to a byte budget. A label whose size changes from
 // frame to frame is drawn from lines already rendered near its size, scaled.
 #pragma once
 
@@ -13,7 +14,9 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/sdl/FontFaces.h"
 #include "platform/sdl/SdlTexture.h"
 
 class SdlText {
@@ -30,6 +33,9 @@ public:
     Line Render(const std::string& text, int pixelSize, bool bold);
     int Width(const std::string& text, int pixelSize, bool bold);
     int LineSkip(int pixelSize, bool bold);
+    // The language the texts are in (BCP 47): it orders the faces of Chinese, Japanese and
+    // Korean. A change forgets every line rendered before it.
+    void SetLanguage(const std::string& tag);
     // The pixel size to render the lines of `label` (an item that keeps its id from frame to
     // frame) at, its own size being `pixelSize` and `look` a hash of all it shows: that size
     // while the label rests (looks as in the last frame) or appears; while it changes (a pop,
@@ -49,7 +55,16 @@ public:
     CacheUse cacheUse() const;
 
 private:
-    TTF_Font* Font(int pixelSize, bool bold);
+    TTF_Font* Font(int pixelSize, bool bold) { return FaceAt(0, pixelSize, bold); }
+    // Face `i` of the weight at `pixelSize`, opened at its first use; null when it cannot open.
+    TTF_Font* FaceAt(std::size_t i, int pixelSize, bool bold);
+    // The text split where the face that draws it changes.
+    struct Run {
+        std::size_t face = 0;
+        std::string text;
+    };
+    std::vector<Run> Runs(const std::string& text, int pixelSize, bool bold);
+    SDL_Surface* RenderRuns(const std::vector<Run>& runs, int pixelSize, bool bold);
     // A size this text was rendered at, as one line, from which `pixelSize` may be drawn (0: none).
     int RenderedNear(const std::string& text, int pixelSize, bool bold) const;
     std::size_t Budget() const;
@@ -82,8 +97,14 @@ private:
     bool warned_ = false;
     uint64_t frame_ = 0;
     uint64_t rendered_ = 0;
-    std::unique_ptr<TTF_Font, FontCloser> fonts_[2];  // regular, bold; resized per use
-    int fontSize_[2] = {0, 0};
+    struct Face {
+        FontFace file;
+        std::unique_ptr<TTF_Font, FontCloser> font;  // resized per use
+        int size = 0;
+        bool failed = false;  // could not open: said once, not tried again
+    };
+    std::vector<Face> faces_[2];  // regular, bold
+    std::string language_;
     // Widths asked for by line breaking, so a still label measures nothing again.
     std::map<Key, Measured> widths_;
     std::map<Key, Cached> lines_;  // by text, then size: the sizes of one text lie together

@@ -1,0 +1,28 @@
+# Undoes an install: removes every file of its manifest, then the folders named dotbend (and
+# those inside them) that are left empty. Folders other programs share (share/applications,
+# share/icons/...) stay, empty or not. usage: cmake -DMANIFEST=FILE -P Uninstall.cmake
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing (install first, from this build folder)")
+endif()
+file(STRINGS "${MANIFEST}" files)
+set(own_dirs)
+foreach(f IN LISTS files)
+  if(IS_SYMLINK "$ENV{DESTDIR}${f}" OR EXISTS "$ENV{DESTDIR}${f}")
+    message(STATUS "Removing ${f}")
+    file(REMOVE "$ENV{DESTDIR}${f}")
+  endif()
+  cmake_path(GET f PARENT_PATH dir)
+  while(dir MATCHES "/dotbend(/|$)")
+    list(APPEND own_dirs "${dir}")
+    cmake_path(GET dir PARENT_PATH dir)
+  endwhile()
+endforeach()
+# Deepest first, so a folder is empty by the time it is reached.
+list(REMOVE_DUPLICATES own_dirs)
+list(SORT own_dirs ORDER DESCENDING)
+foreach(dir IN LISTS own_dirs)
+  file(GLOB left "$ENV{DESTDIR}${dir}/*" "$ENV{DESTDIR}${dir}/.*")
+  if(IS_DIRECTORY "$ENV{DESTDIR}${dir}" AND NOT left)
+    file(REMOVE_RECURSE "$ENV{DESTDIR}${dir}")
+  endif()
+endforeach()

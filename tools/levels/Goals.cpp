@@ -1,0 +1,370 @@
+// The mode-wide goals: measures of each level (shortest solutions, order, symmetry, one colour
+// alone) and the checks over a mode's list of levels.
+#include "levels/Goals.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "levels/Depth.h"
+#include "levels/Rules.h"
+#include "levels/Solver.h"
+#include "levels/Symmetry.h"
+
+namespace levels {
+
+namespace {
+
+using Sets = std::array<std::vector<Segment>, 2>;
+using BendSet = std::vector<int>;  // a solution's bends, as sorted codes
+
+int PairCode(int a, int b) { return std::min(a, b) * 25 + std::max(a, b); }
+
+// Dots a bend of a winning line can go to: every target stays a corner of the final board, whose
+// segments all lie on the goal's lines.
+std::vector<int> GoalLineDots(const std::vector<Segment>& goal) {
+    std::vector<int> dots;
+    for (int d = 0; d < BoardRules::kDotCount; ++d) {
+        bool on = false;
+        for (int e = 0; e < BoardRules::kDotCount && !on; ++e)
+            for (const Segment& g : goal) on = on || (e != d && BoardRules::IsRelated({d, e}, g));
+        if (on) dots.push_back(d);
+    }
+    return dots;
+}
+
+bool LegalAtEveryCard(const std::vector<Segment>& set, std::size_t index, int target) {
+    for (const Vector3 card : kCardPositions)
+        if (!BoardRules::IsBendLegal(set, index, target, card)) return false;
+    return true;
+}
+
+// Every set of bends that finishes an exact drawing in exactly `budget` more bends, from each
+// board met, kept per board so a board reached in another order is searched once.
+struct SolutionCounter {
+    const LevelFile& level;
+    Solver solver;
+    std::vector<int> targets;
+    std::size_t cap;
+    std::map<std::pair<std::vector<int>, int>, std::set<BendSet>> memo;
+
+    static std::vector<int> Key(const Sets& sets) {
+        std::vector<int> key;
+        for (const auto& set : sets) {
+            std::vector<int> codes;
+            for (const Segment& s : set) codes.push_back(PairCode(s.pc1, s.pc2));
+            std::sort(codes.begin(), codes.end());
+            key.insert(key.end(), codes.begin(), codes.end());
+            key.push_back(-1);
+        }
+        return key;
+    }
+
+    bool Drawn(const Sets& sets) const {
+        std::vector<Segment> board = sets[0];
+        board.insert(board.end(), sets[1].begin(), sets[1].end());
+        return BoardRules::CheckWin2(board, level.goal_line) && IsExactDrawing(board, level.goal_line);
+    }
+
+    std::set<BendSet> Finishes(const Sets& sets, int budget) {
+        if (budget == 0) return Drawn(sets) ? std::set<BendSet>{BendSet{}} : std::set<BendSet>{};
+        if (solver.LowerBound({sets[0], sets[1]}, Win::Exact) > budget) return {};
+        const auto key = std::make_pair(Key(sets), budget);
+        if (const auto it = memo.find(key); it != memo.end()) return it->second;
+        std::set<BendSet> found;
+        for (int s = 0; s < 2 && found.size() <= cap; ++s) {
+            for (std::size_t i = 0; i < sets[s].size() && found.size() <= cap; ++i) {
+                const Segment seg = sets[s][i];
+                for (int c : targets) {
+                    if (c == seg.pc1 || c == seg.pc2 || !LegalAtEveryCard(sets[s], i, c)) continue;
+                    Sets next = sets;
+                    next[s] = BoardRules::ApplyBend(sets[s], i, c);
+                    const int bend = (s * 625 + PairCode(seg.pc1, seg.pc2)) * 25 + c;
+                    for (BendSet rest : Finishes(next, budget - 1)) {
+                        rest.insert(std::upper_bound(rest.begin(), rest.end(), bend), bend);
+                        found.insert(std::move(rest));
+                        if (found.size() > cap) break;
+                    }
+                    if (found.size() > cap) break;
+                }
+            }
+        }
+        return memo.emplace(key, std::move(found)).first->second;
+    }
+};
+
+// The most segments one set of a won board can hold: they all lie on the goal's lines, and on a
+// line of n dots at most n − 1 segments can lie without one containing another.
+int MostSegmentsOnGoal(const std::vector<Segment>& goal) {
+    std::set<std::uint32_t> lines;
+    for (const Segment& g : goal) {
+        std::uint32_t dots = 0;
+        const int ar = g.pc1 / 5, ac = g.pc1 % 5, br = g.pc2 / 5, bc = g.pc2 % 5;
+        for (int d = 0; d < BoardRules::kDotCount; ++d) {
+            const int r = d / 5, c = d % 5;
+            if ((br - ar) * (c - ac) - (bc - ac) * (r - ar) == 0) dots |= 1u << d;
+        }
+        lines.insert(dots);
+    }
+    int most = 0;
+    for (std::uint32_t dots : lines) most += std::popcount(dots) - 1;
+    return most;
+}
+
+bool OnFigure(const Segment& s, const std::vector<Segment>& goal) {
+    return std::any_of(goal.begin(), goal.end(), [&](const Segment& g) { return BoardRules::IsRelated(s, g); });
+}
+
+int GridCross(int a, int b, int c) { return (b % 5 - a % 5) * (c / 5 - a / 5) - (b / 5 - a / 5) * (c % 5 - a % 5); }
+
+// The two strokes meet somewhere other than a shared end: an X, or one ending on the other's middle.
+bool MeetMidStroke(Segment p, Segment q) {
+    if (p.pc1 == q.pc1 || p.pc1 == q.pc2 || p.pc2 == q.pc1 || p.pc2 == q.pc2) return false;
+    const int d1 = GridCross(p.pc1, p.pc2, q.pc1), d2 = GridCross(p.pc1, p.pc2, q.pc2);
+    const int d3 = GridCross(q.pc1, q.pc2, p.pc1), d4 = GridCross(q.pc1, q.pc2, p.pc2);
+    if (d1 == 0 && d2 == 0) return false;  // along one line: drawn over each other, not crossing
+    return d1 * d2 <= 0 && d3 * d4 <= 0;
+}
+
+Sets FinalBoard(const LevelFile& level) {
+    Sets sets = {level.init_line, level.init_line_2.value_or(std::vector<Segment>{})};
+    const std::vector<Step>* scripts[2] = {&level.tips, nullptr};
+    const std::vector<Step> none;
+    scripts[1] = level.tips_2 ? &*level.tips_2 : &none;
+    for (int s = 0; s < 2; ++s) {
+        for (const Step& step : *scripts[s]) {
+            const int index = BoardRules::FindSegment(sets[s], step.a, step.b);
+            if (index < 0) break;
+            sets[s] = BoardRules::ApplyBend(sets[s], static_cast<std::size_t>(index), step.c);
+        }
+    }
+    return sets;
+}
+
+std::string OneDecimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+std::string LevelName(Mode mode, int number) { return std::string(GameModeName(mode)) + " " + LevelFileName(number); }
+
+bool IsTutorial(Mode mode, int number) { return number == 1 && mode != Mode::Copy; }
+
+double Median(std::vector<int> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+}  // namespace
+
+int CountShortestSolutions(const LevelFile& level, int least, int cap) {
+    SolutionCounter counter{level, Solver(level.goal_line), GoalLineDots(level.goal_line), static_cast<std::size_t>(cap), {}};
+    const Sets start = {level.init_line, level.init_line_2.value_or(std::vector<Segment>{})};
+    return static_cast<int>(std::min(counter.Finishes(start, least).size(), static_cast<std::size_t>(cap) + 1));
+}
+
+OneSet OneSetAlone(const LevelFile& level, std::uint64_t maxNodes, std::string& how) {
+    const Sets sets = {level.init_line, level.init_line_2.value_or(std::vector<Segment>{})};
+    OneSet answer = OneSet::NeedsBoth;
+    for (int moving = 0; moving < 2; ++moving) {
+        const auto& still = sets[1 - moving];
+        // A stroke off the figure that is never bent keeps the board from winning.
+        if (!std::all_of(still.begin(), still.end(), [&](const Segment& s) { return OnFigure(s, level.goal_line); })) continue;
+        SolveLimits limits;
+        limits.win = Win::Any;
+        limits.frozenSet = 1 - moving;
+        limits.maxDepth = std::max(0, MostSegmentsOnGoal(level.goal_line) - static_cast<int>(sets[moving].size()));
+        limits.maxNodes = maxNodes;
+        const SolveResult r = Solver(level.goal_line).Solve({sets[0], sets[1]}, limits);
+        const std::string which = moving == 0 ? "the first set" : "the second set";
+        if (r.solved) {
+            how = which + " alone wins in " + std::to_string(r.leastBends) + " bends";
+            return OneSet::WinsAlone;
+        }
+        if (r.cutShort) {
+            how = "the search for a win by " + which + " alone was cut short at " + std::to_string(r.lowerBound) + " bends";
+            answer = OneSet::Unproved;
+        }
+    }
+    return answer;
+}
+
+LevelMeasures MeasureLevel(Mode mode, const LevelFile& level, int least, int depth, std::uint64_t maxNodes) {
+    LevelMeasures m;
+    m.least = least;
+    m.depth = depth;
+    m.solutions = CountShortestSolutions(level, least);
+    m.orderMatters = MeasureDepth(level).orderShare < 1;
+    m.symmetricGoal = SymmetricFigure(level.goal_line);
+    m.mirroredBoard = MirroredBoard(level);
+    if (mode == Mode::Double) {
+        const Sets end = FinalBoard(level);
+        for (const Segment& p : end[0])
+            for (const Segment& q : end[1]) m.colourCrossings += MeetMidStroke(p, q) ? 1 : 0;
+        m.oneSet = OneSetAlone(level, maxNodes, m.oneSetHow);
+    }
+    return m;
+}
+
+std::vector<GoalResult> CheckModeGoals(Mode mode, const std::vector<LevelFile>& levels,
+                                       const std::vector<LevelMeasures>& measures, int pageSize) {
+    std::vector<GoalResult> goals;
+    const int count = static_cast<int>(std::min(levels.size(), measures.size()));
+    const int pages = (count + pageSize - 1) / pageSize;
+    auto page = [&](int p) { return "page " + std::to_string(p + 1); };
+
+    if (mode == Mode::Double) {
+        GoalResult g{"both-sets", "both sets needed (no win by one set alone, at any length)", "", {}};
+        for (int i = 0; i < count; ++i)
+            if (measures[i].oneSet != OneSet::NeedsBoth) g.problems.push_back(LevelName(mode, i + 1) + ": " + measures[i].oneSetHow);
+        g.measured = std::to_string(count - static_cast<int>(g.problems.size())) + " of " + std::to_string(count);
+        goals.push_back(std::move(g));
+
+        GoalResult c{"crossings", "colours cross or meet mid-stroke in most levels", "", {}};
+        // The tutorial's two V's only meet at their tips, as it wants them to.
+        int crossing = 0, counted = 0;
+        for (int i = 0; i < count; ++i) {
+            if (IsTutorial(mode, i + 1)) continue;
+            ++counted;
+            crossing += measures[i].colourCrossings > 0 ? 1 : 0;
+        }
+        c.measured = std::to_string(crossing) + " of " + std::to_string(counted);
+        if (counted > 0 && crossing * 2 <= counted) c.problems.push_back(GameModeName(mode) + std::string(": the colours cross in ") + c.measured);
+        goals.push_back(std::move(c));
+    }
+
+    {
+        GoalResult g{"near-copies", "no near copies (90% inside another, adding at most 25%)", "", {}};
+        for (int j = 0; j < count; ++j)
+            for (int i = 0; i < j; ++i)
+                if (NearCopy(levels[i].goal_line, levels[j].goal_line))
+                    g.problems.push_back(LevelName(mode, j + 1) + ": a near copy of level " + std::to_string(i + 1));
+        g.measured = std::to_string(g.problems.size()) + " pairs";
+        goals.push_back(std::move(g));
+    }
+    {
+        GoalResult g{"starts", "no start board more than twice", "", {}};
+        std::map<std::vector<int>, std::vector<int>> starts;
+        for (int i = 0; i < count; ++i) starts[StartKey(levels[i])].push_back(i + 1);
+        std::size_t most = 0;
+        for (const auto& [key, numbers] : starts) {
+            most = std::max(most, numbers.size());
+            if (numbers.size() <= 2) continue;
+            std::string list;
+            for (int n : numbers) list += (list.empty() ? "" : ", ") + std::to_string(n);
+            g.problems.push_back(std::string(GameModeName(mode)) + ": levels " + list + " start from one board");
+        }
+        g.measured = std::to_string(starts.size()) + " starts, one used " + std::to_string(most) + "x";
+        goals.push_back(std::move(g));
+    }
+    {
+        // The tutorial's fixed board stays out of its page's mean and order.
+        GoalResult g{"page-rise", "page means of least bends rise by 0.5 or more", "", {}};
+        double previous = 0;
+        for (int p = 0; p < pages; ++p) {
+            double sum = 0;
+            int n = 0;
+            for (int i = p * pageSize; i < std::min(count, (p + 1) * pageSize); ++i) {
+                if (IsTutorial(mode, i + 1)) continue;
+                sum += measures[i].least;
+                ++n;
+            }
+            const double mean = n ? sum / n : 0;
+            g.measured += (p ? " " : "") + OneDecimal(mean);
+            if (p > 0 && mean < previous + 0.5 - 1e-9)
+                g.problems.push_back(std::string(GameModeName(mode)) + " " + page(p) + ": " + OneDecimal(mean) + " bends on average, " +
+                                     page(p - 1) + " " + OneDecimal(previous));
+            previous = mean;
+        }
+        goals.push_back(std::move(g));
+    }
+    {
+        GoalResult drop{"no-drop", "after level 12 none more than 2 bends below the hardest before", "", {}};
+        GoalResult one{"one-bend", "no one-bend level after level 3", "", {}};
+        int hardest = 0;
+        for (int i = 0; i < count; ++i) {
+            const int least = measures[i].least;
+            if (i >= pageSize && least < hardest - 2)
+                drop.problems.push_back(LevelName(mode, i + 1) + ": " + std::to_string(least) + " bends after a level of " +
+                                        std::to_string(hardest));
+            if (i >= 3 && least <= 1) one.problems.push_back(LevelName(mode, i + 1) + ": one bend");
+            hardest = std::max(hardest, least);
+        }
+        drop.measured = std::to_string(drop.problems.size()) + " levels";
+        one.measured = std::to_string(one.problems.size()) + " levels";
+        goals.push_back(std::move(drop));
+        goals.push_back(std::move(one));
+    }
+    {
+        GoalResult g{"depth-order", "within a page, by depth", "", {}};
+        for (int p = 0; p < pages; ++p) {
+            int last = -1;
+            for (int i = p * pageSize; i < std::min(count, (p + 1) * pageSize); ++i) {
+                if (IsTutorial(mode, i + 1)) continue;
+                if (measures[i].depth < last)
+                    g.problems.push_back(LevelName(mode, i + 1) + ": depth " + std::to_string(measures[i].depth) +
+                                         " after depth " + std::to_string(last));
+                last = std::max(last, measures[i].depth);
+            }
+        }
+        g.measured = std::to_string(g.problems.size()) + " out of order";
+        goals.push_back(std::move(g));
+    }
+    {
+        GoalResult g{"tight", "pages 4-5: median shortest solutions 12 or fewer, none over 100", "", {}};
+        for (int p = 3; p < pages; ++p) {
+            std::vector<int> counts;
+            for (int i = p * pageSize; i < std::min(count, (p + 1) * pageSize); ++i) {
+                counts.push_back(measures[i].solutions);
+                if (measures[i].solutions > kMostSolutions)
+                    g.problems.push_back(LevelName(mode, i + 1) + ": over " + std::to_string(kMostSolutions) + " shortest solutions");
+            }
+            const double median = Median(counts);
+            g.measured += (g.measured.empty() ? "" : ", ") + page(p) + " " + OneDecimal(median);
+            if (median > 12) g.problems.push_back(std::string(GameModeName(mode)) + " " + page(p) + ": a median of " + OneDecimal(median) + " shortest solutions");
+        }
+        goals.push_back(std::move(g));
+    }
+    {
+        GoalResult g{"order", "pages 3-5: order matters in half the levels or more", "", {}};
+        for (int p = 2; p < pages; ++p) {
+            int n = 0, matters = 0;
+            for (int i = p * pageSize; i < std::min(count, (p + 1) * pageSize); ++i, ++n) matters += measures[i].orderMatters ? 1 : 0;
+            g.measured += (g.measured.empty() ? "" : ", ") + page(p) + " " + std::to_string(matters) + "/" + std::to_string(n);
+            if (matters * 2 < n)
+                g.problems.push_back(std::string(GameModeName(mode)) + " " + page(p) + ": order matters in " + std::to_string(matters) +
+                                     " of " + std::to_string(n));
+        }
+        goals.push_back(std::move(g));
+    }
+    {
+        // A mirrored board is a breather in any mode; Normal, whose figures are often symmetric,
+        // is held to at most three a page.
+        GoalResult g{"mirrors", mode == Mode::Normal ? "at most 3 mirrored boards a page" : "mirrored boards a page (reported)", "", {}};
+        for (int p = 0; p < pages; ++p) {
+            int mirrored = 0;
+            for (int i = p * pageSize; i < std::min(count, (p + 1) * pageSize); ++i) mirrored += measures[i].mirroredBoard ? 1 : 0;
+            g.measured += (p ? " " : "") + std::to_string(mirrored);
+            if (mode == Mode::Normal && mirrored > 3)
+                g.problems.push_back(std::string(GameModeName(mode)) + " " + page(p) + ": " + std::to_string(mirrored) + " mirrored boards");
+        }
+        goals.push_back(std::move(g));
+    }
+    {
+        // Reported only: a glyph may be asymmetric, which only an eye can judge.
+        GoalResult g{"symmetric", "symmetric goal figures (reported)", "", {}};
+        int symmetric = 0;
+        for (int i = 0; i < count; ++i) symmetric += measures[i].symmetricGoal ? 1 : 0;
+        g.measured = std::to_string(symmetric) + " of " + std::to_string(count);
+        goals.push_back(std::move(g));
+    }
+    return goals;
+}
+
+}  // namespace levels

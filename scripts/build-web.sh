@@ -8,7 +8,7 @@ scripts/deps.sh --web
 scripts/web-libraries.sh build/web/libs
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # Debian's acorn, for Emscripten's optimiser
 quicksand=$(dirname "$(dpkg -L fonts-quicksand | grep -m1 '/Quicksand-Bold.ttf$')")
-emcmake cmake -S . -B build/web/game -DCMAKE_BUILD_TYPE=Release -DDOTBEND_WEB_LIBS="$PWD/build/web/libs" \
+emcmake cmake -S . -B build/web/game -DCMAKE_BUILD_TYPE=MinSizeRel -DDOTBEND_WEB_LIBS="$PWD/build/web/libs" \
   -DQUICKSAND_DIR="$quicksand" >/dev/null
 rm -f build/web/game/out/dotbend.js  # packs the assets anew
 cmake --build build/web/game --target dotbend -j "${JOBS:-$(nproc)}"

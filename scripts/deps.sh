@@ -10,8 +10,9 @@ if [[ "${1:-}" == "--test" ]]; then
              python3)
 fi
 if [[ "${1:-}" == "--web" ]]; then
-  # The browser version and its test in headless Chromium (node and npm may come from elsewhere).
-  packages+=(emscripten node-acorn chromium)
+  # The browser version and its tests in headless Chromium and Firefox (node and npm may come
+  # from elsewhere).
+  packages+=(emscripten node-acorn chromium firefox-esr)
   command -v npm >/dev/null || packages+=(npm)
 fi
 

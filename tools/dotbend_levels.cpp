@@ -1,5 +1,5 @@
 // dotbend_levels: make, solve, check and look at the game's levels.
-//   generate  --mode M --bends K [--count N] [--seed N] [--out DIR] [--picture NAME] [--order-matters]
+//   generate  --mode M --bends K [--count N] [--seed N] [--out DIR] [--picture NAME | --from FILE] [--order-matters]
 //                                                 candidate levels of K bends (0: any), written to DIR/<mode>
 //   curate    --mode M LIST                       the mode's levels, in order, from the files LIST names
 //   solve     FILE... [--nodes N]                 least bends of level files, with a solution
@@ -45,7 +45,8 @@ struct Options {
     int count = 60;
     int bends = 0;
     std::string out = "build/candidates";
-    std::string picture;  // generate: Copy levels of this picture only
+    std::string picture;  // generate: levels of this picture only
+    std::string from;     // generate: levels cut from this level file's goal figure
     bool orderMatters = false;  // generate: write only levels where some order of the hint's bends is refused
     std::uint64_t nodes = 20'000'000;
     bool check = false;
@@ -54,7 +55,7 @@ struct Options {
 
 int Usage() {
     std::cerr << "usage: dotbend_levels generate|curate|solve|verify|goals|measure|manifest|show|sheet [options] [files]\n"
-                 "  --levels DIR --manifest FILE --mode Normal|Copy|Double|all --bends K --seed N --count N --out DIR --picture NAME\n"
+                 "  --levels DIR --manifest FILE --mode Normal|Copy|Double|all --bends K --seed N --count N --out DIR --picture NAME --from FILE\n"
                  "  --order-matters (generate: only levels where some order of the bends is refused)\n"
                  "  --nodes N --check --jobs N\n";
     return 2;
@@ -79,6 +80,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         else if (arg == "--bends") { if (!value(v)) return false; o.bends = std::atoi(v.c_str()); }
         else if (arg == "--out") { if (!value(o.out)) return false; }
         else if (arg == "--picture") { if (!value(o.picture)) return false; }
+        else if (arg == "--from") { if (!value(o.from)) return false; }
         else if (arg == "--nodes") { if (!value(v)) return false; o.nodes = std::strtoull(v.c_str(), nullptr, 10); }
         else if (arg == "--check") o.check = true;
         else if (arg == "--order-matters") o.orderMatters = true;
@@ -409,6 +411,26 @@ int Generate(const Options& o) {
     fs::create_directories(folder);
     bool written = true;
     int number = 0;
+    std::vector<Picture> from;
+    if (!o.picture.empty()) {
+        for (const Picture& p : CopyPictures())
+            if (p.name == o.picture) from.push_back(p);
+        if (from.empty()) {
+            std::cerr << o.picture << ": no such picture\n";
+            return 2;
+        }
+    }
+    if (!o.from.empty()) {
+        std::string error;
+        const auto level = ReadLevel(o.from, error);
+        if (!level) {
+            std::cerr << o.from << ": " << error << "\n";
+            return 1;
+        }
+        Picture figure{fs::path(o.from).stem().string(), {}};
+        for (const Segment& s : level->goal_line) figure.strokes.push_back({s.pc1, s.pc2});
+        from.push_back(figure);
+    }
     const int made = GenerateCandidates(mode, o.bends, o.count, o.seed, limits, [&](const GeneratedLevel& level) {
         if (o.orderMatters && level.depth.orderShare >= 1) return;
         const fs::path path = folder / ("b" + std::to_string(o.bends) + "_s" + std::to_string(o.seed) + "_" +
@@ -419,7 +441,7 @@ int Generate(const Options& o) {
             return;
         }
         std::cout << MeasuredLine(mode, path.string(), level) << "\t" << level.name << std::endl;
-    }, o.picture);
+    }, from);
     if (made < o.count) std::cerr << GameModeName(mode) << ": " << made << " of " << o.count << " levels found\n";
     if (!written) return 1;
     return 0;

@@ -2,6 +2,7 @@
 // recordings and replays; then the files asked for at exit.
 #include "app/GameRun.h"
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -9,6 +10,7 @@
 
 #include "app/ExitStatus.h"
 #include "app/FrameDriver.h"
+#include "app/Interruption.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "platform/core/Engine.h"
@@ -71,9 +73,11 @@ int LoadRunPlan(const Options& options, RunPlan& plan, std::string* error) {
     return kExitDone;
 }
 
-std::unique_ptr<SettingsStore> MakeSettingsStore(const std::filesystem::path& dataFolder, const RunPlan& plan) {
-    if (!plan.replay) return std::make_unique<FileSettingsStore>(dataFolder / "settings.json");
+std::unique_ptr<SettingsStore> MakeSettingsStore(const std::optional<std::filesystem::path>& dataFolder,
+                                                 const RunPlan& plan) {
+    if (!plan.replay && dataFolder) return std::make_unique<FileSettingsStore>(*dataFolder / "settings.json");
     auto store = std::make_unique<MemorySettingsStore>();
+    if (!plan.replay) return store;
     for (const auto& [key, value] : plan.replay->settings) {
         if (const auto* text = std::get_if<std::string>(&value))
             store->SetString(key, *text);
@@ -98,7 +102,7 @@ int RunGame(Engine& engine, SdlBackend* window, const Log::Sink& log, const Opti
     int status = kExitDone;
     if (!options.automated()) {
         engine.Boot(kFirstScene);
-        engine.Run(options.frames, options.headless);
+        engine.Run(options.frames, options.headless, [] { return Interruption() != 0; });
     } else {
         FrameDriver driver(engine, window != nullptr);
         RecordingWriter writer;
@@ -142,6 +146,10 @@ int RunGame(Engine& engine, SdlBackend* window, const Log::Sink& log, const Opti
     if (!options.screenshot.empty() && !shot(options.screenshot, &error)) {
         std::cerr << "dotbend: " << error << '\n';
         if (status == kExitDone) status = kExitFailure;
+    }
+    if (const int signal = Interruption()) {
+        std::cerr << "dotbend: cut short by " << (signal == SIGINT ? "SIGINT" : "SIGTERM") << '\n';
+        status = kExitCutShort + signal;
     }
     return status;
 }

@@ -30,6 +30,7 @@ const char* KindName(PointerEvent::Kind kind) {
         case PointerEvent::Kind::Down: return "down";
         case PointerEvent::Kind::Move: return "move";
         case PointerEvent::Kind::Up: return "up";
+        case PointerEvent::Kind::Cancel: return "cancel";
     }
     return "?";
 }
@@ -191,6 +192,7 @@ constexpr std::pair<std::string_view, Problem (*)(std::istringstream&, const std
     {"down", PointerEventOf<PointerEvent::Kind::Down>},
     {"move", PointerEventOf<PointerEvent::Kind::Move>},
     {"up", PointerEventOf<PointerEvent::Kind::Up>},
+    {"cancel", PointerEventOf<PointerEvent::Kind::Cancel>},
 };
 
 Problem Frame(LineReader& l) {

@@ -111,6 +111,12 @@ Problem PointerAt(const Line& l, ScriptCommand& c) {
     return std::nullopt;
 }
 
+Problem Blur(const Line& l, ScriptCommand& c) {
+    if (l.operands() != 0) return "blur takes nothing after it";
+    c.kind = K::Blur;
+    return std::nullopt;
+}
+
 Problem Pointer(const Line& l, ScriptCommand& c) {
     if (l.operands() != 1 || (l.w[1] != "touch" && l.w[1] != "mouse")) return "pointer needs touch or mouse";
     c.kind = K::Pointer;
@@ -151,6 +157,7 @@ constexpr std::pair<std::string_view, Problem (*)(const Line&, ScriptCommand&)> 
     {"up", PointerAt<K::Up>},
     {"tap", PointerAt<K::Tap>},
     {"doubletap", PointerAt<K::DoubleTap>},
+    {"blur", Blur},
     {"pointer", Pointer},
     {"key", KeyPress},
     {"dump", FileCommand<K::Dump>},

@@ -6,6 +6,7 @@
 //   drag A B C | drag A B X Y                 bend segment A-B onto main dot C, or let go at X Y
 //   down X Y | move X Y | up X Y | tap X Y | doubletap X Y
 //   pointer touch | pointer mouse             what the pointer commands after it emulate (touch at first)
+//   blur                                      the window loses the input (focus, minimising)
 //   key NAME                                  Escape, Return, Z, AC Back
 //   dump FILE | shot FILE                     the state JSON, a PNG (with a window)
 #pragma once
@@ -21,7 +22,7 @@
 #include "platform/input/Input.h"
 
 struct ScriptCommand {
-    enum class Kind { Frames, Press, PressIf, DragToDot, DragToPoint, Down, Move, Up, Tap, DoubleTap, Key, Dump, Shot, Pointer };
+    enum class Kind { Frames, Press, PressIf, DragToDot, DragToPoint, Down, Move, Up, Tap, DoubleTap, Key, Dump, Shot, Pointer, Blur };
     Kind kind = Kind::Frames;
     int line = 0;      // 1-based line of the script
     std::string text;  // the line as written, without its comment

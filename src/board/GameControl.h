@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/KeyboardMoves.h"
 #include "board/LineType.h"
 #include "board/UndoModule.h"
 #include "platform/core/Component.h"
@@ -91,6 +92,8 @@ public:
     // ---- level set-up and teardown (GameControlSetUp.cpp)
     void StartNewLevel();
     void NextLevel();
+    // "Level 12" in the top bar, in the current language.
+    void ShowLevelLabel();
     void RestartLevel();
     // The player has left the board for the menu: what the level's build or win still had
     // pending (the card slide's lay-out and tutorial, the win wait) is dropped.
@@ -110,8 +113,11 @@ public:
     // drag point under it; none for a mouse, whose pointer hides nothing.
     Vector3 DragOffset() const;
     // The segment of the active type that a press at this world point picks (LinePick), or
-    // nullptr when the press is on no such segment's touch area.
+    // nullptr when the press is on no such segment's touch area or on a segment springing
+    // back (where it is drawn, or where it comes to rest): it goes to no segment under it.
     Line* LineAtPress(Vector2 world) const;
+    // The pick-up of a segment: it is held until the device that picked it lets it go.
+    void HoldLine(Line* line);
 
     // ---- keyboard play (GameControlKeyboard.cpp): Tab and Shift+Tab pick the active set's
     // segments in turn, the arrows move the drag point from dot to dot, Enter or Space drops,
@@ -178,6 +184,10 @@ private:
     // Ends a drag in progress with the segment springing back.
     void CancelDrag();
     void SwitchLineTypeOnDoubleTap();
+    // Counts the double taps of this frame that are the board's: a press on a control is that
+    // control's, and is neither tap of a double tap.
+    void NotePresses();
+    bool PressOnControl(Vector2 screen);
     void SwitchLineType();
     void KeyboardPlay();
     void PickByKeyboard(int step);
@@ -197,10 +207,18 @@ private:
 
     Vector3 cardRest_;               // where the running or last card slide ends
     bool releaseCandidate_ = false;  // the drag point sits on a dot other than the segment's ends
+    // The held segment's drag has left the spot it was picked at: a press and lift in one spot
+    // is a tap, never a bend.
+    bool dragMoved_ = false;
+    Vector2 dragStart_;          // where the pointer that picked it went down, in world units
+    int64_t holdFrame_ = -1;     // the frame it was picked in
+    bool lastPressOnControl_ = false;  // the latest press of any pointer was on a control
+    int boardDoubleTaps_ = 0;    // this frame's double taps that belong to the board
     // A drag the keyboard leads: its drag point (a dot, or the segment's middle at the pick).
     std::optional<Vector3> keyboardPoint_;
     bool keyboardDrop_ = false;    // Enter or Space: the release of this frame
-    int tabIndex_ = -1;            // the last segment Tab picked, in the active set's order
+    // Where the last segment Tab picked stands in reading order; none since the level's build.
+    std::optional<KeyboardMoves::ReadingKey> tabPlace_;
     int64_t escapeFrame_ = -1;     // the frame Escape cancelled a drag
     bool isWinning_ = false;
     RoutineHandle winCrt_;       // the win wait of the board on the card; a build stops it

@@ -49,8 +49,9 @@ bool GameControl::BarControlsLive() {
     // Only in play: after the last level's Next the bar stays in view while the menu slides
     // in, and a restart then would build a level that does not exist. Not during the win
     // wait either: the figure being lit is the win the popup pays for, so it stands.
+    // Nor while a segment is held: the device holding it lets it go, not another one's press.
     return GameFlow::State() == GameState::Playing && !TutorialRunning() &&
-           !(instance && instance->isWinSequenceRunning());
+           !(instance && (instance->isWinSequenceRunning() || instance->selectedLine));
 }
 
 bool GameControl::TutorialRunning() {
@@ -147,14 +148,13 @@ void GameControl::LeaveLevel() {
     StopCoroutine(winCrt_);
     StopCoroutine(tutorialCrt_);
     isWinning_ = false;
-    // The win's dark layer belongs to the board it lit, whichever way the player leaves it.
-    if (blackLayer) blackLayer->SetActive(false);
 }
 
 void GameControl::ClearOldLevel() {
     // The old board's pending lay-out, win wait and tutorial end with it.
     LeaveLevel();
     canClickLine = true;
+    tabPlace_.reset();
     midPoint->position(kMarkerParked);
     crossSprite->transform().position(kMarkerParked);
     listUndoModuleInitLine1.clear();
@@ -188,7 +188,11 @@ void GameControl::ClearOldLevel() {
         GameConfig::mainColor2 = GameConfig::instance->listLineColors[1];
     }
     midPointRender->color(GameConfig::mainColor);
-    tLevel->text = LanguageManager::GetText(LanguageKey::level) + std::to_string(gameData.currentLevel);
+    ShowLevelLabel();
+}
+
+void GameControl::ShowLevelLabel() {
+    if (tLevel) tLevel->text = LanguageManager::GetText(LanguageKey::level) + std::to_string(gameData.currentLevel);
 }
 
 void GameControl::InitGoalLines() {

@@ -28,6 +28,19 @@ void Line::OnMouseDown() {
 }
 
 LinePick::TouchArea Line::touchArea() const {
+    const std::vector<LinePick::TouchArea> areas = AreasAlong(col->points);
+    // Before its first straight frame the collider has no points and holds no press.
+    if (areas.empty()) return {{9999, 9999}, {9999, 9999}, 0};
+    return {areas.front().end1, areas.back().end2, areas.front().radius};
+}
+
+std::vector<LinePick::TouchArea> Line::drawnAreas() const {
+    std::vector<Vector2> drawn;
+    for (const Vector3& p : pointList) drawn.push_back({p.x, p.y});
+    return AreasAlong(drawn);
+}
+
+std::vector<LinePick::TouchArea> Line::AreasAlong(const std::vector<Vector2>& points) const {
     const Transform& t = transform();
     auto toWorld = [&](Vector2 p) {
         const Vector3 w = t.TransformPoint({p.x, p.y, 0});
@@ -35,9 +48,9 @@ LinePick::TouchArea Line::touchArea() const {
     };
     const Vector3 s = t.lossyScale();
     const float radius = col->edgeRadius * std::max(std::abs(s.x), std::abs(s.y));
-    // Before its first straight frame the collider has no points and holds no press.
-    if (col->points.size() < 2) return {{9999, 9999}, {9999, 9999}, 0};
-    return {toWorld(col->points.front()), toWorld(col->points.back()), radius};
+    std::vector<LinePick::TouchArea> areas;
+    for (std::size_t i = 1; i < points.size(); ++i) areas.push_back({toWorld(points[i - 1]), toWorld(points[i]), radius});
+    return areas;
 }
 
 void Line::PickUp() {
@@ -60,8 +73,7 @@ void Line::PickUp() {
     point2 = pc2->transform().position();
     isBeizer = false;
     haveMidPoint = true;
-    board->canClickLine = false;
-    board->selectedLine = RefTo(this);
+    board->HoldLine(this);
 }
 
 void Line::OnMouseRelease(bool createNewLine) {

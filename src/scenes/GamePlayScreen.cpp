@@ -23,6 +23,7 @@
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/TableText.h"
 
 namespace {
 
@@ -94,6 +95,8 @@ void BuildTopBar(Engine& engine, GameControl& board, Transform& canvas) {
     pause->gameObject()->AddComponent<HandlerTag>("PauseButton");
 
     board.tLevel = SceneKit::Label(engine, top->transform(), "tLevel", {0, 0}, {560, 120}, "", 64, Palette::kTextLight, true);
+    GameControl* shown = &board;
+    OnLanguageChange(*board.tLevel->gameObject(), [shown] { shown->ShowLevelLabel(); });
 
     // The coin counter; on the board it opens the hint shop, which its "+" tells.
     Image* coins = SceneKit::Panel(engine, top->transform(), "Coins", {360, 0}, {280, 100}, kBarTint, 50);

@@ -10,6 +10,7 @@
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/TableText.h"
 #include "tutorial/TutorialControl.h"
 
 namespace {
@@ -74,6 +75,7 @@ TutorialControl* BuildTutorialOverlay(Engine& engine) {
     tutorial->notice = SceneKit::Label(engine, card->transform(), "Notice", {0, 0}, {920, 170}, "", 40,
                                        Palette::kTextDark, true);
 
+    OnLanguageChange(*tutorial->gameObject(), [tutorial] { tutorial->ShowStepTexts(); });
     canvas->gameObject()->SetActive(false);
     return tutorial;
 }

@@ -106,8 +106,8 @@ void TutorialControl::SetUpStep(int step, const StepSetup& setup) {
         pc1 = GetPoinCellByID(setup.pc1);
         pc2 = GetPoinCellByID(setup.pc2);
     }
-    if (notice) notice->text = LanguageManager::GetText(setup.key);
-    ShowKeyHint(setup);
+    shown_ = setup;
+    ShowStepTexts();
     if (setup.introduction) {
         Invoke(kIncreaseCall, [this] { IncreaseTutorialStep(); }, kIntroductionTime);
         SetTutorialHand(false);
@@ -121,6 +121,12 @@ void TutorialControl::SetUpStep(int step, const StepSetup& setup) {
         Log::Error("TutorialControl: step " + std::to_string(step) + " names a dot the board does not have");
     }
     SetTutorialHand(setup.hand);
+}
+
+void TutorialControl::ShowStepTexts() {
+    if (!haveTutorial) return;
+    if (notice) notice->text = LanguageManager::GetText(shown_.key);
+    ShowKeyHint(shown_);
 }
 
 void TutorialControl::ShowKeyHint(const StepSetup& setup) {
@@ -146,7 +152,9 @@ void TutorialControl::ShowKeyHint(const StepSetup& setup) {
     }
     keyHintText->text = keys;
     keyHint->gameObject()->SetActive(!keys.empty());
-    keyHint->rectTransform()->sizeDelta = {kKeyHintPad + kKeyHintPerEm * GuessEms(keys), kKeyHintHeight};
+    const float width = kKeyHintPad + kKeyHintPerEm * GuessEms(keys);
+    keyHint->rectTransform()->sizeDelta = {width, kKeyHintHeight};
+    keyHintText->rectTransform()->sizeDelta = {width - kKeyHintPad / 2, kKeyHintHeight};
     keyHint->transform().position({at.x, at.y, 0});
 }
 

@@ -36,6 +36,8 @@ public:
     void StartTutorial(GameMode mode) override;
     // Called by name 2 s after Normal step 0 is set up.
     void IncreaseTutorialStep() { ++tutorialStep; }
+    // Writes the step's notice and keys anew, in the language now current.
+    void ShowStepTexts();
     void SetTutorialHand(bool isShow);
     // The main-card dot with this id, or nullptr.
     PointCell* GetPoinCellByID(int id) const;
@@ -70,6 +72,7 @@ private:
     // The keys that make the step's move: Tab, the arrow towards the target and Enter for a
     // bend; S for Double's switch of sets; none during the introduction.
     void ShowKeyHint(const StepSetup& setup);
+    StepSetup shown_{};  // the step set up last
     void Finish();
     Vector3 DotPosition(int id) const;
     // Where a pass of the hand ends: where the pointer in use lets go so that the drag point

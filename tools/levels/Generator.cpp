@@ -279,17 +279,15 @@ ManifestEntry EntryFor(Mode mode, int number, const GeneratedLevel& level) {
 }
 
 int GenerateCandidates(Mode mode, int bends, int count, std::uint64_t seed, const SolveLimits& limits,
-                       const std::function<void(const GeneratedLevel&)>& found, const std::string& picture) {
+                       const std::function<void(const GeneratedLevel&)>& found, const std::vector<Picture>& from) {
     Rng rng(seed * 3 + static_cast<std::uint64_t>(mode));
     int made = 0;
     std::set<std::vector<int>> puzzles, figures;
-    std::vector<Picture> pictures = CopyPictures();
-    if (!picture.empty()) std::erase_if(pictures, [&](const Picture& p) { return p.name != picture; });
-    if (pictures.empty()) return 0;
+    const std::vector<Picture>& pictures = from.empty() ? CopyPictures() : from;
     const int attempts = 400 * count;
     for (int attempt = 0; attempt < attempts && made < count; ++attempt) {
         std::optional<GeneratedLevel> level;
-        if (mode == Mode::Copy || !picture.empty()) {
+        if (mode == Mode::Copy || !from.empty()) {
             const Picture& picture = pictures[static_cast<std::size_t>(rng.Below(static_cast<int>(pictures.size())))];
             Segments figure;
             for (const auto& stroke : picture.strokes)

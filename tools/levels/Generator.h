@@ -62,10 +62,10 @@ std::optional<GeneratedLevel> LevelFromGrownFigure(Mode mode, int bends, bool sy
 // Up to count distinct levels of a mode whose exact drawing takes exactly `bends` bends, from one
 // seed, each handed to found as soon as it is made (a long run can be watched and stopped); the
 // shipped levels are chosen from such candidates (dotbend_levels curate).
-// A bends of 0 keeps levels of any count; a picture name makes every level from that one picture
-// (in Double its chains are shared out over the two colours).
+// A bends of 0 keeps levels of any count. Given pictures, every level is cut from one of them, in
+// any mode (in Double the chains are shared out over the two colours).
 int GenerateCandidates(Mode mode, int bends, int count, std::uint64_t seed, const SolveLimits& limits,
-                       const std::function<void(const GeneratedLevel&)>& found, const std::string& picture = {});
+                       const std::function<void(const GeneratedLevel&)>& found, const std::vector<Picture>& from = {});
 
 ManifestEntry EntryFor(Mode mode, int number, const GeneratedLevel& level);
 

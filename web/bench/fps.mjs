@@ -4,16 +4,11 @@
 // during a drag and during the board's slide, the main thread's busy share on the idle menu,
 // and the bytes a first and a return visit transfer.
 //   node web/bench/fps.mjs SITE-FOLDER BARE-FOLDER [RUNS]   (scripts/bench-web.sh runs it)
-import fs from "node:fs";
-import os from "node:os";
-import path from "node:path";
-import puppeteer from "puppeteer-core";
 import { serve } from "../serve.mjs";
+import { launch, sleep } from "../test/harness.mjs";
 
 const [site = "build/web/site", bare = "build/web/game/bench", runsText = "3"] = process.argv.slice(2);
 const runs = Number(runsText);
-const chromium = process.env.CHROMIUM ?? "/usr/bin/chromium";
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 // Frame intervals from the page's own animation frames, and the main thread's task time, over
@@ -36,11 +31,7 @@ async function measure(page, client, during) {
 }
 
 async function withBrowser(work) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "dotbend-bench-"));
-  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`];
-  if (process.getuid?.() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
+  const { browser, close } = await launch();
   try {
     const page = await browser.newPage();
     await page.setViewport(phone);
@@ -52,8 +43,7 @@ async function withBrowser(work) {
     const transferred = () => { const b = bytes; bytes = 0; return b; };
     return await work(page, client, transferred);
   } finally {
-    await browser.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    await close();
   }
 }
 

@@ -19,7 +19,7 @@ Input::Finger* Input::FingerOf(int deviceId) {
 }
 
 void Input::BeginFrame(const Time& time) {
-    pressedThisFrame_ = releasedThisFrame_ = false;
+    pressedThisFrame_ = releasedThisFrame_ = lostThisFrame_ = false;
     // Touches that ended last frame are gone and free their numbers; the others rest unless
     // an event moves them. A touch that began and ended in one frame reports its end now.
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
@@ -47,6 +47,7 @@ void Input::BeginFrame(const Time& time) {
             case PointerEvent::Kind::Down: Press(e, time.unscaledTime()); break;
             case PointerEvent::Kind::Move: Move(e); break;
             case PointerEvent::Kind::Up: Release(e); break;
+            case PointerEvent::Kind::Cancel: LoseAll(); break;
         }
     }
     queued_.clear();
@@ -82,6 +83,20 @@ void Input::Move(const PointerEvent& e) {
         t->position = e.position;
         if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
     }
+}
+
+void Input::LoseAll() {
+    for (Finger& f : fingers_) {
+        if (f.up) continue;
+        f.up = true;
+        if (Touch* t = TouchOf(f.slot)) t->phase = TouchPhase::Canceled;
+    }
+    held_ = false;
+    keysHeld_.clear();
+    lostThisFrame_ = true;
+    // The next press starts a new tap count: it is no second tap of one before the loss.
+    lastTapCount_ = 0;
+    lastPressTime_ = -1e9;
 }
 
 void Input::Release(const PointerEvent& e) {

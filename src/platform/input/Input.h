@@ -21,7 +21,9 @@ struct Touch {
 };
 
 struct PointerEvent {
-    enum class Kind { Down, Move, Up } kind;
+    // Cancel: the window lost the input (focus, minimising): every pointer and key is let go
+    // without a release, as their own ups may never come.
+    enum class Kind { Down, Move, Up, Cancel } kind;
     // The device's own finger number (the mouse is 0); Input maps it to a Touch::fingerId.
     int fingerId = 0;
     Vector2 position;  // screen pixels, y down
@@ -47,6 +49,8 @@ public:
     bool GetMouseButton() const { return held_; }
     bool GetMouseButtonDown() const { return pressedThisFrame_; }
     bool GetMouseButtonUp() const { return releasedThisFrame_; }
+    // The window lost the input this frame: what was held is gone, released nowhere.
+    bool inputLost() const { return lostThisFrame_; }
     // The player points with a mouse: the last pointer event came from one. A finger (or no
     // event yet) makes it false.
     bool usingMouse() const { return usingMouse_; }
@@ -87,6 +91,7 @@ private:
     void Press(const PointerEvent& e, double now);
     void Move(const PointerEvent& e);
     void Release(const PointerEvent& e);
+    void LoseAll();
     Touch* TouchOf(int slot);
     Finger* FingerOf(int deviceId);
 
@@ -97,6 +102,7 @@ private:
     std::vector<int> endNextFrame_;  // slots that began and ended in one frame
     Vector2 mousePosition_, pressPosition_, releasePosition_;
     bool held_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false, usingMouse_ = false;
+    bool lostThisFrame_ = false;
     std::vector<Touch> touches_;
     double lastPressTime_ = -1e9;
     Vector2 lastPressPosition_;

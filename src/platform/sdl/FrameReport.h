@@ -22,4 +22,5 @@ struct TextPlacement {
     int layer = 0;
     PixelRect box, block;
     bool shortened = false;
+    bool clipped = false;  // shown only inside a scrolled view's window
 };

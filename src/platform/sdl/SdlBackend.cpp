@@ -92,6 +92,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, st
     ApplyAppId(config.appId);
 
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    // SIGINT and SIGTERM are the program's to handle (SDL would turn them into a plain quit).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(NoDisplayMessage(SDL_GetError()));
     backend->videoStarted_ = true;
     backend->imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
@@ -182,6 +184,7 @@ bool SdlBackend::PumpEvents(Engine& engine) {
             presentNeeded_ = true;  // exposed, resized, restored: the window needs its picture again
             if (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 NoteWindowedPlace();
+            FeedSdlEvent(event, engine.input(), scale);
             break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F11) {

@@ -268,7 +268,7 @@ int Goals(const Options& o) {
     for (const auto& [id, goal] : rows) {
         std::cout << "| " << goal << " |";
         for (const ModeGoals& m : modes) {
-            const auto g = std::find_if(m.goals.begin(), m.goals.end(), [&](const GoalResult& r) { return r.id == id; });
+            const auto g = std::find_if(m.goals.begin(), m.goals.end(), [&id = id](const GoalResult& r) { return r.id == id; });
             if (g == m.goals.end()) std::cout << " - |";
             else std::cout << " " << g->measured << (g->problems.empty() ? " (met)" : " (missed)") << " |";
         }

@@ -29,5 +29,5 @@ struct GameData {
 // The one copy, which lives as long as the process.
 extern GameData gameData;
 
-// Writes dataSave under "Data" and flushes the settings store.
+// Writes dataSave under "Data", flushes the settings store, and reads back what it holds.
 void SaveGameData();

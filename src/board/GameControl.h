@@ -16,6 +16,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Math.h"
+#include "rules/Board.h"
 
 class Button;
 class GameObject;
@@ -135,13 +136,15 @@ public:
     bool LineAIsPartOfLineB(const PointCell* pcA1, const PointCell* pcA2, const PointCell* pcB1,
                             const PointCell* pcB2) const;
     Vector3 CrossPoint(Vector3 p1, Vector3 p2, Vector3 pCheck1, Vector3 pCheck2) const;
-    // The same for four dots of the main card, decided on the exact grid of their ids and
-    // placed on the card: the dots' world positions carry the card's offset, whose rounding
-    // would turn a partial overlap along one line into a crossing.
-    Vector3 CrossPoint(const PointCell* p1, const PointCell* p2, const PointCell* pCheck1,
-                       const PointCell* pCheck2) const;
     // The main dot at a world position, or nullptr.
     PointCell* DotAt(Vector3 position) const;
+    // The board as the rules see it: each set's segments in listLine's order, and the goal.
+    rules::Board boardModel() const;
+    std::vector<rules::Segment> goalModel() const;
+    // What the rules say of a drop of `line` onto main dot `target`: the segment of its set that
+    // a leg would meet (on the card-local grid), and whether the drop bends.
+    std::optional<rules::Blocker> BendBlocker(const Line& line, int target) const;
+    rules::Refusal DropRefusal(const Line& line, int target) const;
     void CheckWin2();
     // The level on the board has been won and its win sequence started (the 2-s wait, then
     // the win popup); a further winning bend starts no second one. Cleared by the next build.
@@ -161,6 +164,8 @@ public:
     void Undo();
     // The undo list of a set: bends of init_line_2 segments go to the second, all others to the first.
     std::vector<UndoModule>& UndoListOf(LineType type);
+    // Appends the undo record of a bend about to be made, from the board before it.
+    void RecordBend(const rules::Move& move);
 
     // ---- hints (GameControlHint.cpp)
     void Hint();
@@ -193,7 +198,7 @@ private:
     void PickByKeyboard(int step);
     void MoveKeyboardPoint(Vector3 direction);
     void RefreshCounters();
-    void RestoreDotAfterUndo(const UndoModule& r);
+    void RestoreDotAfterUndo(PointCell& dot, bool shown);
     // Starts level 1's tutorial once no full-screen ad covers the board.
     void StartTutorialWhenSeen();
     void StartTutorialNow();

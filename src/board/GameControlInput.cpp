@@ -87,9 +87,7 @@ void GameControl::ReleaseSelectedLine() {
     Line* line = selectedLine.get();
     if (!line) return;
 
-    // The legs are judged where the finger is lifted: the drag point has just moved there, and
-    // the segment's own crossing test may not have run since.
-    line->FindCrossing();
+    // Whether the drop bends, the rules decide in OnMouseRelease at the dot it is lifted over.
     bool flag = releaseCandidate_ && dragMoved_;
     if (TutorialGate* t = tutorial(); t && t->haveTutorial) {
         if (nearestPointCell != t->pcTarget) {

@@ -21,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "rules/Board.h"
 #include "texts/LanguageManager.h"
 
 namespace {
@@ -29,8 +30,9 @@ constexpr float kGoalLineWidth = 0.1f;
 constexpr int kGoalLineOrder = 2;
 const Vector3 kMarkerParked{20, 0, 0};
 const char* const kInterstitialCounterKey = "Count";
-const Vector3 kCardRestAtStart{0, -0.3f, 0};
-const Vector3 kCardRestAtNext{0, -0.78f, 0};
+// Where the card rests for play; the level tools check the picks of every hint at these.
+constexpr Vector3 kCardRestAtStart = rules::kCardAtStart;
+constexpr Vector3 kCardRestAtNext = rules::kCardAtNext;
 }  // namespace
 
 const char* const GameControl::kCardSlide = "CardSlide";

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/BoardRules.h"
+#include "rules/Board.h"
 
 namespace KeyboardMoves {
 
@@ -29,8 +29,8 @@ int ArrowStep(Vector3 from, Vector3 direction, const std::vector<Vector3>& dots)
 }
 
 ReadingKey ReadingPlace(int a, int b) {
-    const int rows = a / BoardRules::kGridSize + b / BoardRules::kGridSize;
-    const int columns = a % BoardRules::kGridSize + b % BoardRules::kGridSize;
+    const int rows = a / rules::kGridSize + b / rules::kGridSize;
+    const int columns = a % rules::kGridSize + b % rules::kGridSize;
     return {rows, columns, std::min(a, b), std::max(a, b)};
 }
 

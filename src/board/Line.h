@@ -61,8 +61,8 @@ public:
     // The same reach around each piece of the segment as it is drawn now (bent, or curved
     // while it springs back).
     std::vector<LinePick::TouchArea> drawnAreas() const;
-    // Ends a drag: bends the segment onto the nearest dot when createNewLine holds and no leg
-    // crosses, springs it back otherwise.
+    // Ends a drag: bends the segment onto the nearest dot when createNewLine holds and the rules
+    // refuse nothing there (GameControl::DropRefusal), springs it back otherwise.
     void OnMouseRelease(bool createNewLine);
     // End of the spring-back.
     void OnEndMouseUp();

@@ -2,14 +2,14 @@
 // spot the drag point can be on, wherever the card sits, and Tab's reading order.
 #include <gtest/gtest.h>
 
-#include "board/BoardRules.h"
 #include "board/KeyboardMoves.h"
+#include "rules/Board.h"
 
 namespace {
 
-using BoardRules::DotPosition;
-using BoardRules::kDotCount;
-using BoardRules::kGridSize;
+using rules::DotPosition;
+using rules::kDotCount;
+using rules::kGridSize;
 
 // The dot an arrow should reach, on the exact grid in half spacings: at least a quarter spacing
 // ahead, no farther aside than ahead, the least ahead plus twice aside, the lower id among equals.
@@ -35,7 +35,7 @@ TEST(KeyboardMoves, AnArrowReachesTheDotInItsDirectionFromEveryMiddleAndDot) {
     };
     const Arrow arrows[] = {{"Up", {0, 1, 0}, 1, 0}, {"Down", {0, -1, 0}, -1, 0}, {"Left", {-1, 0, 0}, 0, -1},
                             {"Right", {1, 0, 0}, 0, 1}};
-    for (const Vector3 card : {Vector3{}, BoardRules::kCardAtStart, BoardRules::kCardAtNext}) {
+    for (const Vector3 card : {Vector3{}, rules::kCardAtStart, rules::kCardAtNext}) {
         std::vector<Vector3> dots;
         for (int id = 0; id < kDotCount; ++id) dots.push_back(DotPosition(id, card));
         for (int a = 0; a < kDotCount; ++a) {

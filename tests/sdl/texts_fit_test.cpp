@@ -178,15 +178,17 @@ TEST_P(TextsFit, OnEveryScreen) {
     Check("tutorial");
     Seconds(2.5f);
     Check("tutorial-keys");
+    GameManager::gameState(GameState::Pause);
+    Seconds(1.0f);
+    Check("pause-tutorial");
+    Press("Menu");
+    Seconds(2.0f);
 
-    GameManager::currentLevel = 16;
-    GameManager::gameState(GameState::Win);
-    Seconds(1.5f);
-    Check("win");
-    Press("Next");
+    Press("GotoSelectLevel", "0");
+    Seconds(1.0f);
+    Press("OnClick", "17");
     Seconds(4.0f);
     Check("board");
-
     GameManager::gameState(GameState::Pause);
     Seconds(1.0f);
     Check("pause");
@@ -199,6 +201,15 @@ TEST_P(TextsFit, OnEveryScreen) {
     Press("ShowVideo");
     Seconds(0.5f);
     Check("rewarded-video");
+    Press("CloseAd");  // closed early: the shop stays
+    Seconds(1.0f);
+    Press("Close");
+    Seconds(1.2f);
+
+    // The win card as a first win shows it.
+    GameManager::gameState(GameState::Win);
+    Seconds(1.5f);
+    Check("win");
 }
 
 std::vector<std::string> Languages() {

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "levels/GameLoad.h"
-#include "levels/Rules.h"
+#include "levels/LevelChecks.h"
 #include "levels/Solver.h"
 #include "levels/Symmetry.h"
 
@@ -208,7 +208,11 @@ std::vector<std::string> VerifyAll(const std::string& levelDataDir, const Manife
         }
         CheckDifficulty(mode, difficulty, errors);
         for (const GoalResult& goal : GoalsOf(mode, levels, manifest, options)) {
-            if (std::find(options.reportedGoals.begin(), options.reportedGoals.end(), goal.id) != options.reportedGoals.end()) continue;
+            const auto& reported = options.reportedGoals;
+            const std::string modeGoal = std::string(GameModeName(mode)) + ":" + goal.id;
+            if (std::find(reported.begin(), reported.end(), goal.id) != reported.end() ||
+                std::find(reported.begin(), reported.end(), modeGoal) != reported.end())
+                continue;
             errors.insert(errors.end(), goal.problems.begin(), goal.problems.end());
         }
     }

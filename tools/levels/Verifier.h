@@ -27,9 +27,11 @@ struct VerifyOptions {
     std::uint64_t looseNodes = 20'000'000;  // bound on the search for a wrong-picture win
     std::uint64_t oneSetNodes = 5'000'000;  // bound on the search for a Double win by one set alone
     int pageSize = 12;  // the level list's page; difficulty rises from page to page
-    // Ids of mode goals the table reports but the check does not fail on, while the levels are redone.
-    std::vector<std::string> reportedGoals = {"near-copies", "starts", "page-rise", "no-drop", "one-bend",
-                                              "tight", "order", "mirrors", "both-sets"};
+    // Mode goals the table reports but the check does not fail on, while the levels are redone: an
+    // id for every mode ("tight") or one mode's ("Copy:tight").
+    std::vector<std::string> reportedGoals = {"Normal:near-copies", "Normal:starts", "Normal:page-rise", "Normal:no-drop",
+                                              "Normal:tight", "Normal:order", "Normal:mirrors", "Copy:near-copies",
+                                              "Copy:no-drop", "Copy:one-bend", "Copy:tight"};
 };
 
 struct ModeGoals {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "levels/Rules.h"
+#include "levels/LevelChecks.h"
 #include "levels/Verifier.h"
 
 namespace {
@@ -50,8 +50,8 @@ TEST(ParseLevel, KeepsAnAbsentSecondSetApartFromAnEmptyOne) {
 }
 
 TEST(FigureKey, SameDrawingSameKey) {
-    EXPECT_EQ(FigureKey({{0, 2}}), FigureKey({{0, 1}, {2, 1}}));
-    EXPECT_NE(FigureKey({{0, 2}}), FigureKey({{0, 1}}));
+    EXPECT_EQ(rules::FigureKey({{0, 2}}), rules::FigureKey({{0, 1}, {2, 1}}));
+    EXPECT_NE(rules::FigureKey({{0, 2}}), rules::FigureKey({{0, 1}}));
     EXPECT_EQ(MergeCollinear({{0, 1}, {1, 2}, {2, 3}, {10, 12}, {11, 12}}), (std::vector<Segment>{{0, 3}, {10, 12}}));
     EXPECT_EQ(MergeCollinear({{4, 8}, {8, 12}, {3, 4}}), (std::vector<Segment>{{3, 4}, {4, 12}}));
 }
@@ -97,7 +97,7 @@ protected:
         VerifyOptions options;
         options.minimumLevels = 1;
         options.pageSize = pageSize_;
-        options.reportedGoals.clear();
+        options.reportedGoals = reported_;
         return VerifyAll(dir_.string(), manifest_, options);
     }
 
@@ -112,6 +112,7 @@ protected:
     fs::path dir_;
     Manifest manifest_;
     int pageSize_ = 12;
+    std::vector<std::string> reported_;
 };
 
 TEST_F(LevelFolder, SoundLevelsPass) {
@@ -175,14 +176,13 @@ TEST_F(LevelFolder, FaultsAreReported) {
     }
 }
 
-TEST_F(LevelFolder, AHintBlockedAtOneCardPositionIsReported) {
-    // 12-20 and 16-8 only overlap along their diagonal; with the card at (0, -0.78) the rounded
-    // world positions make them cross, so the board springs this bend back there.
+TEST_F(LevelFolder, AHintTheBoardAllowsWhereverTheCardSitsPasses) {
+    // 12-20 and 16-8 only overlap along their diagonal. With the card at (0, -0.78) the rounded
+    // world positions would make them cross; the board decides on the card-local grid and bends.
     Put(Mode::Normal, 2, R"({"goal_line": [[16, 8], [12, 20], [14, 20]], "init_line": [[16, 8], [12, 14]],
         "tips": [[12, 14, 20]]})", 1);
     const auto errors = Verify();
-    ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "no problem reported" : errors.back());
-    EXPECT_EQ(errors.front(), "Normal Level_02: tips step 1 [12, 14, 20] is not a legal bend at card (0, -0.78)");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(LevelFolder, AHintWhoseSegmentAPressAtItsMiddleDoesNotPickIsReported) {
@@ -217,6 +217,17 @@ TEST_F(LevelFolder, NamesMustRunWithoutGaps) {
     EXPECT_TRUE(Reports("without gaps"));
     std::ofstream(dir_ / "CopyMode" / "notes.txt") << "x";
     EXPECT_TRUE(Reports("only Level_NN.json"));
+}
+
+TEST_F(LevelFolder, AModeGoalCanBeReportedOnlyForAllModesOrForOne) {
+    Put(Mode::Double, 2, R"({"goal_line": [[0, 12], [12, 4], [20, 24]], "init_line": [[0, 4]], "tips": [[0, 4, 12]],
+        "init_line_2": [[20, 24]], "tips_2": []})", 1);
+    const std::string problem = "Double Level_02: the first set alone wins in 1 bends";
+    for (const auto& [reported, fails] : std::vector<std::pair<std::vector<std::string>, bool>>{
+             {{}, true}, {{"both-sets"}, false}, {{"Double:both-sets"}, false}, {{"Copy:both-sets"}, true}}) {
+        reported_ = reported;
+        EXPECT_EQ(Reports(problem), fails) << (reported.empty() ? "nothing reported only" : reported.front());
+    }
 }
 
 TEST_F(LevelFolder, DifficultyRisesByHalfABendFromPageToPage) {

@@ -38,7 +38,13 @@ EM_JS(void, PageKeepBack, (), {
     history.pushState({dotbend : true}, "");
 });
 
-EM_JS(void, PageLeave, (), { history.back(); });
+// With nothing before the page (a tab opened on it, an installed app) going back would do
+// nothing: the window closes instead, as Back closes such a tab or app on a phone. The game's
+// own entry is always the last, so the page's is the only other one when there are two.
+EM_JS(void, PageLeave, (), {
+    if (history.length <= 2) window.close();
+    else history.back();
+});
 
 // The sound stops with the frames, or the worklet would play the last queued samples and then
 // silence on a running audio context.

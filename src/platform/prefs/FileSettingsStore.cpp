@@ -122,9 +122,8 @@ void FileSettingsStore::MoveAside(const std::string& why) {
 
 SettingsMembers FileSettingsStore::Mine() const {
     SettingsMembers members = unreadable_;
-    // clang 14 lets no lambda capture a structured binding: the key is named by hand.
     for (const auto& entry : values_)
-        std::visit([&members, &key = entry.first](const auto& v) { members[key] = v; }, entry.second);
+        std::visit([&](const auto& v) { members[entry.first] = v; }, entry.second);
     return members;
 }
 

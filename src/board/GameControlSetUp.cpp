@@ -1,6 +1,7 @@
 // Level set-up and teardown: the three ways into a level, the clearing of the old one, the
 // goal figure, the starting segments, the switch of the active line type, and the two
 // primitives every main-card segment is made and removed with.
+#include <algorithm>
 #include <string>
 
 #include "ads/AdManager.h"
@@ -184,7 +185,10 @@ void GameControl::ClearOldLevel() {
     listLineGoal.clear();
     ShuffleList::Shuffle(listColorTemp);
     GameConfig::mainColor = listColorTemp[0];
-    GameConfig::mainColor2 = listColorTemp[1];
+    // The second set takes the first colour after it that stays apart from it for everyone.
+    const auto partner = std::find_if(listColorTemp.begin() + 1, listColorTemp.end(),
+                                      [](Color c) { return GameConfig::instance->MayMeet(GameConfig::mainColor, c); });
+    GameConfig::mainColor2 = partner != listColorTemp.end() ? *partner : listColorTemp[1];
     if (gameData.currentGameMode == GameMode::Double && gameData.currentLevel == 1) {
         GameConfig::mainColor = GameConfig::instance->listLineColors[0];
         GameConfig::mainColor2 = GameConfig::instance->listLineColors[1];

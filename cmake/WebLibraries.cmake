@@ -15,9 +15,10 @@ target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2_ttf::SDL2_ttf-static SDL2::
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${DOTBEND_WEB_LIBS}/include)
 
-# The game catches parse errors of its content; Emscripten only catches with this on.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The game catches parse errors of its content: with WebAssembly's own exceptions (in every
+# current browser), smaller and quicker than Emscripten's emulated ones.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # Standard headers the browser toolchain lacks (web/compat says why for each).
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)

@@ -13,9 +13,7 @@ target_link_options(dotbend PRIVATE
   -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=ccall,FS
   # The page makes the WebGL context itself: it keeps the canvas's pixels between frames.
-  -sGL_PREINITIALIZED_CONTEXT=1
-  # SDL's audio resumes the browser's audio context with this once the player touches the page.
-  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json)
+  -sGL_PREINITIALIZED_CONTEXT=1)
 
 # The bare SDL loop the browser bench (web/bench/fps.mjs) measures the game against, built
 # with the same flags; only on request: cmake --build ... --target dotbend_bare_loop.

@@ -8,8 +8,12 @@ scripts/deps.sh --web
 scripts/web-libraries.sh build/web/libs
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # Debian's acorn, for Emscripten's optimiser
 quicksand=$(dirname "$(dpkg -L fonts-quicksand | grep -m1 '/Quicksand-Bold.ttf$')")
-emcmake cmake -S . -B build/web/game -DCMAKE_BUILD_TYPE=Release -DDOTBEND_WEB_LIBS="$PWD/build/web/libs" \
+emcmake cmake -S . -B build/web/game -DCMAKE_BUILD_TYPE=MinSizeRel -DDOTBEND_WEB_LIBS="$PWD/build/web/libs" \
   -DQUICKSAND_DIR="$quicksand" >/dev/null
+# The browser cannot read the system's fonts: the fallback faces go with the assets, cut to
+# the characters the texts use.
+cmake --build build/web/game --target dotbend_assets >/dev/null
+/usr/bin/python3 scripts/web-fonts.py build/web/game/assets build/web/game/assets/fonts >/dev/null
 rm -f build/web/game/out/dotbend.js  # packs the assets anew
 cmake --build build/web/game --target dotbend -j "${JOBS:-$(nproc)}"
 # The icons are drawn by the desktop build's icon tool, from the same shapes as the desktop's.

@@ -4,13 +4,14 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-          nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-quicksand dpkg-dev)
+          nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-quicksand fonts-noto-core fonts-noto-cjk dpkg-dev)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(xvfb xauth x11-utils sox clang-14 libclang-rt-14-dev libfuzzer-14-dev desktop-file-utils appstream lintian)
 fi
 if [[ "${1:-}" == "--web" ]]; then
-  # The browser version and its test in headless Chromium (node and npm may come from elsewhere).
-  packages+=(emscripten node-acorn chromium)
+  # The browser version and its tests in headless Chromium and Firefox (node and npm may come
+  # from elsewhere), and fonttools to cut the fallback faces for it.
+  packages+=(emscripten node-acorn chromium firefox-esr python3-fonttools python3-brotli)
   command -v npm >/dev/null || packages+=(npm)
 fi
 

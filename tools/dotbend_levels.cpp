@@ -26,7 +26,7 @@
 
 #include "levels/Generator.h"
 #include "levels/Manifest.h"
-#include "levels/Rules.h"
+#include "levels/LevelChecks.h"
 #include "levels/Solver.h"
 #include "levels/Verifier.h"
 
@@ -271,7 +271,7 @@ int Goals(const Options& o) {
     for (const auto& [id, goal] : rows) {
         std::cout << "| " << goal << " |";
         for (const ModeGoals& m : modes) {
-            const auto g = std::find_if(m.goals.begin(), m.goals.end(), [&](const GoalResult& r) { return r.id == id; });
+            const auto g = std::find_if(m.goals.begin(), m.goals.end(), [key = id](const GoalResult& r) { return r.id == key; });
             if (g == m.goals.end()) std::cout << " - |";
             else std::cout << " " << g->measured << (g->problems.empty() ? " (met)" : " (missed)") << " |";
         }

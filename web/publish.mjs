@@ -43,16 +43,17 @@ export function publish(build, icons, site) {
   for (const icon of manifest.icons) icon.src = names[icon.src];
   put("manifest.webmanifest", JSON.stringify(manifest, null, 2) + "\n");
 
-  // The version is what every file of it holds.
-  const version = crypto.createHash("sha256").update(Object.values(names).sort().join("\n")).digest("hex").slice(0, 12);
+  // The version is what every file of it holds: the content names, the page and the worker.
+  const page = fs.readFileSync(path.join(here, "index.html"), "utf8"), worker = fs.readFileSync(path.join(here, "sw.js"), "utf8");
+  const version = crypto.createHash("sha256").update([...Object.values(names).sort(), page, worker].join("\n")).digest("hex").slice(0, 12);
   const fill = (text) => text.replace(/@([\w-]+(?:\.\w+)+)@/g, (all, name) => {
     if (!names[name]) throw new Error(`publish: the page names ${name}, which the build has not made`);
     return names[name];
   }).replaceAll("@VERSION@", version);
-  fs.writeFileSync(path.join(site, "index.html"), fill(fs.readFileSync(path.join(here, "index.html"), "utf8")));
+  fs.writeFileSync(path.join(site, "index.html"), fill(page));
   const files = ["./", ...Object.values(names)];
   fs.writeFileSync(path.join(site, "sw.js"),
-                   fill(fs.readFileSync(path.join(here, "sw.js"), "utf8")).replace("@FILES@", JSON.stringify(files)));
+                   fill(worker).replace("@FILES@", JSON.stringify(files)));
 
   // Images are compressed already.
   for (const name of fs.readdirSync(site).filter((n) => !/\.(png|ico)$/.test(n))) compress(path.join(site, name));

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "rules/Board.h"
 
 using json = nlohmann::ordered_json;
 
@@ -30,8 +31,7 @@ Vector2 WorldOf(const PointCell& dot) {
 }
 
 bool Joins(const Line& line, int a, int b) {
-    return line.pc1 && line.pc2 &&
-           ((line.pc1->id == a && line.pc2->id == b) || (line.pc1->id == b && line.pc2->id == a));
+    return line.pc1 && line.pc2 && rules::SameDots({line.pc1->id, line.pc2->id}, {a, b});
 }
 
 json LineEntry(const Line& line, bool withType) {

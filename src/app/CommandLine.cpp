@@ -37,7 +37,8 @@ const char* Usage() {
            "  --replay FILE          replay a recording (its seed and settings; the data folder is not changed)\n"
            "  --dump-state FILE      write the game's state as JSON at exit\n"
            "  --screenshot FILE      write a PNG of the last frame at exit (needs a window)\n"
-           "exit status: 0 done, 2 bad command line, 3 script error, 4 broken game content\n";
+           "exit status: 0 done, 2 bad command line, 3 script error, 4 broken game content,\n"
+           "             130 or 143 cut short by SIGINT or SIGTERM (the files asked for are written)\n";
 }
 
 std::optional<Options> ParseCommandLine(int argc, const char* const* argv, std::string* error) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/Interruption.h"
 #include "platform/core/Engine.h"
 
 namespace {
@@ -33,6 +34,7 @@ void FrameDriver::Down(Vector2 world, int finger) { Pointer(PointerEvent::Kind::
 void FrameDriver::Move(Vector2 world, int finger) { Pointer(PointerEvent::Kind::Move, world, finger); }
 void FrameDriver::Up(Vector2 world, int finger) { Pointer(PointerEvent::Kind::Up, world, finger); }
 void FrameDriver::KeyEvent(Key key, bool down) { pendingKeys_.push_back({key, down}); }
+void FrameDriver::LoseInput() { Pointer(PointerEvent::Kind::Cancel, {}, 0); }
 
 // Positions are kept in the recording screen's pixels: used as they are on a screen of the
 // same size (exact), carried over through world units on another.
@@ -68,7 +70,7 @@ void FrameDriver::Record(const Input& input) {
 }
 
 bool FrameDriver::Frame() {
-    if (engine_.quitting()) return false;
+    if (engine_.quitting() || Interruption()) return false;
     Input& input = engine_.input();
     if (!engine_.backend().PumpEvents(engine_)) return false;
     if (!windowInput_) input.DiscardQueued();

@@ -36,11 +36,14 @@ public:
     void Move(Vector2 world, int finger = 0);
     void Up(Vector2 world, int finger = 0);
     void KeyEvent(Key key, bool down);
+    // The window loses the input for the next frame: every pointer and key is let go.
+    void LoseInput();
     // The pointer input fed from now on comes from a mouse (true) or a finger (false, at first).
     void EmulateMouse(bool mouse) { mouse_ = mouse; }
     bool emulatesMouse() const { return mouse_; }
 
-    // Runs one frame; false once the window has been closed or the game quits.
+    // Runs one frame; false once the window has been closed, the game quits or the run is
+    // cut short by a signal.
     bool Frame();
     // Frames run so far.
     int64_t frame() const { return frame_; }

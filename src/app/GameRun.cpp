@@ -2,13 +2,13 @@
 // recordings and replays; then the files asked for at exit.
 #include "app/GameRun.h"
 
-#include <fstream>
+#include <csignal>
 #include <iostream>
 #include <random>
-#include <sstream>
 
 #include "app/ExitStatus.h"
 #include "app/FrameDriver.h"
+#include "app/Interruption.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "platform/core/Engine.h"
@@ -18,15 +18,6 @@
 namespace {
 
 constexpr int kFirstScene = 0;  // the splash, which leads into the main scene
-
-std::optional<std::string> ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
-}
 
 // The settings the run starts from, for the recording's header.
 std::map<std::string, Recording::Setting> SettingsOf(SettingsStore& prefs) {
@@ -45,13 +36,12 @@ int64_t Capped(int64_t frames, const Options& options) {
 
 int LoadRunPlan(const Options& options, RunPlan& plan, std::string* error) {
     if (!options.script.empty()) {
-        const auto text = ReadText(options.script);
-        if (!text) {
-            *error = "cannot read the script " + options.script;
-            return kExitBadCommandLine;
-        }
-        ParsedScript parsed = ParseScript(*text);
+        ParsedScript parsed = ReadScript(options.script);
         if (auto* bad = std::get_if<ScriptError>(&parsed)) {
+            if (bad->line == 0) {
+                *error = bad->message;
+                return kExitBadCommandLine;
+            }
             *error = options.script + ":" + std::to_string(bad->line) + ": " + bad->message;
             return kExitScriptError;
         }
@@ -71,9 +61,11 @@ int LoadRunPlan(const Options& options, RunPlan& plan, std::string* error) {
     return kExitDone;
 }
 
-std::unique_ptr<SettingsStore> MakeSettingsStore(const std::filesystem::path& dataFolder, const RunPlan& plan) {
-    if (!plan.replay) return std::make_unique<FileSettingsStore>(dataFolder / "settings.json");
+std::unique_ptr<SettingsStore> MakeSettingsStore(const std::optional<std::filesystem::path>& dataFolder,
+                                                 const RunPlan& plan) {
+    if (!plan.replay && dataFolder) return std::make_unique<FileSettingsStore>(*dataFolder / "settings.json");
     auto store = std::make_unique<MemorySettingsStore>();
+    if (!plan.replay) return store;
     for (const auto& [key, value] : plan.replay->settings) {
         if (const auto* text = std::get_if<std::string>(&value))
             store->SetString(key, *text);
@@ -98,7 +90,7 @@ int RunGame(Engine& engine, SdlBackend* window, const Log::Sink& log, const Opti
     int status = kExitDone;
     if (!options.automated()) {
         engine.Boot(kFirstScene);
-        engine.Run(options.frames, options.headless);
+        engine.Run(options.frames, options.headless, [] { return Interruption() != 0; });
     } else {
         FrameDriver driver(engine, window != nullptr);
         RecordingWriter writer;
@@ -142,6 +134,10 @@ int RunGame(Engine& engine, SdlBackend* window, const Log::Sink& log, const Opti
     if (!options.screenshot.empty() && !shot(options.screenshot, &error)) {
         std::cerr << "dotbend: " << error << '\n';
         if (status == kExitDone) status = kExitFailure;
+    }
+    if (const int signal = Interruption()) {
+        std::cerr << "dotbend: cut short by " << (signal == SIGINT ? "SIGINT" : "SIGTERM") << '\n';
+        status = kExitCutShort + signal;
     }
     return status;
 }

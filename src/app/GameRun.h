@@ -33,7 +33,9 @@ int LoadRunPlan(const Options& options, RunPlan& plan, std::string* error);
 
 // The settings store of the run: the data folder's file, or on a replay the recording's
 // settings in memory, so replaying someone's recording never touches the player's progress.
-std::unique_ptr<SettingsStore> MakeSettingsStore(const std::filesystem::path& dataFolder, const RunPlan& plan);
+// Without a data folder, an empty store in memory: the run saves nothing.
+std::unique_ptr<SettingsStore> MakeSettingsStore(const std::optional<std::filesystem::path>& dataFolder,
+                                                 const RunPlan& plan);
 
 // Boots the first scene and runs to the end (window closed, --frames reached, script or
 // replay done), then writes --dump-state and --screenshot. Returns the exit status.

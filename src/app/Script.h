@@ -6,11 +6,13 @@
 //   drag A B C | drag A B X Y                 bend segment A-B onto main dot C, or let go at X Y
 //   down X Y | move X Y | up X Y | tap X Y | doubletap X Y
 //   pointer touch | pointer mouse             what the pointer commands after it emulate (touch at first)
+//   blur                                      the window loses the input (focus, minimising)
 //   key NAME                                  Escape, Return, Z, AC Back
 //   dump FILE | shot FILE                     the state JSON, a PNG (with a window)
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +23,7 @@
 #include "platform/input/Input.h"
 
 struct ScriptCommand {
-    enum class Kind { Frames, Press, PressIf, DragToDot, DragToPoint, Down, Move, Up, Tap, DoubleTap, Key, Dump, Shot, Pointer };
+    enum class Kind { Frames, Press, PressIf, DragToDot, DragToPoint, Down, Move, Up, Tap, DoubleTap, Key, Dump, Shot, Pointer, Blur };
     Kind kind = Kind::Frames;
     int line = 0;      // 1-based line of the script
     std::string text;  // the line as written, without its comment
@@ -40,7 +42,14 @@ struct ScriptError {
 };
 
 using ParsedScript = std::variant<std::vector<ScriptCommand>, ScriptError>;
+// A leading UTF-8 byte-order mark is skipped.
 ParsedScript ParseScript(std::string_view text);
+
+// Hand-written scripts are a few kilobytes; a larger file is refused before it is read whole.
+constexpr size_t kMaxScriptBytes = size_t(4) << 20;
+// Reads and parses the script file at `path`; an error on line 0 when it cannot be read or is
+// larger than `limit`.
+ParsedScript ReadScript(const std::string& path, size_t limit = kMaxScriptBytes);
 
 // The SDL name of an engine key ("Escape", "Return", "AC Back", "Z"), as recordings write it.
 const char* KeyName(Key key);

@@ -86,6 +86,7 @@ std::optional<std::string> ScriptRunner::Execute(const ScriptCommand& c) {
             if (!dump_(c.file, &why)) return why;
             return std::nullopt;
         case K::Pointer: driver_.EmulateMouse(c.mouse); return std::nullopt;
+        case K::Blur: driver_.LoseInput(); Frames(1); return std::nullopt;
         case K::Shot:
             if (!shot_(c.file, &why)) return why;
             return std::nullopt;

@@ -13,12 +13,14 @@
 #include "app/CommandLine.h"
 #include "app/ExitStatus.h"
 #include "app/GameRun.h"
+#include "app/Interruption.h"
 #include "app/WindowMemory.h"
 #include "levels/ContentCheck.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/android/Activity.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/locale/SystemLanguages.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/SettingsStore.h"
 #include "platform/resources/ResourceStore.h"
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
         std::cout << "dotbend " << DOTBEND_VERSION << '\n';
         return kExitDone;
     }
+    CatchInterruptions();
     RunPlan plan;
     if (const int status = LoadRunPlan(*options, plan, &error); status != kExitDone) {
         std::cerr << "dotbend: " << error << '\n';
@@ -58,11 +61,21 @@ int main(int argc, char** argv) {
     }
 
     Log::Sink log;
-    const auto dataFolder = options->dataDir.empty() ? ResolveDataFolder(0, nullptr) : std::filesystem::path(options->dataDir);
     const auto assetsFolder = options->assets.empty() ? ResolveAssetsFolder(argc, argv) : std::filesystem::path(options->assets);
-    std::error_code ec;
-    std::filesystem::create_directories(dataFolder, ec);
-    log.OpenFile((dataFolder / "dotbend.log").string());
+    // A replay leaves the player's data folder as it is: its settings come from the recording,
+    // and its log goes to standard error alone.
+    std::optional<std::filesystem::path> dataFolder;
+    if (!plan.replay) {
+        dataFolder = options->dataDir.empty() ? ResolveDataFolder(0, nullptr) : std::filesystem::path(options->dataDir);
+        if (dataFolder) {
+            std::error_code ec;
+            std::filesystem::create_directories(*dataFolder, ec);
+            log.OpenFile((*dataFolder / "dotbend.log").string());
+        } else {
+            Log::Warning("there is no home folder (HOME is not set, and the system names none for this user): "
+                         "the game is played without saving; --data-dir DIR saves in DIR");
+        }
+    }
     // Read before the window opens: it reopens where the last run left it.
     std::unique_ptr<SettingsStore> prefs = MakeSettingsStore(dataFolder, plan);
     std::unique_ptr<SdlBackend> window;
@@ -81,6 +94,7 @@ int main(int argc, char** argv) {
     engine.random().Seed(plan.seed);
     engine.UseResources(std::make_unique<ResourceStore>(assetsFolder));
     engine.UsePrefs(std::move(prefs));
+    engine.systemLanguages(SystemLanguages());
     std::unique_ptr<SdlAudio> audio;
 
     // The desktop stand-ins for the ads SDK and the Android activity; they end before the engine.

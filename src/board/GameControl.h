@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "board/KeyboardMoves.h"
 #include "board/LineType.h"
 #include "board/UndoModule.h"
 #include "platform/core/Component.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Math.h"
+#include "rules/Board.h"
 
 class Button;
 class GameObject;
@@ -91,6 +93,8 @@ public:
     // ---- level set-up and teardown (GameControlSetUp.cpp)
     void StartNewLevel();
     void NextLevel();
+    // "Level 12" in the top bar, in the current language.
+    void ShowLevelLabel();
     void RestartLevel();
     // The player has left the board for the menu: what the level's build or win still had
     // pending (the card slide's lay-out and tutorial, the win wait) is dropped.
@@ -110,8 +114,11 @@ public:
     // drag point under it; none for a mouse, whose pointer hides nothing.
     Vector3 DragOffset() const;
     // The segment of the active type that a press at this world point picks (LinePick), or
-    // nullptr when the press is on no such segment's touch area.
+    // nullptr when the press is on no such segment's touch area or on a segment springing
+    // back (where it is drawn, or where it comes to rest): it goes to no segment under it.
     Line* LineAtPress(Vector2 world) const;
+    // The pick-up of a segment: it is held until the device that picked it lets it go.
+    void HoldLine(Line* line);
 
     // ---- keyboard play (GameControlKeyboard.cpp): Tab and Shift+Tab pick the active set's
     // segments in turn, the arrows move the drag point from dot to dot, Enter or Space drops,
@@ -129,13 +136,15 @@ public:
     bool LineAIsPartOfLineB(const PointCell* pcA1, const PointCell* pcA2, const PointCell* pcB1,
                             const PointCell* pcB2) const;
     Vector3 CrossPoint(Vector3 p1, Vector3 p2, Vector3 pCheck1, Vector3 pCheck2) const;
-    // The same for four dots of the main card, decided on the exact grid of their ids and
-    // placed on the card: the dots' world positions carry the card's offset, whose rounding
-    // would turn a partial overlap along one line into a crossing.
-    Vector3 CrossPoint(const PointCell* p1, const PointCell* p2, const PointCell* pCheck1,
-                       const PointCell* pCheck2) const;
     // The main dot at a world position, or nullptr.
     PointCell* DotAt(Vector3 position) const;
+    // The board as the rules see it: each set's segments in listLine's order, and the goal.
+    rules::Board boardModel() const;
+    std::vector<rules::Segment> goalModel() const;
+    // What the rules say of a drop of `line` onto main dot `target`: the segment of its set that
+    // a leg would meet (on the card-local grid), and whether the drop bends.
+    std::optional<rules::Blocker> BendBlocker(const Line& line, int target) const;
+    rules::Refusal DropRefusal(const Line& line, int target) const;
     void CheckWin2();
     // The level on the board has been won and its win sequence started (the 2-s wait, then
     // the win popup); a further winning bend starts no second one. Cleared by the next build.
@@ -155,6 +164,8 @@ public:
     void Undo();
     // The undo list of a set: bends of init_line_2 segments go to the second, all others to the first.
     std::vector<UndoModule>& UndoListOf(LineType type);
+    // Appends the undo record of a bend about to be made, from the board before it.
+    void RecordBend(const rules::Move& move);
 
     // ---- hints (GameControlHint.cpp)
     void Hint();
@@ -178,12 +189,16 @@ private:
     // Ends a drag in progress with the segment springing back.
     void CancelDrag();
     void SwitchLineTypeOnDoubleTap();
+    // Counts the double taps of this frame that are the board's: a press on a control is that
+    // control's, and is neither tap of a double tap.
+    void NotePresses();
+    bool PressOnControl(Vector2 screen);
     void SwitchLineType();
     void KeyboardPlay();
     void PickByKeyboard(int step);
     void MoveKeyboardPoint(Vector3 direction);
     void RefreshCounters();
-    void RestoreDotAfterUndo(const UndoModule& r);
+    void RestoreDotAfterUndo(PointCell& dot, bool shown);
     // Starts level 1's tutorial once no full-screen ad covers the board.
     void StartTutorialWhenSeen();
     void StartTutorialNow();
@@ -197,10 +212,18 @@ private:
 
     Vector3 cardRest_;               // where the running or last card slide ends
     bool releaseCandidate_ = false;  // the drag point sits on a dot other than the segment's ends
+    // The held segment's drag has left the spot it was picked at: a press and lift in one spot
+    // is a tap, never a bend.
+    bool dragMoved_ = false;
+    Vector2 dragStart_;          // where the pointer that picked it went down, in world units
+    int64_t holdFrame_ = -1;     // the frame it was picked in
+    bool lastPressOnControl_ = false;  // the latest press of any pointer was on a control
+    int boardDoubleTaps_ = 0;    // this frame's double taps that belong to the board
     // A drag the keyboard leads: its drag point (a dot, or the segment's middle at the pick).
     std::optional<Vector3> keyboardPoint_;
     bool keyboardDrop_ = false;    // Enter or Space: the release of this frame
-    int tabIndex_ = -1;            // the last segment Tab picked, in the active set's order
+    // Where the last segment Tab picked stands in reading order; none since the level's build.
+    std::optional<KeyboardMoves::ReadingKey> tabPlace_;
     int64_t escapeFrame_ = -1;     // the frame Escape cancelled a drag
     bool isWinning_ = false;
     RoutineHandle winCrt_;       // the win wait of the board on the card; a build stops it

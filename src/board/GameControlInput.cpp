@@ -18,15 +18,23 @@
 
 namespace {
 constexpr float kSnapRadius = 0.5f;
+// How far a pointer may wander from its press and still be tapping, in world units.
+constexpr float kTapSlop = 0.15f;
 constexpr float kSearchStart = 100;
 const Vector3 kCrossParked{9999, 0, 0};
 }  // namespace
 
 void GameControl::Update() {
+    const Input& input = engine().input();
+    NotePresses();
+    // The window lost the input: the drag's release will never come.
+    if (input.inputLost()) CancelDrag();
     if (GameManager::gameState() == GameState::Playing) {
         KeyboardPlay();
         DragSelectedLine();
-        if (engine().input().GetMouseButtonUp() || std::exchange(keyboardDrop_, false)) ReleaseSelectedLine();
+        // The pointer's lift drops only what a pointer holds; the keys drop what they hold.
+        const bool keysHold = selectedLine && keyboardPoint_;
+        if ((input.GetMouseButtonUp() && !keysHold) || std::exchange(keyboardDrop_, false)) ReleaseSelectedLine();
         SwitchLineTypeOnDoubleTap();
     } else {
         // Out of play (pause, win, a popup) no drag goes on: its release would be lost.
@@ -58,6 +66,7 @@ void GameControl::DragSelectedLine() {
     } else {
         p = engine().camera().ScreenToWorldPoint(engine().input().mousePosition());
         p.z = 0;
+        if ((Vector2{p.x, p.y} - dragStart_).magnitude() > kTapSlop) dragMoved_ = true;
         p += DragOffset();
     }
     GetNearestPointCell(p);
@@ -78,10 +87,8 @@ void GameControl::ReleaseSelectedLine() {
     Line* line = selectedLine.get();
     if (!line) return;
 
-    // The legs are judged where the finger is lifted: the drag point has just moved there, and
-    // the segment's own crossing test may not have run since.
-    line->FindCrossing();
-    bool flag = releaseCandidate_;
+    // Whether the drop bends, the rules decide in OnMouseRelease at the dot it is lifted over.
+    bool flag = releaseCandidate_ && dragMoved_;
     if (TutorialControl* t = tutorial(); t && t->haveTutorial) {
         if (nearestPointCell != t->pcTarget) {
             flag = false;
@@ -103,9 +110,37 @@ void GameControl::ReleaseSelectedLine() {
     }
 }
 
-void GameControl::SwitchLineTypeOnDoubleTap() {
+void GameControl::HoldLine(Line* line) {
+    canClickLine = false;
+    selectedLine = RefTo(line);
+    holdFrame_ = engine().time().frameCount();
+    dragMoved_ = false;
+    const Vector3 press = engine().camera().ScreenToWorldPoint(engine().input().pressPosition());
+    dragStart_ = {press.x, press.y};
+}
+
+void GameControl::NotePresses() {
+    boardDoubleTaps_ = 0;
     for (const Touch& touch : engine().input().touches()) {
-        if (touch.phase != TouchPhase::Began || touch.tapCount != 2) continue;
+        if (touch.phase != TouchPhase::Began) continue;
+        const bool onControl = PressOnControl(touch.position);
+        if (touch.tapCount == 2 && !onControl && !lastPressOnControl_) ++boardDoubleTaps_;
+        lastPressOnControl_ = onControl;
+    }
+}
+
+bool GameControl::PressOnControl(Vector2 screen) {
+    if (engine().eventSystem().ButtonAt(engine(), screen)) return true;
+    const Vector3 world = engine().camera().ScreenToWorldPoint(screen);
+    const Collider2D* hit = engine().colliders().HitTest(engine(), {world.x, world.y});
+    return hit && !hit->gameObject()->GetComponent<Line>();
+}
+
+void GameControl::SwitchLineTypeOnDoubleTap() {
+    for (int i = 0; i < boardDoubleTaps_; ++i) {
+        // A segment another pointer (or the keys) held before this tap stays held; one this very
+        // tap picked up goes back with the switch.
+        if (selectedLine && holdFrame_ != engine().time().frameCount()) return;
         SwitchLineType();
     }
 }
@@ -140,12 +175,18 @@ void GameControl::RefreshCounters() {
 
 Line* GameControl::LineAtPress(Vector2 world) const {
     std::vector<Line*> active;
-    std::vector<LinePick::TouchArea> areas;
+    std::vector<LinePick::TouchArea> areas, springing;
     for (Line* line : listLine) {
         if (line->lineType() != _mainLineType || !line->col->isActiveAndEnabled()) continue;
         active.push_back(line);
         areas.push_back(line->touchArea());
+        if (line->canChooseThisLine) continue;
+        springing.push_back(areas.back());
+        for (const LinePick::TouchArea& area : line->drawnAreas()) springing.push_back(area);
     }
+    // A segment springing back takes a press wherever it is drawn or comes to rest, and
+    // refuses it: the press goes to no segment under it either.
+    if (LinePick::PickSegment(springing, world) >= 0) return nullptr;
     const int picked = LinePick::PickSegment(areas, world);
     return picked < 0 ? nullptr : active[static_cast<std::size_t>(picked)];
 }

@@ -1,8 +1,9 @@
 // Keyboard play on the board: the keys pick, move and drop a segment through the same pick,
 // drag point and release as a finger, and press the board's own buttons.
-#include <cmath>
+#include <algorithm>
 
 #include "board/GameControl.h"
+#include "board/KeyboardMoves.h"
 #include "board/Line.h"
 #include "board/PointCell.h"
 #include "flow/GameCanvas.h"
@@ -14,9 +15,6 @@
 #include "platform/ui/Graphic.h"
 
 namespace {
-// A dot counts as lying in an arrow's direction within 45° of it.
-constexpr float kMinStep = 0.4f;
-
 void PressIfReachable(Engine& engine, Button* button) {
     if (button && CanReach(engine, *button)) button->onClick.Invoke();
 }
@@ -43,6 +41,8 @@ void GameControl::KeyboardPlay() {
                      input.GetKeyDown(Key::U) || input.GetKeyDown(Key::Z) || input.GetKeyDown(Key::H) ||
                      input.GetKeyDown(Key::R) || input.GetKeyDown(Key::S);
     if (!any || !TakesKeys()) return;
+    // A finger or the mouse holds a segment: the keys wait until it is let go.
+    if (selectedLine && !keyboardPoint_) return;
 
     // Escape puts back what the keyboard holds; a finger's drag ends with the pause as ever.
     if (input.GetKeyDown(Key::Escape) && selectedLine && keyboardPoint_) {
@@ -68,40 +68,45 @@ void GameControl::KeyboardPlay() {
     if (input.GetKeyDown(Key::R)) PressIfReachable(engine(), bReplay);
 }
 
-// Picks the next segment of the active set that the pick accepts (a tutorial allows one, a
-// springing segment none); a segment held by the keyboard goes back first.
+// Picks the next segment of the active set in reading order, after (or before) the one Tab
+// picked last, that the pick accepts (a tutorial allows one, a springing segment none); a
+// segment held by the keyboard goes back first.
 void GameControl::PickByKeyboard(int step) {
     CancelDrag();
+    using KeyboardMoves::ReadingPlace;
     std::vector<Line*> active;
     for (Line* line : listLine)
         if (line->lineType() == _mainLineType) active.push_back(line);
+    auto place = [](const Line* line) { return ReadingPlace(line->pc1->id, line->pc2->id); };
+    std::sort(active.begin(), active.end(), [&](const Line* x, const Line* y) { return place(x) < place(y); });
     const int n = int(active.size());
-    for (int tried = 1; tried <= n; ++tried) {
-        const int index = ((tabIndex_ + step * tried) % n + n) % n;
+    // The first to try: the segment after the last pick's place, or the one before it.
+    int first = step > 0 ? 0 : n - 1;
+    if (tabPlace_) {
+        int after = 0;
+        while (after < n && place(active[std::size_t(after)]) <= *tabPlace_) ++after;
+        int before = n - 1;
+        while (before >= 0 && place(active[std::size_t(before)]) >= *tabPlace_) --before;
+        first = step > 0 ? after : before;
+    }
+    for (int tried = 0; tried < n; ++tried) {
+        const int index = ((first + step * tried) % n + n) % n;
         Line* line = active[std::size_t(index)];
         line->PickUp();
         if (selectedLine.get() != line) continue;
-        tabIndex_ = index;
+        tabPlace_ = place(line);
         const Vector3 a = line->pc1->transform().position(), b = line->pc2->transform().position();
         keyboardPoint_ = Vector3{(a.x + b.x) / 2, (a.y + b.y) / 2, 0};
         return;
     }
 }
 
-// To the nearest dot that lies in the direction, preferring the one straight ahead.
 void GameControl::MoveKeyboardPoint(Vector3 direction) {
-    const PointCell* best = nullptr;
-    float bestScore = 0;
-    for (const PointCell* pc : listPointCell) {
-        const Vector3 d = pc->transform().position() - *keyboardPoint_;
-        const float along = d.x * direction.x + d.y * direction.y;
-        const float across = std::abs(d.x * direction.y - d.y * direction.x);
-        if (along < kMinStep || across > along) continue;
-        const float score = along + 2 * across;
-        if (!best || score < bestScore) best = pc, bestScore = score;
-    }
-    if (best) {
-        keyboardPoint_ = best->transform().position();
-        keyboardPoint_->z = 0;
-    }
+    std::vector<Vector3> dots;
+    for (const PointCell* pc : listPointCell) dots.push_back(pc->transform().position());
+    const int best = KeyboardMoves::ArrowStep(*keyboardPoint_, direction, dots);
+    if (best < 0) return;
+    keyboardPoint_ = dots[std::size_t(best)];
+    keyboardPoint_->z = 0;
+    dragMoved_ = true;
 }

@@ -14,17 +14,23 @@ void GameControl::Undo() {
     if (!BarControlsLive()) return;
     AudioManager::PlaySound(AudioClipType::AC_BUTTON);
     if (!listUndoModuleMain || listUndoModuleMain->empty()) return;
-    const UndoModule r = listUndoModuleMain->back();
+    const rules::Move move = listUndoModuleMain->back().move;
+    PointCell* pc1 = listPointCell[static_cast<std::size_t>(move.segment.pc1)];
+    PointCell* pc2 = listPointCell[static_cast<std::size_t>(move.segment.pc2)];
+    PointCell* pcNew = listPointCell[static_cast<std::size_t>(move.target)];
+    const rules::Board before = rules::Unbend(boardModel(), move);
 
-    ClearLine(r.pc1, r.pcNew);
-    ClearLine(r.pc2, r.pcNew);
-    RestoreDotAfterUndo(r);
+    // The board becomes what the rules give back: the two legs go, the segment returns at the
+    // end of the list and springs back from the dot it was bent onto.
+    ClearLine(pc1, pcNew);
+    ClearLine(pc2, pcNew);
+    RestoreDotAfterUndo(*pcNew, rules::ShownDots(before)[static_cast<std::size_t>(move.target)]);
 
-    Line* s = CreateLine(r.pc1, r.pc2, kRestoredLineWidth);
+    Line* s = CreateLine(pc1, pc2, kRestoredLineWidth);
     listLine.push_back(s);
     s->haveMidPoint = true;
-    s->midPoint = r.pcNew->transform().position();
-    s->lineType(r.lineType);
+    s->midPoint = pcNew->transform().position();
+    s->lineType(LineTypeOfSet(move.set));
     s->InitLine();
     s->OnMouseRelease(false);
 
@@ -36,22 +42,27 @@ std::vector<UndoModule>& GameControl::UndoListOf(LineType type) {
     return type == LineType::init_line_2 ? listUndoModuleInitLine2 : listUndoModuleInitLine1;
 }
 
-void GameControl::RestoreDotAfterUndo(const UndoModule& r) {
-    PointCell* dot = r.pcNew;
-    dot->isMainType(r.pcNewIsMainType);
-    dot->SetColor(r.pcNewColor);
+void GameControl::RecordBend(const rules::Move& move) {
+    UndoModule record;
+    record.move = move;
+    record.clearDot = !rules::ShownDots(boardModel())[static_cast<std::size_t>(move.target)];
+    UndoListOf(LineTypeOfSet(move.set)).push_back(record);
+}
+
+void GameControl::RestoreDotAfterUndo(PointCell& dot, bool shown) {
     // The dot stays shown exactly while a segment still ends on it: one that ended there before
-    // the bend, or one of the other set bent onto it since (whose own undo found it shown).
-    Line* keeper = nullptr;
-    for (Line* line : listLine) {
-        if (line->pc1 != dot && line->pc2 != dot) continue;
-        if (!keeper || (line->lineType() == _mainLineType && keeper->lineType() != _mainLineType)) keeper = line;
-    }
-    if (!keeper) {
-        dot->isEnablePoint(false);
+    // the bend, or one of the other set bent onto it since. It takes the look of a set ending
+    // there, the active one first.
+    if (!shown) {
+        dot.isEnablePoint(false);
         return;
     }
-    if (!r.clearDot) return;  // it looks as it did before the bend
-    dot->isMainType(keeper->lineType() == _mainLineType);
-    dot->SetColor(keeper->lineSprite->color());
+    const Line* keeper = nullptr;
+    for (const Line* line : listLine) {
+        if (line->pc1 != &dot && line->pc2 != &dot) continue;
+        if (!keeper || (line->lineType() == _mainLineType && keeper->lineType() != _mainLineType)) keeper = line;
+    }
+    if (!keeper) return;
+    dot.isMainType(keeper->lineType() == _mainLineType);
+    dot.SetColor(keeper->lineSprite->color());
 }

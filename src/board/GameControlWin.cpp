@@ -1,9 +1,7 @@
-// The board's geometry questions, answered by the plain functions of Geometry.h and
-// BoardRules.h on the dots' world positions and ids, and the win sequence they lead to.
+// The board's geometry questions and its rules, answered by the plain functions of
+// rules/Geometry.h and rules/Board.h on the dots' world positions and ids, and the win sequence.
 #include "audio/AudioManager.h"
-#include "board/BoardRules.h"
 #include "board/GameControl.h"
-#include "board/Geometry.h"
 #include "board/Line.h"
 #include "board/PointCell.h"
 #include "flow/GameManager.h"
@@ -13,6 +11,8 @@
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
+#include "rules/Board.h"
+#include "rules/Geometry.h"
 
 namespace {
 constexpr float kLightStartX = -12;
@@ -20,12 +20,6 @@ constexpr float kLightEndX = 12;
 constexpr float kLightSweepTime = 4;
 constexpr float kWinDelay = 2;
 
-std::vector<BoardRules::Segment> Segments(const std::vector<Line*>& lines) {
-    std::vector<BoardRules::Segment> out;
-    out.reserve(lines.size());
-    for (const Line* line : lines) out.push_back({line->pc1->id, line->pc2->id});
-    return out;
-}
 }  // namespace
 
 bool GameControl::isLineAMatchLineB(const PointCell* pcA1, const PointCell* pcA2, const PointCell* pcB1,
@@ -33,7 +27,7 @@ bool GameControl::isLineAMatchLineB(const PointCell* pcA1, const PointCell* pcA2
     // Every caller passes main-card dots, whose ids are unique, so ids stand for the dots.
     // An unset dot (a tutorial step that names none yet) matches nothing.
     if (!pcA1 || !pcA2 || !pcB1 || !pcB2) return false;
-    return BoardRules::isLineAMatchLineB(pcA1->id, pcA2->id, pcB1->id, pcB2->id);
+    return rules::SameDots({pcA1->id, pcA2->id}, {pcB1->id, pcB2->id});
 }
 
 bool GameControl::IsCBetweenAB(Vector3 point1, Vector3 point2, Vector3 pointCheck) const {
@@ -54,23 +48,47 @@ Vector3 GameControl::CrossPoint(Vector3 p1, Vector3 p2, Vector3 pCheck1, Vector3
     return BoardGeometry::CrossPoint(p1, p2, pCheck1, pCheck2);
 }
 
-Vector3 GameControl::CrossPoint(const PointCell* p1, const PointCell* p2, const PointCell* pCheck1,
-                                const PointCell* pCheck2) const {
-    using BoardRules::DotPosition;
-    const Vector3 x = BoardGeometry::CrossPoint(DotPosition(p1->id), DotPosition(p2->id), DotPosition(pCheck1->id),
-                                                DotPosition(pCheck2->id));
-    return x.x == BoardGeometry::kNoCross ? x : card->TransformPoint(x);
-}
-
 PointCell* GameControl::DotAt(Vector3 position) const {
     for (PointCell* pc : listPointCell)
         if (BoardGeometry::PointsEqual(pc->transform().position(), position)) return pc;
     return nullptr;
 }
 
+rules::Board GameControl::boardModel() const {
+    rules::Board board;
+    for (const Line* line : listLine) {
+        const LineType type = line->lineType();
+        if (type != LineType::init_line_1 && type != LineType::init_line_2) continue;
+        board.sets[type == LineType::init_line_2 ? 1 : 0].push_back({line->pc1->id, line->pc2->id});
+    }
+    return board;
+}
+
+std::vector<rules::Segment> GameControl::goalModel() const {
+    // Goal segments name main-card dots, so the board and the goal speak of the same ids.
+    std::vector<rules::Segment> goal;
+    goal.reserve(listLineGoal.size());
+    for (const Line* line : listLineGoal) goal.push_back({line->pc1->id, line->pc2->id});
+    return goal;
+}
+
+std::optional<rules::Blocker> GameControl::BendBlocker(const Line& line, int target) const {
+    // The line's place in its set is its place among the lines of its type in listLine, the
+    // order boardModel keeps.
+    std::size_t index = 0;
+    for (const Line* other : listLine) {
+        if (other == &line) break;
+        if (other->lineType() == line.lineType()) ++index;
+    }
+    return rules::FindBlocker(boardModel().sets[RulesSet(line.lineType())], index, target);
+}
+
+rules::Refusal GameControl::DropRefusal(const Line& line, int target) const {
+    return rules::CheckBend(boardModel(), {RulesSet(line.lineType()), {line.pc1->id, line.pc2->id}, target});
+}
+
 void GameControl::CheckWin2() {
-    // Goal segments name main-card dots, so both lists speak of the same ids.
-    if (!BoardRules::CheckWin2(Segments(listLine), Segments(listLineGoal))) return;
+    if (!rules::IsWon(boardModel(), goalModel())) return;
     if (isWinning_) return;  // the figure was already won; its sequence is under way
     isWinning_ = true;
     winCrt_ = StartCoroutine(WinSequence());

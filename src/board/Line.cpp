@@ -2,9 +2,9 @@
 #include "board/Line.h"
 
 #include <cmath>
+#include <optional>
 
 #include "board/GameControl.h"
-#include "board/Geometry.h"
 #include "board/PointCell.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
@@ -13,6 +13,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
+#include "rules/Geometry.h"
 
 namespace {
 constexpr float kRadToDeg = 57.29578f;
@@ -140,30 +141,26 @@ void Line::BuildBent() {
 void Line::FindCrossing() {
     GameControl* board = GameControl::instance;
     haveCrossWithOtherLine = false;
-    // Snapped onto a dot, the legs join dots only and are tested on the exact grid; between
-    // dots (no drop is possible there) on the world positions, for the marker.
-    const PointCell* bendDot = board->DotAt(midPoint);
-    for (Line* other : board->listLine) {
-        if (other == this || other->lineType() != _lineType) continue;
-        Vector3 c1, c2;
-        if (bendDot) {
-            c1 = board->CrossPoint(pc1, bendDot, other->pc1, other->pc2);
-            c2 = board->CrossPoint(pc2, bendDot, other->pc1, other->pc2);
-        } else {
+    if (const PointCell* bendDot = board->DotAt(midPoint)) {
+        // Snapped onto a dot: what a drop there would meet, as the rules answer it.
+        if (const std::optional<rules::Blocker> blocker = board->BendBlocker(*this, bendDot->id)) {
+            crossPoint = board->card->TransformPoint(blocker->at);
+            haveCrossWithOtherLine = true;
+        }
+    } else {
+        // Between dots no drop is possible; the legs are tested on the world positions, for the marker.
+        for (const Line* other : board->listLine) {
+            if (other == this || other->lineType() != _lineType) continue;
             const Vector3 a = other->pc1->transform().position();
             const Vector3 b = other->pc2->transform().position();
-            c1 = board->CrossPoint(point1, midPoint, a, b);
-            c2 = board->CrossPoint(point2, midPoint, a, b);
-        }
-        if (c1.x != BoardGeometry::kNoCross) {
-            crossPoint = c1;
-            haveCrossWithOtherLine = true;
-            break;
-        }
-        if (c2.x != BoardGeometry::kNoCross) {
-            crossPoint = c2;
-            haveCrossWithOtherLine = true;
-            break;
+            for (const Vector3 end : {point1, point2}) {
+                const Vector3 c = board->CrossPoint(end, midPoint, a, b);
+                if (c.x == BoardGeometry::kNoCross) continue;
+                crossPoint = c;
+                haveCrossWithOtherLine = true;
+                break;
+            }
+            if (haveCrossWithOtherLine) break;
         }
     }
     if (haveCrossWithOtherLine && board->selectedLine)

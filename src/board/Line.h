@@ -58,8 +58,11 @@ public:
     void PickUp();
     // The touch area in world units, as the collider holds it.
     LinePick::TouchArea touchArea() const;
-    // Ends a drag: bends the segment onto the nearest dot when createNewLine holds and no leg
-    // crosses, springs it back otherwise.
+    // The same reach around each piece of the segment as it is drawn now (bent, or curved
+    // while it springs back).
+    std::vector<LinePick::TouchArea> drawnAreas() const;
+    // Ends a drag: bends the segment onto the nearest dot when createNewLine holds and the rules
+    // refuse nothing there (GameControl::DropRefusal), springs it back otherwise.
     void OnMouseRelease(bool createNewLine);
     // End of the spring-back.
     void OnEndMouseUp();
@@ -73,6 +76,7 @@ protected:
     void Update() override;
 
 private:
+    std::vector<LinePick::TouchArea> AreasAlong(const std::vector<Vector2>& points) const;
     void BuildStraight();
     void BuildCurve();
     void BuildBent();

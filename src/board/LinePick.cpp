@@ -62,4 +62,17 @@ int PickSegment(const std::vector<TouchArea>& areas, Vector2 press) {
     return best.index;
 }
 
+int PickAtMiddle(const std::vector<rules::Segment>& set, std::size_t index, Vector3 card) {
+    if (index >= set.size()) return -1;
+    auto at = [&](int id) {
+        const Vector3 p = rules::DotPosition(id, card);
+        return Vector2{p.x, p.y};
+    };
+    std::vector<TouchArea> areas;
+    areas.reserve(set.size());
+    for (const rules::Segment& s : set) areas.push_back({at(s.pc1), at(s.pc2)});
+    const TouchArea& pressed = areas[index];
+    return PickSegment(areas, (pressed.end1 + pressed.end2) * 0.5f);
+}
+
 }  // namespace LinePick

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "rules/Board.h"
 
 namespace LinePick {
 
@@ -22,5 +23,10 @@ struct TouchArea {
 // areas that hold the press: the segment whose line passes nearest the press; among equals the
 // one whose middle is nearest; then the shorter; then the later in the list (drawn on top).
 int PickSegment(const std::vector<TouchArea>& areas, Vector2 press);
+
+// Index of the segment of `set` that a press at the middle of set[index] picks, with the dots
+// where they sit when the card is at `card`, or -1. A hint step can be followed by pressing its
+// segment's middle exactly when this is index.
+int PickAtMiddle(const std::vector<rules::Segment>& set, std::size_t index, Vector3 card = {});
 
 }  // namespace LinePick

@@ -1,9 +1,8 @@
-// The segment's touch handlers: the pick-up, the drop (a bend, or the elastic spring back)
-// and the end of the spring back.
+// The segment's touch handlers: the pick-up, the drop (a bend, or the elastic spring back, as
+// the rules answer) and the end of the spring back.
 #include "board/GameControl.h"
 #include "board/Line.h"
 #include "board/PointCell.h"
-#include "board/UndoModule.h"
 #include "audio/AudioManager.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
@@ -28,6 +27,19 @@ void Line::OnMouseDown() {
 }
 
 LinePick::TouchArea Line::touchArea() const {
+    const std::vector<LinePick::TouchArea> areas = AreasAlong(col->points);
+    // Before its first straight frame the collider has no points and holds no press.
+    if (areas.empty()) return {{9999, 9999}, {9999, 9999}, 0};
+    return {areas.front().end1, areas.back().end2, areas.front().radius};
+}
+
+std::vector<LinePick::TouchArea> Line::drawnAreas() const {
+    std::vector<Vector2> drawn;
+    for (const Vector3& p : pointList) drawn.push_back({p.x, p.y});
+    return AreasAlong(drawn);
+}
+
+std::vector<LinePick::TouchArea> Line::AreasAlong(const std::vector<Vector2>& points) const {
     const Transform& t = transform();
     auto toWorld = [&](Vector2 p) {
         const Vector3 w = t.TransformPoint({p.x, p.y, 0});
@@ -35,9 +47,9 @@ LinePick::TouchArea Line::touchArea() const {
     };
     const Vector3 s = t.lossyScale();
     const float radius = col->edgeRadius * std::max(std::abs(s.x), std::abs(s.y));
-    // Before its first straight frame the collider has no points and holds no press.
-    if (col->points.size() < 2) return {{9999, 9999}, {9999, 9999}, 0};
-    return {toWorld(col->points.front()), toWorld(col->points.back()), radius};
+    std::vector<LinePick::TouchArea> areas;
+    for (std::size_t i = 1; i < points.size(); ++i) areas.push_back({toWorld(points[i - 1]), toWorld(points[i]), radius});
+    return areas;
 }
 
 void Line::PickUp() {
@@ -60,8 +72,7 @@ void Line::PickUp() {
     point2 = pc2->transform().position();
     isBeizer = false;
     haveMidPoint = true;
-    board->canClickLine = false;
-    board->selectedLine = RefTo(this);
+    board->HoldLine(this);
 }
 
 void Line::OnMouseRelease(bool createNewLine) {
@@ -70,7 +81,8 @@ void Line::OnMouseRelease(bool createNewLine) {
     point2 = pc2->transform().position();
     board->crossSprite->transform().position(kCrossParked);
 
-    if (!createNewLine || haveCrossWithOtherLine) {
+    PointCell* pcNew = board->nearestPointCell;
+    if (!createNewLine || board->DropRefusal(*this, pcNew->id) != rules::Refusal::None) {
         pc1->ScaleRingZero();
         pc2->ScaleRingZero();
         isBeizer = true;
@@ -84,32 +96,26 @@ void Line::OnMouseRelease(bool createNewLine) {
         return;
     }
 
-    PointCell* pcNew = board->nearestPointCell;
     AudioManager::PlaySound(AudioClipType::AC_TOUCHEND_CORRECT);
     pc1->ScaleRingOut();
     pc2->ScaleRingOut();
 
-    UndoModule record;
-    record.pc1 = pc1;
-    record.pc2 = pc2;
-    record.pcNew = pcNew;
-    record.clearDot = !pcNew->point->isActiveAndEnabled();
-    record.pcNewIsMainType = pcNew->isMainType();
-    record.lineType = _lineType;
-    record.pcNewColor = pcNew->color;
-    board->UndoListOf(_lineType).push_back(record);
+    const rules::Move move{RulesSet(_lineType), {pc1->id, pc2->id}, pcNew->id};
+    board->RecordBend(move);
 
-    auto makeLeg = [&](Vector3 from, PointCell* end) {
-        Line* leg = board->CreateLine(from, pcNew->transform().position(), kNewLineWidth);
-        leg->transform().SetParent(board->card, true);
-        leg->pc1 = end;
-        leg->pc2 = pcNew;
-        leg->lineType(_lineType);
-        leg->InitLine();
-        return leg;
+    // The two legs the rules make, each drawn from where this segment's end is drawn.
+    const std::array<rules::Segment, 2> legs = rules::Legs(move.segment, move.target);
+    auto makeLeg = [&](rules::Segment leg, Vector3 from) {
+        Line* line = board->CreateLine(from, pcNew->transform().position(), kNewLineWidth);
+        line->transform().SetParent(board->card, true);
+        line->pc1 = board->listPointCell[static_cast<std::size_t>(leg.pc1)];
+        line->pc2 = board->listPointCell[static_cast<std::size_t>(leg.pc2)];
+        line->lineType(_lineType);
+        line->InitLine();
+        return line;
     };
-    Line* first = makeLeg(point1, pc1);
-    Line* second = makeLeg(point2, pc2);
+    Line* first = makeLeg(legs[0], point1);
+    Line* second = makeLeg(legs[1], point2);
 
     board->canClickLine = true;
     pcNew->isEnablePoint(true);

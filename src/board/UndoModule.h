@@ -1,18 +1,11 @@
-// One bend's undo record: the bent segment's ends, the dot it went onto and how that dot
-// looked before. Made only by a bend, never edited afterwards.
+// One bend's undo record: the move of the board model that the bend made and whether its target
+// dot was hidden before it. Made only by a bend, never edited afterwards.
 #pragma once
 
-#include "board/LineType.h"
-#include "platform/core/Math.h"
-
-class PointCell;
+#include "rules/Board.h"
 
 struct UndoModule {
-    PointCell* pc1 = nullptr;
-    PointCell* pc2 = nullptr;
-    PointCell* pcNew = nullptr;
+    // The bent segment's set, its ends as it had them (pc1, pc2) and the dot it went onto (pcNew).
+    rules::Move move;
     bool clearDot = true;  // pcNew was hidden before the bend, so undo hides it again
-    LineType lineType = LineType::goal_line;
-    bool pcNewIsMainType = false;
-    Color pcNewColor{0, 0, 0, 0};
 };

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "audio/AudioManager.h"
+#include "levels/DataSaveMerge.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "texts/LanguageManager.h"
+#include "texts/LanguageMatch.h"
 
 GameManager* GameManager::instance = nullptr;
 DataSaveModule GameManager::dataSave;
@@ -71,6 +74,7 @@ void GameManager::Awake() {
 
 bool GameManager::LoadDataSave() {
     SettingsStore& prefs = Engine::Current().prefs();
+    prefs.MergeWith("Data", MergeDataSave);
     DataSaveModule record;
     std::vector<std::string> problems;
     std::string text;
@@ -81,6 +85,9 @@ bool GameManager::LoadDataSave() {
     } else {
         text = prefs.GetString("Data", "");
         if (!text.empty() && !FromJson(text, record, &problems)) problems.insert(problems.begin(), "it is not a JSON object");
+        if (JsonNesting(text) > kMaxKeptNesting)
+            problems.push_back("it nests deeper than " + std::to_string(kMaxKeptNesting) +
+                               " levels, so what this version does not know of it is not kept");
     }
     if (!text.empty() || !problems.empty()) Clamp(record, problems);
     if (!problems.empty()) {
@@ -98,6 +105,8 @@ void GameManager::SaveData() {
     SettingsStore& prefs = Engine::Current().prefs();
     prefs.SetString("Data", ToJson(dataSave));
     prefs.Save();
+    // Another copy of the game may have saved meanwhile: the counters show both copies' gains.
+    FromJson(prefs.GetString("Data", ""), dataSave);
 }
 
 void GameManager::FirstRun() {
@@ -115,6 +124,11 @@ void GameManager::FirstRun() {
     dataSave.isMusicOn = true;
     dataSave.isSoundOn = true;
     dataSave.hintCount = 3;
+    // The system's language, where the game has it; afterwards the player's choice in the
+    // pause popup.
+    dataSave.language = MatchLanguage(Engine::Current().systemLanguages()).value_or(Language::English);
+    if (LanguageManager::instance && LanguageManager::instance->currentLanguageModule)
+        LanguageManager::instance->PickLanguage();
     // The flag goes into the same save as the hints, so a kill cannot part them.
     prefs.SetInt("First", 1);
     SaveData();

@@ -35,7 +35,8 @@ public:
     // (negative balances, a frontier below 1 or past the mode's last level + 1) are clamped.
     // True when the record had to be mended so: the store then holds a change to save.
     static bool LoadDataSave();
-    // Writes dataSave under "Data" and flushes the settings store.
+    // Writes dataSave under "Data" and flushes the settings store. A store shared with another
+    // copy of the game merges the two records (MergeDataSave); dataSave then holds the merge.
     static void SaveData();
     // The first-run step: on the first run (no "First" flag) 3 hints and both switches on. A
     // flag of the wrong kind counts as set, so damaged data never takes the hints back to 3.

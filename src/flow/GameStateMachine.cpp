@@ -91,5 +91,7 @@ bool GameManager::CanPause() {
     if (GameConfig::instance && GameConfig::instance->tutorialControl &&
         GameConfig::instance->tutorialControl->haveTutorial)
         return false;
-    return !(GameControl::instance && GameControl::instance->isWinSequenceRunning());
+    // Nor while a segment is held: the pointer (or the keys) holding it lets it go, not a pause.
+    const GameControl* board = GameControl::instance;
+    return !(board && (board->isWinSequenceRunning() || board->selectedLine));
 }

@@ -25,9 +25,9 @@ struct ModeFacts {
 ModeFacts FactsOf(GameMode mode) {
     const DataSaveModule& record = GameManager::dataSave;
     switch (mode) {
-        case GameMode::Normal: return {ModeNameKey(mode), record.normalLevelMax};
         case GameMode::Copy: return {ModeNameKey(mode), record.copyLevelMax};
         case GameMode::Double: return {ModeNameKey(mode), record.doubleLevelMax};
+        case GameMode::Normal: break;
     }
     return {ModeNameKey(mode), record.normalLevelMax};
 }

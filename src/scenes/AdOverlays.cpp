@@ -67,9 +67,9 @@ constexpr float kToastFade = 0.25f;  // seconds of fade-out at the end of a toas
 const Color kAdTag = Color::Hex("#E69F00");
 
 void AdTag(Engine& engine, Transform& parent, Vector2 at, float scale) {
-    Image* tag = SceneKit::Panel(engine, parent, "AdTag", at, {70 * scale, 40 * scale}, kAdTag, 10 * scale);
+    Image* tag = SceneKit::Panel(engine, parent, "AdTag", at, {130 * scale, 40 * scale}, kAdTag, 10 * scale);
     tag->raycastTarget = false;
-    FillFromTable(*SceneKit::Label(engine, tag->transform(), "AdTagLabel", {0, 0}, {70 * scale, 40 * scale}, "Ad",
+    FillFromTable(*SceneKit::Label(engine, tag->transform(), "AdTagLabel", {0, 0}, {120 * scale, 40 * scale}, "Ad",
                                    26 * scale, Palette::kTextDark, true),
                   LanguageKey::ad_tag);
 }
@@ -79,7 +79,7 @@ void BuildBanner(Engine& engine, Transform& canvas, AdOverlay& overlay) {
     Image* strip = SceneKit::Panel(engine, canvas, "HouseBanner", {0, -885}, {1080, 150}, Color(1, 1, 1, 0.97f), 0);
     overlay.banner = strip->gameObject();
     Transform& s = strip->transform();
-    AdTag(engine, s, {-500, 48}, 0.8f);
+    AdTag(engine, s, {-470, 48}, 0.8f);
     overlay.bannerIcon =
         ScreenKit::Icon(engine, s, "Icon", {-380, 0}, 110, ShapeKind::Disc, Palette::kBackgroundBottom[1]);
     AdArt::BendMark(engine, s, "IconMark", {-380, -2}, 64, Palette::kTextLight, Palette::kTextLight, Palette::kTextLight);
@@ -109,7 +109,7 @@ void BuildFullScreen(Engine& engine, Transform& canvas, AdOverlay& overlay) {
     overlay.cardFace->sprite.cornerRadius = 64;
     Transform& card = overlay.cardFace->transform();
 
-    AdTag(engine, card, {-370, 620}, 1.3f);
+    AdTag(engine, card, {-340, 620}, 1.3f);
     Button* close = SceneKit::IconButton(engine, card, "CloseAd", {370, 610}, 116, ShapeKind::IconClose,
                                          Color(1, 1, 1, 0.92f), Palette::kTextDark, [] {
                                              if (AdNetwork* network = AdNetwork::Current()) network->Close();

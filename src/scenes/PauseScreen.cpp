@@ -1,8 +1,10 @@
-// The pause popup: a card with the title, Continue (large), Menu, and the sound and music
-// switches, and the ad choices link; it slides in over the dimmed board, clear of its bars.
+// The pause popup: a card with the title, Continue (large), Menu, the sound and music
+// switches, the language and the ad choices link; it slides in over the dimmed board, clear
+// of its bars.
 #include "ads/AdManager.h"
 #include "audio/AudioManager.h"
 #include "flow/CustomToggle.h"
+#include "flow/LanguagePicker.h"
 #include "flow/PausePopup.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
@@ -52,6 +54,23 @@ CustomToggle* SwitchRow(Engine& engine, Transform& card, const std::string& name
     return Switch(engine, card, name + "Toggle", {240, y}, look);
 }
 
+// The language row: its label, and the language's name between previous and next.
+void LanguageRow(Engine& engine, Transform& card, float y) {
+    Text* label = SceneKit::Label(engine, card, "LanguageLabel", {-190, y}, {280, 100}, "Language", 52,
+                                  Palette::kTextDark, true);
+    label->alignment = TextAlign::Left;
+    FillFromTable(*label, LanguageKey::language_label);
+    auto* picker = card.gameObject().AddComponent<LanguagePicker>();
+    Button* previous = ScreenKit::RoundButton(engine, card, "LanguagePrevious", {10, y}, 84, ShapeKind::IconArrowLeft,
+                                              Palette::kTrack, Palette::kTextDark, [picker] { picker->Previous(); });
+    previous->gameObject()->AddComponent<HandlerTag>("LanguagePrevious");
+    picker->tName = SceneKit::Label(engine, card, "LanguageName", {170, y}, {210, 90}, "English", 44,
+                                    Palette::kTextDark, true);
+    Button* next = ScreenKit::RoundButton(engine, card, "LanguageNext", {330, y}, 84, ShapeKind::IconArrowRight,
+                                          Palette::kTrack, Palette::kTextDark, [picker] { picker->Next(); });
+    next->gameObject()->AddComponent<HandlerTag>("LanguageNext");
+}
+
 }  // namespace
 
 GameObject* BuildPausePopup(Engine& engine, Transform& canvas) {
@@ -60,44 +79,46 @@ GameObject* BuildPausePopup(Engine& engine, Transform& canvas) {
     auto* look = root->AddComponent<ModeLook>();
     Transform& at = root->transform();
 
-    Image* card = ScreenKit::Card(engine, at, "PauseCard", {0, 60}, {840, 1120}, Palette::kPopup, 64);
+    Image* card = ScreenKit::Card(engine, at, "PauseCard", {0, 60}, {840, 1240}, Palette::kPopup, 64);
     Transform& c = card->transform();
-    Image* badge = ScreenKit::Icon(engine, c, "PauseBadge", {0, 560}, 190, ShapeKind::Disc, Palette::kAccent[0]);
+    Image* badge = ScreenKit::Icon(engine, c, "PauseBadge", {0, 620}, 190, ShapeKind::Disc, Palette::kAccent[0]);
     look->accents.push_back(badge);
     ScreenKit::Icon(engine, badge->transform(), "PauseBadgeIcon", {0, 0}, 90, ShapeKind::IconPause, Palette::kTextLight);
-    FillFromTable(*SceneKit::Label(engine, c, "PauseTitle", {0, 380}, {700, 110}, "Paused", 84, Palette::kTextDark, true),
+    FillFromTable(*SceneKit::Label(engine, c, "PauseTitle", {0, 440}, {700, 110}, "Paused", 84, Palette::kTextDark, true),
                   LanguageKey::paused);
 
-    Button* resume = ScreenKit::PillButton(engine, c, "Continue", {0, 210}, {620, 150}, "Continue", 60,
+    Button* resume = ScreenKit::PillButton(engine, c, "Continue", {0, 270}, {620, 150}, "Continue", 60,
                                            Palette::kAccent[0], Palette::kTextLight, ShapeKind::IconPlay,
                                            [popup] { popup->Continue(); }, &popup->tContinue);
     resume->gameObject()->AddComponent<HandlerTag>("Continue");
     look->accents.push_back(resume->gameObject()->GetComponent<Image>());
     FillFromTable(*popup->tContinue, LanguageKey::Continue);
 
-    Button* menu = ScreenKit::PillButton(engine, c, "Menu", {0, 40}, {620, 130}, "Menu", 52, Palette::kTrack,
+    Button* menu = ScreenKit::PillButton(engine, c, "Menu", {0, 100}, {620, 130}, "Menu", 52, Palette::kTrack,
                                          Palette::kTextDark, ShapeKind::IconBack, [popup] { popup->Menu(); },
                                          &popup->tMenu);
     FillFromTable(*popup->tMenu, LanguageKey::menu);
     menu->gameObject()->AddComponent<HandlerTag>("Menu");
 
     // A hairline between the buttons and the switches.
-    SceneKit::Panel(engine, c, "PauseRule", {0, -75}, {680, 4}, Palette::kTrack, 2)->raycastTarget = false;
+    SceneKit::Panel(engine, c, "PauseRule", {0, -15}, {680, 4}, Palette::kTrack, 2)->raycastTarget = false;
 
-    popup->soundToggle = SwitchRow(engine, c, "Sound", -180, ShapeKind::IconSound, "Sounds", LanguageKey::sounds_label,
+    popup->soundToggle = SwitchRow(engine, c, "Sound", -120, ShapeKind::IconSound, "Sounds", LanguageKey::sounds_label,
                                    popup->tSound, *look);
     popup->soundToggle->uuu.AddListener([popup] { popup->ChangeSoundStatus(); });
     popup->soundToggle->gameObject()->AddComponent<HandlerTag>("ChangeSoundStatus");
-    popup->musicToggle = SwitchRow(engine, c, "Music", -320, ShapeKind::IconMusic, "Music", LanguageKey::music_label,
+    popup->musicToggle = SwitchRow(engine, c, "Music", -250, ShapeKind::IconMusic, "Music", LanguageKey::music_label,
                                    popup->tMusic, *look);
     popup->musicToggle->uuu.AddListener([popup] { popup->ChangeMusicStatus(); });
     popup->musicToggle->gameObject()->AddComponent<HandlerTag>("ChangeMusicStatus");
+
+    LanguageRow(engine, c, -380);
 
     // Withdraws the ads consent answer and asks again at once, without leaving the level. It
     // sits on the card, which is raised so that nothing of it lies over the bottom bar.
     Text* adChoicesLabel = nullptr;
     Button* adChoices = ScreenKit::PillButton(
-        engine, c, "PauseAdChoices", {0, -462}, {360, 84}, "Ad choices", 36, Palette::kTrack, Palette::kTextMuted,
+        engine, c, "PauseAdChoices", {0, -520}, {460, 84}, "Ad choices", 36, Palette::kTrack, Palette::kTextMuted,
         ShapeKind::Rect,
         [] {
             AudioManager::PlaySound(AudioClipType::AC_BUTTON);

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/IconBesideLabel.h"
 #include "scenes/SceneKit.h"
 
 namespace ScreenKit {
@@ -65,17 +66,15 @@ Button* PillButton(Engine& engine, Transform& parent, const std::string& name, V
     auto* button = body->gameObject()->AddComponent<Button>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
     const bool withIcon = icon != ShapeKind::Rect;
-    const float iconSize = size.y * 0.42f;
-    // The icon and the label sit together in the middle of the pill.
-    const float side = iconAfterText ? -1.0f : 1.0f;
-    const float labelShift = withIcon ? side * (iconSize * 0.5f + 10) : 0;
-    Text* caption = SceneKit::Label(engine, body->transform(), name + "Label", {labelShift, 0},
-                                    {size.x - 2 * std::abs(labelShift) - 40, size.y}, text, fontSize, ink, true);
+    Text* caption = SceneKit::Label(engine, body->transform(), name + "Label", {0, 0}, {size.x - 40, size.y}, text,
+                                    fontSize, ink, true);
     if (withIcon) {
-        // The label's width, guessed from the face's average letter width.
-        const float textWidth = std::min(size.x - 160, float(text.size()) * fontSize * 0.5f);
-        Icon(engine, body->transform(), name + "Icon",
-             {labelShift - side * (textWidth * 0.5f + iconSize * 0.5f + 18), 0}, iconSize, icon, ink);
+        auto* beside = body->gameObject()->AddComponent<IconBesideLabel>();
+        beside->label = caption;
+        beside->icon = Icon(engine, body->transform(), name + "Icon", {0, 0}, size.y * 0.42f, icon, ink);
+        beside->room = size.x - size.y * 0.5f;  // clear of the pill's round ends
+        beside->iconAfter = iconAfterText;
+        beside->Arrange();
     }
     if (label) *label = caption;
     return button;

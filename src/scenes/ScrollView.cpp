@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextWidthGuess.h"
 
 float ScrollView::maxOffset() const {
     return window ? std::max(0.0f, contentHeight - window->sizeDelta.y) : 0.0f;
@@ -23,20 +24,19 @@ void ScrollView::OnEnable() {
     ScrollTo(0);  // every opening starts at the top
 }
 
-// The game's face sets about half an em a letter and a quarter more than an em a line;
-// wrapped lines are counted per paragraph, with one line to spare, so the last line is
-// never out of reach.
+// The game's face sets about half an em a letter (a whole one for a CJK character) and a
+// quarter more than an em a line; wrapped lines are counted per paragraph, a tenth over, with
+// a line to spare, so the box holds the whole text and the last line is never out of reach.
 void ScrollView::FitText() {
     if (!text || text->text == fitted_) return;
     fitted_ = text->text;
-    const float width = text->rectTransform()->sizeDelta.x;
-    const float perLine = std::max(1.0f, std::floor(width / (0.52f * text->fontSize)));
+    const float perLine = std::max(1.0f, text->rectTransform()->sizeDelta.x / text->fontSize);  // ems
     float lines = 0;
     size_t start = 0;
     while (true) {
         const size_t end = fitted_.find('\n', start);
         const size_t length = (end == std::string::npos ? fitted_.size() : end) - start;
-        lines += std::max(1.0f, std::ceil(float(length) / perLine));
+        lines += std::max(1.0f, std::ceil(GuessEms(std::string_view(fitted_).substr(start, length)) * 1.1f / perLine));
         if (end == std::string::npos) break;
         start = end + 1;
     }

@@ -3,16 +3,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/core/Component.h"
 #include "texts/LanguageKey.h"
 
+class GameObject;
 class Text;
 
 class TableText : public Component {
 public:
     LanguageKey key = LanguageKey::Continue;
     Text* label = nullptr;
+    // Labels the game's code writes (with a number, a step's text) are written again by this
+    // instead, when the language changes.
+    std::function<void()> refill;
 
 protected:
     // The table is picked at the start of the scene, before any screen is first shown.
@@ -26,3 +31,5 @@ private:
 
 // Gives `label` a TableText of its own that fills it by `key`.
 TableText* FillFromTable(Text& label, LanguageKey key);
+// Runs `refill` on `owner` whenever the player picks another language.
+void OnLanguageChange(GameObject& owner, std::function<void()> refill);

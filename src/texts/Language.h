@@ -28,24 +28,23 @@ struct LanguageInfo {
     Language language;
     std::string_view identifier;  // the table's resource name
     std::string_view tag;         // BCP 47, as systems and browsers name it
-    std::string_view nativeName;  // as its speakers write it, for the picker
 };
 
 // Every language, in the picker's order (English first, then by value).
 inline constexpr std::array<LanguageInfo, 13> kLanguages = {{
-    {Language::English, "English", "en", "English"},
-    {Language::German, "German", "de", "Deutsch"},
-    {Language::French, "French", "fr", "Français"},
-    {Language::Spanish, "Spanish", "es", "Español"},
-    {Language::Italian, "Italian", "it", "Italiano"},
-    {Language::PortugueseBrazil, "PortugueseBrazil", "pt-BR", "Português (Brasil)"},
-    {Language::Dutch, "Dutch", "nl", "Nederlands"},
-    {Language::Polish, "Polish", "pl", "Polski"},
-    {Language::Turkish, "Turkish", "tr", "Türkçe"},
-    {Language::Russian, "Russian", "ru", "Русский"},
-    {Language::Japanese, "Japanese", "ja", "日本語"},
-    {Language::Korean, "Korean", "ko", "한국어"},
-    {Language::ChineseSimplified, "ChineseSimplified", "zh-Hans", "简体中文"},
+    {Language::English, "English", "en"},
+    {Language::German, "German", "de"},
+    {Language::French, "French", "fr"},
+    {Language::Spanish, "Spanish", "es"},
+    {Language::Italian, "Italian", "it"},
+    {Language::PortugueseBrazil, "PortugueseBrazil", "pt-BR"},
+    {Language::Dutch, "Dutch", "nl"},
+    {Language::Polish, "Polish", "pl"},
+    {Language::Turkish, "Turkish", "tr"},
+    {Language::Russian, "Russian", "ru"},
+    {Language::Japanese, "Japanese", "ja"},
+    {Language::Korean, "Korean", "ko"},
+    {Language::ChineseSimplified, "ChineseSimplified", "zh-Hans"},
 }};
 
 inline const LanguageInfo* FindLanguage(Language language) {

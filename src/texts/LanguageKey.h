@@ -95,9 +95,10 @@ enum class LanguageKey : int32_t {
     consent_read_policy = 86,
     back = 87,
     tagline = 88,
+    language_name = 89,
 };
 
-inline constexpr int32_t kLanguageKeyCount = 89;
+inline constexpr int32_t kLanguageKeyCount = 90;
 
 // The identifier of every key, by value.
 inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNames = {
@@ -190,6 +191,7 @@ inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNam
     "consent_read_policy",
     "back",
     "tagline",
+    "language_name",
 };
 
 // Keys whose text shows a count: the table holds one form per plural category of its

@@ -60,6 +60,12 @@ Language LanguageManager::CurrentLanguage() {
     return instance && instance->currentLanguageModule ? instance->current_ : Language::English;
 }
 
+std::string LanguageManager::NameOf(Language language) {
+    const auto it = languageDict.find(language);
+    const std::string* name = it == languageDict.end() ? nullptr : FindText(it->second, LanguageKeyName(LanguageKey::language_name));
+    return name ? *name : LanguageName(language);
+}
+
 std::string LanguageManager::GetText(LanguageKey key) {
     if (!instance || !instance->currentLanguageModule) return "";
     const std::string_view name = LanguageKeyName(key);

@@ -27,6 +27,8 @@ public:
     static std::string GetPlural(LanguageKey key, int64_t n);
     // The language whose table is current (English when none is).
     static Language CurrentLanguage();
+    // A language's name as its own table writes it ("Deutsch"), or its identifier.
+    static std::string NameOf(Language language);
 
     // Points currentLanguageModule at the table of the saved language, or of English when
     // that language has none. Run at start, and again by a load of the tables that replaces

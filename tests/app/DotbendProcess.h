@@ -34,8 +34,20 @@ public:
     // output and error go to files in `work`.
     static ProcessResult Run(const std::vector<std::string>& args, const TempFolder& work,
                              const std::vector<std::string>& env = {}) {
-        const std::string outPath = (work.path() / "stdout.txt").string();
-        const std::string errPath = (work.path() / "stderr.txt").string();
+        return Wait(Start(args, work, env));
+    }
+
+    // A run that goes on beside the test until Wait. `name` tells the files of its output
+    // apart from another run's in the same folder.
+    struct Running {
+        pid_t pid = -1;
+        std::string outPath, errPath;
+    };
+    static Running Start(const std::vector<std::string>& args, const TempFolder& work,
+                         const std::vector<std::string>& env = {}, const std::string& name = "") {
+        Running running;
+        running.outPath = (work.path() / (name + "stdout.txt")).string();
+        running.errPath = (work.path() / (name + "stderr.txt")).string();
         std::vector<std::string> all{Binary()};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
@@ -50,21 +62,24 @@ public:
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid = 0;
-        ProcessResult result;
-        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_addopen(&actions, 1, running.outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, running.errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int spawned = posix_spawn(&running.pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) {
             ADD_FAILURE() << "cannot start " << argv[0] << " (build the dotbend target first)";
-            return result;
+            running.pid = -1;
         }
+        return running;
+    }
+    static ProcessResult Wait(const Running& running) {
+        ProcessResult result;
+        if (running.pid < 0) return result;
         int wstatus = 0;
-        waitpid(pid, &wstatus, 0);
+        waitpid(running.pid, &wstatus, 0);
         if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
-        result.out = TempFolder::Read(outPath);
-        result.err = TempFolder::Read(errPath);
+        result.out = TempFolder::Read(running.outPath);
+        result.err = TempFolder::Read(running.errPath);
         return result;
     }
 

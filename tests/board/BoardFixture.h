@@ -41,6 +41,11 @@ inline const std::vector<std::pair<std::string, std::string>> kBoardTestLevels =
     {"NormalMode/Level_07.json", R"({"goal_line":[[10,2],[2,14],[11,13]],"init_line":[[10,14],[11,13]],"tips":[[10,14,2]]})"},
     // 0-24 bent onto 4 leaves 4-24, which a bend of 0-4 onto 24 would lay a leg on.
     {"NormalMode/Level_08.json", R"({"goal_line":[[0,1]],"init_line":[[0,24]],"tips":[[0,24,4]]})"},
+    // The shipped Normal 2: 22-2 runs through dot 12, where 8-12 and 6-12 end.
+    {"NormalMode/Level_09.json",
+     R"({"goal_line":[[2,22],[6,10],[8,14],[10,14]],"init_line":[[22,2],[8,12],[6,12]],"tips":[[6,12,10],[8,12,14]]})"},
+    // 12-14 bent onto 20 lays 12-20 along 16-8: a partial overlap on a diagonal, allowed.
+    {"NormalMode/Level_10.json", R"({"goal_line":[[0,1]],"init_line":[[16,8],[12,14]],"tips":[[12,14,20]]})"},
     // A Copy level with a second set: every mode builds init_line_2 when present.
     {"CopyMode/Level_01.json", R"({"goal_line":[[6,12],[12,8]],"init_line":[[6,8]],"tips":[[6,8,12]],"init_line_2":[[16,18]]})"},
     {"DoubleMode/Level_01.json",

@@ -33,11 +33,8 @@ TEST_F(BendTest, ADropOnANewDotBendsTheSegmentIntoTwo) {
     EXPECT_FALSE(board().midPointRender->enabled());
     ASSERT_EQ(board().listUndoModuleInitLine1.size(), 1u);
     const UndoModule& r = board().listUndoModuleInitLine1.back();
-    EXPECT_EQ(r.pc1->id, 6);
-    EXPECT_EQ(r.pc2->id, 8);
-    EXPECT_EQ(r.pcNew->id, 2);
+    EXPECT_EQ(r.move, (rules::Move{RulesSet(LineType::init_line_1), {6, 8}, 2}));
     EXPECT_TRUE(r.clearDot);
-    EXPECT_EQ(r.lineType, LineType::init_line_1);
     Frames(2);
     EXPECT_TRUE(Shown(2));
     // The goal 6-2, 2-8, 11-13 is now covered: the win test ran and won.

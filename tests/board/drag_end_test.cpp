@@ -45,7 +45,7 @@ TEST_F(DragEnd, LeavingPlayEndsTheDragAndTheLiftOverThePopupIsNotLost) {
     Press(Middle(6, 8));
     MoveTo(Below(2) + Vector2{1, 0});
     ASSERT_TRUE(board().selectedLine);
-    PressKey(Key::Escape);
+    GameManager::gameState(GameState::Pause);  // as nothing the player does while holding can
     Seconds(0.8f);
     ASSERT_EQ(GameManager::gameState(), GameState::Pause);
     EXPECT_FALSE(board().selectedLine);

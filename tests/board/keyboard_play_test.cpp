@@ -70,17 +70,29 @@ TEST_F(KeyboardPlay, EscapeWithoutADragPauses) {
 
 TEST_F(KeyboardPlay, TabCyclesTheActiveSetBothWaysPastASegmentStillSpringingBack) {
     Enter(GameMode::Normal, 3);
-    const std::vector<Line*> lines = board().listLine;
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(board().listLine.size(), 5u);
     PressKey(Key::Tab);
-    EXPECT_EQ(board().selectedLine.get(), lines[0]);
+    EXPECT_EQ(board().selectedLine.get(), FindLine(0, 2)) << "the first in reading order";
     PressKey(Key::Tab);
-    EXPECT_EQ(board().selectedLine.get(), lines[1]) << "the next one; the first springs back";
+    EXPECT_EQ(board().selectedLine.get(), FindLine(4, 14)) << "the next one; the first springs back";
     PressKey(Key::BackTab);
-    EXPECT_EQ(board().selectedLine.get(), lines[4]) << "back past the first, which cannot be picked while it springs";
+    EXPECT_EQ(board().selectedLine.get(), FindLine(20, 22))
+        << "back past the first, which cannot be picked while it springs, to the last";
     Seconds(1.2f);
     PressKey(Key::Tab);
-    EXPECT_EQ(board().selectedLine.get(), lines[0]);
+    EXPECT_EQ(board().selectedLine.get(), FindLine(0, 2)) << "on from the last, round to the first";
+}
+
+TEST_F(KeyboardPlay, TabGoesThroughTheSegmentsInReadingOrderAfterBendsToo) {
+    Enter(GameMode::Normal, 3);
+    Bend(0, 2, 6);  // its legs come last in the board's own list
+    // By the middles: row by row from the top, each row from the left.
+    const Pairs order{{0, 6}, {2, 6}, {4, 14}, {10, 12}, {19, 24}, {20, 22}};
+    for (const auto& [a, b] : order) {
+        PressKey(Key::Tab);
+        ASSERT_TRUE(board().selectedLine);
+        EXPECT_EQ(std::minmax(board().selectedLine->pc1->id, board().selectedLine->pc2->id), std::minmax(a, b));
+    }
 }
 
 TEST_F(KeyboardPlay, TheButtonsKeysPressUndoRestartAndHint) {

@@ -2,15 +2,15 @@
 // nearest middle. The layouts are the ones players met on the board.
 #include <gtest/gtest.h>
 
-#include "board/BoardRules.h"
 #include "board/LinePick.h"
+#include "rules/Board.h"
 
 namespace {
 
-using BoardRules::Segment;
+using rules::Segment;
 
 Vector2 Dot(int id) {
-    const Vector3 p = BoardRules::DotPosition(id);
+    const Vector3 p = rules::DotPosition(id);
     return {p.x, p.y};
 }
 Vector2 Middle(int a, int b) { return (Dot(a) + Dot(b)) * 0.5f; }
@@ -42,14 +42,14 @@ TEST(PickSegment, GivesThePressToTheSegmentMeant) {
 
 TEST(PickSegment, HoldsOnTheShiftedCardsOfTheGame) {
     // The card's fractional offsets round the dots' positions; equal distances stay equal.
-    for (const Vector3 card : {BoardRules::kCardAtStart, BoardRules::kCardAtNext}) {
+    for (const Vector3 card : {rules::kCardAtStart, rules::kCardAtNext}) {
         const std::vector<Segment> inside{{20, 2}, {2, 11}};
-        EXPECT_EQ(BoardRules::PickAtMiddle(inside, 1, card), 1) << card.y;
-        EXPECT_EQ(BoardRules::PickAtMiddle(inside, 0, card), 0) << card.y;
-        EXPECT_EQ(BoardRules::PickAtMiddle({{15, 7}, {2, 12}}, 1, card), 1) << card.y;
+        EXPECT_EQ(LinePick::PickAtMiddle(inside, 1, card), 1) << card.y;
+        EXPECT_EQ(LinePick::PickAtMiddle(inside, 0, card), 0) << card.y;
+        EXPECT_EQ(LinePick::PickAtMiddle({{15, 7}, {2, 12}}, 1, card), 1) << card.y;
     }
     // Of two segments with one middle the shorter takes it, so the longer is not picked there.
-    EXPECT_EQ(BoardRules::PickAtMiddle({{10, 14}, {11, 13}}, 0), 1);
+    EXPECT_EQ(LinePick::PickAtMiddle({{10, 14}, {11, 13}}, 0), 1);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // The win test after a bend and the win sequence: the figure lit through its masks, the dark
 // layer, the light sweep, and the Win state with the finish sound 2 s later.
 #include "board/BoardFixture.h"
-#include "board/BoardRules.h"
-#include "board/Geometry.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteMask.h"
+#include "rules/Board.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ TEST_F(WinTest, ASecondWinningBendDuringTheWaitStartsNoSecondSequence) {
     Bend(6, 8, 2);
     const float light = LightX();
     Bend(11, 13, 12);  // 11-12 and 12-13 still cover 11-13
-    EXPECT_TRUE(BoardRules::CheckWin2({{6, 2}, {2, 8}, {11, 12}, {13, 12}}, {{6, 2}, {2, 8}, {11, 13}}));
+    EXPECT_TRUE(rules::IsWon(std::vector<rules::Segment>{{6, 2}, {2, 8}, {11, 12}, {13, 12}}, {{6, 2}, {2, 8}, {11, 13}}));
     EXPECT_GT(LightX(), light);  // the sweep went on; it did not start again at -12
     Frames(120 - 62 + 4);
     EXPECT_EQ(GameManager::gameState(), GameState::Win);
@@ -71,23 +70,31 @@ TEST_F(WinTest, AnUnmatchedGoalSegmentOrPieceIsNoWin) {
 
 // A leg that lies along another segment of its set and overlaps it only in part is allowed,
 // wherever the card sits: at rest (y -0.3) and after Next (y -0.78), where the dots' world
-// positions are not exact multiples of the grid step.
+// positions are not exact multiples of the grid step (and 12-20 against 16-8 would cross on them).
 TEST_F(WinTest, APartialOverlapAlongOneLineIsNoCrossingWhereverTheCardSits) {
     using Pairs = std::vector<std::pair<int, int>>;
-    for (bool next : {false, true}) {
-        SCOPED_TRACE(next ? "after Next" : "entered");
-        GameManager::currentLevel = 5;
-        if (next) {
-            board().NextLevel();
+    struct Case { int level; Pairs start; int a, b, target; Pairs after; };
+    const Case cases[] = {
+        {5, {{3, 4}, {7, 15}}, 3, 4, 11, {{3, 11}, {4, 11}, {7, 15}}},
+        {10, {{8, 16}, {12, 14}}, 12, 14, 20, {{8, 16}, {12, 20}, {14, 20}}},
+    };
+    for (const Case& c : cases) {
+        for (bool next : {false, true}) {
+            SCOPED_TRACE("level " + std::to_string(c.level) + (next ? ", after Next" : ", entered"));
+            GameManager::currentLevel = c.level;
+            if (next) {
+                board().NextLevel();
+                Frames(100);
+            } else {
+                board().RestartLevel();
+            }
             Frames(100);
-        } else {
-            board().RestartLevel();
+            ASSERT_EQ(Segments(), c.start);
+            const rules::Move move{0, {c.a, c.b}, c.target};
+            EXPECT_EQ(rules::CheckBend(board().boardModel(), move), rules::Refusal::None);
+            Bend(c.a, c.b, c.target);
+            EXPECT_EQ(Segments(), c.after);
         }
-        Frames(100);
-        ASSERT_EQ(Segments(), (Pairs{{3, 4}, {7, 15}}));
-        Bend(3, 4, 11);
-        EXPECT_EQ(Segments(), (Pairs{{3, 11}, {4, 11}, {7, 15}}));
-        EXPECT_TRUE(BoardRules::IsBendLegal({{3, 4}, {7, 15}}, 0, 11));
     }
 }
 

@@ -1,7 +1,7 @@
 // Every shipped level, one run per mode through the real game: each is won by carrying out its
 // own hint script with presses at the hinted segments' middles, and Next leads to the next.
-#include "board/BoardRules.h"
 #include "flow/MainSceneFixture.h"
+#include "rules/Board.h"
 
 namespace {
 
@@ -15,24 +15,25 @@ protected:
         Press("CloseAd");
         Frames(2);
     }
-    static Pairs Sorted(const std::vector<BoardRules::Segment>& set) {
+    static Pairs Sorted(const std::vector<rules::Segment>& set) {
         Pairs out;
-        for (const BoardRules::Segment& s : set) out.push_back(std::minmax(s.pc1, s.pc2));
+        for (const rules::Segment& s : set) out.push_back(std::minmax(s.pc1, s.pc2));
         std::sort(out.begin(), out.end());
         return out;
     }
-    static std::vector<BoardRules::Segment> SetOf(const LevelEntries& entries) {
-        std::vector<BoardRules::Segment> set;
+    static std::vector<rules::Segment> SetOf(const LevelEntries& entries) {
+        std::vector<rules::Segment> set;
         for (const auto& e : entries) set.push_back({e[0], e[1]});
         return set;
     }
     // Carries out one hint script on its set; after each step the set is what the step makes.
-    void FollowHints(const LevelEntries& tips, std::vector<BoardRules::Segment> set, LineType type) {
+    void FollowHints(const LevelEntries& tips, std::vector<rules::Segment> set, LineType type) {
         for (const auto& tip : tips) {
             SCOPED_TRACE("step " + std::to_string(tip[0]) + "-" + std::to_string(tip[1]) + " onto " + std::to_string(tip[2]));
-            const int index = BoardRules::FindSegment(set, tip[0], tip[1]);
-            ASSERT_GE(index, 0);
-            set = BoardRules::ApplyBend(set, static_cast<std::size_t>(index), tip[2]);
+            const rules::Move move{0, {tip[0], tip[1]}, tip[2]};
+            const rules::Board before{{set, {}}};
+            ASSERT_EQ(rules::CheckBend(before, move), rules::Refusal::None);
+            set = rules::Bend(before, move).sets[0];
             Bend(tip[0], tip[1], tip[2]);
             ASSERT_EQ(Segments(type), Sorted(set));
         }

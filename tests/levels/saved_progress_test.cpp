@@ -319,3 +319,23 @@ TEST_F(SavedProgress, TheStartWritesOnlyARecordItChanged) {
         Frames(1);
     }
 }
+
+// A newer version's members of the record stay in the file through this version's saves.
+TEST(SavedProgressOnDisk, MembersOfTheRecordThisVersionDoesNotKnowAreKept) {
+    TempFolder dir;
+    Log::Sink log;
+    log.echoToStderr(false);
+    auto file = dir.Write("settings.json", R"({"First":1,"Data":"{\"coinCount\":20,\"stars\":{\"1\":3}}"})");
+    {
+        Engine engine;
+        engine.UsePrefs(std::make_unique<FileSettingsStore>(file));
+        GameManager::LoadDataSave();
+        GameManager::dataSave.coinCount += 10;
+        GameManager::SaveData();
+        GameManager::SaveData();
+    }
+    EXPECT_EQ(FileSettingsStore(file).GetString("Data"),
+              R"({"normalLevelMax":1,"copyLevelMax":1,"doubleLevelMax":1,"hintCount":0,"coinCount":30,"language":0,"isSoundOn":true,"isMusicOn":true,"stars":{"1":3}})");
+    EXPECT_EQ(GameManager::dataSave.coinCount, 30);
+    GameManager::dataSave = DataSaveModule{};
+}

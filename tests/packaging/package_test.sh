@@ -28,7 +28,7 @@ deb=$(ls "$work"/out/dotbend_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 # The linked libraries come with the versions the binary's symbols need (dpkg-shlibdeps).
 for need in "libc6 (>= " "libgcc-s1" "libstdc++6 (>= " "libsdl2-2.0-0 (>= " "libsdl2-ttf-2.0-0 (>= " \
-            "libsdl2-image-2.0-0 (>= " fonts-quicksand; do
+            "libsdl2-image-2.0-0 (>= " fonts-quicksand fonts-noto-core fonts-noto-cjk; do
   [[ $depends == *"$need"* ]] || fail "the package does not depend on $need: $depends"
 done
 

@@ -12,6 +12,7 @@
 #include <random>
 
 #include "platform/core/Log.h"
+#include "platform/json/JsonNesting.h"
 #include "platform/prefs/FileSettingsStore.h"
 #include "support/TempFolder.h"
 
@@ -48,7 +49,8 @@ TEST(FileSettingsStore, SavedValuesReadBackInANewStore) {
     EXPECT_EQ(again.GetInt("Count"), 42);
     EXPECT_FALSE(again.HasKey("gone"));
     for (const auto& entry : fs::directory_iterator(file.parent_path()))
-        EXPECT_EQ(entry.path().filename(), "settings.json") << "a save left " << entry.path();
+        EXPECT_TRUE(entry.path().filename() == "settings.json" || entry.path().filename() == "settings.json.lock")
+            << "a save left " << entry.path();
 }
 
 TEST(FileSettingsStore, QuittingFlushesUnsavedChanges) {
@@ -140,32 +142,49 @@ TEST(FileSettingsStore, MovesAnUnreadableFileAsideAndStartsEmpty) {
     }
 }
 
-TEST(FileSettingsStore, KeepsACopyWhenSomeValuesAreOfAnUnknownKind) {
+int CopiesBeside(const fs::path& file) {
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        copies += entry.path().filename().string().find(".unreadable-") != std::string::npos;
+    return copies;
+}
+
+// Values the game cannot read go back into the file as they were, start after start, without
+// a copy each time; the file is copied once, before a save replaces one of them.
+TEST(FileSettingsStore, ValuesOfAnUnknownKindAreKeptAndCopiedOnlyBeforeTheyAreReplaced) {
     TempFolder dir;
     const std::string content = R"({"Data":"x","ratio":1.5,"list":[1],"big":4294967296,"First":1})";
     fs::path file = dir.Write("settings.json", content);
     Log::Sink log;
     log.echoToStderr(false);
-    FileSettingsStore store(file);
-    EXPECT_EQ(store.GetString("Data"), "x");
-    EXPECT_EQ(store.GetInt("First"), 1);
-    EXPECT_EQ(store.values().size(), 2u);
-    EXPECT_TRUE(store.HasKey("ratio"));
-    ASSERT_EQ(log.all().size(), 1u);
-    int copies = 0;
-    for (const auto& entry : fs::directory_iterator(dir.path()))
+    for (int start = 0; start < 3; ++start) {
+        FileSettingsStore store(file);
+        EXPECT_EQ(store.GetString("Data"), start == 0 ? "x" : "y");
+        EXPECT_EQ(store.GetInt("First"), 1);
+        EXPECT_EQ(store.values().size(), 2u);
+        EXPECT_TRUE(store.HasKey("ratio"));
+        store.SetString("Data", "y");
+        store.Save();
+        auto saved = nlohmann::json::parse(TempFolder::Read(file));
+        EXPECT_EQ(saved.at("ratio"), 1.5);
+        EXPECT_EQ(saved.at("big"), 4294967296);
+        EXPECT_EQ(saved.at("Data"), "y");
+        EXPECT_EQ(CopiesBeside(file), 0);
+    }
+    const std::string before = TempFolder::Read(file);
+    for (int start = 0; start < 3; ++start) {
+        FileSettingsStore store(file);
+        store.SetInt("ratio", 2);
+        store.DeleteKey("list");
+        store.Save();
+    }
+    ASSERT_EQ(CopiesBeside(file), 1);
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
         if (entry.path().filename().string().find(".unreadable-") != std::string::npos) {
-            ++copies;
-            EXPECT_EQ(TempFolder::Read(entry.path()), content);
+            EXPECT_EQ(TempFolder::Read(entry.path()), before);
         }
-    EXPECT_EQ(copies, 1);
-    // The values it cannot read go back into the file as they were.
-    store.SetString("Data", "y");
-    store.Save();
-    auto saved = nlohmann::json::parse(TempFolder::Read(file));
-    EXPECT_EQ(saved.at("ratio"), 1.5);
-    EXPECT_EQ(saved.at("big"), 4294967296);
-    EXPECT_EQ(saved.at("Data"), "y");
+    }
+    EXPECT_EQ(FileSettingsStore(file).GetInt("ratio"), 2);
 }
 
 TEST(FileSettingsStore, AnUnwritableFolderKeepsValuesInMemoryWithOneWarning) {
@@ -268,12 +287,16 @@ TEST(FileSettingsStore, KeysGivenTwiceKeepACopyOfTheFile) {
     EXPECT_EQ(TempFolder::Read(store.keptCopy()), content);
     ASSERT_EQ(log.all().size(), 1u);
     EXPECT_NE(log.all()[0].text.find("Data"), std::string::npos);
+    // The file is written again at once without the repeat, so no later start copies it.
+    for (int start = 0; start < 3; ++start) EXPECT_TRUE(FileSettingsStore(file).keptCopy().empty());
+    EXPECT_EQ(CopiesBeside(file), 1);
+    EXPECT_EQ(FileSettingsStore(file).GetString("Data"), "second");
 }
 
 // However deep a value nests, the start reads the rest of the file and keeps the file as it
 // was; what nests too deep to be kept is left out with a warning.
 TEST(FileSettingsStore, ValuesNestedVeryDeepAreLeftOutAndTheRestIsRead) {
-    for (size_t depth : {FileSettingsStore::kMaxDepth + 1, size_t(100000)}) {
+    for (size_t depth : {kMaxKeptNesting + 1, size_t(100000)}) {
         SCOPED_TRACE(depth);
         TempFolder dir;
         const std::string content = R"({"Data":"kept","deep":)" + std::string(depth, '[') + std::string(depth, ']') +
@@ -295,7 +318,7 @@ TEST(FileSettingsStore, ValuesNestedVeryDeepAreLeftOutAndTheRestIsRead) {
     }
     // As deep as may be kept: kept and written back as it was.
     TempFolder dir;
-    const size_t depth = FileSettingsStore::kMaxDepth;
+    const size_t depth = kMaxKeptNesting;
     const std::string deepest = std::string(depth, '[') + std::string(depth, ']');
     fs::path file = dir.Write("settings.json", R"({"Data":"kept","deep":)" + deepest + "}");
     Log::Sink log;
@@ -307,4 +330,34 @@ TEST(FileSettingsStore, ValuesNestedVeryDeepAreLeftOutAndTheRestIsRead) {
         store.Save();
     }
     EXPECT_EQ(nlohmann::json::parse(TempFolder::Read(file)).at("deep").dump(), deepest);
+}
+
+// Two stores on one file, as two copies of the game: each save reads the file again and keeps
+// what the other saved; a key both changed takes its merger, or else the later save's value.
+TEST(FileSettingsStore, TwoStoresOnOneFileKeepEachOthersChanges) {
+    TempFolder dir;
+    fs::path file = dir.Write("settings.json", R"({"Count":1,"npa":0,"Data":"1","old":"x"})");
+    auto sum = [](const std::string& base, const std::string& mine, const std::string& theirs) {
+        return std::to_string(std::stoi(theirs) + std::stoi(mine) - std::stoi(base));
+    };
+    FileSettingsStore a(file), b(file);
+    a.MergeWith("Data", sum);
+    b.MergeWith("Data", sum);
+    a.SetInt("Count", 2);
+    a.SetString("Data", "11");  // earned 10
+    a.Save();
+    b.SetInt("npa", 1);
+    b.SetString("Data", "-49");  // spent 50
+    b.DeleteKey("old");
+    b.SetString("new", "y");
+    b.Save();
+    EXPECT_EQ(b.GetInt("Count"), 2) << "b shows what a saved";
+    EXPECT_EQ(b.GetString("Data"), "-39");
+    a.SetInt("Count", 3);
+    a.Save();
+    EXPECT_EQ(a.GetInt("npa"), 1);
+    EXPECT_EQ(a.GetString("new"), "y");
+    EXPECT_FALSE(a.HasKey("old"));
+    const auto saved = nlohmann::json::parse(TempFolder::Read(file));
+    EXPECT_EQ(saved, nlohmann::json::parse(R"({"Count":3,"npa":1,"Data":"-39","new":"y"})"));
 }

@@ -1,5 +1,9 @@
 // The resource store (text by path, folders in name order, the assets folder) and the data folder.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 
 #include "platform/prefs/DataFolder.h"
 #include "platform/resources/ResourceStore.h"
@@ -52,4 +56,26 @@ TEST(DataFolder, FromTheCommandLineOrTheXdgFolder) {
     EXPECT_EQ(ResolveDataFolder(3, given), std::filesystem::path("/tmp/d"));
     const char* joined[] = {"dotbend", "--data-dir=/tmp/e"};
     EXPECT_EQ(ResolveDataFolder(2, joined), std::filesystem::path("/tmp/e"));
+}
+
+// Without HOME the home folder comes from the user database; a user without one saves
+// nowhere rather than into whatever folder the game was started from.
+TEST(DataFolder, WithoutHomeFromTheUserDatabaseOrNowhere) {
+    const char* plain[] = {"dotbend"};
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("HOME");
+        const auto found = ResolveDataFolder(1, plain);
+        const passwd* user = getpwuid(getuid());
+        bool ok = user && found == std::filesystem::path(user->pw_dir) / ".local/share/dotbend";
+        // A user the system does not know (only root can become one).
+        if (ok && getuid() == 0 && setgid(54321) == 0 && setuid(54321) == 0 && !getpwuid(54321))
+            ok = !ResolveDataFolder(1, plain);
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }

@@ -5,52 +5,45 @@
 #include <cmath>
 
 #include "levels/Generator.h"
-#include "levels/Rules.h"
 
 namespace levels {
 
 namespace {
 
-struct Move {
-    int set;
-    Step step;
-};
+using rules::Board;
+using rules::Move;
 
-using Sets = std::vector<Segment>[2];
-
-bool Won(const Sets& sets, const std::vector<Segment>& goal) {
-    std::vector<Segment> board = sets[0];
-    board.insert(board.end(), sets[1].begin(), sets[1].end());
-    return BoardRules::CheckWin2(board, goal) && IsExactDrawing(board, goal);
+bool Won(const Board& board, const std::vector<Segment>& goal) {
+    return rules::IsWon(board, goal) && rules::IsExactDrawing(board, goal);
 }
+
+bool Legal(const Board& board, const Move& move) { return rules::CheckBend(board, move) == rules::Refusal::None; }
 
 // Random orders of the hint's bends that respect what each bend needs (its segment must exist):
 // the share of them in which every bend is legal and the drawing is made. Below 1 only when one
 // bend must wait for another to get out of its way.
 double OrderShare(const LevelFile& level, Rng& rng) {
     std::vector<Move> moves;
-    for (const Step& s : level.tips) moves.push_back({0, s});
-    for (const Step& s : level.tips_2.value_or(std::vector<Step>{})) moves.push_back({1, s});
+    for (const Step& s : level.tips) moves.push_back(MoveOf(0, s));
+    for (const Step& s : level.tips_2.value_or(std::vector<Step>{})) moves.push_back(MoveOf(1, s));
     const int plays = 300;
     int worked = 0;
     for (int play = 0; play < plays; ++play) {
-        Sets sets = {level.init_line, level.init_line_2.value_or(std::vector<Segment>{})};
+        Board board = StartBoard(level);
         std::vector<Move> left = moves;
         bool legal = true;
         while (legal && !left.empty()) {
             std::vector<std::size_t> ready;
             for (std::size_t i = 0; i < left.size(); ++i)
-                if (BoardRules::FindSegment(sets[left[i].set], left[i].step.a, left[i].step.b) >= 0) ready.push_back(i);
+                if (rules::FindSegment(board.sets[left[i].set], left[i].segment.pc1, left[i].segment.pc2) >= 0) ready.push_back(i);
             if (ready.empty()) break;
             const std::size_t pick = ready[static_cast<std::size_t>(rng.Below(static_cast<int>(ready.size())))];
             const Move m = left[pick];
             left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
-            auto& set = sets[m.set];
-            const auto index = static_cast<std::size_t>(BoardRules::FindSegment(set, m.step.a, m.step.b));
-            legal = BoardRules::IsBendLegal(set, index, m.step.c);
-            if (legal) set = BoardRules::ApplyBend(set, index, m.step.c);
+            legal = Legal(board, m);
+            if (legal) board = rules::Bend(board, m);
         }
-        worked += legal && left.empty() && Won(sets, level.goal_line) ? 1 : 0;
+        worked += legal && left.empty() && Won(board, level.goal_line) ? 1 : 0;
     }
     return static_cast<double>(worked) / plays;
 }
@@ -58,33 +51,31 @@ double OrderShare(const LevelFile& level, Rng& rng) {
 // A bend is obvious when both its new legs are strokes of the figure: related to a goal segment
 // and drawing only goal pieces.
 double ObviousShare(const LevelFile& level, Rng& rng) {
-    const std::vector<int> goalPieces = FigureKey(level.goal_line);
+    const std::vector<int> goalPieces = rules::FigureKey(level.goal_line);
     auto onFigure = [&](Segment s) {
         bool related = false;
-        for (const Segment& g : level.goal_line) related = related || BoardRules::IsRelated(s, g);
+        for (const Segment& g : level.goal_line) related = related || rules::IsRelated(s, g);
         if (!related) return false;
-        const std::vector<int> mine = FigureKey({s});
+        const std::vector<int> mine = rules::FigureKey({s});
         return std::includes(goalPieces.begin(), goalPieces.end(), mine.begin(), mine.end());
     };
     const int least = static_cast<int>(level.tips.size() + level.tips_2.value_or(std::vector<Step>{}).size());
     const int plays = 300;
     int wins = 0;
     for (int play = 0; play < plays; ++play) {
-        Sets sets = {level.init_line, level.init_line_2.value_or(std::vector<Segment>{})};
+        Board board = StartBoard(level);
         for (int bend = 0; bend < least; ++bend) {
             std::vector<Move> obvious;
-            for (int s = 0; s < 2; ++s)
-                for (std::size_t i = 0; i < sets[s].size(); ++i)
-                    for (int c = 0; c < BoardRules::kDotCount; ++c) {
-                        const Segment seg = sets[s][i];
+            for (int s = 0; s < rules::kSetCount; ++s)
+                for (const Segment seg : board.sets[static_cast<std::size_t>(s)])
+                    for (int c = 0; c < rules::kDotCount; ++c) {
                         if (c == seg.pc1 || c == seg.pc2 || !onFigure({seg.pc1, c}) || !onFigure({seg.pc2, c})) continue;
-                        if (BoardRules::IsBendLegal(sets[s], i, c)) obvious.push_back({s, {seg.pc1, seg.pc2, c}});
+                        if (Legal(board, {s, seg, c})) obvious.push_back({s, seg, c});
                     }
             if (obvious.empty()) break;
             const Move m = obvious[static_cast<std::size_t>(rng.Below(static_cast<int>(obvious.size())))];
-            auto& set = sets[m.set];
-            set = BoardRules::ApplyBend(set, static_cast<std::size_t>(BoardRules::FindSegment(set, m.step.a, m.step.b)), m.step.c);
-            if (Won(sets, level.goal_line)) {
+            board = rules::Bend(board, m);
+            if (Won(board, level.goal_line)) {
                 ++wins;
                 break;
             }

@@ -6,10 +6,10 @@
 #include <set>
 #include <sstream>
 
-#include "board/Geometry.h"
 #include "levels/Goals.h"
-#include "levels/Rules.h"
+#include "levels/LevelChecks.h"
 #include "levels/Symmetry.h"
+#include "rules/Geometry.h"
 
 namespace levels {
 
@@ -40,13 +40,13 @@ int Mirror(int id) { return id / 5 * 5 + (4 - id % 5); }
 
 Segment Norm(Segment s) { return s.pc1 < s.pc2 ? s : Segment{s.pc2, s.pc1}; }
 
-bool Contains(const Segments& list, Segment s) { return BoardRules::FindSegment(list, s.pc1, s.pc2) >= 0; }
+bool Contains(const Segments& list, Segment s) { return rules::FindSegment(list, s.pc1, s.pc2) >= 0; }
 
 // The unit pieces of a segment overlap those of any segment in the lists.
 bool OverlapsAlongALine(Segment s, const std::vector<const Segments*>& lists) {
-    const std::vector<int> mine = FigureKey({s});
+    const std::vector<int> mine = rules::FigureKey({s});
     for (const Segments* list : lists) {
-        const std::vector<int> theirs = FigureKey(*list);
+        const std::vector<int> theirs = rules::FigureKey(*list);
         for (int piece : mine)
             if (std::binary_search(theirs.begin(), theirs.end(), piece)) return true;
     }
@@ -55,7 +55,7 @@ bool OverlapsAlongALine(Segment s, const std::vector<const Segments*>& lists) {
 
 bool CrossesAny(Segment s, const Segments& set) {
     for (const Segment& other : set)
-        if (BoardRules::Crosses(s.pc1, s.pc2, other.pc1, other.pc2)) return true;
+        if (rules::Crosses(s, other)) return true;
     return false;
 }
 
@@ -68,7 +68,7 @@ Segments AllOf(const Segments& a, const Segments& b) {
 // The solved level, with its hint scripts from the solution, if it is a fair one.
 std::optional<GeneratedLevel> Finish(std::string name, Mode mode, const Segments& goal, const Segments& set1,
                                      const Segments& set2, const SolveLimits& limits) {
-    if (goal.size() < 2 || BoardRules::CheckWin2(AllOf(set1, set2), goal)) return std::nullopt;
+    if (goal.size() < 2 || rules::IsWon(AllOf(set1, set2), goal)) return std::nullopt;
     const Solver solver(goal);
     GeneratedLevel level;
     level.name = std::move(name);
@@ -111,8 +111,7 @@ std::optional<GeneratedLevel> LevelFromFigure(const std::vector<Segment>& figure
     for (const Segment& s : goal) {
         std::vector<int> along{s.pc1, s.pc2};
         for (int v : vertices)
-            if (BoardGeometry::IsCBetweenAB(BoardRules::DotPosition(s.pc1), BoardRules::DotPosition(s.pc2),
-                                            BoardRules::DotPosition(v)))
+            if (BoardGeometry::IsCBetweenAB(rules::DotPosition(s.pc1), rules::DotPosition(s.pc2), rules::DotPosition(v)))
                 along.push_back(v);
         auto key = [&](int v) { return std::abs(v % 5 - s.pc1 % 5) + std::abs(v / 5 - s.pc1 / 5); };
         std::sort(along.begin(), along.end(), [&](int x, int y) { return key(x) < key(y); });
@@ -212,14 +211,16 @@ Grown Grow(Mode mode, int bends, bool symmetric, Rng& rng) {
     auto tryBend = [&](int set, std::size_t index, int target) {
         Segments& list = sets[set];
         const Segment s = list[index];
-        if (GridCross(s.pc1, s.pc2, target) == 0 || !BoardRules::IsBendLegal(list, index, target)) return false;
+        const rules::Board board{{sets[0], sets[1]}};
+        const rules::Move move{set, s, target};
+        if (GridCross(s.pc1, s.pc2, target) == 0 || rules::CheckBend(board, move) != rules::Refusal::None) return false;
         Segments without = list;
         without.erase(without.begin() + static_cast<std::ptrdiff_t>(index));
         const Segments& other = sets[1 - set];
         for (const Segment leg : {Segment{s.pc1, target}, Segment{s.pc2, target}}) {
             if (!Octilinear(leg) || OverlapsAlongALine(leg, {&without, &other})) return false;
         }
-        list = BoardRules::ApplyBend(list, index, target);
+        list = rules::Bend(board, move).sets[static_cast<std::size_t>(set)];
         return true;
     };
 
@@ -236,7 +237,7 @@ Grown Grow(Mode mode, int bends, bool symmetric, Rng& rng) {
         const Segments before = sets[set];
         if (!tryBend(set, index, target)) continue;
         if (symmetric && !selfMirrored) {
-            const int mirrorIndex = BoardRules::FindSegment(sets[set], m.pc1, m.pc2);
+            const int mirrorIndex = rules::FindSegment(sets[set], m.pc1, m.pc2);
             if (mirrorIndex < 0 || !tryBend(set, static_cast<std::size_t>(mirrorIndex), Mirror(target))) {
                 sets[set] = before;
                 continue;

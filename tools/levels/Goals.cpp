@@ -3,14 +3,12 @@
 #include "levels/Goals.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdio>
 #include <map>
 #include <set>
 
 #include "levels/Depth.h"
-#include "levels/Rules.h"
 #include "levels/Solver.h"
 #include "levels/Symmetry.h"
 
@@ -18,7 +16,7 @@ namespace levels {
 
 namespace {
 
-using Sets = std::array<std::vector<Segment>, 2>;
+using rules::Board;
 using BendSet = std::vector<int>;  // a solution's bends, as sorted codes
 
 int PairCode(int a, int b) { return std::min(a, b) * 25 + std::max(a, b); }
@@ -27,19 +25,13 @@ int PairCode(int a, int b) { return std::min(a, b) * 25 + std::max(a, b); }
 // segments all lie on the goal's lines.
 std::vector<int> GoalLineDots(const std::vector<Segment>& goal) {
     std::vector<int> dots;
-    for (int d = 0; d < BoardRules::kDotCount; ++d) {
+    for (int d = 0; d < rules::kDotCount; ++d) {
         bool on = false;
-        for (int e = 0; e < BoardRules::kDotCount && !on; ++e)
-            for (const Segment& g : goal) on = on || (e != d && BoardRules::IsRelated({d, e}, g));
+        for (int e = 0; e < rules::kDotCount && !on; ++e)
+            for (const Segment& g : goal) on = on || (e != d && rules::IsRelated({d, e}, g));
         if (on) dots.push_back(d);
     }
     return dots;
-}
-
-bool LegalAtEveryCard(const std::vector<Segment>& set, std::size_t index, int target) {
-    for (const Vector3 card : kCardPositions)
-        if (!BoardRules::IsBendLegal(set, index, target, card)) return false;
-    return true;
 }
 
 // Every set of bends that finishes an exact drawing in exactly `budget` more bends, from each
@@ -51,9 +43,9 @@ struct SolutionCounter {
     std::size_t cap;
     std::map<std::pair<std::vector<int>, int>, std::set<BendSet>> memo;
 
-    static std::vector<int> Key(const Sets& sets) {
+    static std::vector<int> Key(const Board& board) {
         std::vector<int> key;
-        for (const auto& set : sets) {
+        for (const auto& set : board.sets) {
             std::vector<int> codes;
             for (const Segment& s : set) codes.push_back(PairCode(s.pc1, s.pc2));
             std::sort(codes.begin(), codes.end());
@@ -63,25 +55,23 @@ struct SolutionCounter {
         return key;
     }
 
-    bool Drawn(const Sets& sets) const {
-        std::vector<Segment> board = sets[0];
-        board.insert(board.end(), sets[1].begin(), sets[1].end());
-        return BoardRules::CheckWin2(board, level.goal_line) && IsExactDrawing(board, level.goal_line);
+    bool Drawn(const Board& board) const {
+        return rules::IsWon(board, level.goal_line) && rules::IsExactDrawing(board, level.goal_line);
     }
 
-    std::set<BendSet> Finishes(const Sets& sets, int budget) {
-        if (budget == 0) return Drawn(sets) ? std::set<BendSet>{BendSet{}} : std::set<BendSet>{};
-        if (solver.LowerBound({sets[0], sets[1]}, Win::Exact) > budget) return {};
-        const auto key = std::make_pair(Key(sets), budget);
+    std::set<BendSet> Finishes(const Board& board, int budget) {
+        if (budget == 0) return Drawn(board) ? std::set<BendSet>{BendSet{}} : std::set<BendSet>{};
+        if (solver.LowerBound(board, Win::Exact) > budget) return {};
+        const auto key = std::make_pair(Key(board), budget);
         if (const auto it = memo.find(key); it != memo.end()) return it->second;
         std::set<BendSet> found;
-        for (int s = 0; s < 2 && found.size() <= cap; ++s) {
-            for (std::size_t i = 0; i < sets[s].size() && found.size() <= cap; ++i) {
-                const Segment seg = sets[s][i];
+        for (int s = 0; s < rules::kSetCount && found.size() <= cap; ++s) {
+            for (std::size_t i = 0; i < board.sets[s].size() && found.size() <= cap; ++i) {
+                const Segment seg = board.sets[s][i];
                 for (int c : targets) {
-                    if (c == seg.pc1 || c == seg.pc2 || !LegalAtEveryCard(sets[s], i, c)) continue;
-                    Sets next = sets;
-                    next[s] = BoardRules::ApplyBend(sets[s], i, c);
+                    const rules::Move move{s, seg, c};
+                    if (rules::CheckBend(board, move) != rules::Refusal::None) continue;
+                    const Board next = rules::Bend(board, move);
                     const int bend = (s * 625 + PairCode(seg.pc1, seg.pc2)) * 25 + c;
                     for (BendSet rest : Finishes(next, budget - 1)) {
                         rest.insert(std::upper_bound(rest.begin(), rest.end(), bend), bend);
@@ -103,7 +93,7 @@ int MostSegmentsOnGoal(const std::vector<Segment>& goal) {
     for (const Segment& g : goal) {
         std::uint32_t dots = 0;
         const int ar = g.pc1 / 5, ac = g.pc1 % 5, br = g.pc2 / 5, bc = g.pc2 % 5;
-        for (int d = 0; d < BoardRules::kDotCount; ++d) {
+        for (int d = 0; d < rules::kDotCount; ++d) {
             const int r = d / 5, c = d % 5;
             if ((br - ar) * (c - ac) - (bc - ac) * (r - ar) == 0) dots |= 1u << d;
         }
@@ -115,7 +105,7 @@ int MostSegmentsOnGoal(const std::vector<Segment>& goal) {
 }
 
 bool OnFigure(const Segment& s, const std::vector<Segment>& goal) {
-    return std::any_of(goal.begin(), goal.end(), [&](const Segment& g) { return BoardRules::IsRelated(s, g); });
+    return std::any_of(goal.begin(), goal.end(), [&](const Segment& g) { return rules::IsRelated(s, g); });
 }
 
 int GridCross(int a, int b, int c) { return (b % 5 - a % 5) * (c / 5 - a / 5) - (b / 5 - a / 5) * (c % 5 - a % 5); }
@@ -129,19 +119,18 @@ bool MeetMidStroke(Segment p, Segment q) {
     return d1 * d2 <= 0 && d3 * d4 <= 0;
 }
 
-Sets FinalBoard(const LevelFile& level) {
-    Sets sets = {level.init_line, level.init_line_2.value_or(std::vector<Segment>{})};
+Board FinalBoard(const LevelFile& level) {
+    Board board = StartBoard(level);
     const std::vector<Step>* scripts[2] = {&level.tips, nullptr};
     const std::vector<Step> none;
     scripts[1] = level.tips_2 ? &*level.tips_2 : &none;
     for (int s = 0; s < 2; ++s) {
         for (const Step& step : *scripts[s]) {
-            const int index = BoardRules::FindSegment(sets[s], step.a, step.b);
-            if (index < 0) break;
-            sets[s] = BoardRules::ApplyBend(sets[s], static_cast<std::size_t>(index), step.c);
+            if (rules::FindSegment(board.sets[s], step.a, step.b) < 0) break;
+            board = rules::Bend(board, MoveOf(s, step));
         }
     }
-    return sets;
+    return board;
 }
 
 std::string OneDecimal(double value) {
@@ -165,12 +154,12 @@ double Median(std::vector<int> values) {
 
 int CountShortestSolutions(const LevelFile& level, int least, int cap) {
     SolutionCounter counter{level, Solver(level.goal_line), GoalLineDots(level.goal_line), static_cast<std::size_t>(cap), {}};
-    const Sets start = {level.init_line, level.init_line_2.value_or(std::vector<Segment>{})};
-    return static_cast<int>(std::min(counter.Finishes(start, least).size(), static_cast<std::size_t>(cap) + 1));
+    return static_cast<int>(std::min(counter.Finishes(StartBoard(level), least).size(), static_cast<std::size_t>(cap) + 1));
 }
 
 OneSet OneSetAlone(const LevelFile& level, std::uint64_t maxNodes, std::string& how) {
-    const Sets sets = {level.init_line, level.init_line_2.value_or(std::vector<Segment>{})};
+    const Board start = StartBoard(level);
+    const auto& sets = start.sets;
     OneSet answer = OneSet::NeedsBoth;
     for (int moving = 0; moving < 2; ++moving) {
         const auto& still = sets[1 - moving];
@@ -181,7 +170,7 @@ OneSet OneSetAlone(const LevelFile& level, std::uint64_t maxNodes, std::string& 
         limits.frozenSet = 1 - moving;
         limits.maxDepth = std::max(0, MostSegmentsOnGoal(level.goal_line) - static_cast<int>(sets[moving].size()));
         limits.maxNodes = maxNodes;
-        const SolveResult r = Solver(level.goal_line).Solve({sets[0], sets[1]}, limits);
+        const SolveResult r = Solver(level.goal_line).Solve(start, limits);
         const std::string which = moving == 0 ? "the first set" : "the second set";
         if (r.solved) {
             how = which + " alone wins in " + std::to_string(r.leastBends) + " bends";
@@ -204,9 +193,9 @@ LevelMeasures MeasureLevel(Mode mode, const LevelFile& level, int least, int dep
     m.symmetricGoal = SymmetricFigure(level.goal_line);
     m.mirroredBoard = MirroredBoard(level);
     if (mode == Mode::Double) {
-        const Sets end = FinalBoard(level);
-        for (const Segment& p : end[0])
-            for (const Segment& q : end[1]) m.colourCrossings += MeetMidStroke(p, q) ? 1 : 0;
+        const Board end = FinalBoard(level);
+        for (const Segment& p : end.sets[0])
+            for (const Segment& q : end.sets[1]) m.colourCrossings += MeetMidStroke(p, q) ? 1 : 0;
         m.oneSet = OneSetAlone(level, maxNodes, m.oneSetHow);
     }
     return m;

@@ -44,7 +44,7 @@ bool ReadEntry(const json& entry, std::size_t needed, std::vector<int>& out, std
             return false;
         }
         const std::int64_t value = item.get<std::int64_t>();
-        if (value < 0 || value >= BoardRules::kDotCount) {
+        if (value < 0 || value >= rules::kDotCount) {
             error = "dot id " + std::to_string(value) + " is outside 0-24";
             return false;
         }
@@ -146,6 +146,12 @@ std::string WriteLevel(const LevelFile& level) {
     out << "\n}\n";
     return out.str();
 }
+
+rules::Board StartBoard(const LevelFile& level) {
+    return rules::Board{{level.init_line, level.init_line_2.value_or(std::vector<Segment>{})}};
+}
+
+rules::Move MoveOf(int set, const Step& step) { return {set, {step.a, step.b}, step.c}; }
 
 std::string LevelFileName(int level) {
     std::string digits = std::to_string(level);

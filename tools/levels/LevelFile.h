@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardRules.h"
 #include "levels/GameMode.h"
+#include "rules/Board.h"
 
 namespace levels {
 
-using BoardRules::Segment;
+using rules::Segment;
 
 // One hint step: pull the segment a–b onto dot c.
 struct Step {
@@ -32,6 +32,11 @@ struct LevelFile {
     std::optional<std::vector<Segment>> init_line_2;
     std::optional<std::vector<Step>> tips_2;
 };
+
+// The level's starting board: init_line as the first set, init_line_2 (if any) as the second.
+rules::Board StartBoard(const LevelFile& level);
+// A hint step of script `set` (0: tips, 1: tips_2) as a bend of that set.
+rules::Move MoveOf(int set, const Step& step);
 
 // Parses a level text; on failure returns nothing and says why in error.
 std::optional<LevelFile> ParseLevel(const std::string& text, std::string& error);

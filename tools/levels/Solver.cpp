@@ -9,7 +9,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "levels/Rules.h"
+#include "board/LinePick.h"
+#include "levels/LevelChecks.h"
 
 namespace levels {
 
@@ -21,21 +22,9 @@ int CodeB(std::uint16_t code) { return code % 25; }
 int GridCross(int a, int b, int c) {
     return (b % 5 - a % 5) * (c / 5 - a / 5) - (b / 5 - a / 5) * (c % 5 - a % 5);
 }
-// Whether a–b and c–d cross on the board wherever the card sits, whichever way round either
-// segment was made. The board's test depends on both (a few segments that only overlap along a
-// diagonal cross with the card at (0, -0.78)); the solver keeps segments as unordered pairs, so it
-// counts such a pair as crossing, and every bend it finds is legal at every card position.
-bool CrossesAnywhere(int a, int b, int c, int d) {
-    for (const Vector3 card : kCardPositions) {
-        if (BoardRules::Crosses(a, b, c, d, card) || BoardRules::Crosses(b, a, c, d, card) ||
-            BoardRules::Crosses(a, b, d, c, card) || BoardRules::Crosses(b, a, d, c, card)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Which pairs of grid segments cross, by code × code; the same for every level, built once.
+// Which pairs of grid segments cross, by code × code; the same for every level, built once. On
+// the grid the answer depends neither on the order of the ends nor on which one is asked about,
+// so unordered pairs are enough.
 const std::vector<std::uint8_t>& GridCrossings() {
     static const std::vector<std::uint8_t> table = [] {
         std::vector<std::uint8_t> t(625 * 625, 0);
@@ -43,7 +32,7 @@ const std::vector<std::uint8_t>& GridCrossings() {
             for (int b = a + 1; b < 25; ++b)
                 for (int c = 0; c < 25; ++c)
                     for (int d = c + 1; d < 25; ++d)
-                        t[(a * 25 + b) * 625 + c * 25 + d] = CrossesAnywhere(a, b, c, d) ? 1 : 0;
+                        t[(a * 25 + b) * 625 + c * 25 + d] = rules::Crosses({a, b}, {c, d}) ? 1 : 0;
         return t;
     }();
     return table;
@@ -77,15 +66,15 @@ Solver::Solver(const std::vector<Segment>& goal) : goal_(goal) {
     for (int a = 0; a < 25; ++a)
         for (int b = a + 1; b < 25; ++b)
             for (int g = 0; g < n && g < 64; ++g)
-                if (BoardRules::IsRelated({a, b}, goal_[g])) related_[Encode(a, b)] |= 1ull << g;
+                if (rules::IsRelated({a, b}, goal_[g])) related_[Encode(a, b)] |= 1ull << g;
 
     crosses_ = &GridCrossings();
 
     pieces_.assign(625, {});
     for (int a = 0; a < 25; ++a)
         for (int b = a + 1; b < 25; ++b)
-            for (int piece : FigureKey({{a, b}})) pieces_[Encode(a, b)].set(static_cast<std::size_t>(piece));
-    for (int piece : FigureKey(goal_)) goalPieces_.set(static_cast<std::size_t>(piece));
+            for (int piece : rules::FigureKey({{a, b}})) pieces_[Encode(a, b)].set(static_cast<std::size_t>(piece));
+    for (int piece : rules::FigureKey(goal_)) goalPieces_.set(static_cast<std::size_t>(piece));
     exact_.assign(625, false);
     for (int code = 0; code < 625; ++code)
         exact_[code] = related_[code] && (pieces_[code] & ~goalPieces_).none();
@@ -174,14 +163,14 @@ bool Solver::PickedAtMiddle(const std::vector<Code>& set, std::size_t index) {
     segments.reserve(set.size());
     for (Code code : set) segments.push_back({CodeA(code), CodeB(code)});
     for (const Vector3 card : kCardPositions)
-        if (BoardRules::PickAtMiddle(segments, index, card) != static_cast<int>(index)) return false;
+        if (LinePick::PickAtMiddle(segments, index, card) != static_cast<int>(index)) return false;
     return true;
 }
 
-int Solver::LowerBound(const Board& board, Win win) const {
+int Solver::LowerBound(const rules::Board& board, Win win) const {
     std::vector<Code> s1, s2;
-    for (const Segment& s : board.set1) s1.push_back(Encode(s.pc1, s.pc2));
-    for (const Segment& s : board.set2) s2.push_back(Encode(s.pc1, s.pc2));
+    for (const Segment& s : board.sets[0]) s1.push_back(Encode(s.pc1, s.pc2));
+    for (const Segment& s : board.sets[1]) s2.push_back(Encode(s.pc1, s.pc2));
     return Heuristic(s1, s2, win);
 }
 
@@ -285,10 +274,10 @@ bool Solver::PathPickable(std::vector<Code> s1, std::vector<Code> s2, const std:
     return true;
 }
 
-SolveResult Solver::Solve(const Board& start, const SolveLimits& limits) const {
+SolveResult Solver::Solve(const rules::Board& start, const SolveLimits& limits) const {
     std::vector<Code> s1, s2;
-    for (const Segment& s : start.set1) s1.push_back(Encode(s.pc1, s.pc2));
-    for (const Segment& s : start.set2) s2.push_back(Encode(s.pc1, s.pc2));
+    for (const Segment& s : start.sets[0]) s1.push_back(Encode(s.pc1, s.pc2));
+    for (const Segment& s : start.sets[1]) s2.push_back(Encode(s.pc1, s.pc2));
     std::sort(s1.begin(), s1.end());
     std::sort(s2.begin(), s2.end());
 
@@ -337,7 +326,7 @@ SolveResult FindLooseWin(const LevelFile& level, int maxBends, std::uint64_t max
     limits.win = Win::Loose;
     limits.maxDepth = maxBends;
     limits.maxNodes = maxNodes;
-    return Solver(level.goal_line).Solve({level.init_line, level.init_line_2.value_or(std::vector<Segment>{})}, limits);
+    return Solver(level.goal_line).Solve(StartBoard(level), limits);
 }
 
 void SolutionToTips(const std::vector<Bend>& solution, std::vector<Step>& tips, std::vector<Step>& tips2) {

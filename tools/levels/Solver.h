@@ -1,6 +1,8 @@
-// Least number of bends that wins a level under the board's rules, by iterative deepening with
-// an admissible bound and a table of states already searched. Segments are kept as unordered
-// dot pairs; sets are kept sorted, so states reached in any order are one state.
+// Least number of bends that wins a level under the board's rules (rules/Board.h), by iterative
+// deepening with an admissible bound and a table of states already searched. Segments are kept
+// as unordered dot pairs; sets are kept sorted, so states reached in any order are one state.
+// The rules' answers on single segments are tabled once: which pairs cross, which segments
+// relate to the goal, which unit pieces each draws.
 #pragma once
 
 #include <bitset>
@@ -42,18 +44,13 @@ struct SolveResult {
     bool cutShort = false;      // the node limit stopped the search
 };
 
-struct Board {
-    std::vector<Segment> set1;
-    std::vector<Segment> set2;
-};
-
 class Solver {
 public:
     explicit Solver(const std::vector<Segment>& goal);
 
     // The admissible bound of a board: bends no solution can do without.
-    int LowerBound(const Board& board, Win win = Win::Any) const;
-    SolveResult Solve(const Board& start, const SolveLimits& limits = {}) const;
+    int LowerBound(const rules::Board& board, Win win = Win::Any) const;
+    SolveResult Solve(const rules::Board& start, const SolveLimits& limits = {}) const;
 
 private:
     struct Search;

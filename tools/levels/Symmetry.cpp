@@ -5,13 +5,11 @@
 #include <climits>
 #include <set>
 
-#include "levels/Rules.h"
-
 namespace levels {
 
 namespace {
 
-constexpr int kSize = BoardRules::kGridSize;
+constexpr int kSize = rules::kGridSize;
 
 // The dot of `id` under symmetry t (0–7: rotations, then the same after a mirror), shifted.
 int Map(int id, int t, int dr = 0, int dc = 0) {
@@ -92,7 +90,7 @@ void EachShift(const std::vector<int>& pieces, int t, Visit visit) {
 }  // namespace
 
 std::vector<int> PuzzleKey(const LevelFile& level, bool swapColours) {
-    const std::vector<int> goal = FigureKey(level.goal_line);
+    const std::vector<int> goal = rules::FigureKey(level.goal_line);
     std::vector<int> one = Codes(level.init_line);
     std::vector<int> two = Codes(level.init_line_2.value_or(std::vector<Segment>{}));
     std::vector<int> key = Smallest({&goal, &one, &two});
@@ -101,7 +99,7 @@ std::vector<int> PuzzleKey(const LevelFile& level, bool swapColours) {
 }
 
 std::vector<int> GoalKey(const std::vector<Segment>& goal) {
-    const std::vector<int> pieces = FigureKey(goal);
+    const std::vector<int> pieces = rules::FigureKey(goal);
     return Smallest({&pieces});
 }
 
@@ -134,8 +132,8 @@ bool Invariant(const std::vector<const std::vector<int>*>& lists, int t) {
 }  // namespace
 
 bool NearCopy(const std::vector<Segment>& goalA, const std::vector<Segment>& goalB) {
-    std::vector<int> small = FigureKey(goalA);
-    std::vector<int> large = FigureKey(goalB);
+    std::vector<int> small = rules::FigureKey(goalA);
+    std::vector<int> large = rules::FigureKey(goalB);
     if (small.size() > large.size()) std::swap(small, large);
     if (small.empty()) return false;
     const std::size_t common = MostCommon(small, large);
@@ -144,14 +142,14 @@ bool NearCopy(const std::vector<Segment>& goalA, const std::vector<Segment>& goa
 }
 
 bool SymmetricFigure(const std::vector<Segment>& goal) {
-    const std::vector<int> pieces = FigureKey(goal);
+    const std::vector<int> pieces = rules::FigureKey(goal);
     for (int t = 1; t < 8; ++t)
         if (Invariant({&pieces}, t)) return true;
     return false;
 }
 
 bool MirroredBoard(const LevelFile& level) {
-    const std::vector<int> goal = FigureKey(level.goal_line);
+    const std::vector<int> goal = rules::FigureKey(level.goal_line);
     const std::vector<int> one = Codes(level.init_line);
     const std::vector<int> two = Codes(level.init_line_2.value_or(std::vector<Segment>{}));
     // Symmetries 4–7 are the four mirrors (a mirror, then a turn).

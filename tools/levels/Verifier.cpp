@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "levels/GameLoad.h"
-#include "levels/Rules.h"
+#include "levels/LevelChecks.h"
 #include "levels/Solver.h"
 #include "levels/Symmetry.h"
 

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <set>
 #include <utility>
 
 #include "ads/AdManager.h"
 #include "audio/AudioManager.h"
-#include "board/BoardRules.h"
 #include "board/GameControl.h"
 #include "board/Line.h"
 #include "board/PointCell.h"
@@ -19,6 +17,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
+#include "rules/Board.h"
 #include "tutorial/TutorialControl.h"
 
 namespace {
@@ -110,10 +109,8 @@ void MonkeyChecks::CheckWin(const Snapshot& now, std::vector<std::string>& fault
     ++wins_;
     const std::string level = "level " + std::to_string(before_.level) + " of mode " + std::to_string(before_.mode);
     if (GameControl* board = GameControl::instance) {
-        std::vector<BoardRules::Segment> lines, goal;
-        for (const Line* l : board->listLine) lines.push_back({l->pc1->id, l->pc2->id});
-        for (const Line* l : board->listLineGoal) goal.push_back({l->pc1->id, l->pc2->id});
-        if (!BoardRules::CheckWin2(lines, goal) || lines.empty()) faults.push_back("a win of " + level + " with the board not won");
+        if (!rules::IsWon(board->boardModel(), board->goalModel()) || board->listLine.empty())
+            faults.push_back("a win of " + level + " with the board not won");
     }
     if (now.level != before_.level + 1) faults.push_back("the win of " + level + " did not name the next level");
     const size_t m = size_t(before_.mode);
@@ -137,44 +134,47 @@ void MonkeyChecks::CheckBoard(std::vector<std::string>& faults) const {
                          !board->listUndoModuleInitLine2.empty();
     if (!laidOut) return;  // between a build and its lay-out
 
-    // Undoing every record of a set must give that set's start.
-    std::map<LineType, std::multiset<Pair>> sets;
-    for (const Line* l : board->listLine) sets[l->lineType()].insert(Sorted(l->pc1->id, l->pc2->id));
-    auto undoAll = [&](LineType type, const std::vector<UndoModule>& records, const LevelEntries* start) {
-        std::multiset<Pair> set = sets[type];
+    // Undoing every record of a set, latest first, must find each bend's legs and give that
+    // set's start. With one set on the board, each record also says truly whether its dot was
+    // hidden before its bend (with two, the other set's bends in between are not known here).
+    for (const Line* l : board->listLine)
+        if (l->lineType() != LineType::init_line_1 && l->lineType() != LineType::init_line_2)
+            faults.push_back("a segment of set " + std::to_string(int(l->lineType())) + " on the main card");
+    const rules::Board now = board->boardModel();
+    auto undoAll = [&](int set, const std::vector<UndoModule>& records, const LevelEntries* start) {
+        rules::Board undone = now;
+        const std::string name = "set " + std::to_string(int(LineTypeOfSet(set)));
         for (auto r = records.rbegin(); r != records.rend(); ++r) {
-            if (r->lineType != type) faults.push_back("an undo record of another set in the list of set " +
-                                                      std::to_string(int(type)));
-            for (const PointCell* end : {r->pc1, r->pc2}) {
-                const auto found = set.find(Sorted(end->id, r->pcNew->id));
-                if (found == set.end()) {
-                    faults.push_back("undo of set " + std::to_string(int(type)) + " finds no segment " +
-                                     std::to_string(end->id) + "-" + std::to_string(r->pcNew->id));
+            const rules::Move& m = r->move;
+            if (m.set != set) faults.push_back("an undo record of another set in the list of " + name);
+            for (const rules::Segment leg : rules::Legs(m.segment, m.target)) {
+                if (rules::FindSegment(undone.sets[set], leg.pc1, leg.pc2) < 0) {
+                    faults.push_back("undo of " + name + " finds no segment " + std::to_string(leg.pc1) + "-" +
+                                     std::to_string(leg.pc2));
                     return;
                 }
-                set.erase(found);
             }
-            set.insert(Sorted(r->pc1->id, r->pc2->id));
+            undone = rules::Unbend(undone, m);
+            if (now.sets[1 - set].empty() && r->clearDot == rules::ShownDots(undone)[static_cast<std::size_t>(m.target)])
+                faults.push_back("an undo record of " + name + " misremembers whether dot " + std::to_string(m.target) +
+                                 " was shown");
         }
-        std::multiset<Pair> want;
+        std::multiset<Pair> got, want;
+        for (const rules::Segment s : undone.sets[set]) got.insert(Sorted(s.pc1, s.pc2));
         if (start)
             for (const auto& e : *start) want.insert(Sorted(e[0], e[1]));
-        if (set != want) faults.push_back("undoing every bend of set " + std::to_string(int(type)) + " does not give the level's start");
+        if (got != want) faults.push_back("undoing every bend of " + name + " does not give the level's start");
     };
-    undoAll(LineType::init_line_1, board->listUndoModuleInitLine1, &level->init_line);
-    undoAll(LineType::init_line_2, board->listUndoModuleInitLine2, level->init_line_2 ? &*level->init_line_2 : nullptr);
-    for (const auto& [type, set] : sets)
-        if (type != LineType::init_line_1 && type != LineType::init_line_2 && !set.empty())
-            faults.push_back("a segment of set " + std::to_string(int(type)) + " on the main card");
+    undoAll(0, board->listUndoModuleInitLine1, &level->init_line);
+    undoAll(1, board->listUndoModuleInitLine2, level->init_line_2 ? &*level->init_line_2 : nullptr);
 
     const LineType active = board->mainLineType();
     const auto* wantList = active == LineType::init_line_2 ? &board->listUndoModuleInitLine2 : &board->listUndoModuleInitLine1;
     if (board->listUndoModuleMain != wantList) faults.push_back("the undo list in use is not the active set's");
 
-    std::set<int> ends;
-    for (const Line* l : board->listLine) ends.insert({l->pc1->id, l->pc2->id});
+    const std::bitset<rules::kDotCount> shown = rules::ShownDots(now);
     for (const PointCell* pc : board->listPointCell)
-        if (pc->isEnablePoint() != bool(ends.count(pc->id)))
+        if (pc->isEnablePoint() != shown[static_cast<std::size_t>(pc->id)])
             faults.push_back("dot " + std::to_string(pc->id) + (pc->isEnablePoint() ? " is shown with no segment on it"
                                                                                      : " is hidden under a segment's end"));
 }

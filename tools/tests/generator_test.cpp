@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/Generator.h"
-#include "levels/Rules.h"
+#include "levels/LevelChecks.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(Generator, LevelsFromPicturesObeyTheRules) {
             if (!level) continue;
             ++made;
             EXPECT_TRUE(CheckLevel(Mode::Copy, 5, level->file).empty()) << picture.name;
-            EXPECT_EQ(FigureKey(level->file.goal_line), FigureKey(figure)) << picture.name;
+            EXPECT_EQ(rules::FigureKey(level->file.goal_line), rules::FigureKey(figure)) << picture.name;
             EXPECT_EQ(static_cast<int>(level->file.tips.size()), level->result.leastBends);
         }
     }

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "levels/Rules.h"
+#include "levels/LevelChecks.h"
 #include "levels/Verifier.h"
 
 namespace {
@@ -50,8 +50,8 @@ TEST(ParseLevel, KeepsAnAbsentSecondSetApartFromAnEmptyOne) {
 }
 
 TEST(FigureKey, SameDrawingSameKey) {
-    EXPECT_EQ(FigureKey({{0, 2}}), FigureKey({{0, 1}, {2, 1}}));
-    EXPECT_NE(FigureKey({{0, 2}}), FigureKey({{0, 1}}));
+    EXPECT_EQ(rules::FigureKey({{0, 2}}), rules::FigureKey({{0, 1}, {2, 1}}));
+    EXPECT_NE(rules::FigureKey({{0, 2}}), rules::FigureKey({{0, 1}}));
     EXPECT_EQ(MergeCollinear({{0, 1}, {1, 2}, {2, 3}, {10, 12}, {11, 12}}), (std::vector<Segment>{{0, 3}, {10, 12}}));
     EXPECT_EQ(MergeCollinear({{4, 8}, {8, 12}, {3, 4}}), (std::vector<Segment>{{3, 4}, {4, 12}}));
 }
@@ -176,14 +176,13 @@ TEST_F(LevelFolder, FaultsAreReported) {
     }
 }
 
-TEST_F(LevelFolder, AHintBlockedAtOneCardPositionIsReported) {
-    // 12-20 and 16-8 only overlap along their diagonal; with the card at (0, -0.78) the rounded
-    // world positions make them cross, so the board springs this bend back there.
+TEST_F(LevelFolder, AHintTheBoardAllowsWhereverTheCardSitsPasses) {
+    // 12-20 and 16-8 only overlap along their diagonal. With the card at (0, -0.78) the rounded
+    // world positions would make them cross; the board decides on the card-local grid and bends.
     Put(Mode::Normal, 2, R"({"goal_line": [[16, 8], [12, 20], [14, 20]], "init_line": [[16, 8], [12, 14]],
         "tips": [[12, 14, 20]]})", 1);
     const auto errors = Verify();
-    ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "no problem reported" : errors.back());
-    EXPECT_EQ(errors.front(), "Normal Level_02: tips step 1 [12, 14, 20] is not a legal bend at card (0, -0.78)");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(LevelFolder, AHintWhoseSegmentAPressAtItsMiddleDoesNotPickIsReported) {

@@ -4,32 +4,16 @@
 // shape and a damaged store. Screenshots go to SHOTS (default build/web/screenshots).
 //   node web/test/browser-test.mjs SITE-FOLDER
 import fs from "node:fs";
-import zlib from "node:zlib";
-import os from "node:os";
 import path from "node:path";
-import puppeteer from "puppeteer-core";
 import { serve } from "../serve.mjs";
+import { check, failed, hands, launch, sleep } from "./harness.mjs";
 
 const site = process.argv[2] ?? "build/web/site";
 const shots = process.env.SHOTS ?? path.join(path.dirname(site), "screenshots");
-const chromium = process.env.CHROMIUM ?? "/usr/bin/chromium";
-fs.mkdirSync(shots, { recursive: true });
 
 const figures = {};
-let failures = 0;
-function check(ok, what, detail = "") {
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}${ok || !detail ? "" : ": " + detail}`);
-  if (!ok) failures++;
-  return ok;
-}
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
 const { server, address } = await serve(site);
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), "dotbend-chromium-"));
-const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-              "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`];
-if (process.getuid?.() === 0) args.push("--no-sandbox");
-const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
+const { browser, close } = await launch();
 
 try {
   const page = await browser.newPage();
@@ -40,73 +24,7 @@ try {
   });
   // A phone held upright: 405 × 720 CSS pixels at two device pixels each.
   await page.setViewport({ width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-
-  const state = () => page.evaluate(() => window.dotbend.state());
-  // Waits until `test` holds for the state; returns that state, or the last one seen.
-  async function until(test, seconds = 20) {
-    const end = Date.now() + seconds * 1000;
-    let s = null;
-    while (Date.now() < end) {
-      s = await state();
-      if (s && test(s)) return s;
-      await sleep(50);
-    }
-    return s;
-  }
-  // Where to touch; waits while the thing is still sliding in or not yet made.
-  async function locate(kind, handler = "", argument = "", a = 0, b = 0, seconds = 5) {
-    const end = Date.now() + seconds * 1000;
-    for (;;) {
-      const at = await page.evaluate((...p) => window.dotbend.locate(...p), kind, handler, argument, a, b);
-      if (at.x !== undefined || Date.now() > end) return at;
-      await sleep(100);
-    }
-  }
-  async function tap(handler, argument = "") {
-    const at = await locate("control", handler, argument);
-    if (!check(at.x !== undefined, `${handler} ${argument} can be touched`, at.why)) return;
-    // A finger rests a moment: down and up in separate frames, as a player's tap is.
-    await page.touchscreen.touchStart(at.x, at.y);
-    await sleep(50);
-    await page.touchscreen.touchEnd();
-  }
-  // A finger drags segment a–b onto dot c: it goes down where a press picks the segment and
-  // ends one world unit below the dot, since the board keeps a touch's drag point one unit
-  // above the finger.
-  async function drag(a, b, c) {
-    const from = await locate("segment", "", "", a, b);
-    const dot = await locate("dot", "", "", c);
-    if (!check(from.x !== undefined && dot.x !== undefined, `segment ${a}-${b} and dot ${c} on the board`, from.why ?? dot.why)) return;
-    const to = { x: dot.x, y: dot.y + dot.unit };
-    await page.touchscreen.touchStart(from.x, from.y);
-    for (let i = 1; i <= 10; i++) {
-      await sleep(20);
-      await page.touchscreen.touchMove(from.x + ((to.x - from.x) * i) / 10, from.y + ((to.y - from.y) * i) / 10);
-    }
-    await sleep(40);
-    await page.touchscreen.touchEnd();
-  }
-  // The colour on the page at a point, [r, g, b]: the first pixel of a small screenshot there
-  // (a PNG: its first row's filter byte is followed by that pixel, whatever the filter).
-  async function pixel(x, y) {
-    const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 }, type: "png" });
-    const chunks = [];
-    let colourType = 6, palette = null;
-    for (let at = 8; at < png.length;) {
-      const length = png.readUInt32BE(at), type = png.toString("ascii", at + 4, at + 8), body = png.subarray(at + 8, at + 8 + length);
-      if (type === "IHDR") colourType = body[9];
-      if (type === "PLTE") palette = body;
-      if (type === "IDAT") chunks.push(body);
-      at += 12 + length;
-    }
-    const row = zlib.inflateSync(Buffer.concat(chunks));
-    return colourType === 3 ? [...palette.subarray(row[1] * 3, row[1] * 3 + 3)] : [row[1], row[2], row[3]];
-  }
-  async function shot(name) {
-    const file = path.join(shots, name + ".png");
-    await page.screenshot({ path: file });
-    console.log(`     screenshot ${file}`);
-  }
+  const { state, until, locate, tap, winLevelOne, pixel, shot } = hands(page, shots);
 
   // ---- a first visit
   await page.goto(address, { waitUntil: "load" });
@@ -115,7 +33,7 @@ try {
   let s = await until((s) => s.ads.consentShown, 30);
   figures.consentMs = Math.round(await page.evaluate(() => performance.now()));
   check(s?.ads.consentShown && s.ads.consent === -1, "the consent question comes up on a first visit", JSON.stringify(s?.ads));
-  const before = await page.evaluate(() => ({ context: Boolean(Module.SDL2 && Module.SDL2.audioContext),
+  const before = await page.evaluate(() => ({ context: window.dotbend.audio() !== null,
                                               active: navigator.userActivation?.hasBeenActive }));
   check(!before.context, "no sound is started before the player touches the page", JSON.stringify(before));
   await shot("1-consent");
@@ -130,8 +48,9 @@ try {
   check(s.ads.consent === 0, "Accept answers the consent question", JSON.stringify(s.ads));
   s = await until((s) => s.showingPopup === "Menu" && s.prefs.npa === 0);
   check(s.prefs.npa === 0, "the answer is kept in the store", JSON.stringify(s.prefs));
-  check(await page.evaluate(() => Boolean(Module.SDL2 && Module.SDL2.audioContext)),
-        "the sound starts after the first touch");
+  const sound = await page.waitForFunction(() => window.dotbend.audio()?.worklet && window.dotbend.audio().state === "running",
+                                           { timeout: 5000 }).then(() => true, () => false);
+  check(sound, "the sound starts after the first touch, through an AudioWorklet", JSON.stringify(await page.evaluate(() => window.dotbend.audio())));
 
   await sleep(1500);  // the menu settles after the question
   await tap("GotoSelectLevel", "0");
@@ -145,10 +64,7 @@ try {
 
   await page.evaluate(() => { Module.dotbendFrameTimes = []; });
   const dragStart = Date.now();
-  for (const [a, b, c] of [[6, 8, 2], [8, 18, 14], [16, 18, 22], [6, 16, 10]]) {
-    await drag(a, b, c);
-    await sleep(1000);
-  }
+  await winLevelOne();
   const work = await page.evaluate(() => { const t = Module.dotbendFrameTimes; Module.dotbendFrameTimes = null; return t; });
   const seconds = (Date.now() - dragStart) / 1000;
   work.sort((x, y) => x - y);
@@ -207,17 +123,16 @@ try {
 
   check(pageErrors.length === 0, "no script errors on the page", pageErrors.join(" | "));
 } finally {
-  await browser.close();
+  await close();
   server.close();
-  fs.rmSync(profile, { recursive: true, force: true });
 }
 
 const sizes = {};
 for (const name of fs.readdirSync(site)) sizes[name] = fs.statSync(path.join(site, name)).size;
 figures.bytes = sizes;
 console.log("figures " + JSON.stringify(figures));
-if (failures) {
-  console.log(`${failures} check(s) failed`);
+if (failed()) {
+  console.log(`${failed()} check(s) failed`);
   process.exit(1);
 }
 console.log("browser test passed");

@@ -15,13 +15,14 @@
 #include "flow/KeyboardShortcuts.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/android/Activity.h"
+#include "platform/browser/BrowserAudio.h"
 #include "platform/browser/BrowserPage.h"
 #include "platform/browser/BrowserStorage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FramePacer.h"
 #include "platform/core/Log.h"
+#include "platform/locale/SystemLanguages.h"
 #include "platform/resources/ResourceStore.h"
-#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
 #include "scenes/SplashScene.h"
@@ -41,7 +42,7 @@ struct PageGame {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<AdNetwork> ads;
     std::unique_ptr<android::Activity> activity;
-    std::unique_ptr<SdlAudio> audio;
+    std::unique_ptr<BrowserAudio> audio;
     FramePacer pacer;
     std::string answer;  // the last text handed to the page
 };
@@ -73,6 +74,7 @@ std::unique_ptr<PageGame> StartGame(std::string* error) {
     engine.random().Seed(std::random_device{}());
     engine.UseResources(std::make_unique<ResourceStore>(kAssetsFolder));
     engine.UsePrefs(std::make_unique<BrowserSettingsStore>(std::filesystem::path(kDataFolder) / "settings.json"));
+    engine.systemLanguages(SystemLanguages());
     AdSimulation simulation = ReadAdsSettings(engine.prefs()).simulation;
     game->ads = std::make_unique<AdNetwork>(engine, simulation);
     game->activity = std::make_unique<android::Activity>(engine);
@@ -92,7 +94,7 @@ bool RunFrame(PageGame& game) {
     Engine& engine = *game.engine;
     // Browsers let a page sound only after the player has touched it; until then the mixer
     // keeps time by itself, so what would have played is simply not heard.
-    if (!game.audio && BrowserPage::userHasInteracted()) game.audio = std::make_unique<SdlAudio>(engine.audio());
+    if (!game.audio && BrowserPage::userHasInteracted()) game.audio = std::make_unique<BrowserAudio>(engine.audio());
     game.window->PumpEvents(engine);  // a page is never closed from inside
     if (BrowserPage::TakeBackPresses() > 0) {
         if (KeyboardShortcuts::BackLeavesGame()) {
@@ -105,6 +107,7 @@ bool RunFrame(PageGame& game) {
     }
     const double start = emscripten_get_now();
     engine.Step(*dt);
+    if (game.audio) game.audio->Pump();
     BrowserPage::FrameDrawn(emscripten_get_now() - start);
     if (!game.content.fault) return true;
     ShowFailure(("broken game content: " + *game.content.fault).c_str());

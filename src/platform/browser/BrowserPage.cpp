@@ -7,10 +7,11 @@
 EM_JS(int, PageUserActivated, (), { return Module.dotbendTouched ? 1 : 0; });
 
 // The game keeps one history entry of its own above the page's: Back leaves it (a popstate),
-// and the game answers in its next frame by pushing it again or by going back once more.
+// and the game answers in its next frame by pushing it again or by going back once more. A
+// reload stays on that entry, so it is not pushed twice.
 EM_JS(void, PageCatchBack, (), {
     const back = Module.dotbendBack = {presses : 0, caught : true};
-    history.pushState({dotbend : true}, "");
+    if (!(history.state && history.state.dotbend)) history.pushState({dotbend : true}, "");
     window.addEventListener("popstate", function() {
         if (!back.caught) return;
         back.caught = false;
@@ -37,12 +38,26 @@ EM_JS(void, PageKeepBack, (), {
     history.pushState({dotbend : true}, "");
 });
 
-EM_JS(void, PageLeave, (), { history.back(); });
+// With nothing before the page (a tab opened on it, an installed app) going back would do
+// nothing: the window closes instead, as Back closes such a tab or app on a phone. The game's
+// own entry is always the last, so the page's is the only other one when there are two.
+EM_JS(void, PageLeave, (), {
+    if (history.length <= 2) window.close();
+    else history.back();
+});
 
+// The sound stops with the frames, or the worklet would play the last queued samples and then
+// silence on a running audio context.
 EM_JS(void, PagePauseWhileHidden, (), {
     document.addEventListener("visibilitychange", function() {
-        if (document.hidden) Module.pauseMainLoop();
-        else Module.resumeMainLoop();
+        const audio = Module.dotbendAudio && Module.dotbendAudio.context;
+        if (document.hidden) {
+            Module.pauseMainLoop();
+            if (audio) audio.suspend();
+        } else {
+            if (audio) audio.resume();
+            Module.resumeMainLoop();
+        }
     });
 });
 

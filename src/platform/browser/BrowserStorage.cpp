@@ -4,9 +4,9 @@
 #include <emscripten.h>
 
 // The store's state lives on the page (Module.dotbendStore) because IDBFS answers in
-// callbacks of the browser's event loop.
-// Without IndexedDB (switched off, some private windows) the folder stays in memory: progress
-// lasts for the visit, and the player is told so once.
+// callbacks of the browser's event loop. Without IndexedDB (switched off, some private
+// windows) the folder stays in memory: progress lasts for the visit, and the player is told
+// so once.
 EM_JS(void, MountIdbfs, (const char* folder), {
     const path = UTF8ToString(folder);
     const store = Module.dotbendStore = {ready : false, busy : false, again : false, warned : false};

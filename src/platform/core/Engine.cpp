@@ -350,12 +350,12 @@ void Engine::Step(float realDt) {
     backend_->Render(*this);
 }
 
-void Engine::Run(int64_t maxFrames, bool fixedStep) {
+void Engine::Run(int64_t maxFrames, bool fixedStep, const std::function<bool()>& stop) {
     using Clock = std::chrono::steady_clock;
     constexpr float kFixedDt = 1.0f / 60.0f;
     auto last = Clock::now();
     auto deadline = last;
-    for (int64_t frame = 0; !quit_ && (maxFrames < 0 || frame < maxFrames); ++frame) {
+    for (int64_t frame = 0; !quit_ && !(stop && stop()) && (maxFrames < 0 || frame < maxFrames); ++frame) {
         if (!backend_->PumpEvents(*this)) break;
         float dt = kFixedDt;
         if (!fixedStep) {

@@ -88,6 +88,10 @@ public:
     // Japanese and Korean draw some of the same characters differently.
     const std::string& textLanguage() const { return textLanguage_; }
     void textLanguage(std::string tag) { textLanguage_ = std::move(tag); }
+    // The languages the player's system asks for (BCP 47, most wanted first), as the app read
+    // them at its start; none in tests, which therefore start in English.
+    const std::vector<std::string>& systemLanguages() const { return systemLanguages_; }
+    void systemLanguages(std::vector<std::string> tags) { systemLanguages_ = std::move(tags); }
     ColliderWorld& colliders() { return colliders_; }
     EventSystem& eventSystem() { return eventSystem_; }
     TweenSystem& tweens() { return tweens_; }
@@ -116,10 +120,10 @@ public:
     // ---- the frame loop
     // One frame of `realDt` seconds of real time.
     void Step(float realDt);
-    // Runs until the window closes or Quit: paced to the target frame rate by sleeping, or,
-    // with fixedStep, at exactly 1/60 s per frame as fast as the machine allows.
-    // maxFrames < 0 means no limit.
-    void Run(int64_t maxFrames = -1, bool fixedStep = false);
+    // Runs until the window closes, Quit or `stop` answers true after a frame: paced to the
+    // target frame rate by sleeping, or, with fixedStep, at exactly 1/60 s per frame as fast
+    // as the machine allows. maxFrames < 0 means no limit.
+    void Run(int64_t maxFrames = -1, bool fixedStep = false, const std::function<bool()>& stop = {});
     void Quit() { quit_ = true; }
     bool quitting() const { return quit_; }
 
@@ -146,6 +150,7 @@ private:
     std::unique_ptr<Backend> nullBackend_;
     Backend* backend_;
     std::string textLanguage_ = "en";
+    std::vector<std::string> systemLanguages_;
     Time time_;
     Random random_;
     Input input_;

@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/json/JsonNesting.h"
+
 template <class Record, class T>
 struct JsonField {
     const char* name;
@@ -117,4 +119,18 @@ bool FromJson(std::string_view text, Record& record, std::vector<std::string>* p
         },
         Record::JsonFields());
     return true;
+}
+
+// The record's text, followed by every member of `original` that the record does not have,
+// as it stood there: a newer version's members outlive a save by this one. Members of an
+// original nested deeper than kMaxKeptNesting are not kept.
+template <class Record>
+std::string ToJsonKeeping(const Record& record, std::string_view original) {
+    auto others = nlohmann::ordered_json::parse(original, nullptr, false);
+    if (others.is_discarded() || !others.is_object() || others.empty() || JsonNesting(original) > kMaxKeptNesting)
+        return ToJson(record);
+    std::apply([&](const auto&... field) { (others.erase(field.name), ...); }, Record::JsonFields());
+    auto root = nlohmann::ordered_json::parse(ToJson(record));
+    for (auto& [key, value] : others.items()) root[key] = std::move(value);
+    return root.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

@@ -1,108 +1,19 @@
 // The file-backed settings store: a JSON object whose members are strings or 32-bit integers.
 #include "platform/prefs/FileSettingsStore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
+#include <fstream>
 #include <limits>
-#include <random>
-#include <set>
+#include <optional>
+#include <vector>
 
+#include "platform/json/JsonNesting.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/SettingsLock.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
-bool Taken(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
-
-// A name beside `file` that is not taken yet, not even by a dangling link.
-fs::path AsideName(const fs::path& file) {
-    std::string base = file.string() + ".unreadable-" + Timestamp();
-    fs::path candidate = base;
-    for (int n = 2; Taken(candidate); ++n) candidate = base + "-" + std::to_string(n);
-    return candidate;
-}
-
-// The prefix of the temporary files of saves; a save killed midway leaves one behind.
-std::string TempPrefix(const fs::path& target) { return target.filename().string() + ".tmp-"; }
-
-bool WriteAll(int fd, const std::string& content) {
-    size_t done = 0;
-    while (done < content.size()) {
-        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
-// Reads at most `limit` + 1 bytes, so a larger file shows itself without being read whole.
-bool ReadUpTo(int fd, size_t limit, std::string& out) {
-    char buffer[1 << 14];
-    while (out.size() <= limit) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        out.append(buffer, size_t(n));
-    }
-    return true;
-}
-
-// The file's JSON, read in one pass. Each top-level member that nests deeper than kMaxDepth
-// is named in `tooDeep` and left out: the parser keeps its own stack, but copying or writing
-// such a value recurses once a level and would overflow the real one. Members named more than
-// once are named in `repeated`, each once.
-struct ParsedFile {
-    nlohmann::json root;
-    std::vector<std::string> tooDeep, repeated;
-};
-
-ParsedFile Parse(const std::string& text) {
-    ParsedFile file;
-    std::set<std::string> seen;
-    std::string member;
-    auto watch = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-        using Event = nlohmann::json::parse_event_t;
-        if (event == Event::key && depth == 1 && parsed.is_string()) {
-            member = parsed.get<std::string>();
-            if (!seen.insert(member).second &&
-                std::find(file.repeated.begin(), file.repeated.end(), member) == file.repeated.end())
-                file.repeated.push_back(member);
-        }
-        if ((event == Event::object_start || event == Event::array_start) &&
-            size_t(depth) > FileSettingsStore::kMaxDepth) {
-            if (std::find(file.tooDeep.begin(), file.tooDeep.end(), member) == file.tooDeep.end())
-                file.tooDeep.push_back(member);
-            return false;
-        }
-        return true;
-    };
-    file.root = nlohmann::json::parse(text, watch, false);
-    if (file.root.is_object())
-        for (const auto& key : file.tooDeep) file.root.erase(key);
-    return file;
-}
 
 std::string Joined(const std::vector<std::string>& items) {
     std::string out;
@@ -110,76 +21,84 @@ std::string Joined(const std::vector<std::string>& items) {
     return out;
 }
 
+std::optional<int32_t> Int32Of(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max())) return int32_t(value.get<uint64_t>());
+    } else if (value.is_number_integer()) {
+        const int64_t n = value.get<int64_t>();
+        if (n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max()) return int32_t(n);
+    }
+    return std::nullopt;
+}
+
+std::string Dump(const SettingsMembers& members) {
+    nlohmann::ordered_json root = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : members) root[key] = value;
+    return root.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
 }  // namespace
 
-FileSettingsStore::FileSettingsStore(fs::path file) : file_(std::move(file)) { Load(); }
+FileSettingsStore::FileSettingsStore(fs::path file, std::unique_ptr<FileLayer> layer)
+    : file_(std::move(file)), layer_(layer ? std::move(layer) : std::make_unique<FileLayer>()) {
+    if (Load()) Save();
+}
 
 FileSettingsStore::~FileSettingsStore() {
     if (dirty_) Save();
 }
 
-void FileSettingsStore::Load() {
+fs::path FileSettingsStore::LockFile() const { return FolderOf(file_) / (file_.filename().string() + ".lock"); }
+
+bool FileSettingsStore::Load() {
     std::error_code ec;
-    fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.path().filename().string().rfind(TempPrefix(file_), 0) == 0 && entry.is_regular_file(ec))
-            fs::remove(entry.path(), ec);
-
-    if (!fs::exists(file_, ec)) return;
-    // Without O_NONBLOCK a FIFO planted as the settings file would hang the start.
-    int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        MoveAside(std::string("it cannot be opened: ") + std::strerror(errno));
-        return;
+    if (!fs::is_directory(FolderOf(file_), ec)) return false;  // nothing saved yet, nothing left over
+    SettingsLock lock(LockFile());
+    std::string why;
+    const auto target = SaveTarget(file_, why);
+    if (!target) {
+        saveNowhere_ = true;
+        Log::Warning("settings: " + file_.string() + " cannot be used (" + why +
+                     "); the link is left alone, and this run saves nothing");
+        return false;
     }
-    struct stat info {};
-    std::string text;
-    std::string fault;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        fault = "it is not a regular file";
-    else if (size_t(info.st_size) > kMaxFileBytes || !ReadUpTo(fd, kMaxFileBytes, text) || text.size() > kMaxFileBytes)
-        fault = text.size() > kMaxFileBytes || size_t(info.st_size) > kMaxFileBytes
-                    ? "it is larger than " + std::to_string(kMaxFileBytes) + " bytes"
-                    : std::string("it cannot be read: ") + std::strerror(errno);
-    ::close(fd);
-    if (!fault.empty()) {
-        MoveAside(fault);
-        return;
+    // Under the lock no other copy of the game is saving, so every temporary file is a leftover.
+    if (lock.held()) {
+        RemoveLeftoverTemporaries(file_);
+        if (*target != file_) RemoveLeftoverTemporaries(*target);
     }
 
-    auto [root, tooDeep, repeated] = Parse(text);
-    if (root.is_discarded() || !root.is_object()) {
-        MoveAside("it is not a JSON object");
-        return;
+    SettingsFileContent content = ReadSettingsFile(file_);
+    if (content.state == SettingsFileContent::State::Absent) return false;
+    if (content.state == SettingsFileContent::State::Unreadable) {
+        MoveAside(content.fault);
+        return false;
     }
+    base_ = content.members;
+    Adopt(content.members);
     std::vector<std::string> skipped;
-    for (auto& [key, value] : root.items()) {
-        if (value.is_string()) {
-            values_[key] = value.get<std::string>();
-        } else if (value.is_number_integer() && !value.is_number_unsigned() &&
-                   value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                   value.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
-            values_[key] = int32_t(value.get<int64_t>());
-        } else if (value.is_number_unsigned() && value.get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max())) {
-            values_[key] = int32_t(value.get<uint64_t>());
-        } else {
-            skipped.push_back(key);
-            unreadable_[key] = value;
-        }
-    }
-    std::vector<std::string> problems;
-    if (!tooDeep.empty())
-        problems.push_back("values nested deeper than " + std::to_string(kMaxDepth) + " levels (" + Joined(tooDeep) +
-                           ") cannot be kept");
-    if (!skipped.empty()) problems.push_back("values of an unknown kind (" + Joined(skipped) + ") are kept but not read");
-    if (!repeated.empty())
-        problems.push_back("keys given more than once (" + Joined(repeated) + ") keep their last value");
-    if (!problems.empty()) KeepCopy(Joined(problems));
+    for (const auto& entry : unreadable_) skipped.push_back(entry.first);
+    std::vector<std::string> lost;
+    if (!content.tooDeep.empty())
+        lost.push_back("values nested deeper than " + std::to_string(kMaxKeptNesting) + " levels (" +
+                       Joined(content.tooDeep) + ") cannot be kept");
+    if (!content.repeated.empty())
+        lost.push_back("keys given more than once (" + Joined(content.repeated) + ") keep their last value");
+    if (!skipped.empty())
+        Log::Warning("settings: " + file_.string() + ": values of an unknown kind (" + Joined(skipped) +
+                     ") are kept as they are but not read");
+    if (lost.empty()) return false;
+    KeepCopy(Joined(lost));
+    // Written again at once, without what was lost, so the next start finds nothing to copy.
+    dirty_ = true;
+    return true;
 }
 
 void FileSettingsStore::KeepCopy(const std::string& why) {
     // Keep the whole file as it was, so nothing the next save drops is lost.
-    fs::path copy = AsideName(file_);
+    fs::path copy = AsideName(file_, "unreadable");
     std::error_code ec;
     fs::copy_file(file_, copy, ec);
     if (!ec) keptCopy_ = copy;
@@ -188,7 +107,7 @@ void FileSettingsStore::KeepCopy(const std::string& why) {
 }
 
 void FileSettingsStore::MoveAside(const std::string& why) {
-    fs::path aside = AsideName(file_);
+    fs::path aside = AsideName(file_, "unreadable");
     std::error_code ec;
     fs::rename(file_, aside, ec);  // a link is moved as the link, its target stays untouched
     if (ec) {
@@ -199,6 +118,26 @@ void FileSettingsStore::MoveAside(const std::string& why) {
     movedAside_ = aside;
     Log::Warning("settings: " + file_.string() + " cannot be read (" + why + "); moved it to " +
                  aside.string() + " and starting empty");
+}
+
+SettingsMembers FileSettingsStore::Mine() const {
+    SettingsMembers members = unreadable_;
+    for (const auto& entry : values_)
+        std::visit([&](const auto& v) { members[entry.first] = v; }, entry.second);
+    return members;
+}
+
+void FileSettingsStore::Adopt(const SettingsMembers& members) {
+    values_.clear();
+    unreadable_.clear();
+    for (const auto& [key, value] : members) {
+        if (value.is_string())
+            values_[key] = value.get<std::string>();
+        else if (const auto number = Int32Of(value))
+            values_[key] = *number;
+        else
+            unreadable_[key] = value;
+    }
 }
 
 bool FileSettingsStore::HasKey(const std::string& key) const {
@@ -220,84 +159,78 @@ void FileSettingsStore::DeleteKey(const std::string& key) {
     MemorySettingsStore::DeleteKey(key);
 }
 
-void FileSettingsStore::Save() {
-    std::map<std::string, nlohmann::ordered_json> members(unreadable_.begin(), unreadable_.end());
-    for (const auto& [key, value] : values_) {
-        if (const auto* s = std::get_if<std::string>(&value))
-            members[key] = *s;
-        else
-            members[key] = std::get<int32_t>(value);
+std::optional<std::string> FileSettingsStore::Fit(SettingsMembers& members, std::string& error) {
+    std::string content = Dump(members);
+    if (content.size() <= kMaxFileBytes) return content;
+    // The largest first; members with a merger carry the progress and are never set aside.
+    std::vector<std::pair<size_t, std::string>> spare;
+    for (const auto& [key, value] : members)
+        if (!mergers_.count(key)) spare.emplace_back(value.dump().size() + key.size(), key);
+    std::sort(spare.rbegin(), spare.rend());
+    SettingsMembers aside;
+    size_t size = content.size();
+    for (const auto& [bytes, key] : spare) {
+        if (size <= kMaxFileBytes) break;
+        aside[key] = std::move(members[key]);
+        members.erase(key);
+        size = size > bytes ? size - bytes : 0;
     }
-    nlohmann::ordered_json root = nlohmann::ordered_json::object();
-    for (auto& [key, value] : members) root[key] = std::move(value);
-    std::string content = root.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    std::string error;
-    if (!WriteAtomically(content, error)) {
-        if (!warnedUnwritable_)
-            Log::Warning("settings: cannot write " + file_.string() + " (" + error +
-                         "); the game goes on and keeps its settings in memory");
-        warnedUnwritable_ = true;
-        return;
+    content = Dump(members);
+    if (content.size() > kMaxFileBytes) {
+        for (auto& [key, value] : aside) members[key] = std::move(value);
+        error = "it would be larger than " + std::to_string(kMaxFileBytes) + " bytes, which no start reads";
+        return std::nullopt;
     }
-    dirty_ = false;
+    const fs::path file = AsideName(file_, "overflow");
+    std::ofstream(file, std::ios::binary) << Dump(aside);
+    std::vector<std::string> keys;
+    for (const auto& entry : aside) keys.push_back(entry.first);
+    Log::Warning("settings: " + file_.string() + " would be larger than " + std::to_string(kMaxFileBytes) +
+                 " bytes, which no start reads; " + Joined(keys) + " moved to " + file.string());
+    return content;
 }
 
-bool FileSettingsStore::WriteAtomically(const std::string& content, std::string& error) const {
-    std::error_code ec;
-    fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
-    fs::create_directories(folder, ec);
-    // A settings file that is a link (kept in a synced folder, say) is replaced at its target,
-    // so the link stays; the temporary file sits beside the target for the rename to be atomic.
-    fs::path target = file_;
-    if (fs::is_symlink(fs::symlink_status(file_, ec))) {
-        target = fs::weakly_canonical(file_, ec);
-        if (ec) {
-            error = "its link cannot be followed: " + ec.message();
-            return false;
-        }
-        auto status = fs::status(target, ec);
-        if (fs::exists(status) && !fs::is_regular_file(status)) {
-            error = "its link leads to " + target.string() + ", which is not a regular file";
-            return false;
-        }
+void FileSettingsStore::KeepReplacedKinds(const SettingsMembers& mine) {
+    std::vector<std::string> replaced;
+    for (const auto& [key, value] : base_) {
+        if (value.is_string() || Int32Of(value)) continue;
+        const auto now = mine.find(key);
+        if (now == mine.end() || !SameSetting(now->second, value)) replaced.push_back(key);
     }
-    fs::path targetFolder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (!replaced.empty() && keptCopy_.empty())
+        KeepCopy("values of an unknown kind (" + Joined(replaced) + ") are replaced");
+}
 
-    // A fresh name created exclusively: nothing planted under it is followed or overwritten.
-    std::random_device entropy;
-    std::mt19937_64 pick((uint64_t(entropy()) << 32) ^ entropy());
-    fs::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        char suffix[17];
-        std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(pick()));
-        temp = targetFolder / (TempPrefix(target) + suffix);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
-    if (!ok) error = std::strerror(errno);
-    if (::close(fd) != 0 && ok) {
-        error = std::strerror(errno);
-        ok = false;
-    }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        error = std::strerror(errno);
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // The rename itself lives in the folder; flush it too so it survives a power cut.
-    int dir = ::open(targetFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+void FileSettingsStore::WarnUnwritable(const std::string& why) {
+    if (!warnedUnwritable_)
+        Log::Warning("settings: cannot write " + file_.string() + " (" + why +
+                     "); the game goes on and keeps its settings in memory");
+    warnedUnwritable_ = true;
+}
+
+void FileSettingsStore::Save() {
+    if (saveNowhere_) return;
+    std::error_code ec;
+    fs::create_directories(FolderOf(file_), ec);
+    SettingsLock lock(LockFile());
+    std::string why;
+    const auto target = SaveTarget(file_, why);
+    if (!target) return WarnUnwritable(why);
+
+    // What another copy of the game saved since this store last read the file.
+    SettingsMembers theirs = base_;
+    SettingsFileContent content = ReadSettingsFile(file_);
+    if (content.state == SettingsFileContent::State::Read)
+        theirs = std::move(content.members);
+    else if (content.state == SettingsFileContent::State::Unreadable)
+        MoveAside(content.fault);
+    const SettingsMembers mine = Mine();
+    KeepReplacedKinds(mine);
+    SettingsMembers merged = MergeMembers(base_, mine, theirs, mergers_);
+    const auto text = Fit(merged, why);
+    if (!text) return WarnUnwritable(why);
+    if (!WriteSettingsFile(*layer_, *target, *text, why)) return WarnUnwritable(why);
+    base_ = merged;
+    Adopt(merged);
+    dirty_ = false;
 }

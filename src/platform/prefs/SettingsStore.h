@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -23,6 +24,13 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     // Writes every change to persistent storage before it returns.
     virtual void Save() = 0;
+
+    // What a save writes for a text value that another copy of the game changed too: from the
+    // value as this store last read it (empty when absent), its own and the other's.
+    using Merger = std::function<std::string(const std::string& base, const std::string& mine, const std::string& theirs)>;
+    // A store that another copy of the game can change merges `key` so; another key that both
+    // changed keeps this store's value. A store of its own alone has nothing to merge.
+    virtual void MergeWith(const std::string& key, Merger merger) = 0;
 };
 
 // Keeps the values in memory only; the base of the file store and the store of tests.
@@ -40,6 +48,7 @@ public:
     bool HasInt(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     void Save() override {}
+    void MergeWith(const std::string&, Merger) override {}
 
     const std::map<std::string, Value>& values() const { return values_; }
 

@@ -92,6 +92,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, st
     ApplyAppId(config.appId);
 
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    // SIGINT and SIGTERM are the program's to handle (SDL would turn them into a plain quit).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(NoDisplayMessage(SDL_GetError()));
     backend->videoStarted_ = true;
     backend->imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
@@ -100,22 +102,22 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, st
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (config.hidden) flags |= SDL_WINDOW_HIDDEN;
-    // A remembered place is checked against today's screens; a new window is centred at the
-    // size asked for.
-    SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), std::max(1, config.width),
-                   std::max(1, config.height)};
-    if (config.positioned) place = PlaceOnScreen({config.x, config.y, place.w, place.h}, DisplayBounds());
+    // A remembered place is checked against today's screens, a new window centred; either
+    // way the window opens wholly on a screen, with room for the frame the window manager
+    // adds. A hidden window (tests, screenshots) is on no screen and keeps the size asked for.
+    SDL_Rect place{config.x, config.y, std::max(1, config.width), std::max(1, config.height)};
+    if (!config.hidden) {
+        place = PlaceOnScreen(place, config.positioned, DisplayBounds(), kGuessedFrame);
+    } else if (!config.positioned) {
+        const SDL_Rect screen = DisplayBounds().front();
+        place.x = screen.x + (screen.w - place.w) / 2;
+        place.y = screen.y + (screen.h - place.h) / 2;
+    }
     backend->window_ = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!backend->window_) return fail(NoDisplayMessage(SDL_GetError()));
+    if (!config.fullscreen && !config.hidden) backend->FitFrameOnScreen(place);
     backend->NoteWindowedPlace();
-    if (config.fullscreen) {  // the window to come back to out of full screen
-        backend->windowed_ = place;
-        if (!config.positioned) {
-            const SDL_Rect screen = DisplayBounds().front();
-            backend->windowed_.x = screen.x + (screen.w - place.w) / 2;
-            backend->windowed_.y = screen.y + (screen.h - place.h) / 2;
-        }
-    }
+    if (config.fullscreen) backend->windowed_ = place;  // the window to come back to out of full screen
     // No vsync: the engine paces frames by sleeping, which also holds where vsync does not
     // throttle (software rendering, offscreen drivers).
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
@@ -155,6 +157,17 @@ void SdlBackend::ToggleFullscreen() {
     redrawAll_ = true;
 }
 
+// Once the window manager tells the size of its frame, the window moves (or shrinks) so that
+// the frame too is on the screen; where it does not tell, the guess stands.
+void SdlBackend::FitFrameOnScreen(SDL_Rect placed) {
+    SDL_PumpEvents();
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+    const SDL_Rect fitted = PlaceOnScreen(placed, true, DisplayBounds(), frame);
+    if (fitted.w != placed.w || fitted.h != placed.h) SDL_SetWindowSize(window_, fitted.w, fitted.h);
+    if (fitted.x != placed.x || fitted.y != placed.y) SDL_SetWindowPosition(window_, fitted.x, fitted.y);
+}
+
 // Full screen and maximised windows keep the place they came from, which the next run reopens.
 void SdlBackend::NoteWindowedPlace() {
     if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
@@ -182,6 +195,7 @@ bool SdlBackend::PumpEvents(Engine& engine) {
             presentNeeded_ = true;  // exposed, resized, restored: the window needs its picture again
             if (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 NoteWindowedPlace();
+            FeedSdlEvent(event, engine.input(), scale);
             break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F11) {

@@ -976,6 +976,7 @@ void SdlDrawer::PrepareText(const DrawItem& item, Prepared& out) {
     placed.text = item.text;
     placed.layer = item.layer;
     placed.shortened = fitted.shortened;
+    placed.clipped = item.clipped;
     const Vector2 centre = camera_->WorldToScreenPoint(item.transform.Apply({0, 0, 0}));
     const float boxWide = item.size.x * sx, boxHigh = item.size.y * sy;
     placed.box = {int(std::lround(centre.x - boxWide / 2)), int(std::lround(centre.y - boxHigh / 2)),

@@ -60,6 +60,7 @@ public:
         int layer = 0;
         SDL_Rect box{0, 0, 0, 0}, block{0, 0, 0, 0};
         bool shortened = false;
+        bool clipped = false;  // shown only inside a scrolled view's window
     };
     const std::vector<TextPlacement>& lastTexts() const { return lastTexts_; }
 

@@ -33,6 +33,7 @@ Key KeyOf(SDL_Keycode code, Uint16 modifiers) {
         case SDLK_h: return Key::H;
         case SDLK_r: return Key::R;
         case SDLK_s: return Key::S;
+        case SDLK_c: return Key::C;
         default: return Key::Unknown;
     }
 }
@@ -58,6 +59,13 @@ void FeedSdlEvent(const SDL_Event& event, Input& input, Vector2 windowToPixels) 
             input.Queue({kind, TouchDeviceId(event.tfinger.fingerId), TouchToPixels(event.tfinger, windowToPixels)});
             return;
         }
+        case SDL_WINDOWEVENT:
+            // Ups that happen while another window has the input never come here.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                event.window.event == SDL_WINDOWEVENT_HIDDEN)
+                input.Queue({Kind::Cancel, 0, {}});
+            return;
+        case SDL_APP_WILLENTERBACKGROUND: input.Queue({Kind::Cancel, 0, {}}); return;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (event.key.repeat) return;

@@ -129,6 +129,22 @@ std::vector<SdlText::Run> SdlText::Runs(const std::string& text, int pixelSize, 
     return runs;
 }
 
+std::u32string SdlText::Uncovered(const std::string& text, bool bold) {
+    std::u32string missing;
+    const std::size_t count = faces_[bold ? 1 : 0].size();
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+        const char32_t c = DecodeUtf8(text, at, length);
+        if (c == U'\n') continue;
+        bool found = false;
+        for (std::size_t i = 0; i < count && !found; ++i) {
+            TTF_Font* font = FaceAt(i, 40, bold);
+            found = font && TTF_GlyphIsProvided32(font, Uint32(c));
+        }
+        if (!found) missing += c;
+    }
+    return missing;
+}
+
 // The runs side by side on the game face's baseline.
 SDL_Surface* SdlText::RenderRuns(const std::vector<Run>& runs, int pixelSize, bool bold) {
     TTF_Font* primary = Font(pixelSize, bold);

@@ -36,6 +36,8 @@ public:
     // The language the texts are in (BCP 47): it orders the faces of Chinese, Japanese and
     // Korean. A change forgets every line rendered before it.
     void SetLanguage(const std::string& tag);
+    // The characters of `text` that no face has (drawn as empty boxes), in order.
+    std::u32string Uncovered(const std::string& text, bool bold);
     // The pixel size to render the lines of `label` (an item that keeps its id from frame to
     // frame) at, its own size being `pixelSize` and `look` a hash of all it shows: that size
     // while the label rests (looks as in the last frame) or appears; while it changes (a pop,

@@ -71,6 +71,12 @@ void EventSystem::DispatchPointer(Engine& engine) {
             b->onClick.Invoke();
     };
 
+    // A press held when the window lost the input clicks nothing.
+    if (input.inputLost()) {
+        if (Button* b = pressed_.get()) b->pressed_ = false;
+        pressed_ = nullptr;
+        holding_ = false;
+    }
     // An up and a down can share a frame in either order: a held press that ends first,
     // or a new press that also ends in it.
     if (input.GetMouseButtonUp() && holding_ && input.GetMouseButtonDown()) release();

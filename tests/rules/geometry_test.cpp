@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
-#include "board/BoardRules.h"
-#include "board/Geometry.h"
+#include "rules/Board.h"
+#include "rules/Geometry.h"
 
 namespace {
 
 using BoardGeometry::CrossPoint;
 using BoardGeometry::IsCBetweenAB;
 using BoardGeometry::kNoCross;
-using BoardRules::DotPosition;
+using rules::DotPosition;
 
 Vector3 P(int id) { return DotPosition(id); }
 
@@ -68,7 +68,7 @@ TEST(LineAIsPartOfLineB, Cases) {
         {"parallel", 5, 6, 0, 1, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(BoardRules::LineAIsPartOfLineB(c.a1, c.a2, c.b1, c.b2), c.part) << c.name;
+        EXPECT_EQ(rules::LiesInside({c.a1, c.a2}, {c.b1, c.b2}), c.part) << c.name;
     }
 }
 
@@ -123,10 +123,10 @@ TEST(CrossPoint, OnTheGridDependsOnlyOnTheTwoSegments) {
         for (int b = a + 1; b < 25; ++b)
             for (int c = 0; c < 25; ++c)
                 for (int d = c + 1; d < 25; ++d) {
-                    const bool first = BoardRules::Crosses(a, b, c, d);
-                    if (BoardRules::Crosses(b, a, c, d) != first || BoardRules::Crosses(a, b, d, c) != first ||
-                        BoardRules::Crosses(b, a, d, c) != first || BoardRules::Crosses(c, d, a, b) != first ||
-                        BoardRules::Crosses(d, c, b, a) != first) {
+                    const bool first = rules::Crosses({a, b}, {c, d});
+                    if (rules::Crosses({b, a}, {c, d}) != first || rules::Crosses({a, b}, {d, c}) != first ||
+                        rules::Crosses({b, a}, {d, c}) != first || rules::Crosses({c, d}, {a, b}) != first ||
+                        rules::Crosses({d, c}, {b, a}) != first) {
                         ++mismatches;
                     }
                 }
@@ -145,7 +145,7 @@ TEST(CrossPoint, CollinearGridSegmentsCrossExactlyWhenNested) {
                     const int ta = 0, tb = Along(a, b, b), tc = Along(a, b, c), td = Along(a, b, d);
                     const int lo = std::min(tc, td), hi = std::max(tc, td);
                     const bool nested = (lo <= ta && tb <= hi) || (ta <= lo && hi <= tb);
-                    EXPECT_EQ(BoardRules::Crosses(a, b, c, d), nested) << a << "-" << b << " vs " << c << "-" << d;
+                    EXPECT_EQ(rules::Crosses({a, b}, {c, d}), nested) << a << "-" << b << " vs " << c << "-" << d;
                 }
 }
 

@@ -1,6 +1,6 @@
 // Segment geometry of the board. Vertical segments get infinite slopes and two opposite
 // vertical segments a not-a-number meeting point, which the inside tests then reject.
-#include "board/Geometry.h"
+#include "rules/Geometry.h"
 
 #include <cmath>
 

@@ -1,10 +1,11 @@
-// Per-level checks on the board's rules (BoardRules), without a scene.
-#include "levels/Rules.h"
+// Per-level checks on the board's rules, without a scene.
+#include "levels/LevelChecks.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <numeric>
 #include <set>
+
+#include "board/LinePick.h"
 
 namespace levels {
 
@@ -27,19 +28,6 @@ bool SameSegments(std::vector<Segment> a, std::vector<Segment> b) {
     return a == b;
 }
 
-// Unit pieces of segment a–b: each is the pair of neighbouring dots along it, smaller id first.
-void Pieces(Segment s, std::vector<int>& out) {
-    const int r1 = s.pc1 / 5, c1 = s.pc1 % 5, r2 = s.pc2 / 5, c2 = s.pc2 % 5;
-    const int g = std::gcd(std::abs(r2 - r1), std::abs(c2 - c1));
-    if (g == 0) return;
-    const int dr = (r2 - r1) / g, dc = (c2 - c1) / g;
-    for (int k = 0; k < g; ++k) {
-        const int a = (r1 + k * dr) * 5 + c1 + k * dc;
-        const int b = (r1 + (k + 1) * dr) * 5 + c1 + (k + 1) * dc;
-        out.push_back(std::min(a, b) * 25 + std::max(a, b));
-    }
-}
-
 }  // namespace
 
 std::string CardText(Vector3 card) {
@@ -49,38 +37,37 @@ std::string CardText(Vector3 card) {
 }
 
 std::string ReplayHints(const LevelFile& level, Vector3 card) {
-    std::vector<Segment> sets[2] = {level.init_line, level.init_line_2.value_or(std::vector<Segment>{})};
-    const std::vector<Step> scripts[2] = {level.tips, level.tips_2.value_or(std::vector<Step>{})};
+    rules::Board board = StartBoard(level);
+    const std::vector<Step> scripts[rules::kSetCount] = {level.tips, level.tips_2.value_or(std::vector<Step>{})};
     const std::string at = " at " + CardText(card);
-    for (int s = 0; s < 2; ++s) {
+    for (int s = 0; s < rules::kSetCount; ++s) {
+        const std::vector<Segment>& set = board.sets[static_cast<std::size_t>(s)];
         for (std::size_t i = 0; i < scripts[s].size(); ++i) {
             const Step& step = scripts[s][i];
-            const int index = BoardRules::FindSegment(sets[s], step.a, step.b);
+            const rules::Move move = MoveOf(s, step);
             const std::string name = std::string(s == 0 ? "tips" : "tips_2") + " step " + std::to_string(i + 1) + " " + Text(step);
-            if (index < 0) {
+            const rules::Refusal refusal = rules::CheckBend(board, move);
+            if (refusal == rules::Refusal::NoSuchSegment) {
                 return name + ": no segment " + std::to_string(step.a) + "-" + std::to_string(step.b) + " in " +
                        (s == 0 ? "init_line" : "init_line_2") + " at that moment" + at;
             }
-            const int picked = BoardRules::PickAtMiddle(sets[s], static_cast<std::size_t>(index), card);
-            if (picked != index) {
+            const auto index = static_cast<std::size_t>(rules::FindSegment(set, step.a, step.b));
+            const int picked = LinePick::PickAtMiddle(set, index, card);
+            if (picked != static_cast<int>(index)) {
                 std::string other = "nothing";
                 if (picked >= 0) {
-                    const Segment o = sets[s][static_cast<std::size_t>(picked)];
+                    const Segment o = set[static_cast<std::size_t>(picked)];
                     other = std::to_string(o.pc1) + "-" + std::to_string(o.pc2);
                 }
                 return name + ": a press at the middle of " + std::to_string(step.a) + "-" + std::to_string(step.b) +
                        " picks " + other + at;
             }
-            if (!BoardRules::IsBendLegal(sets[s], static_cast<std::size_t>(index), step.c, card)) {
-                return name + " is not a legal bend" + at;
-            }
-            sets[s] = BoardRules::ApplyBend(sets[s], static_cast<std::size_t>(index), step.c);
+            if (refusal != rules::Refusal::None) return name + " is not a legal bend" + at;
+            board = rules::Bend(board, move);
         }
     }
-    std::vector<Segment> board = sets[0];
-    board.insert(board.end(), sets[1].begin(), sets[1].end());
-    if (!BoardRules::CheckWin2(board, level.goal_line, card)) return "the hint scripts do not end in a win" + at;
-    if (!IsExactDrawing(board, level.goal_line)) return "the hint scripts win without drawing the goal figure" + at;
+    if (!rules::IsWon(board, level.goal_line)) return "the hint scripts do not end in a win" + at;
+    if (!rules::IsExactDrawing(board, level.goal_line)) return "the hint scripts win without drawing the goal figure" + at;
     return {};
 }
 
@@ -103,12 +90,8 @@ std::vector<std::string> CheckLevel(Mode mode, int number, const LevelFile& leve
     if (twoSets && (!hasSecond || !hasSecondTips)) problems.push_back("a Double level needs init_line_2 and tips_2");
     if (!twoSets && (hasSecond || hasSecondTips)) problems.push_back("only Double levels have a second set");
 
-    std::vector<Segment> start = level.init_line;
-    if (level.init_line_2) start.insert(start.end(), level.init_line_2->begin(), level.init_line_2->end());
+    if (rules::IsWon(StartBoard(level), level.goal_line)) problems.push_back("the start board is already won");
     for (const Vector3 card : kCardPositions) {
-        if (BoardRules::CheckWin2(start, level.goal_line, card)) {
-            problems.push_back("the start board is already won at " + CardText(card));
-        }
         if (const std::string replay = ReplayHints(level, card); !replay.empty()) problems.push_back(replay);
     }
 
@@ -128,26 +111,10 @@ std::vector<std::string> CheckLevel(Mode mode, int number, const LevelFile& leve
     return problems;
 }
 
-std::vector<int> FigureKey(const std::vector<Segment>& goal) {
-    std::vector<int> pieces;
-    for (const Segment& s : goal) Pieces(s, pieces);
-    std::sort(pieces.begin(), pieces.end());
-    pieces.erase(std::unique(pieces.begin(), pieces.end()), pieces.end());
-    return pieces;
-}
-
-bool IsExactDrawing(const std::vector<Segment>& board, const std::vector<Segment>& goal) {
-    return FigureKey(board) == FigureKey(goal);
-}
-
 std::vector<Segment> MergeCollinear(const std::vector<Segment>& segments) {
     // Group unit pieces by line, then emit each maximal run of touching pieces as one segment.
-    std::set<int> pieces;
-    for (const Segment& s : segments) {
-        std::vector<int> p;
-        Pieces(s, p);
-        pieces.insert(p.begin(), p.end());
-    }
+    const std::vector<int> key = rules::FigureKey(segments);
+    const std::set<int> pieces(key.begin(), key.end());
     std::vector<Segment> merged;
     std::set<int> used;
     for (int piece : pieces) {

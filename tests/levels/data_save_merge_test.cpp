@@ -1,0 +1,60 @@
+// Saved progress from two copies of the game: each value merged by what it means.
+#include <gtest/gtest.h>
+
+#include "levels/DataSaveMerge.h"
+#include "levels/DataSaveModule.h"
+
+namespace {
+
+std::string Record(int normal, int copy, int hints, int coins, bool sound = true) {
+    const DataSaveModule d{
+        .normalLevelMax = normal, .copyLevelMax = copy, .hintCount = hints, .coinCount = coins, .isSoundOn = sound};
+    return ToJson(d);
+}
+
+}  // namespace
+
+TEST(DataSaveMerge, FrontiersByTheHigherBalancesByThisCopysOwnChanges) {
+    struct Case {
+        const char* what;
+        std::string base, mine, theirs, merged;
+    };
+    const Case cases[] = {
+        {"each won a level of its own mode", Record(3, 1, 2, 50), Record(4, 1, 2, 60), Record(3, 2, 2, 60),
+         Record(4, 2, 2, 70)},
+        {"both won the same level: the frontier once, each copy's pay-out", Record(3, 1, 0, 0), Record(4, 1, 0, 10),
+         Record(4, 1, 0, 10), Record(4, 1, 0, 20)},
+        {"one bought a hint, the other used one", Record(2, 1, 3, 200), Record(2, 1, 4, 100), Record(2, 1, 2, 200),
+         Record(2, 1, 3, 100)},
+        {"only the other changed anything", Record(2, 1, 3, 20), Record(2, 1, 3, 20), Record(5, 3, 1, 90),
+         Record(5, 3, 1, 90)},
+        {"spent what the other spent too: never below nothing", Record(1, 1, 0, 100), Record(1, 1, 1, 0),
+         Record(1, 1, 1, 0), Record(1, 1, 2, 0)},
+        {"this copy switched the sound off", Record(1, 1, 0, 0, true), Record(1, 1, 0, 0, false),
+         Record(2, 1, 0, 10, true), Record(2, 1, 0, 10, false)},
+        {"the other switched it off", Record(1, 1, 0, 0, true), Record(1, 1, 0, 10, true), Record(1, 1, 0, 0, false),
+         Record(1, 1, 0, 10, false)},
+        {"no record when this copy read the file: a first run", "", Record(1, 1, 3, 0), Record(2, 1, 3, 10),
+         Record(2, 1, 6, 10)},
+        {"the other's text is no record", Record(1, 1, 0, 0), Record(2, 1, 0, 10), "not json", Record(2, 1, 0, 10)},
+        // The loader read this copy's record from the same damaged text, and clamped it.
+        {"a damaged base", R"({"coinCount":-5,"hintCount":"x"})", Record(1, 1, 0, 10), R"({"coinCount":-5})",
+         Record(1, 1, 0, 10)},
+        {"at the top of the range", Record(1, 1, 0, 2147483600), Record(1, 1, 0, 2147483640),
+         Record(1, 1, 0, 2147483640), Record(1, 1, 0, 2147483647)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MergeDataSave(c.base, c.mine, c.theirs), c.merged);
+    }
+}
+
+// A newer version's members of the record outlive a save by this one.
+TEST(DataSaveMerge, MembersThisVersionDoesNotKnowAreKept) {
+    const std::string theirs = R"({"normalLevelMax":3,"stars":[1,2,3],"coinCount":20,"theme":"dusk"})";
+    const std::string record = Record(4, 1, 0, 30);
+    EXPECT_EQ(MergeDataSave(theirs, record, theirs), record.substr(0, record.size() - 1) + R"(,"stars":[1,2,3],"theme":"dusk"})");
+    // Nested too deep to be copied safely: the record alone (the loader kept the text aside).
+    const std::string deep = R"({"coinCount":20,"deep":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_EQ(MergeDataSave(deep, Record(1, 1, 0, 30), deep), Record(1, 1, 0, 30));
+}

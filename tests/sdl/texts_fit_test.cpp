@@ -1,0 +1,224 @@
+// Every screen drawn in each shipped language, and in a pseudo-translation (each text 40 %
+// longer, its letters accented): every text stays inside its label's box and covers no other
+// text. Set DOTBEND_SHOTS=DIR to keep each language's frames as PNGs.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "flow/GameManager.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/android/Activity.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/sdl/SdlBackend.h"
+#include "scenes/MainScene.h"
+#include "TapControl.h"
+#include "TestWindow.h"
+#include "texts/Language.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPseudo = "Pseudo";
+
+// The English text with its letters accented and 40 % longer, placeholders kept.
+std::string Pseudo(const std::string& text) {
+    static const std::pair<char, const char*> kAccents[] = {
+        {'a', "á"}, {'e', "ë"}, {'i', "î"}, {'o', "ö"}, {'u', "ü"}, {'c', "ç"}, {'n', "ñ"}, {'A', "Å"},
+        {'E', "É"}, {'I', "Ï"}, {'O', "Ø"}, {'U', "Û"}, {'y', "ÿ"}, {'s', "š"}, {'z', "ž"}, {'L', "Ľ"}};
+    std::string out;
+    size_t letters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '{') {  // {n}, {0}
+            const size_t end = text.find('}', i);
+            out += text.substr(i, end - i + 1);
+            i = end;
+            continue;
+        }
+        const char* accented = nullptr;
+        for (const auto& [plain, with] : kAccents)
+            if (text[i] == plain) accented = with;
+        out += accented ? accented : std::string(1, text[i]);
+        ++letters;
+    }
+    // The padding is words, so it wraps as a longer translation would.
+    const size_t more = (letters * 2 + 4) / 5;
+    for (size_t i = 0; i < more; ++i) out += i % 6 == 0 ? " " : "ẍ";
+    return out;
+}
+
+class TextsFit : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        log.echoToStderr(false);
+        GameManager::currentGameMode = GameMode::Normal;
+        GameManager::currentLevel = 1;
+        GameManager::LevelDataDict.clear();
+        const fs::path built = fs::path(DOTBEND_BINARY_DIR) / "assets";
+        fs::path assets = built;
+        int32_t language = 0;
+        if (GetParam() == kPseudo) {
+            // The built assets with a pseudo-translated English table.
+            assets = fs::temp_directory_path() / ("dotbend-pseudo-" + std::to_string(::getpid()));
+            fs::remove_all(assets);
+            fs::create_directories(assets / "Language");
+            fs::create_directory_symlink(built / "LevelData", assets / "LevelData");
+            fs::create_directory_symlink(built / "fonts", assets / "fonts");
+            std::ifstream in(built / "Language/English.json");
+            auto table = nlohmann::json::parse(in);
+            for (auto& text : table["text"]) text = Pseudo(text.get<std::string>());
+            std::ofstream(assets / "Language/English.json") << table.dump();
+            temporary = assets;
+        } else {
+            language = int32_t(*ParseLanguage(GetParam()));
+        }
+        SdlWindowConfig config = TestWindow();
+        config.assetsDir = assets.string();
+        std::string error;
+        backend = SdlBackend::Create(config, &error);
+        ASSERT_TRUE(backend) << error;
+        engine = std::make_unique<Engine>(backend.get());
+        engine->UseResources(std::make_unique<ResourceStore>(assets));
+        AdSimulation quick;
+        quick.initFrames = 3, quick.loadFrames = 3;
+        network = std::make_unique<AdNetwork>(*engine, quick);
+        activity = std::make_unique<android::Activity>(*engine);
+        // A player some way into Normal mode, with coins for the shop, and no consent answer yet.
+        engine->prefs().SetString("Data", R"({"normalLevelMax":17,"copyLevelMax":4,"doubleLevelMax":1,)"
+                                          R"("coinCount":120,"hintCount":2,"language":)" +
+                                              std::to_string(language) + R"(,"isSoundOn":true,"isMusicOn":true})");
+        engine->prefs().SetInt("First", 1);
+        engine->RegisterScene(1, "Main", BuildMainScene);
+        engine->Boot(1);
+    }
+    void TearDown() override {
+        activity.reset();
+        network.reset();
+        engine.reset();
+        backend.reset();
+        if (!temporary.empty()) fs::remove_all(temporary);
+    }
+    void Seconds(float s) {
+        for (int i = 0; i < int(s * 20 + 0.5f); ++i) engine->Step(1.0f / 20);
+    }
+    void Press(const std::string& handler, const std::string& argument = "") {
+        if (!TapControl(*engine, handler, argument)) ADD_FAILURE() << "no control shown for " << handler;
+        Seconds(0.1f);
+    }
+
+    // Draws the frame and checks where its texts were set.
+    void Check(const std::string& screen) {
+        backend->Capture(*engine);
+        if (const char* dir = std::getenv("DOTBEND_SHOTS")) {
+            fs::create_directories(dir);
+            backend->SaveScreenshot(*engine, std::string(dir) + "/" + GetParam() + "-" + screen + ".png");
+        }
+        const auto texts = backend->lastTexts();
+        EXPECT_FALSE(texts.empty()) << screen;
+        auto describe = [](const SdlDrawer::TextPlacement& t) {
+            std::ostringstream s;
+            s << "\"" << t.text.substr(0, 60) << "\" set at " << t.block.x << "," << t.block.y << " " << t.block.w
+              << "×" << t.block.h << " in its box " << t.box.x << "," << t.box.y << " " << t.box.w << "×" << t.box.h;
+            return s.str();
+        };
+        constexpr int kSlack = 2;  // pixels of rounding
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const auto& t = texts[i];
+            if (t.box.w <= 0) continue;
+            EXPECT_TRUE(t.block.x >= t.box.x - kSlack && t.block.y >= t.box.y - kSlack &&
+                        t.block.x + t.block.w <= t.box.x + t.box.w + kSlack &&
+                        t.block.y + t.block.h <= t.box.y + t.box.h + kSlack)
+                << screen << ": leaves its box: " << describe(t);
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const auto& u = texts[j];
+                if (t.layer != u.layer || t.clipped || u.clipped) continue;
+                SDL_Rect a = t.block, b = u.block, common;
+                a.x += kSlack, a.y += kSlack, a.w -= 2 * kSlack, a.h -= 2 * kSlack;
+                EXPECT_FALSE(SDL_IntersectRect(&a, &b, &common))
+                    << screen << ": " << describe(t) << " covers " << describe(u);
+            }
+        }
+    }
+
+    Log::Sink log;
+    std::unique_ptr<SdlBackend> backend;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<AdNetwork> network;
+    std::unique_ptr<android::Activity> activity;
+    fs::path temporary;
+};
+
+TEST_P(TextsFit, OnEveryScreen) {
+    Seconds(1.0f);
+    Check("consent");
+    Press("ShowPP");
+    Seconds(0.5f);
+    Check("privacy");
+    Press("ClosePolicy");
+    Press("Accept");
+    Seconds(2.0f);
+    Check("menu");
+
+    Press("GotoSelectLevel", "0");
+    Seconds(1.0f);
+    Check("level-list");
+    Press("PrePage");  // from the frontier's page to the first
+    Seconds(0.8f);
+    Press("OnClick", "1");
+    Seconds(4.0f);
+    Check("tutorial");
+    Seconds(2.5f);
+    Check("tutorial-keys");
+    GameManager::gameState(GameState::Pause);
+    Seconds(1.0f);
+    Check("pause-tutorial");
+    Press("Menu");
+    Seconds(2.0f);
+
+    Press("GotoSelectLevel", "0");
+    Seconds(1.0f);
+    Press("OnClick", "17");
+    Seconds(4.0f);
+    Check("board");
+    GameManager::gameState(GameState::Pause);
+    Seconds(1.0f);
+    Check("pause");
+    Press("Continue");
+    Seconds(1.2f);
+
+    GameManager::gameState(GameState::Shopping);
+    Seconds(1.0f);
+    Check("shop");
+    Press("ShowVideo");
+    Seconds(0.5f);
+    Check("rewarded-video");
+    Press("CloseAd");  // closed early: the shop stays
+    Seconds(1.0f);
+    Press("Close");
+    Seconds(1.2f);
+
+    // The win card as a first win shows it.
+    GameManager::gameState(GameState::Win);
+    Seconds(1.5f);
+    Check("win");
+}
+
+std::vector<std::string> Languages() {
+    std::vector<std::string> names;
+    for (const LanguageInfo& info : kLanguages) names.emplace_back(info.identifier);
+    names.emplace_back(kPseudo);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::ValuesIn(Languages()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace

@@ -218,6 +218,8 @@ private:
     Vector2 dragStart_;          // where the pointer that picked it went down, in world units
     int64_t holdFrame_ = -1;     // the frame it was picked in
     bool lastPressOnControl_ = false;  // the latest press of any pointer was on a control
+    PointCell* hintPc1_ = nullptr;  // the ends of the segment the hint step on show moves
+    PointCell* hintPc2_ = nullptr;
     int boardDoubleTaps_ = 0;    // this frame's double taps that belong to the board
     // A drag the keyboard leads: its drag point (a dot, or the segment's middle at the pick).
     std::optional<Vector3> keyboardPoint_;

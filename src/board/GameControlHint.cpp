@@ -112,8 +112,9 @@ Routine GameControl::HintSequence() {
             if (script == 0 && (!now || static_cast<int>(now->tips.size()) <= hintStep)) break;
             const auto& step = (script == 0 ? now->tips : *second)[static_cast<std::size_t>(hintStep)];
             PointCell* target = listPointCell[static_cast<std::size_t>(step[2])];
-            hintLine->CreateHintLine(listPointCell[static_cast<std::size_t>(step[0])],
-                                     listPointCell[static_cast<std::size_t>(step[1])], target);
+            hintPc1_ = listPointCell[static_cast<std::size_t>(step[0])];
+            hintPc2_ = listPointCell[static_cast<std::size_t>(step[1])];
+            hintLine->CreateHintLine(hintPc1_, hintPc2_, target);
             hintTargetPointCell = target;
             ++shown;
         }

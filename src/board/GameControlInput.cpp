@@ -98,12 +98,17 @@ void GameControl::ReleaseSelectedLine() {
             flag = false;
         }
     }
+    // Asked before the drop: OnMouseRelease below bends exactly then.
+    const bool bends = flag && DropRefusal(*line, nearestPointCell->id) == rules::Refusal::None;
     line->OnMouseRelease(flag);
     selectedLine = nullptr;
     keyboardPoint_.reset();
 
-    if (isHinting && flag && hintTargetPointCell) {
-        if (nearestPointCell == hintTargetPointCell)
+    // A hint run moves on only when the bend it shows is made. A drop that bends nothing leaves
+    // the board, and so the step, as they were; any other bend leaves the board the script no
+    // longer fits, and ends the run.
+    if (isHinting && bends && hintTargetPointCell) {
+        if (nearestPointCell == hintTargetPointCell && isLineAMatchLineB(line->pc1, line->pc2, hintPc1_, hintPc2_))
             ++hintStep;
         else
             StopHint();

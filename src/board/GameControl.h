@@ -28,7 +28,7 @@ class RectTransform;
 class SpriteRenderer;
 class Text;
 class Transform;
-class TutorialControl;
+class TutorialGate;
 
 class GameControl : public Component {
 public:
@@ -154,7 +154,7 @@ public:
     bool isTutorialPending() const { return tutorialCrt_.running(); }
 
     // The running tutorial's controller, or nullptr when the scene has none.
-    static TutorialControl* tutorial();
+    static TutorialGate* tutorial();
     static bool TutorialRunning();
     // The bottom bar's restart, undo and hint act: in play, with no tutorial running and no
     // win waiting for its popup.

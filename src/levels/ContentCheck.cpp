@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <map>
 
-#include "flow/GameManager.h"
+#include "data/GameData.h"
 #include "levels/ContentError.h"
 #include "levels/HintReplay.h"
 #include "levels/LoadDataControl.h"
@@ -105,7 +105,7 @@ void CheckLevels(const fs::path& root, GameMode mode) {
         ++expected;
     }
     // The folder may change while the game starts: a file listed now may not have been read.
-    const auto& loaded = GameManager::LevelDataDict[mode];
+    const auto& loaded = gameData.LevelDataDict[mode];
     for (const auto& [number, file] : files) {
         const auto level = loaded.find(number);
         if (level == loaded.end()) throw ContentError(file, "was not there when the levels were read: the folder changed meanwhile");

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "levels/LevelModule.h"
+#include "data/LevelModule.h"
 
 namespace HintReplay {
 

@@ -13,7 +13,7 @@
 #include "board/GameControl.h"
 #include "board/Line.h"
 #include "board/PointCell.h"
-#include "flow/GameConfig.h"
+#include "looks/GameConfig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/PointerInjection.h"
 #include "platform/render/SpriteRenderer.h"

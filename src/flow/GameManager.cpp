@@ -74,7 +74,8 @@ void GameManager::Awake() {
 
 bool GameManager::LoadDataSave() {
     SettingsStore& prefs = Engine::Current().prefs();
-    prefs.MergeWith("Data", MergeDataSave);
+    // Another copy of the game may save too: the counters show both copies' gains.
+    prefs.MergeWith("Data", MergeDataSave, [](const std::string& merged) { FromJson(merged, dataSave); });
     DataSaveModule record;
     std::vector<std::string> problems;
     std::string text;
@@ -105,8 +106,6 @@ void GameManager::SaveData() {
     SettingsStore& prefs = Engine::Current().prefs();
     prefs.SetString("Data", ToJson(dataSave));
     prefs.Save();
-    // Another copy of the game may have saved meanwhile: the counters show both copies' gains.
-    FromJson(prefs.GetString("Data", ""), dataSave);
 }
 
 void GameManager::FirstRun() {

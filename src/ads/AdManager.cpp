@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "ads/GDPR.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -89,7 +88,9 @@ void AdManager::InitAd() {
     MobileAds::Initialize([self](const InitializationStatus&) {
         MobileAdsEventExecutor::ExecuteInUpdate([self] {
             AdManager* manager = self.get();
-            if (!manager) return;
+            // Asked again meanwhile: nothing is requested until the new answer, which
+            // initialises anew.
+            if (!manager || manager->Consent(kNoAnswer) == kNoAnswer) return;
             manager->ShowBanner();
             manager->RequestRewardAd();
             manager->RequestInterstitialAd();
@@ -149,6 +150,7 @@ void AdManager::ShowRewardAd() {
         if (IsFullScreenAdShowing()) return;
         AdReward->Show();
         rewardShowing_ = true;
+        rewardEarned_ = false;
         return;
     }
     RequestRewardAd();
@@ -159,6 +161,7 @@ void AdManager::ShowRewardAd() {
 void AdManager::HandleOnRewardedAdClosed(const AdEventArgs&) { RequestRewardAd(); }
 
 void AdManager::HandleOnRewardedAdWatched(const Reward&) {
+    rewardEarned_ = true;
     // Taken out before the call, so an action that sets a new one cannot free itself mid-call.
     auto action = std::exchange(RewardAction, nullptr);
     if (action) action();
@@ -176,6 +179,7 @@ bool AdManager::IsCoveringGame() const {
 // ---------------------------------------------------------------- asking again
 
 void AdManager::ClickAD() {
+    DropConsentedAds();
     StoreConsent(kNoAnswer);
     DestroyBannerAd();
     DestroyInterstitialAd();
@@ -184,8 +188,19 @@ void AdManager::ClickAD() {
 }
 
 void AdManager::AdsButtonPressed() {
+    DropConsentedAds();
     StoreConsent(kNoAnswer);
     LoadLevel(1);
+}
+
+void AdManager::DropConsentedAds() {
+    // An ad loaded for a player who allowed personalised ads must not be shown once the
+    // permission is taken back; ads asked for without it may stay.
+    if (Consent(kNoAnswer) != kAccepted) return;
+    DestroyBannerAd();
+    DestroyInterstitialAd();
+    DestroyRewardAd();
+    _firstInit = true;
 }
 
 void AdManager::LoadLevel(int levelIndex) {
@@ -220,13 +235,6 @@ void AdManager::Answer(int consent) {
 
 void AdManager::OnUserClickPrivacyPolicy() {
     if (privacyPolicyUrl.empty()) {
-        // Without the publisher's page the game shows its own short policy.
-        GameObject* popup = GDPR.get();
-        auto* controller = popup ? popup->GetComponent<::GDPR>() : nullptr;
-        if (controller && controller->ownPolicy) {
-            controller->ownPolicy->SetActive(true);
-            return;
-        }
         Log::Warning("ads: no privacy-policy address is set and no policy card to show");
         return;
     }
@@ -263,6 +271,13 @@ void AdManager::DestroyInterstitialAd() {
     if (!AdInterstitial) return;
     AdInterstitial->Destroy();
     AdInterstitial.reset();
+}
+
+void AdManager::DestroyRewardAd() {
+    rewardShowing_ = false;
+    if (!AdReward) return;
+    AdReward->Destroy();
+    AdReward.reset();
 }
 
 void AdManager::Destroy() { engine().Destroy(gameObject()); }

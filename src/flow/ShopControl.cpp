@@ -2,8 +2,8 @@
 
 #include "ads/AdManager.h"
 #include "audio/AudioManager.h"
-#include "flow/GameCanvas.h"
 #include "flow/GameManager.h"
+#include "looks/GameCanvas.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -61,3 +61,9 @@ void ShopControl::ShowVideo() {
 }
 
 void ShopControl::Close() { GameManager::gameState(GameState::Playing); }
+
+void ShopControl::OpenShop() {
+    if (!GameManager::CanPause()) return;
+    AudioManager::PlaySound(AudioClipType::AC_BUTTON);
+    GameManager::gameState(GameState::Shopping);
+}

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads_game/AdsGameFixture.h"
-#include "flow/GameConfig.h"
+#include "looks/GameConfig.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialControl.h"
@@ -61,6 +61,7 @@ TEST_F(EveryText, EveryShownTextComesFromTheTable) {
     ASSERT_TRUE(GameConfig::instance->tutorialControl->haveTutorial);
     ExpectEveryShownTextMarked("tutorial");
     Seconds(2.5f);
+    PressKey(Key::U);  // the keys show to a player who has used one; undo does nothing here
     ASSERT_TRUE(GameConfig::instance->tutorialControl->keyHint->gameObject()->activeInHierarchy());
     ExpectEveryShownTextMarked("tutorial step with its keys");
 

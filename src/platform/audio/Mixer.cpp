@@ -160,12 +160,6 @@ void Mixer::SetVolume(PlayerId id, float volume) {
     if (Player* p = Find(id)) GlideTo(*p, volume);
 }
 
-float Mixer::Volume(PlayerId id) const {
-    std::lock_guard lock(mutex_);
-    const Player* p = Find(id);
-    return p ? p->volume : 0.0f;
-}
-
 void Mixer::Play(PlayerId id, const AudioClip& clip, bool loop) {
     Voice v = MakeVoice(clip, loop, 1.0f);
     Voice old;  // released after the lock, on this thread
@@ -407,6 +401,14 @@ void Mixer::Mix(float* out, int frames) {
 
 void Mixer::deviceAttached(bool on) {
     std::lock_guard lock(mutex_);
+    // A device opened while sounds already run (the browser opens it at the first touch)
+    // brings them in with a glide rather than mid-wave.
+    if (on && !device_)
+        for (Player& p : players_) {
+            if (!p.alive || !Sounding(p)) continue;
+            p.gain = 0;
+            GlideTo(p, p.volume);
+        }
     device_ = on;
 }
 

@@ -44,7 +44,6 @@ public:
     // A player that is sounding glides to the new volume over kRampSeconds; a silent one takes
     // it at once. Volume reads the volume set.
     void SetVolume(PlayerId id, float volume);
-    float Volume(PlayerId id) const;
     // Starts the clip from its beginning as the player's own sound, replacing the one before.
     void Play(PlayerId id, const AudioClip& clip, bool loop);
     // With a fade, the player's own sound changes without a click: a sound that is stopped or
@@ -67,6 +66,7 @@ public:
 
     // While no device pulls samples, Update moves the sounds on by real time, so a silent
     // game behaves like one with speakers (sounds end, music advances).
+    // Sounds running when a device attaches glide in.
     void deviceAttached(bool on);
     bool deviceAttached() const;
     // Before the device closes: every player glides to silence, and Silent tells when all are.

@@ -41,6 +41,7 @@ void Input::BeginFrame(const Time& time) {
     for (const QueuedKey& k : queuedKeys_) {
         const auto held = std::find(keysHeld_.begin(), keysHeld_.end(), k.key);
         if (k.down && held == keysHeld_.end()) {
+            usedKeys_ = true;
             keysPressed_.push_back(k.key);
             keysHeld_.push_back(k.key);
         } else if (!k.down && held != keysHeld_.end()) {

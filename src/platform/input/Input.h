@@ -34,7 +34,7 @@ struct PointerEvent {
 
 // Keys the game listens to, independent of the backend.
 // BackTab is Tab with Shift held.
-enum class Key { Unknown = 0, Escape, Return, Back, Z, Tab, BackTab, Space, Up, Down, Left, Right, U, H, R, S };
+enum class Key { Unknown = 0, Escape, Return, Back, Z, Tab, BackTab, Space, Up, Down, Left, Right, U, H, R, S, C };
 
 class Input {
 public:
@@ -56,6 +56,8 @@ public:
     // The player points with a mouse: the last pointer event came from one. A finger (or no
     // event yet) makes it false.
     bool usingMouse() const { return usingMouse_; }
+    // The player has pressed a key in this run: the game then names the keys of its gestures.
+    bool usedKeys() const { return usedKeys_; }
     // Where the primary pointer went down and up this frame (both may happen in one frame).
     Vector2 pressPosition() const { return pressPosition_; }
     Vector2 releasePosition() const { return releasePosition_; }
@@ -106,6 +108,7 @@ private:
     std::vector<int> endNextFrame_;  // slots that began and ended in one frame
     Vector2 mousePosition_, pressPosition_, releasePosition_;
     bool held_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false, usingMouse_ = false;
+    bool usedKeys_ = false;
     bool lostThisFrame_ = false;
     std::vector<Touch> touches_;
     double lastPressTime_ = -1e9;

@@ -82,6 +82,19 @@ std::string NoDisplayMessage(const std::string& reason) {
            "): run dotbend --headless, or give it a virtual display: xvfb-run dotbend";
 }
 
+namespace {
+// Once the window manager tells the size of its frame, the window moves (or shrinks) so that
+// the frame too is on the screen; where it does not tell, the guess stands.
+void FitFrameOnScreen(SDL_Window* window, SDL_Rect placed) {
+    SDL_PumpEvents();
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+    const SDL_Rect fitted = PlaceOnScreen(placed, true, DisplayBounds(), frame);
+    if (fitted.w != placed.w || fitted.h != placed.h) SDL_SetWindowSize(window, fitted.w, fitted.h);
+    if (fitted.x != placed.x || fitted.y != placed.y) SDL_SetWindowPosition(window, fitted.x, fitted.y);
+}
+}  // namespace
+
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, std::string* error) {
     auto fail = [&](std::string text) {
         if (error) *error = std::move(text);
@@ -102,22 +115,22 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, st
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (config.hidden) flags |= SDL_WINDOW_HIDDEN;
-    // A remembered place is checked against today's screens; a new window is centred at the
-    // size asked for.
-    SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), std::max(1, config.width),
-                   std::max(1, config.height)};
-    if (config.positioned) place = PlaceOnScreen({config.x, config.y, place.w, place.h}, DisplayBounds());
+    // A remembered place is checked against today's screens, a new window centred; either
+    // way the window opens wholly on a screen, with room for the frame the window manager
+    // adds. A hidden window (tests, screenshots) is on no screen and keeps the size asked for.
+    SDL_Rect place{config.x, config.y, std::max(1, config.width), std::max(1, config.height)};
+    if (!config.hidden) {
+        place = PlaceOnScreen(place, config.positioned, DisplayBounds(), kGuessedFrame);
+    } else if (!config.positioned) {
+        const SDL_Rect screen = DisplayBounds().front();
+        place.x = screen.x + (screen.w - place.w) / 2;
+        place.y = screen.y + (screen.h - place.h) / 2;
+    }
     backend->window_ = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!backend->window_) return fail(NoDisplayMessage(SDL_GetError()));
+    if (!config.fullscreen && !config.hidden) FitFrameOnScreen(backend->window_, place);
     backend->NoteWindowedPlace();
-    if (config.fullscreen) {  // the window to come back to out of full screen
-        backend->windowed_ = place;
-        if (!config.positioned) {
-            const SDL_Rect screen = DisplayBounds().front();
-            backend->windowed_.x = screen.x + (screen.w - place.w) / 2;
-            backend->windowed_.y = screen.y + (screen.h - place.h) / 2;
-        }
-    }
+    if (config.fullscreen) backend->windowed_ = {place.x, place.y, place.w, place.h};  // the window to come back to out of full screen
     // No vsync: the engine paces frames by sleeping, which also holds where vsync does not
     // throttle (software rendering, offscreen drivers).
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
@@ -241,9 +254,12 @@ bool SdlBackend::SaveScreenshot(Engine& engine, const std::string& path, std::st
     return WritePng(image, path, error);
 }
 
-SDL_Rect SdlBackend::lastDamage() const { return drawer_->lastDamage(); }
-std::vector<SdlDrawer::TextPlacement> SdlBackend::lastTexts() const {
-    return drawer_ ? drawer_->lastTexts() : std::vector<SdlDrawer::TextPlacement>{};
+PixelRect SdlBackend::lastDamage() const {
+    const SDL_Rect d = drawer_->lastDamage();
+    return {d.x, d.y, d.w, d.h};
+}
+std::vector<TextPlacement> SdlBackend::lastTexts() const {
+    return drawer_ ? drawer_->lastTexts() : std::vector<TextPlacement>{};
 }
 
-SdlDrawer::CacheUse SdlBackend::shapeCache() const { return drawer_->shapeCache(); }
+CacheUse SdlBackend::shapeCache() const { return drawer_->shapeCache(); }

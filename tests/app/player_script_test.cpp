@@ -28,14 +28,14 @@ TEST_F(PlayerScript, TheWinOfNormalTwoStandsWhateverIsPressedDuringItsWait) {
         SCOPED_TRACE(press);
         FreshRecord();
         const ProcessResult r =
-            RunScript(kNormalTwo + "drag 7 10 1\ndrag 7 14 3\ndrag 10 14 22\nwait 0.5\n" + press + "\nwait 3\n");
+            RunScript(kNormalTwo + "drag 6 12 10\ndrag 8 12 14\nwait 0.5\n" + press + "\nwait 3\n");
         ASSERT_EQ(r.status, 0) << r.err;
         const nlohmann::json s = EndState();
         EXPECT_EQ(s["gameState"], "Win");
         EXPECT_EQ(s["dataSave"]["normalLevelMax"], 3);
         EXPECT_EQ(s["dataSave"]["coinCount"], 10);
         EXPECT_EQ(s["dataSave"]["hintCount"], 2);
-        EXPECT_EQ(s["board"]["lines"].size(), 6u) << "the won figure was rebuilt";
+        EXPECT_EQ(s["board"]["lines"].size(), 5u) << "the won figure was rebuilt";
     }
 }
 

@@ -122,7 +122,9 @@ try {
   await page.evaluate(() => navigator.serviceWorker.ready);
   await sleep(1000);
   const firstVisit = bytes;
-  check(firstVisit <= 700 * 1024, "a first visit transfers at most 700 KB", `${(firstVisit / 1024).toFixed(0)} KB`);
+  // The game in 700 KB, and up to 400 KB more for the faces the translations' scripts need
+  // (Cyrillic and CJK cut to the characters the tables use; about 270 KB today).
+  check(firstVisit <= 1100 * 1024, "a first visit transfers at most 1100 KB", `${(firstVisit / 1024).toFixed(0)} KB`);
   const missing = responses.filter((r) => r.status >= 400);
   check(missing.length === 0, "every file the page asks for is there (favicon too)", missing.map((r) => `${r.status} ${r.url}`).join(" "));
   const wasm = responses.find((r) => r.url.endsWith(".wasm"));

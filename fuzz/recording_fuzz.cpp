@@ -1,5 +1,6 @@
 // The --replay reader: a recording within the run's bounds that writes back and reads again
-// to the same inputs, or an error naming the file and a line that exists.
+// to the same inputs, or an error naming the file and a line that exists; past its size limit
+// it is refused whole, and a byte-order mark before it changes nothing.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -35,7 +36,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string file = (ScratchFolder() / "input.rec").string();
     WriteFile(file, content);
     std::string error;
+    // The size limit: below it the whole file is refused, at or above it read as it is.
+    const size_t limit = size == 0 ? 0 : size_t(data[0]) * 4;
+    const bool refused = !ReadRecording(file, &error, limit) && error.find("is larger than") != std::string::npos;
+    FUZZ_CHECK(refused == (size > limit), "the limit of " + std::to_string(limit) + " bytes: " + error);
+    // A byte-order mark before it changes nothing.
+    WriteFile(file, "\xEF\xBB\xBF" + content);
+    const auto marked = ReadRecording(file, &error);
+    WriteFile(file, content);
     const auto recording = ReadRecording(file, &error);
+    const bool markedAlready = content.rfind("\xEF\xBB\xBF", 0) == 0;
+    FUZZ_CHECK(markedAlready || marked.has_value() == recording.has_value(), "a byte-order mark changed the reading");
     if (!recording) {
         FUZZ_CHECK(error.rfind(file + ":", 0) == 0, error);
         const std::string rest = error.substr(file.size() + 1);
@@ -54,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const auto& input : recording->inputs) writer.Add(input);
         if (recording->frames) writer.Finish(*recording->frames);
     }
+    FUZZ_CHECK(markedAlready || SameInputs(marked->inputs, recording->inputs), "a byte-order mark changed the inputs");
     const auto again = ReadRecording(copy, &error);
     FUZZ_CHECK(again.has_value(), "a written recording does not read back: " + error);
     FUZZ_CHECK(again->seed == recording->seed && again->screen == recording->screen, "the header changed");

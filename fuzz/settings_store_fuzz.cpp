@@ -1,5 +1,6 @@
 // The settings file: whatever bytes it holds, the store starts; a file moved aside or copied is
-// byte-identical to what was there, and what the store saves reads back as the same values.
+// byte-identical to what was there, and what the store saves reads back as the same values,
+// without a copy made again.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -37,6 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FileSettingsStore reread(file);
     FUZZ_CHECK(reread.values() == values, "save then reload changed the values");
     FUZZ_CHECK(reread.movedAside().empty(), "the store's own file was moved aside");
-    FUZZ_CHECK(quiet.sink.all().size() == lines || !reread.keptCopy().empty(), "the store's own file gave a warning");
+    FUZZ_CHECK(reread.keptCopy().empty(), "the store's own file was copied aside again");
+    // Values of a kind the store cannot read stay in the file, and are named at every start.
+    for (size_t i = lines; i < quiet.sink.all().size(); ++i)
+        FUZZ_CHECK(quiet.sink.all()[i].text.find("values of an unknown kind") != std::string::npos,
+                   "the store's own file gave a warning: " + quiet.sink.all()[i].text);
     return 0;
 }

@@ -1,5 +1,5 @@
 // dotbend_levels: make, solve, check and look at the game's levels.
-//   generate  --mode M --bends K [--count N] [--seed N] [--out DIR] [--picture NAME | --from FILE] [--order-matters]
+//   generate  --mode M --bends K [--count N] [--seed N] [--out DIR] [--picture NAME | --from FILE] [--order-matters] [--longest-chain N]
 //                                                 candidate levels of K bends (0: any), written to DIR/<mode>
 //   curate    --mode M LIST                       the mode's levels, in order, from the files LIST names
 //   solve     FILE... [--nodes N]                 least bends of level files, with a solution
@@ -47,7 +47,8 @@ struct Options {
     std::string out = "build/candidates";
     std::string picture;  // generate: levels of this picture only
     std::string from;     // generate: levels cut from this level file's goal figure
-    bool orderMatters = false;  // generate: write only levels where some order of the hint's bends is refused
+    bool orderMatters = false;
+    int longestChain = 0;  // generate: pictures are cut into chains of at most this many segments  // generate: write only levels where some order of the hint's bends is refused
     std::uint64_t nodes = 20'000'000;
     bool check = false;
     unsigned jobs = 0;  // threads of the manifest's solving; 0: every core
@@ -57,6 +58,7 @@ int Usage() {
     std::cerr << "usage: dotbend_levels generate|curate|solve|verify|goals|measure|manifest|show|sheet [options] [files]\n"
                  "  --levels DIR --manifest FILE --mode Normal|Copy|Double|all --bends K --seed N --count N --out DIR --picture NAME --from FILE\n"
                  "  --order-matters (generate: only levels where some order of the bends is refused)\n"
+                 "  --longest-chain N (generate: cut pictures into chains of at most N segments)\n"
                  "  --nodes N --check --jobs N\n";
     return 2;
 }
@@ -84,6 +86,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         else if (arg == "--nodes") { if (!value(v)) return false; o.nodes = std::strtoull(v.c_str(), nullptr, 10); }
         else if (arg == "--check") o.check = true;
         else if (arg == "--order-matters") o.orderMatters = true;
+        else if (arg == "--longest-chain") { if (!value(v)) return false; o.longestChain = std::atoi(v.c_str()); }
         else if (arg == "--jobs") { if (!value(v)) return false; o.jobs = unsigned(std::strtoul(v.c_str(), nullptr, 10)); }
         else if (arg.rfind("--", 0) == 0) return false;
         else o.files.push_back(arg);
@@ -441,7 +444,7 @@ int Generate(const Options& o) {
             return;
         }
         std::cout << MeasuredLine(mode, path.string(), level) << "\t" << level.name << std::endl;
-    }, from);
+    }, from, o.longestChain);
     if (made < o.count) std::cerr << GameModeName(mode) << ": " << made << " of " << o.count << " levels found\n";
     if (!written) return 1;
     return 0;

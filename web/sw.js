@@ -8,8 +8,8 @@ const files = @FILES@;
 const keep = "dotbend-" + version;
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(keep).then((cache) => cache.addAll(files.map((f) => new Request(f, { cache: "reload" }))))
-    .then(() => self.skipWaiting()));
+  // Through the browser's HTTP cache: what the page has just downloaded is not downloaded again.
+  event.waitUntil(caches.open(keep).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

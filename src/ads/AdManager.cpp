@@ -89,7 +89,9 @@ void AdManager::InitAd() {
     MobileAds::Initialize([self](const InitializationStatus&) {
         MobileAdsEventExecutor::ExecuteInUpdate([self] {
             AdManager* manager = self.get();
-            if (!manager) return;
+            // Asked again meanwhile: nothing is requested until the new answer, which
+            // initialises anew.
+            if (!manager || manager->Consent(kNoAnswer) == kNoAnswer) return;
             manager->ShowBanner();
             manager->RequestRewardAd();
             manager->RequestInterstitialAd();
@@ -149,6 +151,7 @@ void AdManager::ShowRewardAd() {
         if (IsFullScreenAdShowing()) return;
         AdReward->Show();
         rewardShowing_ = true;
+        rewardEarned_ = false;
         return;
     }
     RequestRewardAd();
@@ -159,6 +162,7 @@ void AdManager::ShowRewardAd() {
 void AdManager::HandleOnRewardedAdClosed(const AdEventArgs&) { RequestRewardAd(); }
 
 void AdManager::HandleOnRewardedAdWatched(const Reward&) {
+    rewardEarned_ = true;
     // Taken out before the call, so an action that sets a new one cannot free itself mid-call.
     auto action = std::exchange(RewardAction, nullptr);
     if (action) action();
@@ -176,6 +180,7 @@ bool AdManager::IsCoveringGame() const {
 // ---------------------------------------------------------------- asking again
 
 void AdManager::ClickAD() {
+    DropConsentedAds();
     StoreConsent(kNoAnswer);
     DestroyBannerAd();
     DestroyInterstitialAd();
@@ -184,8 +189,19 @@ void AdManager::ClickAD() {
 }
 
 void AdManager::AdsButtonPressed() {
+    DropConsentedAds();
     StoreConsent(kNoAnswer);
     LoadLevel(1);
+}
+
+void AdManager::DropConsentedAds() {
+    // An ad loaded for a player who allowed personalised ads must not be shown once the
+    // permission is taken back; ads asked for without it may stay.
+    if (Consent(kNoAnswer) != kAccepted) return;
+    DestroyBannerAd();
+    DestroyInterstitialAd();
+    DestroyRewardAd();
+    _firstInit = true;
 }
 
 void AdManager::LoadLevel(int levelIndex) {
@@ -263,6 +279,13 @@ void AdManager::DestroyInterstitialAd() {
     if (!AdInterstitial) return;
     AdInterstitial->Destroy();
     AdInterstitial.reset();
+}
+
+void AdManager::DestroyRewardAd() {
+    rewardShowing_ = false;
+    if (!AdReward) return;
+    AdReward->Destroy();
+    AdReward.reset();
 }
 
 void AdManager::Destroy() { engine().Destroy(gameObject()); }

@@ -58,11 +58,14 @@ public:
     bool IsCanShowRewardAD() const;
     // An interstitial or a rewarded ad covers the game, from its show until its closed event.
     bool IsFullScreenAdShowing() const { return interstitialShowing_ || rewardShowing_; }
+    // A rewarded video is up and has not yet earned its reward: a key must not close it.
+    bool IsRewardPending() const { return rewardShowing_ && !rewardEarned_; }
     // The consent question or a full-screen ad is over the game: nothing under it takes
     // a key or a touch.
     bool IsCoveringGame() const;
 
-    // Bound to buttons of the scenes: withdraw the consent answer and ask again.
+    // Bound to buttons of the scenes: withdraw the consent answer and ask again. Ads loaded
+    // with consent go at once, and the answer requests new ones with what it says.
     void ClickAD();
     void AdsButtonPressed();
     static void LoadLevel(int levelIndex);
@@ -87,7 +90,10 @@ private:
     void StoreConsent(int consent);
     void Answer(int consent);
     int Consent(int defaultValue) const;
+    void DropConsentedAds();
+    void DestroyRewardAd();
 
     bool interstitialShowing_ = false;
     bool rewardShowing_ = false;
+    bool rewardEarned_ = false;
 };

@@ -3,10 +3,8 @@
 #include "app/GameRun.h"
 
 #include <csignal>
-#include <fstream>
 #include <iostream>
 #include <random>
-#include <sstream>
 
 #include "app/ExitStatus.h"
 #include "app/FrameDriver.h"
@@ -20,15 +18,6 @@
 namespace {
 
 constexpr int kFirstScene = 0;  // the splash, which leads into the main scene
-
-std::optional<std::string> ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
-}
 
 // The settings the run starts from, for the recording's header.
 std::map<std::string, Recording::Setting> SettingsOf(SettingsStore& prefs) {
@@ -47,13 +36,12 @@ int64_t Capped(int64_t frames, const Options& options) {
 
 int LoadRunPlan(const Options& options, RunPlan& plan, std::string* error) {
     if (!options.script.empty()) {
-        const auto text = ReadText(options.script);
-        if (!text) {
-            *error = "cannot read the script " + options.script;
-            return kExitBadCommandLine;
-        }
-        ParsedScript parsed = ParseScript(*text);
+        ParsedScript parsed = ReadScript(options.script);
         if (auto* bad = std::get_if<ScriptError>(&parsed)) {
+            if (bad->line == 0) {
+                *error = bad->message;
+                return kExitBadCommandLine;
+            }
             *error = options.script + ":" + std::to_string(bad->line) + ": " + bad->message;
             return kExitScriptError;
         }

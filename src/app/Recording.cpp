@@ -19,6 +19,7 @@
 
 #include "app/RunLimits.h"
 #include "app/Script.h"
+#include "platform/resources/BoundedRead.h"
 
 namespace {
 
@@ -110,13 +111,15 @@ void RecordingWriter::Finish(int64_t frames) {
     out_.flush();
 }
 
-std::optional<Recording> ReadRecording(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
+std::optional<Recording> ReadRecording(const std::string& path, std::string* error, size_t limit) {
     auto fail = [&](int line, const std::string& why) -> std::optional<Recording> {
         if (error) *error = path + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + why;
         return std::nullopt;
     };
-    if (!in) return fail(0, "cannot read the recording");
+    std::string why;
+    const auto text = ReadFileUpTo(path, limit, &why);
+    if (!text) return fail(0, "the recording " + why);
+    std::istringstream in{std::string(WithoutByteOrderMark(*text))};
     Recording r;
     std::string line;
     int number = 0;

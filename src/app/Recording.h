@@ -3,6 +3,7 @@
 // from. A text file, one line per event, written as the run goes so a crash keeps it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -50,5 +51,10 @@ private:
     std::ofstream out_;
 };
 
-// Reads a recording; none with a reason naming the line when the file is not one.
-std::optional<Recording> ReadRecording(const std::string& path, std::string* error);
+// A recording of hours of play is a few megabytes; a larger file is refused before it is
+// read whole.
+constexpr size_t kMaxRecordingBytes = size_t(64) << 20;
+// Reads a recording; none with a reason naming the line when the file is not one. A leading
+// UTF-8 byte-order mark is skipped.
+std::optional<Recording> ReadRecording(const std::string& path, std::string* error,
+                                       size_t limit = kMaxRecordingBytes);

@@ -2,6 +2,7 @@
 #include "app/Script.h"
 
 #include "app/RunLimits.h"
+#include "platform/resources/BoundedRead.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +14,7 @@
 namespace {
 // Every key a script or recording can name.
 constexpr Key kKeys[] = {Key::Escape, Key::Return, Key::Back,  Key::Z, Key::Tab, Key::BackTab, Key::Space, Key::Up,
-                         Key::Down,   Key::Left,   Key::Right, Key::U, Key::H,   Key::R,       Key::S};
+                         Key::Down,   Key::Left,   Key::Right, Key::U, Key::H,   Key::R,       Key::S,     Key::C};
 
 constexpr std::array kHandlers = {
     "GotoSelectLevel", "OnClick",  "NextPage",  "PrePage",           "Back",              "Hint",
@@ -163,6 +164,7 @@ const char* KeyName(Key key) {
         case Key::H: return "H";
         case Key::R: return "R";
         case Key::S: return "S";
+        case Key::C: return "C";
         case Key::Unknown: break;
     }
     return "Unknown";
@@ -182,6 +184,7 @@ std::optional<Key> KeyFromName(std::string_view name) {
 }
 
 ParsedScript ParseScript(std::string_view text) {
+    text = WithoutByteOrderMark(text);
     std::vector<ScriptCommand> commands;
     int64_t total = 0;  // frames waited so far
     int lineNumber = 0;
@@ -204,4 +207,11 @@ ParsedScript ParseScript(std::string_view text) {
         if (text.empty()) break;
     }
     return commands;
+}
+
+ParsedScript ReadScript(const std::string& path, size_t limit) {
+    std::string why;
+    const auto text = ReadFileUpTo(path, limit, &why);
+    if (!text) return ScriptError{0, "the script " + path + " " + why};
+    return ParseScript(*text);
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,7 +42,14 @@ struct ScriptError {
 };
 
 using ParsedScript = std::variant<std::vector<ScriptCommand>, ScriptError>;
+// A leading UTF-8 byte-order mark is skipped.
 ParsedScript ParseScript(std::string_view text);
+
+// Hand-written scripts are a few kilobytes; a larger file is refused before it is read whole.
+constexpr size_t kMaxScriptBytes = size_t(4) << 20;
+// Reads and parses the script file at `path`; an error on line 0 when it cannot be read or is
+// larger than `limit`.
+ParsedScript ReadScript(const std::string& path, size_t limit = kMaxScriptBytes);
 
 // The SDL name of an engine key ("Escape", "Return", "AC Back", "Z"), as recordings write it.
 const char* KeyName(Key key);

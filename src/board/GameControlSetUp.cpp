@@ -1,6 +1,7 @@
 // Level set-up and teardown: the three ways into a level, the clearing of the old one, the
 // goal figure, the starting segments, the switch of the active line type, and the two
 // primitives every main-card segment is made and removed with.
+#include <algorithm>
 #include <string>
 
 #include "ads/AdManager.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "rules/Board.h"
 #include "texts/LanguageManager.h"
 #include "tutorial/TutorialControl.h"
 
@@ -29,8 +31,9 @@ constexpr float kGoalLineWidth = 0.1f;
 constexpr int kGoalLineOrder = 2;
 const Vector3 kMarkerParked{20, 0, 0};
 const char* const kInterstitialCounterKey = "Count";
-const Vector3 kCardRestAtStart{0, -0.3f, 0};
-const Vector3 kCardRestAtNext{0, -0.78f, 0};
+// Where the card rests for play; the level tools check the picks of every hint at these.
+constexpr Vector3 kCardRestAtStart = rules::kCardAtStart;
+constexpr Vector3 kCardRestAtNext = rules::kCardAtNext;
 }  // namespace
 
 const char* const GameControl::kCardSlide = "CardSlide";
@@ -182,7 +185,10 @@ void GameControl::ClearOldLevel() {
     listLineGoal.clear();
     ShuffleList::Shuffle(listColorTemp);
     GameConfig::mainColor = listColorTemp[0];
-    GameConfig::mainColor2 = listColorTemp[1];
+    // The second set takes the first colour after it that stays apart from it for everyone.
+    const auto partner = std::find_if(listColorTemp.begin() + 1, listColorTemp.end(),
+                                      [](Color c) { return GameConfig::instance->MayMeet(GameConfig::mainColor, c); });
+    GameConfig::mainColor2 = partner != listColorTemp.end() ? *partner : listColorTemp[1];
     if (GameManager::currentGameMode == GameMode::Double && GameManager::currentLevel == 1) {
         GameConfig::mainColor = GameConfig::instance->listLineColors[0];
         GameConfig::mainColor2 = GameConfig::instance->listLineColors[1];

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ads/AdManager.h"
 #include "board/GameControl.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
@@ -47,7 +48,9 @@ void KeyboardFocus::Update() {
             const auto reachable = ReachableButtons(engine());
             focused_ = reachable.empty() ? Ref<Button>() : RefTo(reachable.front());
         } else if (press) {
-            current->onClick.Invoke();
+            // A press meant for the button that started a video, repeated, must not close the
+            // video before it has earned its reward.
+            if (!(AdManager::Instance && AdManager::Instance->IsRewardPending())) current->onClick.Invoke();
         } else if (tab || back) {
             Step(tab ? 1 : -1);
         } else {

@@ -12,10 +12,15 @@
 
 void KeyboardShortcuts::Update() {
     const Input& input = engine().input();
-    if (!input.GetKeyDown(Key::Escape) && !input.GetKeyDown(Key::Back)) return;
+    const bool coins = input.GetKeyDown(Key::C);
+    if (!input.GetKeyDown(Key::Escape) && !input.GetKeyDown(Key::Back) && !coins) return;
     // Keys act on the topmost screen only: under the consent question or a full-screen ad
     // (which has its own close control) nothing answers them.
     if (AdManager::Instance && AdManager::Instance->IsCoveringGame()) return;
+    if (coins) {
+        ShopControl::OpenShop();  // as the board's coin counter does
+        return;
+    }
     switch (GameManager::gameState()) {
         case GameState::Playing:
             // Escape first ends a drag; the next one pauses.

@@ -61,3 +61,9 @@ void ShopControl::ShowVideo() {
 }
 
 void ShopControl::Close() { GameManager::gameState(GameState::Playing); }
+
+void ShopControl::OpenShop() {
+    if (!GameManager::CanPause()) return;
+    AudioManager::PlaySound(AudioClipType::AC_BUTTON);
+    GameManager::gameState(GameState::Shopping);
+}

@@ -21,6 +21,8 @@ public:
     void BuyByCoin();
     void ShowVideo();
     void Close();
+    // The board's coin counter, and C on the keyboard: the shop, from a level in play.
+    static void OpenShop();
 
 protected:
     // Takes the purchase button's own colour, which the tint multiplies as it would a picture's.

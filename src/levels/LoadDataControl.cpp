@@ -105,7 +105,7 @@ void LoadDataControl::LoadAllLevel(GameMode mode) {
     std::map<int32_t, std::string> files;
     for (const Resource& r : Engine::Current().resources().LoadAll(folder)) {
         std::string file = folder + r.fileName;
-        if (!r.isText) throw ContentError(file, "is not a text resource (.json or .txt)");
+        if (!r.isText) throw ContentError(file, r.fault.empty() ? "is not a text resource (.json or .txt)" : r.fault);
         std::string digits;
         for (char c : r.name)
             if (c >= '0' && c <= '9') digits += c;

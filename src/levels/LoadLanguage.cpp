@@ -42,7 +42,7 @@ void LoadDataControl::LoadLanguage() {
     const std::string folder = "Language/";
     for (const Resource& r : Engine::Current().resources().LoadAll(folder)) {
         std::string file = folder + r.fileName;
-        if (!r.isText) throw ContentError(file, "is not a text resource (.json or .txt)");
+        if (!r.isText) throw ContentError(file, r.fault.empty() ? "is not a text resource (.json or .txt)" : r.fault);
         LanguageDataModule table = ReadLanguageTable(r.text, file);
         auto language = ParseLanguage(r.name);
         if (!language) throw ContentError(file, "\"" + r.name + "\" is no language the game knows");

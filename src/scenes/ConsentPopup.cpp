@@ -88,11 +88,12 @@ GameObject* BuildConsentPopup(Engine& engine) {
                   LanguageKey::consent_title);
     Color body = Palette::kTextDark;
     body.a = 0.75f;
-    // The English words stay until a table is loaded: the question may come before the main scene.
+    // The English words stay until a table is loaded: the question may come before the main
+    // scene. It says what the privacy policy says about what leaves the device.
     FillFromTable(*SceneKit::Label(engine, c, "Body", {0, 100}, {800, 260},
-                                   "dotbend is free because it shows a few ads. May our ad partner use data from this "
-                                   "device to pick ads that suit you? You can change your answer at any time under Ad "
-                                   "choices in the menu.",
+                                   "dotbend is free because it shows a few ads of its own, drawn on this device. May they "
+                                   "be picked to suit you? Either way, no data leaves the device. Change this any time "
+                                   "under Ad choices.",
                                    40, body),
                   LanguageKey::consent_body);
 

@@ -8,6 +8,7 @@
 #include "flow/GW_PLAY.h"
 #include "flow/GameManager.h"
 #include "flow/PauseButton.h"
+#include "flow/ShopControl.h"
 #include "audio/AudioManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
@@ -101,11 +102,7 @@ void BuildTopBar(Engine& engine, GameControl& board, Transform& canvas) {
     // The coin counter; on the board it opens the hint shop, which its "+" tells.
     Image* coins = SceneKit::Panel(engine, top->transform(), "Coins", {360, 0}, {280, 100}, kBarTint, 50);
     auto* open = coins->gameObject()->AddComponent<Button>();
-    open->onClick.AddListener([] {
-        if (!GameManager::CanPause()) return;
-        AudioManager::PlaySound(AudioClipType::AC_BUTTON);
-        GameManager::gameState(GameState::Shopping);
-    });
+    open->onClick.AddListener([] { ShopControl::OpenShop(); });
     coins->gameObject()->AddComponent<HandlerTag>("OpenShop");
     ScreenKit::Icon(engine, coins->transform(), "CoinIcon", {-95, 0}, 70, ShapeKind::Coin, kCoin);
     board.tCoinValue = SceneKit::Label(engine, coins->transform(), "tCoinValue", {-5, 0}, {120, 90}, "0", 44,

@@ -74,6 +74,7 @@ void BuildMainScene(Engine& engine) {
     managers->AddComponent<GameManager>();
     auto* config = managers->AddComponent<GameConfig>();
     config->listLineColors.assign(Palette::kLineColors.begin(), Palette::kLineColors.end());
+    for (auto [a, b] : Palette::kLinePairs) config->listLinePairs.emplace_back(Palette::kLineColors[a], Palette::kLineColors[b]);
     managers->AddComponent<LanguageManager>();
     BuildAudio(engine);
     BuildAdsService(engine);  // beside the audio service, which the consent popup's buttons use

@@ -3,16 +3,22 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "platform/core/Math.h"
 
 namespace Palette {
-// Orange, sky blue, bluish green, blue and vermillion of the Okabe–Ito set, and a deeper
-// reddish purple than its own, which a tritanope sees too close to the orange. Any two stay
-// at least CIEDE2000 12 apart under protanopia, deuteranopia and tritanopia (the palette test).
+// Orange, sky blue, blue and vermillion of the Okabe–Ito set, its bluish green turned a little
+// towards teal (so that it too has colours it stays apart from), and a deeper reddish purple
+// than its own, which a tritanope sees too close to the orange.
 inline const std::array<Color, 6> kLineColors = {Color::Hex("#E69F00"), Color::Hex("#56B4E9"),
-                                                 Color::Hex("#009E73"), Color::Hex("#0072B2"),
+                                                 Color::Hex("#04998D"), Color::Hex("#0072B2"),
                                                  Color::Hex("#D55E00"), Color::Hex("#A0306E")};
+// The pairs (indices into kLineColors) that may share a board, as Double mode's two sets:
+// at least CIEDE2000 20 apart for everyone (the palette test). The first two, which Double
+// level 1 takes, are one of them.
+inline constexpr std::array<std::pair<int, int>, 8> kLinePairs = {
+    {{0, 1}, {0, 2}, {0, 3}, {0, 5}, {1, 4}, {1, 5}, {2, 4}, {3, 4}}};
 // Per mode (Normal, Copy, Double): background gradient top and bottom, and the card tint.
 inline const std::array<Color, 3> kBackgroundTop = {Color::Hex("#2B2D6E"), Color::Hex("#0F5E6E"), Color::Hex("#7A2E5A")};
 inline const std::array<Color, 3> kBackgroundBottom = {Color::Hex("#5B3FA8"), Color::Hex("#1F9CA8"), Color::Hex("#D2555B")};

@@ -60,7 +60,6 @@ TutorialControl* BuildTutorialOverlay(Engine& engine) {
     BuildShade(engine, mask->transform());
     tutorial->mask = mask->gameObject();
 
-    tutorial->tutorialHand = BuildHand(engine, root);
     // The keys of the step, for a player without a pointer.
     tutorial->keyHint = SceneKit::Panel(engine, root, "KeyHint", {0, 0}, {300, 62}, Palette::kTextDark, 31);
     tutorial->keyHint->raycastTarget = false;
@@ -68,14 +67,19 @@ TutorialControl* BuildTutorialOverlay(Engine& engine) {
                                             34, Palette::kTextLight, true);
     tutorial->keyHint->gameObject()->SetActive(false);
 
-    // Below the main card, where the bottom bar sits outside the tutorial: the space above
-    // the card is the goal card's.
-    Image* card = SceneKit::Panel(engine, root, "NoticeCard", {0, -560}, {1000, 200}, Palette::kCard[0], 40);
+    // Below the main card, where the bottom bar sits outside the tutorial (the space above
+    // the card is the goal card's), and low enough that the hand, pulling the bottom side
+    // down by touch, hangs clear of it.
+    Image* card = SceneKit::Panel(engine, root, "NoticeCard", {0, -700}, {1000, 180}, Palette::kCard[0], 40);
     card->raycastTarget = false;
-    tutorial->notice = SceneKit::Label(engine, card->transform(), "Notice", {0, 0}, {920, 170}, "", 40,
+    tutorial->notice = SceneKit::Label(engine, card->transform(), "Notice", {0, 0}, {920, 150}, "", 40,
                                        Palette::kTextDark, true);
 
     OnLanguageChange(*tutorial->gameObject(), [tutorial] { tutorial->ShowStepTexts(); });
+
+    // Last, so it is drawn over everything else of the overlay.
+    tutorial->tutorialHand = BuildHand(engine, root);
+
     canvas->gameObject()->SetActive(false);
     return tutorial;
 }

@@ -1,8 +1,11 @@
 // The tutorial's scripts: one frame loop shared by both, each step set up from its table.
 #include "tutorial/TutorialControl.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "board/GameControl.h"
 #include "board/PointCell.h"
@@ -23,9 +26,16 @@ constexpr int kDoubleEnd = 3;
 constexpr int kKeep = -1;  // a step that leaves the dots as the step before set them
 constexpr Vector3 kKeepScale{0, 0, 0};
 constexpr Vector3 kDoubleMaskScale{1, 0.7f, 1};
-// The key hint's card, in canvas units, and its distance from the segment's middle in world units.
+// The key hint's card, in canvas units; the room it leaves around the spot to press, and its
+// height above the double tap's spot, in world units.
 constexpr float kKeyHintPad = 48, kKeyHintPerEm = 42, kKeyHintHeight = 62;
-constexpr float kKeyHintGap = 0.75f;
+constexpr float kCanvasUnit = 0.01f;
+constexpr float kKeyHintClearance = 0.45f;
+constexpr float kKeyHintAboveTap = 0.75f;
+// The double tap: two presses early in each pass, the hand shrinking a little as it presses.
+constexpr float kTapAt[] = {0.2f, 0.42f};
+constexpr float kTapWidth = 0.08f;  // of a pass, each way
+constexpr float kTapDepth = 0.15f;
 
 GameObject* BottomBar() { return GameControl::instance ? GameControl::instance->bottomObj : nullptr; }
 
@@ -60,7 +70,7 @@ Routine TutorialControl::Script(int endCount, StepTable table) {
             oldTutorialStep = tutorialStep;
             SetUpStep(tutorialStep, (this->*table)(tutorialStep));
         }
-        FollowPointerKind();
+        FollowInput();
         co_await NextFrame{};
     }
     Finish();
@@ -79,8 +89,9 @@ TutorialControl::StepSetup TutorialControl::NormalStep(int step) const {
                                     {16, 18, 22, LanguageKey::normal_step_4},
                                     {6, 16, 10, LanguageKey::normal_step_5}};
     const Row& row = kRows[step];
-    if (step == 0) return {DotPosition(row.target), kKeepScale, kKeep, kKeep, kKeep, row.key, false, true};
-    return {DotPosition(row.target), kKeepScale, row.pc1, row.pc2, row.target, row.key, true};
+    if (step == 0)
+        return {DotPosition(row.target), kKeepScale, kKeep, kKeep, kKeep, row.key, Gesture::PointAtGoal, true};
+    return {DotPosition(row.target), kKeepScale, row.pc1, row.pc2, row.target, row.key, Gesture::Slide};
 }
 
 TutorialControl::StepSetup TutorialControl::DoubleStep(int step) const {
@@ -90,9 +101,9 @@ TutorialControl::StepSetup TutorialControl::DoubleStep(int step) const {
         return p;
     };
     switch (step) {
-        case 0: return {halfway(7, 12), kDoubleMaskScale, 6, 8, 12, LanguageKey::double_step_1, true};
-        case 1: return {kOutOfView, kKeepScale, kKeep, kKeep, kKeep, LanguageKey::double_step_2, false};
-        default: return {halfway(17, 12), kDoubleMaskScale, 16, 18, 12, LanguageKey::double_step_3, true};
+        case 0: return {halfway(7, 12), kDoubleMaskScale, 6, 8, 12, LanguageKey::double_step_1, Gesture::Slide};
+        case 1: return {kOutOfView, kKeepScale, kKeep, kKeep, kKeep, LanguageKey::double_step_2, Gesture::DoubleTap};
+        default: return {halfway(17, 12), kDoubleMaskScale, 16, 18, 12, LanguageKey::double_step_3, Gesture::Slide};
     }
 }
 
@@ -110,7 +121,7 @@ void TutorialControl::SetUpStep(int step, const StepSetup& setup) {
     ShowStepTexts();
     if (setup.introduction) {
         Invoke(kIncreaseCall, [this] { IncreaseTutorialStep(); }, kIntroductionTime);
-        SetTutorialHand(false);
+        ShowHandAt(GoalSpot(), Gesture::PointAtGoal);
         return;
     }
     if (pcTarget && pc1 && pc2) {
@@ -120,7 +131,10 @@ void TutorialControl::SetUpStep(int step, const StepSetup& setup) {
         // Double step 1 keeps step 0's dots, so only a board without them gets here.
         Log::Error("TutorialControl: step " + std::to_string(step) + " names a dot the board does not have");
     }
-    SetTutorialHand(setup.hand);
+    if (setup.gesture == Gesture::Slide)
+        SetTutorialHand(true);
+    else
+        ShowHandAt(DoubleTapSpot(), setup.gesture);
 }
 
 void TutorialControl::ShowStepTexts() {
@@ -135,9 +149,9 @@ void TutorialControl::ShowKeyHint(const StepSetup& setup) {
     Vector3 at = kOutOfView;
     if (setup.introduction) {
         keys.clear();
-    } else if (!setup.hand) {
+    } else if (setup.gesture == Gesture::DoubleTap) {
         keys = LanguageManager::GetText(LanguageKey::key_hint_switch);
-        at = Vector3::zero();  // the whole board is shaded; the middle of the card is free
+        at = DoubleTapSpot() + Vector3{0, kKeyHintAboveTap, 0};  // above the fingertip, the hand hangs below
     } else if (const PointCell *a = GetPoinCellByID(setup.pc1), *b = GetPoinCellByID(setup.pc2),
                    *target = GetPoinCellByID(setup.target);
                a && b && target) {
@@ -146,16 +160,21 @@ void TutorialControl::ShowKeyHint(const StepSetup& setup) {
         // Arrows as the keys show them, the same in every language.
         const char* arrow = std::abs(d.x) > std::abs(d.y) ? (d.x > 0 ? "→" : "←") : (d.y > 0 ? "↑" : "↓");
         keys = FillIn(LanguageManager::GetText(LanguageKey::key_hint_move), arrow);
-        // On the far side of the segment from the target, clear of the hand's path.
+        // On the far side of the segment from the target, clear of the hand's path, and far
+        // enough that its near edge leaves the segment's middle free to press.
         const float length = std::max(0.001f, d.magnitude());
-        at = start - d * (kKeyHintGap / length);
+        const Vector3 away = d * (-1.0f / length);
+        const float halfWidth = 0.5f * kCanvasUnit * (kKeyHintPad + kKeyHintPerEm * GuessEms(keys));
+        const float halfHeight = 0.5f * kCanvasUnit * kKeyHintHeight;
+        const float reach = std::abs(away.x) * halfWidth + std::abs(away.y) * halfHeight;
+        at = start + away * (reach + kKeyHintClearance);
     }
     keyHintText->text = keys;
-    keyHint->gameObject()->SetActive(!keys.empty());
     const float width = kKeyHintPad + kKeyHintPerEm * GuessEms(keys);
     keyHint->rectTransform()->sizeDelta = {width, kKeyHintHeight};
     keyHintText->rectTransform()->sizeDelta = {width - kKeyHintPad / 2, kKeyHintHeight};
     keyHint->transform().position({at.x, at.y, 0});
+    keyHint->gameObject()->SetActive(!keys.empty() && engine().input().usedKeys());
 }
 
 Vector3 TutorialControl::HandEnd() const {
@@ -163,7 +182,9 @@ Vector3 TutorialControl::HandEnd() const {
     return GameControl::instance ? target - GameControl::instance->DragOffset() : target;
 }
 
-void TutorialControl::FollowPointerKind() {
+void TutorialControl::FollowInput() {
+    if (keyHint && keyHintText && !keyHintText->text.empty() && engine().input().usedKeys())
+        keyHint->gameObject()->SetActive(true);
     const bool mouse = engine().input().usingMouse();
     if (mouse == handForMouse_) return;
     handForMouse_ = mouse;
@@ -177,6 +198,7 @@ void TutorialControl::SetTutorialHand(bool isShow) {
     handShown_ = isShow;
     handForMouse_ = engine().input().usingMouse();
     Tween::Kill(kHandTweenId);
+    tutorialHand->localScale(Vector3::one());
     if (!isShow) {
         tutorialHand->position(kOutOfView);
         return;
@@ -186,6 +208,43 @@ void TutorialControl::SetTutorialHand(bool isShow) {
     Tween::Move(&tutorialHand->gameObject(), tutorialHandEndPos, kHandPassTime)
         .Loops(kHandPasses, LoopType::Restart)
         .Id(kHandTweenId);
+}
+
+void TutorialControl::ShowHandAt(Vector3 at, Gesture gesture) {
+    SetTutorialHand(false);
+    if (!tutorialHand) return;
+    handShown_ = false;  // nothing to re-aim for another pointer: a tap is the same for both
+    tutorialHand->position(at);
+    if (gesture != Gesture::DoubleTap) return;
+    Transform* hand = tutorialHand;
+    auto phase = std::make_shared<float>(0.0f);
+    Tween::To(
+        &hand->gameObject(), [phase] { return *phase; },
+        [phase, hand](float t) {
+            *phase = t;
+            float press = 0;
+            for (float at : kTapAt) press = std::max(press, 1 - std::abs(t - at) / kTapWidth);
+            const float s = 1 - kTapDepth * std::max(0.0f, press);
+            hand->localScale({s, s, 1});
+        },
+        1.0f, kTapPassTime)
+        .Ease(Ease::Linear)
+        .Loops(kHandPasses, LoopType::Restart)
+        .Id(kHandTweenId);
+}
+
+Vector3 TutorialControl::DoubleTapSpot() const {
+    // Between dots 13, 14, 18 and 19: no segment of Double level 1 passes there, so the taps
+    // pick nothing.
+    return (DotPosition(13) + DotPosition(19)) * 0.5f;
+}
+
+Vector3 TutorialControl::GoalSpot() const {
+    // The goal card's bottom row, so the hand hangs over the gap above the main card.
+    const auto& goal = GameControl::instance ? GameControl::instance->listPointCellGoal : std::vector<PointCell*>{};
+    constexpr size_t kBelowTheFigure = 23;
+    return goal.size() > kBelowTheFigure && goal[kBelowTheFigure] ? goal[kBelowTheFigure]->transform().position()
+                                                                  : kOutOfView;
 }
 
 PointCell* TutorialControl::GetPoinCellByID(int id) const {

@@ -31,6 +31,7 @@ public:
     static constexpr const char* kHandTweenId = "tutorialHand";
     static constexpr float kIntroductionTime = 2.0f;  // Normal step 0, before the first move
     static constexpr float kHandPassTime = 1.5f;
+    static constexpr float kTapPassTime = 1.2f;  // one double tap and a rest
     static constexpr int kHandPasses = 999;
     static constexpr Vector3 kOutOfView{100, 100, 0};
 
@@ -55,6 +56,10 @@ protected:
     void OnDisable() override;
 
 private:
+    // What the hand shows in a step: the bend (sliding from the segment's middle to where the
+    // pointer lets go), the double tap of Double's switch, or, in the introduction, where
+    // the figure to make is.
+    enum class Gesture { Slide, DoubleTap, PointAtGoal };
     // How a step sets up: the mask's place and scale, the segment and target (ids, or -1 to
     // keep the dots), the text and the hand. The introduction names no segment and moves on
     // by itself after kIntroductionTime.
@@ -63,7 +68,7 @@ private:
         Vector3 maskScale;  // x 0: leave the scale as it is
         int pc1, pc2, target;
         LanguageKey key;
-        bool hand;
+        Gesture gesture;
         bool introduction = false;
     };
     using StepTable = StepSetup (TutorialControl::*)(int step) const;
@@ -73,8 +78,14 @@ private:
     StepSetup DoubleStep(int step) const;
     void SetUpStep(int step, const StepSetup& setup);
     // The keys that make the step's move: Tab, the arrow towards the target and Enter for a
-    // bend; S for Double's switch of sets; none during the introduction.
+    // bend; S for Double's switch of sets; none during the introduction. Placed clear of the
+    // spot to press, and shown once the player has used the keys.
     void ShowKeyHint(const StepSetup& setup);
+    // The hand taps twice where the switch's double tap may go, again and again; or rests
+    // pointing at the goal card.
+    void ShowHandAt(Vector3 at, Gesture gesture);
+    Vector3 DoubleTapSpot() const;
+    Vector3 GoalSpot() const;
     StepSetup shown_{};  // the step set up last
     void Finish();
     Vector3 DotPosition(int id) const;
@@ -82,7 +93,8 @@ private:
     // sits on the target dot (a finger one unit below it, a mouse on it).
     Vector3 HandEnd() const;
     // The hand shows the gesture of the pointer in use; a switch (mouse ↔ touch) re-aims it.
-    void FollowPointerKind();
+    // The key hint appears once a key has been used.
+    void FollowInput();
 
     int oldTutorialStep = -1;
     bool handShown_ = false;

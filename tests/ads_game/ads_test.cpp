@@ -8,6 +8,8 @@
 #include "board/GameControl.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Text.h"
+#include "flow/KeyboardFocus.h"
+#include "platform/ui/Button.h"
 #include "scenes/AdOverlays.h"
 
 namespace {
@@ -284,6 +286,126 @@ TEST_F(AdsPlayTest, LoadLevelRefusesAnIndexOutsideTheBuild) {
     Frames(2);
     EXPECT_FALSE(scene);
     EXPECT_NE(engine.FindObject("Splash"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Taking back the permission for personalised ads, from the menu's Ad choices (which loads the
+// scene anew) and from the pause popup's: the ads loaded with it go at once, none is asked for
+// while the question is up, and the answer asks for each kind again with what it says.
+class WithdrawTest : public AdsPlayTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WithdrawTest, AdsLoadedWithConsentGoAtOnceAndTheAnswerRequestsThemAgain) {
+    const std::string control = GetParam();
+    LaunchAnswered(0);
+    AdManager& ads = *AdManager::Instance;
+    ASSERT_TRUE(network.banner().has_value());
+    ASSERT_TRUE(ads.IsRewardAdLoaded());
+    ASSERT_TRUE(ads.AdInterstitial && ads.AdInterstitial->IsLoaded());
+    if (control == "ClickAD") {
+        PlayLevel();
+        PressKey(Key::Escape);
+    }
+    Frames(60);  // the menu or the pause popup has come in
+    Press(control);
+    EXPECT_FALSE(network.banner().has_value()) << "the banner";
+    EXPECT_FALSE(ads.IsCanShowRewardAD()) << "the rewarded video";
+    EXPECT_FALSE(ads.AdInterstitial && ads.AdInterstitial->IsLoaded()) << "the interstitial";
+    const size_t withdrawn = network.requests().size();
+    Frames(60);
+    ASSERT_TRUE(PopupUp());
+    EXPECT_EQ(network.requests().size(), withdrawn) << "nothing is asked for without an answer";
+
+    Press("Cancle");
+    Frames(30);
+    std::vector<AdKind> asked;
+    for (size_t i = withdrawn; i < network.requests().size(); ++i) {
+        asked.push_back(network.requests()[i].kind);
+        EXPECT_EQ(network.requests()[i].request.Extra("npa"), std::optional<std::string>("1"));
+    }
+    for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded})
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), kind), 1) << int(kind);
+    EXPECT_TRUE(network.banner().has_value());
+    EXPECT_TRUE(ads.IsRewardAdLoaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(AdChoices, WithdrawTest, ::testing::Values("AdsButtonPressed", "ClickAD"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(AdsPlayTest, AskedAgainWhileAdsStartNothingIsRequestedUntilTheAnswer) {
+    engine.prefs().SetInt("npa", 0);
+    Launch();
+    Frames(1);  // the ads are still starting
+    AdManager::Instance->ClickAD();
+    Frames(60);
+    EXPECT_TRUE(network.requests().empty());
+    Press("Cancle");
+    Frames(30);
+    ASSERT_EQ(network.requests().size(), 3u);
+    for (const RecordedRequest& r : network.requests()) EXPECT_EQ(r.request.Extra("npa"), std::optional<std::string>("1"));
+}
+
+}  // namespace
+
+namespace {
+
+// The hint shop and its video by keyboard alone: C opens the shop from a level in play, the
+// focus ring reaches the video button, and a second press of the key that started a video
+// (the ring now on the video's own controls) cannot close it before it has earned its hint.
+class KeyboardRewardTest : public AdsPlayTest {
+protected:
+    // Tabs round the controls until the ring is on the one bound to `handler`.
+    void FocusOn(const std::string& handler) {
+        const Button* wanted = Control(handler)->GetComponent<Button>();
+        const auto* focus = engine.FindObject("FocusCanvas")->GetComponent<KeyboardFocus>();
+        for (int i = 0; i < 8 && focus->focused() != wanted; ++i) PressKey(Key::Tab);
+        ASSERT_EQ(focus->focused(), wanted) << handler;
+    }
+};
+
+TEST_F(KeyboardRewardTest, TheShopOpensByKeyAndNoSecondPressForfeitsTheVideosHint) {
+    struct Way {
+        const char* name;
+        Key key;
+        bool throughShop;
+    };
+    const Way ways[] = {{"the shop's video by Return", Key::Return, true},
+                        {"the shop's video by Space", Key::Space, true},
+                        {"the hint key without hints or coins", Key::H, false}};
+    LaunchAnswered();
+    PlayLevel();
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        GameManager::dataSave.hintCount = 0;
+        GameManager::dataSave.coinCount = 0;
+        Frames(60);
+        ASSERT_TRUE(AdManager::Instance->IsRewardAdLoaded());
+        if (way.throughShop) {
+            PressKey(Key::C);
+            Frames(60);
+            ASSERT_EQ(GameManager::gameState(), GameState::Shopping);
+            FocusOn("ShowVideo");
+        }
+        PressKey(way.key);
+        Frames(2);
+        ASSERT_EQ(Card(), HouseAds::Card::Rewarded);
+        for (int i = 0; i < 3; ++i) {
+            PressKey(way.key);
+            Frames(3);
+        }
+        EXPECT_EQ(Card(), HouseAds::Card::Rewarded) << "still showing";
+        Frames(70);  // the countdown
+        EXPECT_EQ(GameManager::dataSave.hintCount, 1);
+        // Once earned, the keys close it.
+        PressKey(Key::Tab);
+        FocusOn("CloseAd");
+        PressKey(Key::Return);
+        Frames(2);
+        EXPECT_EQ(Card(), HouseAds::Card::None);
+        EXPECT_EQ(GameManager::gameState(), GameState::Playing);
+    }
 }
 
 }  // namespace

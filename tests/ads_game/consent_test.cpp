@@ -4,6 +4,12 @@
 // on a card that scrolls and leads back to the question.
 #include "AdsGameFixture.h"
 
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "support/TempFolder.h"
+
 #include "audio/AudioManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Routine.h"
@@ -221,6 +227,50 @@ TEST_F(AdsGameTest, WithoutAnAddressTheGamesOwnPolicyScrollsAndLeadsBack) {
     Press("Accept");
     EXPECT_EQ(Consent(), 0);
     EXPECT_EQ(TimeScale(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The question and the policy shown beside it say the same about what leaves the device: both
+// carry the same sentence, and the question names no one the data would go to; in every
+// language the game has.
+TEST_F(AdsGameTest, TheQuestionAndThePolicySayTheSameAboutWhatLeavesTheDevice) {
+    Launch();
+    Frames(2);
+    ASSERT_TRUE(PopupUp());
+    const std::string question = engine.FindObject("Body")->GetComponent<::Text>()->text;
+    EXPECT_EQ(question, LanguageManager::GetText(LanguageKey::consent_body));
+    Press("ShowPP");
+    Frames(2);
+    const std::string policy = engine.FindObject("PolicyText")->GetComponent<::Text>()->text;
+    constexpr const char* kWhatLeaves = "no data leaves the device";
+    EXPECT_NE(question.find(kWhatLeaves), std::string::npos) << question;
+    EXPECT_NE(policy.find(kWhatLeaves), std::string::npos) << policy;
+    for (const char* other : {"partner", "use data from this device", "shared with"})
+        EXPECT_EQ(question.find(other), std::string::npos) << other;
+
+    // Each table's question carries its policy's words for it.
+    const std::pair<const char*, const char*> kSaid[] = {
+        {"ChineseSimplified", "没有数据离开设备"}, {"Dutch", "er gaan geen gegevens van het apparaat af"},
+        {"English", "no data leaves the device"}, {"French", "aucune donnée ne quitte l’appareil"},
+        {"German", "Keine Daten verlassen das Gerät"}, {"Italian", "nessun dato lascia il dispositivo"},
+        {"Japanese", "データが端末の外に出ることは"}, {"Korean", "어떤 데이터도 기기 밖으로 나가지 않"},
+        {"Polish", "żadne dane nie opuszczają urządzenia"}, {"PortugueseBrazil", "nenhum dado sai do aparelho"},
+        {"Russian", "никакие данные не покидают устройство"}, {"Spanish", "ningún dato sale del dispositivo"},
+        {"Turkish", "hiçbir veri cihazdan çıkmaz"}};
+    const auto folder = std::filesystem::path(DOTBEND_SOURCE_DIR) / "assets" / "Language";
+    size_t tables = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) tables += file.path().extension() == ".json";
+    EXPECT_EQ(tables, std::size(kSaid)) << "a language without its line here";
+    for (const auto& [language, words] : kSaid) {
+        const auto table = nlohmann::json::parse(TempFolder::Read(folder / (std::string(language) + ".json")));
+        std::map<std::string, std::string> text;
+        for (size_t i = 0; i < table["key"].size(); ++i) text[table["key"][i]] = table["text"][i];
+        EXPECT_NE(text["consent_body"].find(words), std::string::npos) << language << " question";
+        EXPECT_NE(text["privacy_policy"].find(words), std::string::npos) << language << " policy";
+    }
 }
 
 }  // namespace

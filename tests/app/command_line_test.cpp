@@ -41,8 +41,11 @@ TEST(CommandLine, BadCommandLinesExitTwoNamingTheProblem) {
         {{"--replay", notRecording, "--script", "s"}, "--replay and --script do not go together"},
         {{"--script", "s", "--frames", "10"}, "--frames and --script do not go together"},
         {{"--headless", "--screenshot", "x.png"}, "--screenshot needs a window"},
-        {{"--headless", "--script", missing}, "cannot read the script " + missing},
-        {{"--headless", "--replay", missing}, "cannot read the recording"},
+        {{"--headless", "--script", missing}, "the script " + missing + " cannot be read"},
+        {{"--headless", "--replay", missing}, "missing.txt: the recording cannot be read"},
+        // An endless file is refused at its limit, not read until the memory runs out.
+        {{"--headless", "--script", "/dev/zero"}, "the script /dev/zero is larger than 4194304 bytes"},
+        {{"--headless", "--replay", "/dev/zero"}, "/dev/zero: the recording is larger than 67108864 bytes"},
         {{"--headless", "--replay", notRecording}, "plain.txt:1: not a dotbend recording"},
         {{"--headless", "--replay", badLine}, "bad.rec:3: frame needs a frame number"},
         {{"--headless", "--replay", endless}, "endless.rec:3: end is past"},
@@ -63,9 +66,20 @@ TEST(CommandLine, BrokenPackagedContentExitsFourNamingTheFile) {
     std::filesystem::copy(std::string(DOTBEND_BINARY_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
     const auto level = assets / "LevelData/NormalMode/Level_01.json";
     ASSERT_TRUE(std::filesystem::exists(level));
-    work.Write("assets/LevelData/NormalMode/Level_01.json", "{\"goal_line\": [[1, 2]");
-    const ProcessResult r = DotbendProcess::Run(
-        {"--headless", "--frames", "1", "--assets", assets.string(), "--data-dir", (work.path() / "data").string()}, work);
-    EXPECT_EQ(r.status, 4) << r.err;
-    EXPECT_NE(r.err.find("Level_01"), std::string::npos) << r.err;
+    struct Case {
+        std::string text, message;
+    };
+    const Case cases[] = {
+        {"{\"goal_line\": [[1, 2]", "Level_01"},
+        // Read no further than a level file can be.
+        {"{\"goal_line\": [" + std::string(5 << 20, ' ') + "]}", "Level_01.json: is larger than 4194304 bytes"},
+    };
+    for (const Case& c : cases) {
+        work.Write("assets/LevelData/NormalMode/Level_01.json", c.text);
+        const ProcessResult r = DotbendProcess::Run(
+            {"--headless", "--frames", "1", "--assets", assets.string(), "--data-dir", (work.path() / "data").string()},
+            work);
+        EXPECT_EQ(r.status, 4) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
 }

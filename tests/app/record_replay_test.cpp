@@ -102,3 +102,15 @@ TEST_F(RecordReplay, AReplayNeverTouchesThePlayersDataFolder) {
     EXPECT_EQ(TempFolder::Read(Path("mine/dotbend.log")), "warning: an old line\n");
     EXPECT_EQ(TempFolder::Read(Path("mine/settings.json")), R"({"First":1,"Data":"{\"coinCount\":70}"})");
 }
+
+// Some editors begin a saved text with a UTF-8 byte-order mark; scripts and recordings read on.
+TEST_F(RecordReplay, AByteOrderMarkBeginsAScriptOrARecording) {
+    const ProcessResult recorded = RunScript("\xEF\xBB\xBFwait 3\npress Accept\nwait 1\n", {"--record", Path("run.rec")});
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    work.Write("marked.rec", "\xEF\xBB\xBF" + TempFolder::Read(Path("run.rec")));
+    const ProcessResult replayed = DotbendProcess::Run(
+        {"--headless", "--replay", Path("marked.rec"), "--dump-state", Path("replayed.json")}, work);
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(DotbendProcess::ReadJson(Path("replayed.json"))["prefs"]["npa"], 0);
+    EXPECT_EQ(DotbendProcess::ReadJson(Path("replayed.json"))["frame"], EndState()["frame"]);
+}

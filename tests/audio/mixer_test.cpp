@@ -438,6 +438,17 @@ TEST_F(MixerGlideTest, EveryChangeOfLevelGlidesOverTwentyMilliseconds) {
     }
 }
 
+TEST_F(MixerGlideTest, SoundsRunningWhenTheDeviceOpensGlideIn) {
+    const Mixer::PlayerId p = mixer.AddPlayer();
+    mixer.Play(p, *steady, true);
+    mixer.Update(0.3f);  // without a device, as a browser page before its first touch
+    mixer.deviceAttached(true);
+    const std::vector<float> out = Mix(mixer, 4000);
+    EXPECT_LT(std::abs(out[0]), kAllowed);
+    EXPECT_LE(LargestStep(out), kAllowed);
+    EXPECT_NEAR(out.back(), kLevel, kStep);
+}
+
 TEST_F(MixerGlideTest, AVolumeSetWhileNothingSoundsTakesAtOnce) {
     const Mixer::PlayerId p = mixer.AddPlayer();
     mixer.SetVolume(p, 0.25f);

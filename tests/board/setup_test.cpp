@@ -2,6 +2,7 @@
 // colours, the interstitial counter, the active line type after every build, and a rebuild
 // during a card slide that must not lay the level out twice.
 #include "board/BoardFixture.h"
+#include "support/ColourVision.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/RectTransform.h"
@@ -105,12 +106,20 @@ TEST_F(SetUpTest, DoubleLevelOneTakesTheFirstTwoColoursOtherBuildsShuffle) {
     GameConfig::instance->tutorialControl->gameObject()->SetActive(false);
     GameManager::currentLevel = 2;
     bool shuffled = false;
-    for (int build = 0; build < 8; ++build) {
+    for (int build = 0; build < 40; ++build) {
         board().RestartLevel();
         EXPECT_NE(GameConfig::mainColor, GameConfig::mainColor2);
         shuffled |= GameConfig::mainColor != palette[0] || GameConfig::mainColor2 != palette[1];
+        // The two sets stay apart for every player, also with a colour deficiency.
+        for (ColourVision::Vision v : ColourVision::kVisions)
+            EXPECT_GE(ColourVision::Difference(GameConfig::mainColor, GameConfig::mainColor2, v), 20)
+                << ColourVision::Name(v) << ", build " << build;
     }
     EXPECT_TRUE(shuffled);
+    Frames(160);
+    for (const Color drawn : {GameConfig::mainColor, GameConfig::mainColor2})
+        EXPECT_TRUE(std::any_of(board().listLine.begin(), board().listLine.end(),
+                                [drawn](Line* l) { return l->lineRenderer->startColor() == drawn; }));
 }
 
 TEST_F(SetUpTest, EveryThirdBuildCountsToAnInterstitial) {

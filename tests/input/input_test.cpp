@@ -115,6 +115,32 @@ TEST_F(InputTest, FingersGetTheLowestFreeNumberAndTheFirstIsPrimary) {
     EXPECT_TRUE(input.GetMouseButtonDown());
 }
 
+// Many presses in one frame, as a recording or a stuck device may give: each gets its own
+// touch and the lowest free number, and the numbers free together once the touches end.
+TEST_F(InputTest, AFrameOfManyPressesGivesEachItsTouch) {
+    constexpr int kFingers = 3000;
+    for (int finger = 0; finger < kFingers; ++finger) {
+        PointerInjection::Down(engine, {0, 0}, finger);
+        if (finger % 2 == 0) PointerInjection::Up(engine, {0, 0}, finger);
+    }
+    PointerInjection::Down(engine, {0, 0}, 0);  // again: a new touch, the old one still shown
+    Frames(1);
+    ASSERT_EQ(input.touchCount(), kFingers + 1);
+    for (int i = 0; i <= kFingers; ++i) EXPECT_EQ(input.touches()[size_t(i)].fingerId, i);
+    Frames(1);
+    int ended = 0;
+    for (const Touch& t : input.touches()) ended += t.phase == TouchPhase::Ended;
+    EXPECT_EQ(ended, kFingers / 2);
+    Frames(1);
+    ASSERT_EQ(input.touchCount(), kFingers / 2 + 1);
+    // The freed numbers are the even ones below kFingers; the lowest goes first.
+    PointerInjection::Down(engine, {0, 0}, kFingers);
+    PointerInjection::Down(engine, {0, 0}, kFingers + 1);
+    Frames(1);
+    EXPECT_EQ(input.touches()[input.touches().size() - 2].fingerId, 0);
+    EXPECT_EQ(input.touches().back().fingerId, 2);
+}
+
 TEST_F(InputTest, KeysPressOnceAndHold) {
     input.QueueKey(Key::Escape, true);
     Frames(1);

@@ -1,13 +1,15 @@
-// The palette as players with each kind of dichromacy see it. Any two line colours can meet on
-// one board (level set-up draws the two sets' colours from the whole palette), so every pair
-// must stay apart, and every line colour and mode colour must stand off the cards it lies on.
+// The palette as players with each kind of dichromacy see it. Two line colours meet on one
+// board only as a pair the palette lists (Double mode's two sets), so every listed pair must
+// stay apart, every colour must have a pair, and every line colour and mode colour must stand
+// off the cards it lies on.
 //
-// The bars, in CIEDE2000: 1 is a just-noticeable difference between large patches side by
+// The bar, in CIEDE2000: 1 is a just-noticeable difference between large patches side by
 // side; the board's segments are thin strokes seen apart, which need far more (Stone, Szafir
 // and Setlur 2014 measure the difference needed growing steeply as marks get small), so two
-// line colours keep at least 12, and a stroke or a button keeps at least 20 from its card.
+// line colours on one board keep at least 20, as a stroke or a button does from its card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "scenes/Palette.h"
@@ -16,7 +18,7 @@
 using namespace ColourVision;
 
 namespace {
-constexpr double kBetweenLines = 12;
+constexpr double kBetweenLines = 20;
 constexpr double kFromTheCard = 20;
 
 std::string Hex(Color c) {
@@ -57,13 +59,20 @@ TEST(ColourVision, SimulationKeepsGreysAndMergesWhatEachDeficiencyMerges) {
     EXPECT_LT(Difference(purple, orange, Vision::Tritanopia), kBetweenLines);
 }
 
-TEST(ColourVision, AnyTwoLineColoursStayApartForEveryone) {
+TEST(ColourVision, LineColoursThatMayShareABoardStayApartForEveryone) {
     const auto& lines = Palette::kLineColors;
     for (Vision v : kVisions)
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            for (std::size_t j = i + 1; j < lines.size(); ++j)
-                EXPECT_GE(Difference(lines[i], lines[j], v), kBetweenLines)
-                    << Hex(lines[i]) << " and " << Hex(lines[j]) << " under " << Name(v);
+        for (auto [i, j] : Palette::kLinePairs)
+            EXPECT_GE(Difference(lines[size_t(i)], lines[size_t(j)], v), kBetweenLines)
+                << Hex(lines[size_t(i)]) << " and " << Hex(lines[size_t(j)]) << " under " << Name(v);
+}
+
+TEST(ColourVision, EveryLineColourHasAColourItMayShareABoardWith) {
+    for (int c = 0; c < int(Palette::kLineColors.size()); ++c)
+        EXPECT_TRUE(std::any_of(Palette::kLinePairs.begin(), Palette::kLinePairs.end(),
+                                [c](auto pair) { return pair.first == c || pair.second == c; }))
+            << Hex(Palette::kLineColors[size_t(c)]);
+    EXPECT_EQ(Palette::kLinePairs[0], std::make_pair(0, 1)) << "Double level 1 takes the first two colours";
 }
 
 TEST(ColourVision, LinesAndModeColoursStandOffTheirCards) {

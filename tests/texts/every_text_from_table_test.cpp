@@ -61,6 +61,7 @@ TEST_F(EveryText, EveryShownTextComesFromTheTable) {
     ASSERT_TRUE(GameConfig::instance->tutorialControl->haveTutorial);
     ExpectEveryShownTextMarked("tutorial");
     Seconds(2.5f);
+    PressKey(Key::U);  // the keys show to a player who has used one; undo does nothing here
     ASSERT_TRUE(GameConfig::instance->tutorialControl->keyHint->gameObject()->activeInHierarchy());
     ExpectEveryShownTextMarked("tutorial step with its keys");
 

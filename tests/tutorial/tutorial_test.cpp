@@ -7,6 +7,8 @@
 
 #include "board/BoardFixture.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialControl.h"
 
@@ -101,7 +103,8 @@ TEST_F(TutorialTest, NormalLevelOneIsPlayedThroughItsTutorial) {
     EXPECT_EQ(Notice(), LanguageManager::GetText(LanguageKey::normal_step_1));
     EXPECT_FALSE(Notice().empty());
     EXPECT_TRUE(Near(MaskPosition(), DotPosition(12)));
-    EXPECT_TRUE(Near(HandPosition(), TutorialControl::kOutOfView));
+    // The hand rests on the goal card, the figure to make.
+    EXPECT_TRUE(Near(HandPosition(), board().listPointCellGoal[23]->transform().position()));
     EXPECT_FALSE(HandMoving());
 
     // The introduction: for 2 s nothing can be picked, not even the first step's segment.
@@ -219,8 +222,9 @@ TEST_F(TutorialTest, TheDoubleTutorialAdvancesOnTheDoubleTapOnlyAtStepOne) {
     ASSERT_EQ(tutorial().tutorialStep, 1);
     EXPECT_EQ(Notice(), LanguageManager::GetText(LanguageKey::double_step_2));
     EXPECT_TRUE(Near(MaskPosition(), TutorialControl::kOutOfView));
-    EXPECT_TRUE(Near(HandPosition(), TutorialControl::kOutOfView));
-    EXPECT_FALSE(HandMoving());
+    // The hand taps twice, again and again, where no segment lies.
+    EXPECT_TRUE(Near(HandPosition(), (DotPosition(13) + DotPosition(19)) / 2));
+    EXPECT_TRUE(HandMoving());
     EXPECT_EQ(StepDots(), (std::array<int, 3>{6, 8, 12}));  // step 1 names no dots of its own
 
     DoubleTap();
@@ -308,6 +312,135 @@ TEST_F(TutorialTest, OnlyLevelOneOfNormalAndDoubleHasATutorial) {
         EXPECT_TRUE(board().bottomObj->activeSelf());
         GameManager::gameState(GameState::Menu);
         Frames(60);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The hand as a player sees it in every step of both tutorials, by touch and by mouse: on the
+// screen, over the cards, never under the notice card; and the key hint only once a key has
+// been used, never over the spot to press.
+struct Pointer {
+    GameMode mode;
+    bool mouse;
+};
+
+class TutorialSightTest : public TutorialTest, public ::testing::WithParamInterface<Pointer> {
+protected:
+    void Send(PointerEvent::Kind kind, Vector2 w) {
+        engine.input().Queue({kind, 0, engine.camera().WorldToScreenPoint({w.x, w.y, 0}), GetParam().mouse});
+        Frames(1);
+    }
+    // The step's move with the pointer of this test: the bend, or the double tap.
+    void MakeTheMove() {
+        const TutorialControl& t = tutorial();
+        if (GetParam().mode == GameMode::Double && t.tutorialStep == 1) {
+            const Vector2 spot{t.tutorialHand->position().x, t.tutorialHand->position().y};
+            for (int i = 0; i < 2; ++i) {
+                Send(PointerEvent::Kind::Down, spot);
+                Send(PointerEvent::Kind::Up, spot);
+            }
+            Frames(30);
+            return;
+        }
+        const Vector2 from = Middle(t.pc1->id, t.pc2->id);
+        const Vector2 to = GetParam().mouse ? At(t.pcTarget->id) : Below(t.pcTarget->id);
+        Send(PointerEvent::Kind::Down, from);
+        Send(PointerEvent::Kind::Move, (from + to) * 0.5f);
+        Send(PointerEvent::Kind::Move, to);
+        Send(PointerEvent::Kind::Up, to);
+        Frames(30);
+    }
+    // The hand's square around its fingertip (the shape's tip sits at (-0.07, 0.455) of it).
+    static std::vector<Vector2> HandOutline(Vector3 tip) {
+        constexpr float kSize = 1.5f;
+        const Vector2 centre{tip.x + 0.07f * kSize, tip.y - 0.455f * kSize};
+        std::vector<Vector2> points;
+        for (int i = 0; i <= 4; ++i)
+            for (int j = 0; j <= 4; ++j)
+                points.push_back({centre.x + kSize * (float(i) / 4 - 0.5f), centre.y + kSize * (float(j) / 4 - 0.5f)});
+        return points;
+    }
+    // Watches a pass and more of the hand.
+    void ExpectHandInSight(int step) {
+        const RectTransform* card = tutorial().notice->transform().parent()->gameObject().GetComponent<RectTransform>();
+        for (int frame = 0; frame < 100; ++frame) {
+            Frames(1);
+            const Vector3 tip = HandPosition();
+            ASSERT_LT(std::abs(tip.x), 3.8f) << "step " << step << " frame " << frame;
+            ASSERT_GT(tip.y, -5.2f) << "step " << step;
+            ASSERT_LT(tip.y, 7.7f) << "step " << step;
+            for (Vector2 p : HandOutline(tip))
+                ASSERT_FALSE(card->Contains(p)) << "the notice card covers the hand, step " << step << " frame " << frame;
+        }
+    }
+};
+
+TEST_P(TutorialSightTest, TheHandIsInSightInEveryStepAndTheKeysStayHiddenWithoutAKey) {
+    EnterUntilBuilt(GetParam().mode, 1);
+    Transform& overlay = tutorial().transform();
+    EXPECT_EQ(overlay.children().back(), tutorial().tutorialHand) << "the hand is drawn over the rest of the overlay";
+    const int steps = GetParam().mode == GameMode::Normal ? 5 : 3;
+    for (int step = 0; step < steps; ++step) {
+        ASSERT_EQ(tutorial().tutorialStep, step);
+        ExpectHandInSight(step);
+        EXPECT_FALSE(tutorial().keyHint->gameObject()->activeInHierarchy()) << "no key used, step " << step;
+        if (step == 0 && GetParam().mode == GameMode::Normal) {
+            Seconds(1);  // the introduction moves on by itself
+            continue;
+        }
+        MakeTheMove();
+    }
+    EXPECT_FALSE(tutorial().haveTutorial);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTutorial, TutorialSightTest,
+                         ::testing::Values(Pointer{GameMode::Normal, false}, Pointer{GameMode::Normal, true},
+                                           Pointer{GameMode::Double, false}, Pointer{GameMode::Double, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.mode == GameMode::Normal ? "Normal" : "Double") +
+                                    (info.param.mouse ? "ByMouse" : "ByTouch");
+                         });
+
+// Once a key has been used the key hint shows in every step, on the far side of the segment
+// from the target, leaving the segment's middle (and the double tap's spot) free.
+TEST_F(TutorialTest, TheKeyHintShowsAfterAKeyAndNeverCoversTheSpotToPress) {
+    struct Way {
+        GameMode mode;
+        std::vector<std::vector<Key>> moves;  // a step's keys, after the introduction
+    };
+    const Way ways[] = {{GameMode::Normal,
+                         {{Key::Tab, Key::Up, Key::Return},
+                          {Key::Tab, Key::Right, Key::Return},
+                          {Key::Tab, Key::Down, Key::Return},
+                          {Key::Tab, Key::Left, Key::Return}}},
+                        {GameMode::Double, {{Key::Tab, Key::Down, Key::Return}, {Key::S}, {Key::Tab, Key::Up, Key::Return}}}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.mode == GameMode::Normal ? "Normal" : "Double");
+        EnterUntilBuilt(way.mode, 1);
+        if (way.mode == GameMode::Normal) Seconds(2.2f);
+        PressKey(Key::U);  // undo: nothing in a tutorial, but a key
+        const RectTransform* hint = tutorial().keyHint->rectTransform();
+        for (const auto& keys : way.moves) {
+            const int step = tutorial().tutorialStep;
+            EXPECT_TRUE(tutorial().keyHint->gameObject()->activeInHierarchy()) << "step " << step;
+            const bool tap = keys.size() == 1;
+            const Vector3 spot = tap ? HandPosition() : (DotPosition(tutorial().pc1->id) + DotPosition(tutorial().pc2->id)) / 2;
+            for (float dx : {-0.35f, 0.0f, 0.35f})
+                for (float dy : {-0.35f, 0.0f, 0.35f})
+                    EXPECT_FALSE(hint->Contains({spot.x + dx, spot.y + dy})) << "step " << step << " " << dx << "," << dy;
+            if (!tap) {
+                const Vector3 target = DotPosition(tutorial().pcTarget->id);
+                EXPECT_FALSE(hint->Contains({target.x, target.y})) << "step " << step;
+            }
+            for (Key key : keys) PressKey(key);
+            Frames(30);
+            EXPECT_EQ(tutorial().tutorialStep, step + 1);
+        }
+        Seconds(3);
+        LeaveToMenuThroughPause();
     }
 }
 

@@ -280,7 +280,8 @@ ManifestEntry EntryFor(Mode mode, int number, const GeneratedLevel& level) {
 }
 
 int GenerateCandidates(Mode mode, int bends, int count, std::uint64_t seed, const SolveLimits& limits,
-                       const std::function<void(const GeneratedLevel&)>& found, const std::vector<Picture>& from) {
+                       const std::function<void(const GeneratedLevel&)>& found, const std::vector<Picture>& from,
+                       int longestChain) {
     Rng rng(seed * 3 + static_cast<std::uint64_t>(mode));
     int made = 0;
     std::set<std::vector<int>> puzzles, figures;
@@ -293,7 +294,7 @@ int GenerateCandidates(Mode mode, int bends, int count, std::uint64_t seed, cons
             Segments figure;
             for (const auto& stroke : picture.strokes)
                 for (std::size_t i = 0; i + 1 < stroke.size(); ++i) figure.push_back({stroke[i], stroke[i + 1]});
-            const int maxChain = 1 + rng.Below(std::min(8, (bends > 0 ? bends : 6) + 2));
+            const int maxChain = 1 + rng.Below(longestChain > 0 ? longestChain : std::min(8, (bends > 0 ? bends : 6) + 2));
             level = LevelFromFigure(figure, mode, maxChain, rng, limits);
             if (level) level->name = picture.name;
         } else {

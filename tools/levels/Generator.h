@@ -63,9 +63,11 @@ std::optional<GeneratedLevel> LevelFromGrownFigure(Mode mode, int bends, bool sy
 // seed, each handed to found as soon as it is made (a long run can be watched and stopped); the
 // shipped levels are chosen from such candidates (dotbend_levels curate).
 // A bends of 0 keeps levels of any count. Given pictures, every level is cut from one of them, in
-// any mode (in Double the chains are shared out over the two colours).
+// any mode (in Double the chains are shared out over the two colours). A longestChain above 0
+// bounds the chains a picture is cut into: short chains unfold in few ways, so the level is tight.
 int GenerateCandidates(Mode mode, int bends, int count, std::uint64_t seed, const SolveLimits& limits,
-                       const std::function<void(const GeneratedLevel&)>& found, const std::vector<Picture>& from = {});
+                       const std::function<void(const GeneratedLevel&)>& found, const std::vector<Picture>& from = {},
+                       int longestChain = 0);
 
 ManifestEntry EntryFor(Mode mode, int number, const GeneratedLevel& level);
 

@@ -5,7 +5,7 @@
 // and the bytes a first and a return visit transfer.
 //   node web/bench/fps.mjs SITE-FOLDER BARE-FOLDER [RUNS]   (scripts/bench-web.sh runs it)
 import { serve } from "../serve.mjs";
-import { launch, sleep } from "../test/harness.mjs";
+import { launch, sentBy, sleep } from "../test/harness.mjs";
 
 const [site = "build/web/site", bare = "build/web/game/bench", runsText = "3"] = process.argv.slice(2);
 const runs = Number(runsText);
@@ -37,11 +37,7 @@ async function withBrowser(work) {
     await page.setViewport(phone);
     const client = await page.createCDPSession();
     await client.send("Performance.enable");
-    await client.send("Network.enable");
-    let bytes = 0;
-    client.on("Network.loadingFinished", (event) => { bytes += event.encodedDataLength; });
-    const transferred = () => { const b = bytes; bytes = 0; return b; };
-    return await work(page, client, transferred);
+    return await work(page, client);
   } finally {
     await close();
   }
@@ -55,8 +51,8 @@ async function benchBare(address) {
   });
 }
 
-async function benchGame(address) {
-  return withBrowser(async (page, client, transferred) => {
+async function benchGame(address, sent) {
+  return withBrowser(async (page, client) => {
     const state = () => page.evaluate(() => window.dotbend.state());
     const until = async (test, seconds = 30) => {
       const end = Date.now() + seconds * 1000;
@@ -81,6 +77,7 @@ async function benchGame(address) {
       await page.touchscreen.touchEnd();
     };
     const out = {};
+    const start = sent();
     await page.goto(address, { waitUntil: "load" });
     await until((s) => s.ads.consentShown);
     out.firstFrameMs = Math.round(await page.evaluate(() => window.dotbend.firstFrameAt()));
@@ -111,12 +108,13 @@ async function benchGame(address) {
     });
     await page.waitForFunction(() => !window.dotbend.saving(), { timeout: 10000 });
     await sleep(1000);
-    out.firstVisitBytes = transferred();
+    out.firstVisitBytes = sent() - start;
+    const again = sent();
     await page.reload({ waitUntil: "load" });
     await until((s) => s.gameState === "Menu" && s.showingPopup === "Menu");
     out.returnMenuReadyMs = Math.round(await page.evaluate(() => performance.now()));
     await sleep(2000);
-    out.returnVisitBytes = transferred();
+    out.returnVisitBytes = sent() - again;
     return out;
   });
 }
@@ -134,12 +132,13 @@ function summarise(results) {
 }
 
 const game = await serve(site);
+const sent = sentBy(game.server);
 const barePage = await serve(bare);
 try {
   const gameRuns = [], bareRuns = [];
   for (let run = 0; run < runs; run++) {
     bareRuns.push(await benchBare(barePage.address));
-    gameRuns.push(await benchGame(game.address));
+    gameRuns.push(await benchGame(game.address, sent));
     console.error(`run ${run + 1} of ${runs} done`);
   }
   const result = { game: summarise(gameRuns), bare: summarise(bareRuns) };

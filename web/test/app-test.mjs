@@ -11,7 +11,7 @@ import os from "node:os";
 import path from "node:path";
 import { publish } from "../publish.mjs";
 import { serve } from "../serve.mjs";
-import { check, failed, hands, launch, sleep } from "./harness.mjs";
+import { check, failed, hands, launch, sentBy, sleep } from "./harness.mjs";
 
 const [site = "build/web/site", build = "build/web/game/out", icons = "build/packaging/icons/web"] = process.argv.slice(2);
 const shots = process.env.SHOTS ?? path.join(path.dirname(site), "screenshots");
@@ -20,6 +20,7 @@ const work = fs.mkdtempSync(path.join(os.tmpdir(), "dotbend-app-test-"));
 
 let { server, address } = await serve(site);
 const port = Number(new URL(address).port);
+const sent = sentBy(server);
 const { browser, close } = await launch();
 
 // A raw request to the serve script: status, headers and body length.
@@ -107,9 +108,6 @@ try {
   const page = await browser.newPage();
   await page.setViewport(phone);
   const client = await page.createCDPSession();
-  await client.send("Network.enable");
-  let bytes = 0;
-  client.on("Network.loadingFinished", (event) => { bytes += event.encodedDataLength; });
   const responses = [];
   page.on("response", (response) => responses.push({ url: response.url(), status: response.status(), headers: response.headers() }));
   const errors = [];
@@ -117,11 +115,12 @@ try {
   page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
   const { state, until, locate, tap, winLevelOne, shot } = hands(page, shots);
   await page.goto("about:blank");
+  const start = sent();
   await page.goto(address, { waitUntil: "load" });
   let s = await until((s) => s.ads.consentShown, 30);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await sleep(1000);
-  const firstVisit = bytes;
+  const firstVisit = sent() - start;
   // The game in 700 KB, and up to 400 KB more for the faces the translations' scripts need
   // (Cyrillic and CJK cut to the characters the tables use; about 270 KB today).
   check(firstVisit <= 1100 * 1024, "a first visit transfers at most 1100 KB", `${(firstVisit / 1024).toFixed(0)} KB`);
@@ -155,10 +154,11 @@ try {
   await page.mouse.click(accept.x, accept.y);
   s = await until((s) => s.showingPopup === "Menu" && s.prefs.npa === 0);
   await page.waitForFunction(() => !window.dotbend.saving(), { timeout: 10000 });
-  bytes = 0;
+  const again0 = sent();
   await page.reload({ waitUntil: "load" });
   s = await until((s) => s.showingPopup === "Menu" && !s.ads.consentShown, 30);
   await sleep(1000);
+  const bytes = sent() - again0;
   check(bytes <= 20 * 1024 && s?.showingPopup === "Menu", "a return visit transfers at most 20 KB", `${(bytes / 1024).toFixed(1)} KB`);
   await sleep(1500);
   await shot("8-menu-3x");

@@ -35,6 +35,18 @@ export async function launch(kind = "chromium") {
   return { browser, close: async () => { await browser.close(); fs.rmSync(profile, { recursive: true, force: true }); } };
 }
 
+// What `server` has sent since, headers and all, to the page and its service worker alike:
+// call the function it returns.
+export function sentBy(server) {
+  let closed = 0;
+  const sockets = new Set();
+  server.on("connection", (socket) => {
+    sockets.add(socket);
+    socket.on("close", () => { closed += socket.bytesWritten; sockets.delete(socket); });
+  });
+  return () => closed + [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0);
+}
+
 // The player's hands on `page`; screenshots go to `shots`.
 export function hands(page, shots) {
   const state = () => page.evaluate(() => window.dotbend.state());

@@ -407,6 +407,14 @@ void Mixer::Mix(float* out, int frames) {
 
 void Mixer::deviceAttached(bool on) {
     std::lock_guard lock(mutex_);
+    // A device opened while sounds already run (the browser opens it at the first touch)
+    // brings them in with a glide rather than mid-wave.
+    if (on && !device_)
+        for (Player& p : players_) {
+            if (!p.alive || !Sounding(p)) continue;
+            p.gain = 0;
+            GlideTo(p, p.volume);
+        }
     device_ = on;
 }
 

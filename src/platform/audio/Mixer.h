@@ -67,6 +67,7 @@ public:
 
     // While no device pulls samples, Update moves the sounds on by real time, so a silent
     // game behaves like one with speakers (sounds end, music advances).
+    // Sounds running when a device attaches glide in.
     void deviceAttached(bool on);
     bool deviceAttached() const;
     // Before the device closes: every player glides to silence, and Silent tells when all are.

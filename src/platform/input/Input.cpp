@@ -9,22 +9,30 @@ bool Input::GetKeyDown(Key key) const { return std::find(keysPressed_.begin(), k
 bool Input::GetKey(Key key) const { return std::find(keysHeld_.begin(), keysHeld_.end(), key) != keysHeld_.end(); }
 
 Touch* Input::TouchOf(int slot) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == slot; });
-    return it == touches_.end() ? nullptr : &*it;
+    const bool known = slot >= 0 && size_t(slot) < touchAt_.size() && touchAt_[size_t(slot)] >= 0;
+    return known ? &touches_[size_t(touchAt_[size_t(slot)])] : nullptr;
 }
 
-Input::Finger* Input::FingerOf(int deviceId) {
-    auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.deviceId == deviceId && !f.up; });
-    return it == fingers_.end() ? nullptr : &*it;
+int Input::TakeSlot() {
+    if (freeSlots_.empty()) return slotCount_++;
+    const int slot = *freeSlots_.begin();
+    freeSlots_.erase(freeSlots_.begin());
+    return slot;
 }
 
 void Input::BeginFrame(const Time& time) {
     pressedThisFrame_ = releasedThisFrame_ = lostThisFrame_ = false;
-    // Touches that ended last frame are gone and free their numbers; the others rest unless
-    // an event moves them. A touch that began and ended in one frame reports its end now.
+    // Touches that ended last frame are gone and free their numbers (only a lifted or lost
+    // finger's touch ends); the others rest unless an event moves them. A touch that began and
+    // ended in one frame reports its end now.
+    for (const Touch& t : touches_)
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) freeSlots_.insert(t.fingerId);
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
-    std::erase_if(fingers_, [&](const Finger& f) { return f.up && !TouchOf(f.slot); });
-    for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
+    touchAt_.assign(size_t(slotCount_), -1);
+    for (size_t i = 0; i < touches_.size(); ++i) {
+        touches_[i].phase = TouchPhase::Stationary;
+        touchAt_[size_t(touches_[i].fingerId)] = int(i);
+    }
     for (int slot : endNextFrame_)
         if (Touch* t = TouchOf(slot)) t->phase = TouchPhase::Ended;
     endNextFrame_.clear();
@@ -33,6 +41,7 @@ void Input::BeginFrame(const Time& time) {
     for (const QueuedKey& k : queuedKeys_) {
         const auto held = std::find(keysHeld_.begin(), keysHeld_.end(), k.key);
         if (k.down && held == keysHeld_.end()) {
+            usedKeys_ = true;
             keysPressed_.push_back(k.key);
             keysHeld_.push_back(k.key);
         } else if (!k.down && held != keysHeld_.end()) {
@@ -54,15 +63,16 @@ void Input::BeginFrame(const Time& time) {
 }
 
 void Input::Press(const PointerEvent& e, double now) {
-    if (FingerOf(e.fingerId)) Release({PointerEvent::Kind::Up, e.fingerId, e.position});  // a lost release
-    int slot = 0;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.slot == slot; })) ++slot;
-    fingers_.push_back({e.fingerId, slot, false});
+    if (slotOfFinger_.count(e.fingerId)) Release({PointerEvent::Kind::Up, e.fingerId, e.position});  // a lost release
+    const int slot = TakeSlot();
+    slotOfFinger_[e.fingerId] = slot;
 
     const bool again = now - lastPressTime_ <= kMultiTapTime && (e.position - lastPressPosition_).magnitude() <= multiTapDistance_;
     lastTapCount_ = again ? lastTapCount_ + 1 : 1;
     lastPressTime_ = now;
     lastPressPosition_ = e.position;
+    if (touchAt_.size() <= size_t(slot)) touchAt_.resize(size_t(slot) + 1, -1);
+    touchAt_[size_t(slot)] = int(touches_.size());
     touches_.push_back({slot, e.position, TouchPhase::Began, lastTapCount_});
 
     if (slot == 0) {
@@ -73,24 +83,23 @@ void Input::Press(const PointerEvent& e, double now) {
 }
 
 void Input::Move(const PointerEvent& e) {
-    Finger* f = FingerOf(e.fingerId);
-    if (!f) {
+    const auto finger = slotOfFinger_.find(e.fingerId);
+    if (finger == slotOfFinger_.end()) {
         if (e.fingerId == 0 && !held_) mousePosition_ = e.position;  // a hovering mouse
         return;
     }
-    if (f->slot == 0) mousePosition_ = e.position;
-    if (Touch* t = TouchOf(f->slot)) {
+    const int slot = finger->second;
+    if (slot == 0) mousePosition_ = e.position;
+    if (Touch* t = TouchOf(slot)) {
         t->position = e.position;
         if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
     }
 }
 
 void Input::LoseAll() {
-    for (Finger& f : fingers_) {
-        if (f.up) continue;
-        f.up = true;
-        if (Touch* t = TouchOf(f.slot)) t->phase = TouchPhase::Canceled;
-    }
+    for (const auto& [finger, slot] : slotOfFinger_)
+        if (Touch* t = TouchOf(slot)) t->phase = TouchPhase::Canceled;
+    slotOfFinger_.clear();
     held_ = false;
     keysHeld_.clear();
     lostThisFrame_ = true;
@@ -100,16 +109,17 @@ void Input::LoseAll() {
 }
 
 void Input::Release(const PointerEvent& e) {
-    Finger* f = FingerOf(e.fingerId);
-    if (!f) return;
-    f->up = true;
-    if (Touch* t = TouchOf(f->slot)) {
+    const auto finger = slotOfFinger_.find(e.fingerId);
+    if (finger == slotOfFinger_.end()) return;
+    const int slot = finger->second;
+    slotOfFinger_.erase(finger);
+    if (Touch* t = TouchOf(slot)) {
         t->position = e.position;
         // Keep the press visible for this frame; the end shows in the next.
-        if (t->phase == TouchPhase::Began) endNextFrame_.push_back(f->slot);
+        if (t->phase == TouchPhase::Began) endNextFrame_.push_back(slot);
         else t->phase = TouchPhase::Ended;
     }
-    if (f->slot == 0) {
+    if (slot == 0) {
         mousePosition_ = releasePosition_ = e.position;
         held_ = false;
         releasedThisFrame_ = true;

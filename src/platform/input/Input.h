@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -32,7 +34,7 @@ struct PointerEvent {
 
 // Keys the game listens to, independent of the backend.
 // BackTab is Tab with Shift held.
-enum class Key { Unknown = 0, Escape, Return, Back, Z, Tab, BackTab, Space, Up, Down, Left, Right, U, H, R, S };
+enum class Key { Unknown = 0, Escape, Return, Back, Z, Tab, BackTab, Space, Up, Down, Left, Right, U, H, R, S, C };
 
 class Input {
 public:
@@ -54,6 +56,8 @@ public:
     // The player points with a mouse: the last pointer event came from one. A finger (or no
     // event yet) makes it false.
     bool usingMouse() const { return usingMouse_; }
+    // The player has pressed a key in this run: the game then names the keys of its gestures.
+    bool usedKeys() const { return usedKeys_; }
     // Where the primary pointer went down and up this frame (both may happen in one frame).
     Vector2 pressPosition() const { return pressPosition_; }
     Vector2 releasePosition() const { return releasePosition_; }
@@ -83,25 +87,28 @@ public:
     }
 
 private:
-    struct Finger {
-        int deviceId;
-        int slot;
-        bool up;  // lifted; the slot frees once its touch has been reported as ended
-    };
     void Press(const PointerEvent& e, double now);
     void Move(const PointerEvent& e);
     void Release(const PointerEvent& e);
     void LoseAll();
     Touch* TouchOf(int slot);
-    Finger* FingerOf(int deviceId);
+    // Every event of a frame finds its finger, slot and touch in logarithmic time at most, so
+    // that a frame of thousands of presses (a recording, a stuck device) costs no more than
+    // their number.
+    int TakeSlot();
 
     std::vector<PointerEvent> queued_;
     std::vector<QueuedKey> queuedKeys_;
     std::vector<Key> keysPressed_, keysHeld_;
-    std::vector<Finger> fingers_;
+    std::map<int, int> slotOfFinger_;  // device finger number -> slot, while the finger is down
+    // A lifted finger's slot frees once its touch has been reported as ended.
+    std::set<int> freeSlots_;  // free slots below slotCount_
+    int slotCount_ = 0;
+    std::vector<int> touchAt_;  // slot -> index of its touch in touches_, -1 when none
     std::vector<int> endNextFrame_;  // slots that began and ended in one frame
     Vector2 mousePosition_, pressPosition_, releasePosition_;
     bool held_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false, usingMouse_ = false;
+    bool usedKeys_ = false;
     bool lostThisFrame_ = false;
     std::vector<Touch> touches_;
     double lastPressTime_ = -1e9;

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "platform/json/JsonNesting.h"
+#include "platform/resources/BoundedRead.h"
 
 namespace fs = std::filesystem;
 
@@ -37,19 +38,6 @@ fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.p
 
 // The prefix of the temporary files of saves; a save killed midway leaves one behind.
 std::string TempPrefix(const fs::path& target) { return target.filename().string() + ".tmp-"; }
-
-// Reads at most `limit` + 1 bytes, so a larger file shows itself without being read whole.
-bool ReadUpTo(int fd, size_t limit, std::string& out) {
-    char buffer[1 << 14];
-    while (out.size() <= limit) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        out.append(buffer, size_t(n));
-    }
-    return true;
-}
 
 bool WriteAll(FileLayer& layer, int fd, const std::string& content) {
     size_t done = 0;

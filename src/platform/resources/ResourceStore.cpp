@@ -2,8 +2,8 @@
 #include "platform/resources/ResourceStore.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+
+#include "platform/resources/BoundedRead.h"
 
 namespace fs = std::filesystem;
 
@@ -12,14 +12,6 @@ namespace {
 bool IsTextFile(const fs::path& file) {
     auto ext = file.extension().string();
     return ext == ".json" || ext == ".txt";
-}
-
-std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
 }
 
 }  // namespace
@@ -39,7 +31,7 @@ std::optional<std::string> ResourceStore::LoadText(std::string_view path) const 
     for (const char* ext : {".json", ".txt"}) {
         fs::path file = full->parent_path() / (stem + ext);
         std::error_code ec;
-        if (fs::is_regular_file(file, ec)) return ReadFile(file);
+        if (fs::is_regular_file(file, ec)) return ReadFileUpTo(file, kMaxResourceBytes, nullptr);
     }
     return std::nullopt;
 }
@@ -57,8 +49,13 @@ std::vector<Resource> ResourceStore::LoadAll(std::string_view folder) const {
         r.fileName = fileName;
         r.isText = IsTextFile(entry.path());
         if (r.isText) {
-            auto text = ReadFile(entry.path());
-            if (!text) r.isText = false;  // unreadable: the caller sees a resource it cannot use
+            std::string why;
+            auto text = ReadFileUpTo(entry.path(), kMaxResourceBytes, &why);
+            // Unreadable: the caller sees a resource it cannot use, and why.
+            if (!text) {
+                r.isText = false;
+                r.fault = why;
+            }
             else r.text = std::move(*text);
         }
         list.push_back(std::move(r));

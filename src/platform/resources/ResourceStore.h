@@ -3,6 +3,7 @@
 // the files ending in .json or .txt.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,7 +15,11 @@ struct Resource {
     std::string fileName;  // with extension
     bool isText = false;
     std::string text;      // the content of a text resource
+    std::string fault;     // why a text file is no text resource: it cannot be read, or is too large
 };
+
+// Far above any level file or text table; a larger file is not read.
+constexpr size_t kMaxResourceBytes = size_t(4) << 20;
 
 class ResourceStore {
 public:

@@ -102,22 +102,22 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, st
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (config.hidden) flags |= SDL_WINDOW_HIDDEN;
-    // A remembered place is checked against today's screens; a new window is centred at the
-    // size asked for.
-    SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), std::max(1, config.width),
-                   std::max(1, config.height)};
-    if (config.positioned) place = PlaceOnScreen({config.x, config.y, place.w, place.h}, DisplayBounds());
+    // A remembered place is checked against today's screens, a new window centred; either
+    // way the window opens wholly on a screen, with room for the frame the window manager
+    // adds. A hidden window (tests, screenshots) is on no screen and keeps the size asked for.
+    SDL_Rect place{config.x, config.y, std::max(1, config.width), std::max(1, config.height)};
+    if (!config.hidden) {
+        place = PlaceOnScreen(place, config.positioned, DisplayBounds(), kGuessedFrame);
+    } else if (!config.positioned) {
+        const SDL_Rect screen = DisplayBounds().front();
+        place.x = screen.x + (screen.w - place.w) / 2;
+        place.y = screen.y + (screen.h - place.h) / 2;
+    }
     backend->window_ = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!backend->window_) return fail(NoDisplayMessage(SDL_GetError()));
+    if (!config.fullscreen && !config.hidden) backend->FitFrameOnScreen(place);
     backend->NoteWindowedPlace();
-    if (config.fullscreen) {  // the window to come back to out of full screen
-        backend->windowed_ = place;
-        if (!config.positioned) {
-            const SDL_Rect screen = DisplayBounds().front();
-            backend->windowed_.x = screen.x + (screen.w - place.w) / 2;
-            backend->windowed_.y = screen.y + (screen.h - place.h) / 2;
-        }
-    }
+    if (config.fullscreen) backend->windowed_ = place;  // the window to come back to out of full screen
     // No vsync: the engine paces frames by sleeping, which also holds where vsync does not
     // throttle (software rendering, offscreen drivers).
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
@@ -155,6 +155,17 @@ void SdlBackend::ToggleFullscreen() {
     if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         Log::Warning(std::string("Full screen cannot be switched: ") + SDL_GetError());
     redrawAll_ = true;
+}
+
+// Once the window manager tells the size of its frame, the window moves (or shrinks) so that
+// the frame too is on the screen; where it does not tell, the guess stands.
+void SdlBackend::FitFrameOnScreen(SDL_Rect placed) {
+    SDL_PumpEvents();
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+    const SDL_Rect fitted = PlaceOnScreen(placed, true, DisplayBounds(), frame);
+    if (fitted.w != placed.w || fitted.h != placed.h) SDL_SetWindowSize(window_, fitted.w, fitted.h);
+    if (fitted.x != placed.x || fitted.y != placed.y) SDL_SetWindowPosition(window_, fitted.x, fitted.y);
 }
 
 // Full screen and maximised windows keep the place they came from, which the next run reopens.

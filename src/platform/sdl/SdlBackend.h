@@ -90,6 +90,7 @@ private:
     void DrawFrame(Engine& engine, const DrawList& list);
     void UpdateCamera(Engine& engine);
     void NoteWindowedPlace();
+    void FitFrameOnScreen(SDL_Rect placed);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

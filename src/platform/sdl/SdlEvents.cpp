@@ -33,6 +33,7 @@ Key KeyOf(SDL_Keycode code, Uint16 modifiers) {
         case SDLK_h: return Key::H;
         case SDLK_r: return Key::R;
         case SDLK_s: return Key::S;
+        case SDLK_c: return Key::C;
         default: return Key::Unknown;
     }
 }

@@ -1,32 +1,40 @@
 #include "platform/sdl/WindowPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
-SDL_Rect FitInside(SDL_Rect r, const SDL_Rect& display) {
-    r.w = std::min(r.w, display.w);
-    r.h = std::min(r.h, display.h);
-    return r;
+long long Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect o;
+    return SDL_IntersectRect(&a, &b, &o) ? (long long)o.w * o.h : 0;
 }
 }  // namespace
 
-SDL_Rect PlaceOnScreen(SDL_Rect wanted, const std::vector<SDL_Rect>& displays) {
-    for (const SDL_Rect& d : displays) {
-        SDL_Rect overlap;
-        if (SDL_IntersectRect(&wanted, &d, &overlap) && overlap.w >= std::min(kWindowGrip, wanted.w) &&
-            overlap.h >= std::min(kWindowGrip, wanted.h)) {
-            SDL_Rect r = FitInside(wanted, d);
-            if (r.w == wanted.w && r.h == wanted.h) return r;
-            // A window cut to the screen's size moves fully onto it.
-            r.x = std::clamp(r.x, d.x, d.x + d.w - r.w);
-            r.y = std::clamp(r.y, d.y, d.y + d.h - r.h);
-            return r;
-        }
+SDL_Rect PlaceOnScreen(SDL_Rect wanted, bool positioned, const std::vector<SDL_Rect>& displays, WindowFrame frame) {
+    // The screen that holds most of the remembered place; none holds any: the first.
+    const SDL_Rect* screen = &displays.front();
+    long long most = 0;
+    if (positioned)
+        for (const SDL_Rect& d : displays)
+            if (const long long area = Overlap(wanted, d); area > most) most = area, screen = &d;
+    const SDL_Rect room{screen->x + frame.left, screen->y + frame.top,
+                        std::max(1, screen->w - frame.left - frame.right), std::max(1, screen->h - frame.top - frame.bottom)};
+
+    SDL_Rect r = wanted;
+    r.w = std::max(1, r.w);
+    r.h = std::max(1, r.h);
+    const double shrink = std::min({1.0, double(room.w) / r.w, double(room.h) / r.h});
+    if (shrink < 1) {
+        r.w = std::clamp(int(std::floor(r.w * shrink)), 1, room.w);
+        r.h = std::clamp(int(std::floor(r.h * shrink)), 1, room.h);
     }
-    const SDL_Rect& first = displays.front();
-    SDL_Rect r = FitInside(wanted, first);
-    r.x = first.x + (first.w - r.w) / 2;
-    r.y = first.y + (first.h - r.h) / 2;
+    if (most == 0) {
+        r.x = room.x + (room.w - r.w) / 2;
+        r.y = room.y + (room.h - r.h) / 2;
+        return r;
+    }
+    r.x = std::clamp(r.x, room.x, room.x + room.w - r.w);
+    r.y = std::clamp(r.y, room.y, room.y + room.h - r.h);
     return r;
 }
 

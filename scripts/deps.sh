@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-quicksand fonts-noto-core fonts-noto-cjk dpkg-dev)
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(xvfb xauth x11-utils sox clang-14 libclang-rt-14-dev libfuzzer-14-dev desktop-file-utils appstream lintian)
+  packages+=(xvfb xauth x11-utils sox clang-14 libclang-rt-14-dev libfuzzer-14-dev desktop-file-utils appstream lintian
+             python3)
 fi
 if [[ "${1:-}" == "--web" ]]; then
   # The browser version and its tests in headless Chromium and Firefox (node and npm may come

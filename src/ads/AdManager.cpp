@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "ads/GDPR.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -236,13 +235,6 @@ void AdManager::Answer(int consent) {
 
 void AdManager::OnUserClickPrivacyPolicy() {
     if (privacyPolicyUrl.empty()) {
-        // Without the publisher's page the game shows its own short policy.
-        GameObject* popup = GDPR.get();
-        auto* controller = popup ? popup->GetComponent<::GDPR>() : nullptr;
-        if (controller && controller->ownPolicy) {
-            controller->ownPolicy->SetActive(true);
-            return;
-        }
         Log::Warning("ads: no privacy-policy address is set and no policy card to show");
         return;
     }

@@ -74,6 +74,9 @@ public:
     void OnUserClickAccept();
     void OnUserClickCancel();
     void OnUserClickPrivacyPolicy();
+    // Whether the publisher's privacy policy has an address; without one the consent popup
+    // shows the game's own short policy instead.
+    bool HasPrivacyPolicy() const { return !privacyPolicyUrl.empty(); }
     void ShowToast(const std::string& message);
 
     void DestroyBannerAd();

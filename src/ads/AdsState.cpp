@@ -1,5 +1,7 @@
 #include "ads/AdsState.h"
 
+#include <nlohmann/json.hpp>
+
 #include "ads/AdManager.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/android/Activity.h"

@@ -2,7 +2,7 @@
 // the desktop network and the Android toasts stand at now, as JSON for scripts and bug reports.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // {"consent", "popup", "initialized", "banner", "fullScreen", "rewardReady",
 //  "interstitialReady", "requests": [{"kind", "adUnitId", "npa", "childDirected", "frame"}]}

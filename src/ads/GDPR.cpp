@@ -1,7 +1,9 @@
+// The consent popup's buttons, bound to the ads service's answers.
 #include "ads/GDPR.h"
 
 #include "ads/AdManager.h"
 #include "audio/AudioManager.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -17,7 +19,19 @@ void Bind(Button* button, void (AdManager::*answer)()) {
 }  // namespace
 
 void GDPR::Start() {
-    Bind(ShowPP, &AdManager::OnUserClickPrivacyPolicy);
+    if (ShowPP) {
+        ShowPP->onClick.RemoveAllListeners();
+        ShowPP->onClick.AddListener([this] {
+            AudioManager::PlaySound(AudioClipType::AC_BUTTON);
+            AdManager* ads = AdManager::Instance;
+            if (!ads) return;
+            // Without the publisher's page the game shows its own short policy.
+            if (!ads->HasPrivacyPolicy() && ownPolicy)
+                ownPolicy->SetActive(true);
+            else
+                ads->OnUserClickPrivacyPolicy();
+        });
+    }
     Bind(Accept, &AdManager::OnUserClickAccept);
     Bind(Cancle, &AdManager::OnUserClickCancel);
 }

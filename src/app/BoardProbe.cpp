@@ -2,6 +2,8 @@
 // hint state and the segment being dragged.
 #include "app/BoardProbe.h"
 
+#include <nlohmann/json.hpp>
+
 #include "board/GameControl.h"
 #include "board/HintLine.h"
 #include "board/Line.h"

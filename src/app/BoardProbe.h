@@ -2,7 +2,7 @@
 // dots and their positions, undo, hints and the selected segment.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

@@ -1,7 +1,9 @@
 // Parsing of dotbend's command line. Every problem is one line naming the option.
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -41,66 +43,122 @@ const char* Usage() {
            "             130 or 143 cut short by SIGINT or SIGTERM (the files asked for are written)\n";
 }
 
+namespace {
+
+// The words after an option, taken one at a time.
+class Words {
+public:
+    Words(int argc, const char* const* argv) : argc_(argc), argv_(argv) {}
+    bool More() const { return next_ < argc_; }
+    std::string_view Take() { return argv_[next_++]; }
+    // The option's value: false when the command line ends first.
+    bool Value(std::string_view& out) {
+        if (!More()) return false;
+        out = Take();
+        return true;
+    }
+
+private:
+    int argc_;
+    const char* const* argv_;
+    int next_ = 1;
+};
+
+// An option's verb reads its values into the options; false means the option's problem.
+using Verb = bool (*)(Options&, Words&);
+
+struct OptionVerb {
+    std::string_view name;
+    Verb read;
+    const char* problem;
+};
+
+template <bool Options::*field>
+bool Set(Options& o, Words&) {
+    o.*field = true;
+    return true;
+}
+
+// A file or folder name, given once.
+template <std::string Options::*field>
+bool Path(Options& o, Words& words) {
+    std::string_view v;
+    if (!words.Value(v) || v.empty() || !(o.*field).empty()) return false;
+    o.*field = v;
+    return true;
+}
+
+bool Window(Options& o, Words& words) {
+    std::string_view v;
+    if (!words.Value(v) || !ParseSize(v, o.windowWidth, o.windowHeight)) return false;
+    o.windowSizeGiven = true;
+    return true;
+}
+
+bool Seed(Options& o, Words& words) {
+    std::string_view v;
+    uint64_t seed = 0;
+    if (!words.Value(v) || !ParseNumber(v, seed)) return false;
+    o.seed = seed;
+    return true;
+}
+
+bool Frames(Options& o, Words& words) {
+    std::string_view v;
+    return words.Value(v) && ParseNumber(v, o.frames) && o.frames >= 0;
+}
+
+constexpr OptionVerb kVerbs[] = {
+    {"--help", Set<&Options::help>, ""},
+    {"-h", Set<&Options::help>, ""},
+    {"--version", Set<&Options::version>, ""},
+    {"--fullscreen", Set<&Options::fullscreen>, ""},
+    {"--headless", Set<&Options::headless>, ""},
+    {"--window", Window, "--window needs a size such as 540x960"},
+    {"--seed", Seed, "--seed needs a whole number"},
+    {"--frames", Frames, "--frames needs a whole number"},
+    {"--assets", Path<&Options::assets>, "--assets needs one folder"},
+    {"--data-dir", Path<&Options::dataDir>, "--data-dir needs one folder"},
+    {"--script", Path<&Options::script>, "--script needs one file name"},
+    {"--record", Path<&Options::record>, "--record needs one file name"},
+    {"--replay", Path<&Options::replay>, "--replay needs one file name"},
+    {"--dump-state", Path<&Options::dumpState>, "--dump-state needs one file name"},
+    {"--screenshot", Path<&Options::screenshot>, "--screenshot needs one file name"},
+};
+
+// Options that do not go together, and why.
+struct Clash {
+    bool (*holds)(const Options&);
+    const char* problem;
+};
+
+constexpr Clash kClashes[] = {
+    // A replay takes its seed and its starting settings from the recording.
+    {[](const Options& o) { return !o.replay.empty() && !o.script.empty(); }, "--replay and --script do not go together"},
+    {[](const Options& o) { return !o.replay.empty() && !o.record.empty(); }, "--replay and --record do not go together"},
+    {[](const Options& o) { return !o.replay.empty() && o.seed.has_value(); },
+     "--replay takes the seed from the recording; leave out --seed"},
+    {[](const Options& o) { return !o.script.empty() && o.frames >= 0; }, "--frames and --script do not go together"},
+    {[](const Options& o) { return o.headless && !o.screenshot.empty(); },
+     "--screenshot needs a window; leave out --headless"},
+};
+
+}  // namespace
+
 std::optional<Options> ParseCommandLine(int argc, const char* const* argv, std::string* error) {
     Options o;
     auto fail = [&](std::string why) {
         if (error) *error = std::move(why);
         return std::nullopt;
     };
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        std::string_view v;
-        auto value = [&] {
-            if (i + 1 >= argc) return false;
-            v = argv[++i];
-            return true;
-        };
-        // An option that takes a file or folder name.
-        auto path = [&](std::string& out) {
-            if (!value() || v.empty() || !out.empty()) return false;
-            out = v;
-            return true;
-        };
-        if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--version") {
-            o.version = true;
-        } else if (arg == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--window") {
-            if (!value() || !ParseSize(v, o.windowWidth, o.windowHeight))
-                return fail("--window needs a size such as 540x960");
-            o.windowSizeGiven = true;
-        } else if (arg == "--seed") {
-            uint64_t seed = 0;
-            if (!value() || !ParseNumber(v, seed)) return fail("--seed needs a whole number");
-            o.seed = seed;
-        } else if (arg == "--frames") {
-            if (!value() || !ParseNumber(v, o.frames) || o.frames < 0) return fail("--frames needs a whole number");
-        } else if (arg == "--assets" || arg == "--data-dir") {
-            if (!path(arg == "--assets" ? o.assets : o.dataDir))
-                return fail(std::string(arg) + " needs one folder");
-        } else if (arg == "--script" || arg == "--record" || arg == "--replay" || arg == "--dump-state" ||
-                   arg == "--screenshot") {
-            std::string& out = arg == "--script"     ? o.script
-                               : arg == "--record"   ? o.record
-                               : arg == "--replay"   ? o.replay
-                               : arg == "--dump-state" ? o.dumpState
-                                                     : o.screenshot;
-            if (!path(out)) return fail(std::string(arg) + " needs one file name");
-        } else {
-            return fail("unknown option " + std::string(arg));
-        }
+    Words words(argc, argv);
+    while (words.More()) {
+        const std::string_view arg = words.Take();
+        const auto verb = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const OptionVerb& v) { return v.name == arg; });
+        if (verb == std::end(kVerbs)) return fail("unknown option " + std::string(arg));
+        if (!verb->read(o, words)) return fail(verb->problem);
     }
-    if (!o.replay.empty()) {
-        // A replay takes its seed and its starting settings from the recording.
-        if (!o.script.empty()) return fail("--replay and --script do not go together");
-        if (!o.record.empty()) return fail("--replay and --record do not go together");
-        if (o.seed) return fail("--replay takes the seed from the recording; leave out --seed");
-    }
-    if (!o.script.empty() && o.frames >= 0) return fail("--frames and --script do not go together");
-    if (o.headless && !o.screenshot.empty()) return fail("--screenshot needs a window; leave out --headless");
+    for (const Clash& clash : kClashes)
+        if (clash.holds(o)) return fail(clash.problem);
     return o;
 }

@@ -10,6 +10,7 @@
 //   end 400
 #include "app/Recording.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -111,6 +112,120 @@ void RecordingWriter::Finish(int64_t frames) {
     out_.flush();
 }
 
+namespace {
+
+// A line of a recording being read: its words after the verb, the whole line, and what was read
+// so far. A verb reads its line into the recording; a reason when the line is wrong.
+struct LineReader {
+    std::istringstream& words;
+    const std::string& line;
+    Recording& r;
+    bool& ended;
+};
+using Problem = std::optional<std::string>;
+
+Problem Game(LineReader& l) {
+    l.words >> l.r.game;
+    return std::nullopt;
+}
+
+Problem Seed(LineReader& l) {
+    std::string v;
+    if (!(l.words >> v) || !Number(v, l.r.seed)) return "seed needs a whole number";
+    return std::nullopt;
+}
+
+Problem Screen(LineReader& l) {
+    if (!ReadSize(l.words, l.r.screen)) return "screen needs a size such as 1080x1920";
+    return std::nullopt;
+}
+
+Problem Settings(LineReader& l) {
+    auto json = nlohmann::json::parse(l.line.substr(std::string_view("settings").size()), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return "settings needs a JSON object";
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        if (it->is_string())
+            l.r.settings[it.key()] = it->get<std::string>();
+        else if (const auto v = Int32Of(*it))
+            l.r.settings[it.key()] = *v;
+        else
+            return "setting \"" + it.key() + "\" is neither text nor a 32-bit whole number";
+    }
+    return std::nullopt;
+}
+
+// The events of a frame line, after "frame N KIND".
+Problem ScreenEvent(std::istringstream& words, const std::string&, RecordedInput& input) {
+    ScreenSize size;
+    if (!ReadSize(words, size)) return "screen needs a size such as 1080x1920";
+    input.event = size;
+    return std::nullopt;
+}
+
+Problem KeyEvent(std::istringstream& words, const std::string&, RecordedInput& input) {
+    std::string direction, name;
+    words >> direction;
+    std::getline(words >> std::ws, name);
+    const auto key = KeyFromName(name);
+    if ((direction != "down" && direction != "up") || !key) return "key needs down or up and a key name";
+    input.event = Input::QueuedKey{*key, direction == "down"};
+    return std::nullopt;
+}
+
+template <PointerEvent::Kind kind>
+Problem PointerEventOf(std::istringstream& words, const std::string& name, RecordedInput& input) {
+    PointerEvent e{kind, 0, {}};
+    std::string finger, x, y;
+    if (!(words >> finger >> x >> y) || !Number(finger, e.fingerId) || !Float(x, e.position.x) || !Float(y, e.position.y))
+        return name + " needs a finger and a screen position";
+    std::string device;
+    if (words >> device) {
+        if (device != "mouse") return name + " ends with \"mouse\" or with its position";
+        e.mouse = true;
+    }
+    input.event = e;
+    return std::nullopt;
+}
+
+constexpr std::pair<std::string_view, Problem (*)(std::istringstream&, const std::string&, RecordedInput&)> kEvents[] = {
+    {"screen", ScreenEvent},
+    {"key", KeyEvent},
+    {"down", PointerEventOf<PointerEvent::Kind::Down>},
+    {"move", PointerEventOf<PointerEvent::Kind::Move>},
+    {"up", PointerEventOf<PointerEvent::Kind::Up>},
+    {"cancel", PointerEventOf<PointerEvent::Kind::Cancel>},
+};
+
+Problem Frame(LineReader& l) {
+    RecordedInput input;
+    std::string frame, kind;
+    if (!(l.words >> frame >> kind) || !Number(frame, input.frame) || input.frame < 0)
+        return "frame needs a frame number and an event";
+    if (input.frame >= kMaxRunFrames) return "frame is past " + kMaxRunText;
+    if (!l.r.inputs.empty() && input.frame < l.r.inputs.back().frame) return "frames must not go back in time";
+    const auto event = std::find_if(std::begin(kEvents), std::end(kEvents), [&](const auto& e) { return e.first == kind; });
+    if (event == std::end(kEvents)) return "unknown event " + kind;
+    if (Problem problem = event->second(l.words, kind, input)) return problem;
+    l.r.inputs.push_back(std::move(input));
+    return std::nullopt;
+}
+
+Problem End(LineReader& l) {
+    std::string v;
+    int64_t frames = 0;
+    if (!(l.words >> v) || !Number(v, frames) || frames < 0) return "end needs a frame count";
+    if (frames > kMaxRunFrames) return "end is past " + kMaxRunText;
+    l.r.frames = frames;
+    l.ended = true;
+    return std::nullopt;
+}
+
+constexpr std::pair<std::string_view, Problem (*)(LineReader&)> kVerbs[] = {
+    {"game", Game}, {"seed", Seed}, {"screen", Screen}, {"settings", Settings}, {"frame", Frame}, {"end", End},
+};
+
+}  // namespace
+
 std::optional<Recording> ReadRecording(const std::string& path, std::string* error, size_t limit) {
     auto fail = [&](int line, const std::string& why) -> std::optional<Recording> {
         if (error) *error = path + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + why;
@@ -136,76 +251,10 @@ std::optional<Recording> ReadRecording(const std::string& path, std::string* err
         std::istringstream words(line);
         std::string verb;
         words >> verb;
-        if (verb == "game") {
-            words >> r.game;
-        } else if (verb == "seed") {
-            std::string v;
-            if (!(words >> v) || !Number(v, r.seed)) return fail(number, "seed needs a whole number");
-        } else if (verb == "screen") {
-            if (!ReadSize(words, r.screen)) return fail(number, "screen needs a size such as 1080x1920");
-        } else if (verb == "settings") {
-            auto json = nlohmann::json::parse(line.substr(verb.size()), nullptr, false);
-            if (json.is_discarded() || !json.is_object()) return fail(number, "settings needs a JSON object");
-            for (auto it = json.begin(); it != json.end(); ++it) {
-                if (it->is_string())
-                    r.settings[it.key()] = it->get<std::string>();
-                else if (const auto v = Int32Of(*it))
-                    r.settings[it.key()] = *v;
-                else
-                    return fail(number, "setting \"" + it.key() + "\" is neither text nor a 32-bit whole number");
-            }
-        } else if (verb == "frame") {
-            RecordedInput input;
-            std::string frame, kind;
-            if (!(words >> frame >> kind) || !Number(frame, input.frame) || input.frame < 0)
-                return fail(number, "frame needs a frame number and an event");
-            if (input.frame >= kMaxRunFrames) return fail(number, "frame is past " + kMaxRunText);
-            if (!r.inputs.empty() && input.frame < r.inputs.back().frame)
-                return fail(number, "frames must not go back in time");
-            if (kind == "screen") {
-                ScreenSize size;
-                if (!ReadSize(words, size)) return fail(number, "screen needs a size such as 1080x1920");
-                input.event = size;
-            } else if (kind == "key") {
-                std::string direction, name;
-                words >> direction;
-                std::getline(words >> std::ws, name);
-                const auto key = KeyFromName(name);
-                if ((direction != "down" && direction != "up") || !key)
-                    return fail(number, "key needs down or up and a key name");
-                input.event = Input::QueuedKey{*key, direction == "down"};
-            } else {
-                PointerEvent e{PointerEvent::Kind::Down, 0, {}};
-                if (kind == "move")
-                    e.kind = PointerEvent::Kind::Move;
-                else if (kind == "up")
-                    e.kind = PointerEvent::Kind::Up;
-                else if (kind == "cancel")
-                    e.kind = PointerEvent::Kind::Cancel;
-                else if (kind != "down")
-                    return fail(number, "unknown event " + kind);
-                std::string finger, x, y;
-                if (!(words >> finger >> x >> y) || !Number(finger, e.fingerId) || !Float(x, e.position.x) ||
-                    !Float(y, e.position.y))
-                    return fail(number, kind + " needs a finger and a screen position");
-                std::string device;
-                if (words >> device) {
-                    if (device != "mouse") return fail(number, kind + " ends with \"mouse\" or with its position");
-                    e.mouse = true;
-                }
-                input.event = e;
-            }
-            r.inputs.push_back(std::move(input));
-        } else if (verb == "end") {
-            std::string v;
-            int64_t frames = 0;
-            if (!(words >> v) || !Number(v, frames) || frames < 0) return fail(number, "end needs a frame count");
-            if (frames > kMaxRunFrames) return fail(number, "end is past " + kMaxRunText);
-            r.frames = frames;
-            ended = true;
-        } else {
-            return fail(number, "unknown line " + verb);
-        }
+        const auto read = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const auto& v) { return v.first == verb; });
+        if (read == std::end(kVerbs)) return fail(number, "unknown line " + verb);
+        LineReader reader{words, line, r, ended};
+        if (Problem problem = read->second(reader)) return fail(number, *problem);
     }
     if (number == 0) return fail(0, "the recording is empty");
     return r;

@@ -50,95 +50,126 @@ bool ParseInt(const std::string& text, T& out) {
 
 bool ParseDot(const std::string& text, int& out) { return ParseInt(text, out) && out >= 0 && out <= 24; }
 
-// Fills `c` from the words of one line; a reason when they do not make a command.
-std::optional<std::string> ParseLine(const std::vector<std::string>& w, std::string_view rest, ScriptCommand& c) {
-    using K = ScriptCommand::Kind;
-    const std::string& verb = w[0];
-    const size_t n = w.size() - 1;
-    auto point = [&](size_t at) { return ParseFloat(w[at], c.point.x) && ParseFloat(w[at + 1], c.point.y); };
+// One line of a script, split: its verb, its operands (w[1] on) and the text after the verb.
+struct ScriptLine {
+    const std::vector<std::string>& w;
+    std::string_view rest;
+    const std::string& verb() const { return w[0]; }
+    size_t operands() const { return w.size() - 1; }
+    // The rest of the line after the verb, spaces within kept.
+    std::string_view tail() const { return Trim(rest.substr(verb().size())); }
+    bool Point(size_t at, Vector2& out) const { return ParseFloat(w[at], out.x) && ParseFloat(w[at + 1], out.y); }
+};
 
-    if (verb == "wait") {
-        float seconds = 0;
-        if (n != 1 || !ParseFloat(w[1], seconds) || seconds < 0) return "wait needs a number of seconds (0 or more)";
-        if (double(seconds) * 60.0 > double(kMaxRunFrames)) return "wait is longer than " + kMaxRunText;
-        c.kind = K::Frames;
-        c.frames = std::llround(double(seconds) * 60.0);
-        return std::nullopt;
+// A verb fills the command from its line; a reason when the operands do not make one.
+using Problem = std::optional<std::string>;
+using K = ScriptCommand::Kind;
+
+Problem Wait(const ScriptLine& l, ScriptCommand& c) {
+    float seconds = 0;
+    if (l.operands() != 1 || !ParseFloat(l.w[1], seconds) || seconds < 0) return "wait needs a number of seconds (0 or more)";
+    if (double(seconds) * 60.0 > double(kMaxRunFrames)) return "wait is longer than " + kMaxRunText;
+    c.kind = K::Frames;
+    c.frames = std::llround(double(seconds) * 60.0);
+    return std::nullopt;
+}
+
+Problem FrameCount(const ScriptLine& l, ScriptCommand& c) {
+    if (l.operands() != 1 || !ParseInt(l.w[1], c.frames) || c.frames < 0) return "frames needs a whole number (0 or more)";
+    if (c.frames > kMaxRunFrames) return "frames is more than " + kMaxRunText;
+    c.kind = K::Frames;
+    return std::nullopt;
+}
+
+Problem Press(const ScriptLine& l, ScriptCommand& c) {
+    const size_t n = l.operands();
+    if (n < 1 || n > 2) return l.verb() + " needs a handler name and at most one argument";
+    if (!IsKnownHandler(l.w[1])) return "unknown handler " + l.w[1];
+    c.kind = l.verb() == "press" ? K::Press : K::PressIf;
+    c.handler = l.w[1];
+    if (n == 2) c.argument = l.w[2];
+    if (c.handler == "OnClick" && c.argument.empty()) return "OnClick needs its argument (the level number)";
+    if (c.handler == "GotoSelectLevel" && c.argument.empty()) return "GotoSelectLevel needs its argument (the mode 0, 1 or 2)";
+    return std::nullopt;
+}
+
+Problem Drag(const ScriptLine& l, ScriptCommand& c) {
+    const size_t n = l.operands();
+    if (n != 3 && n != 4) return "drag needs A B C or A B X Y";
+    const bool toDot = n == 3;
+    if (!ParseDot(l.w[1], c.dotA) || !ParseDot(l.w[2], c.dotB) || !(toDot ? ParseDot(l.w[3], c.dotC) : l.Point(3, c.point)))
+        return toDot ? "drag A B C needs three dot ids from 0 to 24"
+                     : "drag A B X Y needs two dot ids from 0 to 24 and a world position";
+    if (c.dotA == c.dotB) return "drag needs two different dots for the segment";
+    c.kind = toDot ? K::DragToDot : K::DragToPoint;
+    return std::nullopt;
+}
+
+template <K kind>
+Problem PointerAt(const ScriptLine& l, ScriptCommand& c) {
+    if (l.operands() != 2 || !l.Point(1, c.point)) return l.verb() + " needs a world position X Y";
+    c.kind = kind;
+    return std::nullopt;
+}
+
+Problem Blur(const ScriptLine& l, ScriptCommand& c) {
+    if (l.operands() != 0) return "blur takes nothing after it";
+    c.kind = K::Blur;
+    return std::nullopt;
+}
+
+Problem Pointer(const ScriptLine& l, ScriptCommand& c) {
+    if (l.operands() != 1 || (l.w[1] != "touch" && l.w[1] != "mouse")) return "pointer needs touch or mouse";
+    c.kind = K::Pointer;
+    c.mouse = l.w[1] == "mouse";
+    return std::nullopt;
+}
+
+Problem KeyPress(const ScriptLine& l, ScriptCommand& c) {
+    const std::string_view name = l.tail();
+    const auto key = KeyFromName(name);
+    if (!key) {
+        std::string known;
+        for (Key k : kKeys) known += std::string(known.empty() ? "" : ", ") + KeyName(k);
+        return "unknown key \"" + std::string(name) + "\" (known: " + known + ")";
     }
-    if (verb == "frames") {
-        if (n != 1 || !ParseInt(w[1], c.frames) || c.frames < 0) return "frames needs a whole number (0 or more)";
-        if (c.frames > kMaxRunFrames) return "frames is more than " + kMaxRunText;
-        c.kind = K::Frames;
-        return std::nullopt;
-    }
-    if (verb == "press" || verb == "pressif") {
-        if (n < 1 || n > 2) return verb + " needs a handler name and at most one argument";
-        if (!IsKnownHandler(w[1])) return "unknown handler " + w[1];
-        c.kind = verb == "press" ? K::Press : K::PressIf;
-        c.handler = w[1];
-        if (n == 2) c.argument = w[2];
-        if ((c.handler == "GotoSelectLevel" || c.handler == "OnClick") && c.argument.empty())
-            return c.handler + " needs its argument (" +
-                   (c.handler == "OnClick" ? std::string("the level number") : std::string("the mode 0, 1 or 2")) +
-                   ")";
-        return std::nullopt;
-    }
-    if (verb == "drag") {
-        if (n == 3) {
-            if (!ParseDot(w[1], c.dotA) || !ParseDot(w[2], c.dotB) || !ParseDot(w[3], c.dotC))
-                return "drag A B C needs three dot ids from 0 to 24";
-            if (c.dotA == c.dotB) return "drag needs two different dots for the segment";
-            c.kind = K::DragToDot;
-            return std::nullopt;
-        }
-        if (n == 4) {
-            if (!ParseDot(w[1], c.dotA) || !ParseDot(w[2], c.dotB) || !point(3))
-                return "drag A B X Y needs two dot ids from 0 to 24 and a world position";
-            if (c.dotA == c.dotB) return "drag needs two different dots for the segment";
-            c.kind = K::DragToPoint;
-            return std::nullopt;
-        }
-        return "drag needs A B C or A B X Y";
-    }
-    static const std::pair<const char*, K> kPointers[] = {
-        {"down", K::Down}, {"move", K::Move}, {"up", K::Up}, {"tap", K::Tap}, {"doubletap", K::DoubleTap}};
-    for (const auto& [name, kind] : kPointers)
-        if (verb == name) {
-            if (n != 2 || !point(1)) return verb + " needs a world position X Y";
-            c.kind = kind;
-            return std::nullopt;
-        }
-    if (verb == "blur") {
-        if (n != 0) return "blur takes nothing after it";
-        c.kind = K::Blur;
-        return std::nullopt;
-    }
-    if (verb == "pointer") {
-        if (n != 1 || (w[1] != "touch" && w[1] != "mouse")) return "pointer needs touch or mouse";
-        c.kind = K::Pointer;
-        c.mouse = w[1] == "mouse";
-        return std::nullopt;
-    }
-    if (verb == "key") {
-        const std::string_view name = Trim(rest.substr(verb.size()));
-        const auto key = KeyFromName(name);
-        if (!key) {
-            std::string known;
-            for (Key k : kKeys) known += std::string(known.empty() ? "" : ", ") + KeyName(k);
-            return "unknown key \"" + std::string(name) + "\" (known: " + known + ")";
-        }
-        c.kind = K::Key;
-        c.key = *key;
-        return std::nullopt;
-    }
-    if (verb == "dump" || verb == "shot") {
-        // The rest of the line is the file name, spaces and all.
-        c.file = Trim(rest.substr(verb.size()));
-        if (c.file.empty()) return verb + " needs a file name";
-        c.kind = verb == "dump" ? K::Dump : K::Shot;
-        return std::nullopt;
-    }
-    return "unknown command " + verb;
+    c.kind = K::Key;
+    c.key = *key;
+    return std::nullopt;
+}
+
+// The rest of the line is the file name, spaces and all.
+template <K kind>
+Problem FileCommand(const ScriptLine& l, ScriptCommand& c) {
+    c.file = l.tail();
+    if (c.file.empty()) return l.verb() + " needs a file name";
+    c.kind = kind;
+    return std::nullopt;
+}
+
+constexpr std::pair<std::string_view, Problem (*)(const ScriptLine&, ScriptCommand&)> kVerbs[] = {
+    {"wait", Wait},
+    {"frames", FrameCount},
+    {"press", Press},
+    {"pressif", Press},
+    {"drag", Drag},
+    {"down", PointerAt<K::Down>},
+    {"move", PointerAt<K::Move>},
+    {"up", PointerAt<K::Up>},
+    {"tap", PointerAt<K::Tap>},
+    {"doubletap", PointerAt<K::DoubleTap>},
+    {"blur", Blur},
+    {"pointer", Pointer},
+    {"key", KeyPress},
+    {"dump", FileCommand<K::Dump>},
+    {"shot", FileCommand<K::Shot>},
+};
+
+// Fills `c` from the words of one line; a reason when they do not make a command.
+Problem ParseLine(const std::vector<std::string>& w, std::string_view rest, ScriptCommand& c) {
+    for (const auto& [name, parse] : kVerbs)
+        if (w[0] == name) return parse(ScriptLine{w, rest}, c);
+    return "unknown command " + w[0];
 }
 
 }  // namespace

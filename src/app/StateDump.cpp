@@ -2,6 +2,7 @@
 // BoardProbe, the ads and toasts from the ads service's own view (AdsState).
 #include "app/StateDump.h"
 
+#include <nlohmann/json.hpp>
 #include <cmath>
 #include <fstream>
 
@@ -9,13 +10,14 @@
 #include "app/BoardProbe.h"
 #include "audio/AudioManager.h"
 #include "board/GameControl.h"
-#include "flow/GameCanvas.h"
-#include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/PopupManager.h"
+#include "looks/GameCanvas.h"
+#include "looks/GameConfig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/json/RecordJson.h"
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialControl.h"
 

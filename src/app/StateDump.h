@@ -3,7 +3,7 @@
 // except that the list of clips played starts anew).
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "platform/core/Log.h"

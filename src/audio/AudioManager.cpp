@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameManager.h"
+#include "data/GameData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 
@@ -32,12 +32,12 @@ AudioClipPtr AudioManager::Find(AudioClipType type) const {
 // Each switch sets its own player's volume only; the other keeps whatever it has.
 void AudioManager::ApplySound(bool isOn) {
     if (instance && instance->AS_SOUND) instance->AS_SOUND->volume(isOn ? kSoundVolume : 0.0f);
-    GameManager::dataSave.isSoundOn = isOn;
+    gameData.dataSave.isSoundOn = isOn;
 }
 
 void AudioManager::ApplyMusic(bool isOn) {
     if (instance && instance->AS_MUSIC) instance->AS_MUSIC->volume(isOn ? kMusicVolume : 0.0f);
-    GameManager::dataSave.isMusicOn = isOn;
+    gameData.dataSave.isMusicOn = isOn;
 }
 
 void AudioManager::ApplyStatus(bool musicOn, bool soundOn) {
@@ -47,17 +47,17 @@ void AudioManager::ApplyStatus(bool musicOn, bool soundOn) {
 
 void AudioManager::SetSoundStatus(bool isOn) {
     ApplySound(isOn);
-    GameManager::SaveData();
+    SaveGameData();
 }
 
 void AudioManager::SetMusicStatus(bool isOn) {
     ApplyMusic(isOn);
-    GameManager::SaveData();
+    SaveGameData();
 }
 
-void AudioManager::ChangeSoundStatus() { SetSoundStatus(!GameManager::dataSave.isSoundOn); }
+void AudioManager::ChangeSoundStatus() { SetSoundStatus(!gameData.dataSave.isSoundOn); }
 
-void AudioManager::ChangeMusicStatus() { SetMusicStatus(!GameManager::dataSave.isMusicOn); }
+void AudioManager::ChangeMusicStatus() { SetMusicStatus(!gameData.dataSave.isMusicOn); }
 
 void AudioManager::PlaySound(AudioClipType type) {
     if (!instance || !instance->AS_SOUND) return;
@@ -76,9 +76,9 @@ void AudioManager::PlayMusic(AudioClipType type) {
     instance->AS_MUSIC->Play();
 }
 
-bool AudioManager::GetSoundStatus() const { return GameManager::dataSave.isSoundOn; }
+bool AudioManager::GetSoundStatus() const { return gameData.dataSave.isSoundOn; }
 
-bool AudioManager::GetMusicStatus() const { return GameManager::dataSave.isMusicOn; }
+bool AudioManager::GetMusicStatus() const { return gameData.dataSave.isMusicOn; }
 
 void AudioManager::PlaySoundTime(AudioClipType type, float startTime, float stopTime) {
     AudioClipPtr source = Find(type);

@@ -3,12 +3,15 @@
 #include <limits>
 #include <utility>
 
+#include "platform/core/Threads.h"
+
 // From the second frame on, so that the first one is not kept waiting for a core.
 void SoundBankLoader::Update() {
     if (taken_ || ++frames_ < 2) return;
-#ifdef __EMSCRIPTEN__
-    if (made_.size() < std::size_t(kAudioClipTypeCount)) PrepareNext(kMusicFramesPerUpdate);
-#else
+    if constexpr (!kWorkerThreads) {
+        if (made_.size() < std::size_t(kAudioClipTypeCount)) PrepareNext(kMusicFramesPerUpdate);
+        return;
+    }
     if (worker_.valid()) return;
     // The preparations are pure functions of the clip type; the clips are made on the main thread.
     worker_ = std::async(std::launch::async, [] {
@@ -16,7 +19,6 @@ void SoundBankLoader::Update() {
         for (int i = 0; i < kAudioClipTypeCount; ++i) all.push_back(SoundBank::Prepare(AudioClipType(i)));
         return all;
     });
-#endif
 }
 
 void SoundBankLoader::PrepareNext(long musicFrames) {
@@ -32,9 +34,7 @@ void SoundBankLoader::PrepareNext(long musicFrames) {
 }
 
 std::vector<SoundBank::Entry> SoundBankLoader::Take() {
-#ifndef __EMSCRIPTEN__
     if (worker_.valid()) made_ = worker_.get();
-#endif
     while (made_.size() < std::size_t(kAudioClipTypeCount)) PrepareNext(std::numeric_limits<long>::max());
     std::vector<SoundBank::Entry> bank;
     for (int i = 0; i < kAudioClipTypeCount; ++i)

@@ -32,7 +32,5 @@ private:
     bool taken_ = false;
     std::vector<SoundBank::Prepared> made_;  // by clip type, as far as prepared
     std::optional<MusicLevelMeter> meter_;   // the music loop being measured
-#ifndef __EMSCRIPTEN__
-    std::future<std::vector<SoundBank::Prepared>> worker_;
-#endif
+    std::future<std::vector<SoundBank::Prepared>> worker_;  // only where there are worker threads
 };

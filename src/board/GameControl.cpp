@@ -4,9 +4,9 @@
 #include <string>
 
 #include "board/PointCell.h"
-#include "flow/GameConfig.h"
-#include "flow/GameManager.h"
+#include "data/GameFlow.h"
 #include "levels/LoadDataControl.h"
+#include "looks/GameConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -29,8 +29,8 @@ void GameControl::Start() {
     listColorTemp = GameConfig::instance->listLineColors;
     mainLineType(LineType::init_line_1);
 
-    tCoinValue->text = std::to_string(GameManager::dataSave.coinCount);
-    tHintCount->text = std::to_string(GameManager::dataSave.hintCount);
+    tCoinValue->text = std::to_string(gameData.dataSave.coinCount);
+    tHintCount->text = std::to_string(gameData.dataSave.hintCount);
     refHint();
 
     startTopObjPos = topObj->transform().position();
@@ -38,7 +38,7 @@ void GameControl::Start() {
     startBottomObjPos = {bottom.x, bottom.y, bottomRect->transform().localPosition().z};
     bottomRect->anchoredPosition({0, -1000});
 
-    GameManager::gameState(GameState::Menu);
+    GameFlow::Change(GameState::Menu);
 
     listLine.clear();
     listLineGoal.clear();

@@ -28,7 +28,7 @@ class RectTransform;
 class SpriteRenderer;
 class Text;
 class Transform;
-class TutorialControl;
+class TutorialGate;
 
 class GameControl : public Component {
 public:
@@ -154,7 +154,7 @@ public:
     bool isTutorialPending() const { return tutorialCrt_.running(); }
 
     // The running tutorial's controller, or nullptr when the scene has none.
-    static TutorialControl* tutorial();
+    static TutorialGate* tutorial();
     static bool TutorialRunning();
     // The bottom bar's restart, undo and hint act: in play, with no tutorial running and no
     // win waiting for its popup.
@@ -218,6 +218,8 @@ private:
     Vector2 dragStart_;          // where the pointer that picked it went down, in world units
     int64_t holdFrame_ = -1;     // the frame it was picked in
     bool lastPressOnControl_ = false;  // the latest press of any pointer was on a control
+    PointCell* hintPc1_ = nullptr;  // the ends of the segment the hint step on show moves
+    PointCell* hintPc2_ = nullptr;
     int boardDoubleTaps_ = 0;    // this frame's double taps that belong to the board
     // A drag the keyboard leads: its drag point (a dot, or the segment's middle at the pick).
     std::optional<Vector3> keyboardPoint_;

@@ -9,7 +9,7 @@
 #include "board/GameControl.h"
 #include "board/HintLine.h"
 #include "board/PointCell.h"
-#include "flow/GameManager.h"
+#include "data/GameData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
@@ -20,8 +20,8 @@ constexpr int32_t kHintPrice = 50;
 
 // The record of the level in play, or nullptr when the table has none (the run then ends).
 const LevelModule* CurrentLevelRecord() {
-    const auto& levels = GameManager::LevelDataDict[GameManager::currentGameMode];
-    const auto found = levels.find(GameManager::currentLevel);
+    const auto& levels = gameData.LevelDataDict[gameData.currentGameMode];
+    const auto found = levels.find(gameData.currentLevel);
     return found == levels.end() ? nullptr : found->second.get();
 }
 }  // namespace
@@ -29,10 +29,10 @@ const LevelModule* CurrentLevelRecord() {
 void GameControl::Hint() {
     if (!BarControlsLive()) return;
     AudioManager::PlaySound(AudioClipType::AC_BUTTON);
-    DataSaveModule& data = GameManager::dataSave;
+    DataSaveModule& data = gameData.dataSave;
     if (data.hintCount >= 1) {
         --data.hintCount;
-        GameManager::SaveData();
+        SaveGameData();
         // A new run replaces a running one, which would otherwise wait on unseen steps.
         if (isHinting) StopHint();
         hintCrt = StartCoroutine(HintSequence());
@@ -40,12 +40,12 @@ void GameControl::Hint() {
     } else if (data.coinCount >= kHintPrice) {
         data.coinCount -= kHintPrice;
         data.hintCount = AddSaturating(data.hintCount, 1);
-        GameManager::SaveData();
+        SaveGameData();
         refHint();
     } else if (AdManager::Instance && AdManager::Instance->IsRewardAdLoaded()) {
         AdManager::Instance->RewardAction = [this] {
-            GameManager::dataSave.hintCount = AddSaturating(GameManager::dataSave.hintCount, 1);
-            GameManager::SaveData();
+            gameData.dataSave.hintCount = AddSaturating(gameData.dataSave.hintCount, 1);
+            SaveGameData();
             refHint();
         };
         AdManager::Instance->ShowRewardAd();
@@ -53,7 +53,7 @@ void GameControl::Hint() {
 }
 
 void GameControl::refHint() {
-    const DataSaveModule& data = GameManager::dataSave;
+    const DataSaveModule& data = gameData.dataSave;
     if (data.hintCount >= 1) {
         tHintCount->text = std::to_string(data.hintCount);
         CountObj->SetActive(true);
@@ -112,8 +112,9 @@ Routine GameControl::HintSequence() {
             if (script == 0 && (!now || static_cast<int>(now->tips.size()) <= hintStep)) break;
             const auto& step = (script == 0 ? now->tips : *second)[static_cast<std::size_t>(hintStep)];
             PointCell* target = listPointCell[static_cast<std::size_t>(step[2])];
-            hintLine->CreateHintLine(listPointCell[static_cast<std::size_t>(step[0])],
-                                     listPointCell[static_cast<std::size_t>(step[1])], target);
+            hintPc1_ = listPointCell[static_cast<std::size_t>(step[0])];
+            hintPc2_ = listPointCell[static_cast<std::size_t>(step[1])];
+            hintLine->CreateHintLine(hintPc1_, hintPc2_, target);
             hintTargetPointCell = target;
             ++shown;
         }

@@ -6,15 +6,15 @@
 
 #include "audio/AudioManager.h"
 #include "board/GameControl.h"
-#include "board/LinePick.h"
 #include "board/Line.h"
+#include "board/LinePick.h"
 #include "board/PointCell.h"
-#include "flow/GameManager.h"
+#include "board/TutorialGate.h"
+#include "data/GameFlow.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
-#include "tutorial/TutorialControl.h"
 
 namespace {
 constexpr float kSnapRadius = 0.5f;
@@ -29,7 +29,7 @@ void GameControl::Update() {
     NotePresses();
     // The window lost the input: the drag's release will never come.
     if (input.inputLost()) CancelDrag();
-    if (GameManager::gameState() == GameState::Playing) {
+    if (GameFlow::State() == GameState::Playing) {
         KeyboardPlay();
         DragSelectedLine();
         // The pointer's lift drops only what a pointer holds; the keys drop what they hold.
@@ -89,7 +89,7 @@ void GameControl::ReleaseSelectedLine() {
 
     // Whether the drop bends, the rules decide in OnMouseRelease at the dot it is lifted over.
     bool flag = releaseCandidate_ && dragMoved_;
-    if (TutorialControl* t = tutorial(); t && t->haveTutorial) {
+    if (TutorialGate* t = tutorial(); t && t->haveTutorial) {
         if (nearestPointCell != t->pcTarget) {
             flag = false;
         } else if (flag && isLineAMatchLineB(line->pc1, line->pc2, t->pc1, t->pc2)) {
@@ -98,12 +98,17 @@ void GameControl::ReleaseSelectedLine() {
             flag = false;
         }
     }
+    // Asked before the drop: OnMouseRelease below bends exactly then.
+    const bool bends = flag && DropRefusal(*line, nearestPointCell->id) == rules::Refusal::None;
     line->OnMouseRelease(flag);
     selectedLine = nullptr;
     keyboardPoint_.reset();
 
-    if (isHinting && flag && hintTargetPointCell) {
-        if (nearestPointCell == hintTargetPointCell)
+    // A hint run moves on only when the bend it shows is made. A drop that bends nothing leaves
+    // the board, and so the step, as they were; any other bend leaves the board the script no
+    // longer fits, and ends the run.
+    if (isHinting && bends && hintTargetPointCell) {
+        if (nearestPointCell == hintTargetPointCell && isLineAMatchLineB(line->pc1, line->pc2, hintPc1_, hintPc2_))
             ++hintStep;
         else
             StopHint();
@@ -147,26 +152,26 @@ void GameControl::SwitchLineTypeOnDoubleTap() {
 
 void GameControl::SwitchLineType() {
     // The won figure keeps its colours and drawing order until the popup comes.
-    if (GameManager::currentGameMode != GameMode::Double || isWinning_) return;
+    if (gameData.currentGameMode != GameMode::Double || isWinning_) return;
     // A segment held from the old set (picked by this very tap, or by another finger) goes
     // back: a drag never carries over into the other set.
     CancelDrag();
     mainLineType(_mainLineType == LineType::init_line_2 ? LineType::init_line_1 : LineType::init_line_2);
     AudioManager::PlaySound(AudioClipType::AC_CHANGE_LINE);
-    if (TutorialControl* t = tutorial(); t && t->haveTutorial && t->tutorialStep == 1) t->tutorialStep = 2;
+    if (TutorialGate* t = tutorial(); t && t->haveTutorial && t->tutorialStep == 1) t->tutorialStep = 2;
 }
 
 void GameControl::RefreshCounters() {
     // The shop, a watched video and a win change the record too; the badge of the hint button
     // (count, coin or advert) follows whatever changed it.
     bool changed = false;
-    if (GameManager::dataSave.coinCount != coinTemp) {
-        coinTemp = GameManager::dataSave.coinCount;
+    if (gameData.dataSave.coinCount != coinTemp) {
+        coinTemp = gameData.dataSave.coinCount;
         tCoinValue->text = std::to_string(coinTemp);
         changed = true;
     }
-    if (GameManager::dataSave.hintCount != hintCountTemp) {
-        hintCountTemp = GameManager::dataSave.hintCount;
+    if (gameData.dataSave.hintCount != hintCountTemp) {
+        hintCountTemp = gameData.dataSave.hintCount;
         tHintCount->text = std::to_string(hintCountTemp);
         changed = true;
     }

@@ -6,8 +6,8 @@
 #include "board/KeyboardMoves.h"
 #include "board/Line.h"
 #include "board/PointCell.h"
-#include "flow/GameCanvas.h"
-#include "flow/GameManager.h"
+#include "data/GameFlow.h"
+#include "looks/GameCanvas.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonReach.h"
@@ -21,7 +21,7 @@ void PressIfReachable(Engine& engine, Button* button) {
 }  // namespace
 
 bool GameControl::TakesKeys() {
-    if (GameManager::gameState() != GameState::Playing || engine().time().timeScale() == 0 || !card) return false;
+    if (GameFlow::State() != GameState::Playing || engine().time().timeScale() == 0 || !card) return false;
     // What lies over the main card from the screens' canvas up (a popup, the consent question,
     // an ad) takes the keys; the tutorial's overlay lies below it and leaves them to the board.
     const Graphic* top = engine().eventSystem().Raycast(engine(), engine().camera().WorldToScreenPoint(card->position()));

@@ -10,9 +10,10 @@
 #include "board/Line.h"
 #include "board/PointCell.h"
 #include "board/ShuffleList.h"
-#include "flow/BackgroundControl.h"
-#include "flow/GameConfig.h"
-#include "flow/GameManager.h"
+#include "board/TutorialGate.h"
+#include "data/GameFlow.h"
+#include "looks/BackgroundControl.h"
+#include "looks/GameConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/LineRenderer.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/Text.h"
 #include "rules/Board.h"
 #include "texts/LanguageManager.h"
-#include "tutorial/TutorialControl.h"
 
 namespace {
 constexpr float kMainLineWidth = 0.2f;
@@ -44,8 +44,8 @@ void GameControl::SettleCard() {
     card->localPosition(cardRest_);
 }
 
-TutorialControl* GameControl::tutorial() {
-    return GameConfig::instance ? GameConfig::instance->tutorialControl : nullptr;
+TutorialGate* GameControl::tutorial() {
+    return GameConfig::instance ? GameConfig::instance->tutorialGate : nullptr;
 }
 
 bool GameControl::BarControlsLive() {
@@ -53,12 +53,12 @@ bool GameControl::BarControlsLive() {
     // in, and a restart then would build a level that does not exist. Not during the win
     // wait either: the figure being lit is the win the popup pays for, so it stands.
     // Nor while a segment is held: the device holding it lets it go, not another one's press.
-    return GameManager::gameState() == GameState::Playing && !TutorialRunning() &&
+    return GameFlow::State() == GameState::Playing && !TutorialRunning() &&
            !(instance && (instance->isWinSequenceRunning() || instance->selectedLine));
 }
 
 bool GameControl::TutorialRunning() {
-    const TutorialControl* t = tutorial();
+    const TutorialGate* t = tutorial();
     return t && t->haveTutorial;
 }
 
@@ -81,7 +81,7 @@ void GameControl::StartNewLevel() {
         // A restart or a hint's rebuild has laid the level out, or the player has left it.
         if (build != buildCount_) return;
         InitNewtLevel();
-        if (GameManager::currentLevel == 1) StartTutorialWhenSeen();
+        if (gameData.currentLevel == 1) StartTutorialWhenSeen();
     });
 
     ApplyModeLook();
@@ -102,10 +102,10 @@ void GameControl::StartTutorialWhenSeen() {
 }
 
 void GameControl::StartTutorialNow() {
-    TutorialControl* t = tutorial();
+    TutorialGate* t = tutorial();
     if (!t) return;
-    if (GameManager::currentGameMode == GameMode::Normal) t->StartTutorial(GameMode::Normal);
-    if (GameManager::currentGameMode == GameMode::Double) t->StartTutorial(GameMode::Double);
+    if (gameData.currentGameMode == GameMode::Normal) t->StartTutorial(GameMode::Normal);
+    if (gameData.currentGameMode == GameMode::Double) t->StartTutorial(GameMode::Double);
 }
 
 Routine GameControl::StartTutorialAfterAd(uint64_t build) {
@@ -114,7 +114,7 @@ Routine GameControl::StartTutorialAfterAd(uint64_t build) {
 }
 
 void GameControl::ApplyModeLook() {
-    const auto i = static_cast<std::size_t>(GameManager::currentGameMode);
+    const auto i = static_cast<std::size_t>(gameData.currentGameMode);
     const BackgroundControl* look = BackgroundControl::instance;
     if (!look || i > 2 || i >= look->top.size() || i >= look->colors.size()) return;
     GameTop->sprite = look->top[i];
@@ -171,14 +171,14 @@ void GameControl::ClearOldLevel() {
     for (Line* line : listLine) engine().Destroy(line->gameObject());
     for (Line* line : listLineGoal) engine().Destroy(line->gameObject());
 
-    const auto& levels = GameManager::LevelDataDict[GameManager::currentGameMode];
-    const auto found = levels.find(GameManager::currentLevel);
+    const auto& levels = gameData.LevelDataDict[gameData.currentGameMode];
+    const auto found = levels.find(gameData.currentLevel);
     if (found != levels.end() && found->second) {
-        GameManager::currenLevelModule = found->second;
+        gameData.currenLevelModule = found->second;
     } else {
-        Log::Error("board: no level " + std::to_string(GameManager::currentLevel) + " in mode " +
-                   std::to_string(static_cast<int>(GameManager::currentGameMode)) + "; the board stays empty");
-        GameManager::currenLevelModule = std::make_shared<LevelModule>();
+        Log::Error("board: no level " + std::to_string(gameData.currentLevel) + " in mode " +
+                   std::to_string(static_cast<int>(gameData.currentGameMode)) + "; the board stays empty");
+        gameData.currenLevelModule = std::make_shared<LevelModule>();
     }
 
     listLine.clear();
@@ -189,7 +189,7 @@ void GameControl::ClearOldLevel() {
     const auto partner = std::find_if(listColorTemp.begin() + 1, listColorTemp.end(),
                                       [](Color c) { return GameConfig::instance->MayMeet(GameConfig::mainColor, c); });
     GameConfig::mainColor2 = partner != listColorTemp.end() ? *partner : listColorTemp[1];
-    if (GameManager::currentGameMode == GameMode::Double && GameManager::currentLevel == 1) {
+    if (gameData.currentGameMode == GameMode::Double && gameData.currentLevel == 1) {
         GameConfig::mainColor = GameConfig::instance->listLineColors[0];
         GameConfig::mainColor2 = GameConfig::instance->listLineColors[1];
     }
@@ -198,11 +198,11 @@ void GameControl::ClearOldLevel() {
 }
 
 void GameControl::ShowLevelLabel() {
-    if (tLevel) tLevel->text = LanguageManager::GetText(LanguageKey::level) + std::to_string(GameManager::currentLevel);
+    if (tLevel) tLevel->text = LanguageManager::GetText(LanguageKey::level) + std::to_string(gameData.currentLevel);
 }
 
 void GameControl::InitGoalLines() {
-    for (const auto& entry : GameManager::currenLevelModule->goal_line) {
+    for (const auto& entry : gameData.currenLevelModule->goal_line) {
         const int a = entry[0], b = entry[1];
         Line* line = CreateLine(listPointCellGoal[a]->transform().position(),
                                 listPointCellGoal[b]->transform().position(), kGoalLineWidth);
@@ -245,7 +245,7 @@ void GameControl::InitNewtLevel() {
             line->InitLine();
         }
     };
-    const LevelModule& level = *GameManager::currenLevelModule;
+    const LevelModule& level = *gameData.currenLevelModule;
     layOut(level.init_line, LineType::init_line_1);
     if (level.init_line_2 && !level.init_line_2->empty()) layOut(*level.init_line_2, LineType::init_line_2);
     mainLineType(LineType::init_line_1);
@@ -307,7 +307,7 @@ void GameControl::mainLineType(LineType value) {
 
 void GameControl::Setting() {
     // As the pause button: only in play, with no tutorial, fade into play or win wait running.
-    if (!GameManager::CanPause()) return;
+    if (!GameFlow::CanPause()) return;
     AudioManager::PlaySound(AudioClipType::AC_BUTTON);
-    GameManager::gameState(GameState::Pause);
+    GameFlow::Change(GameState::Pause);
 }

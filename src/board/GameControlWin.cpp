@@ -4,7 +4,7 @@
 #include "board/GameControl.h"
 #include "board/Line.h"
 #include "board/PointCell.h"
-#include "flow/GameManager.h"
+#include "data/GameFlow.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/LineRenderer.h"
@@ -109,5 +109,5 @@ Routine GameControl::WinSequence() {
     Tween::MoveX(lightEffect, kLightEndX, kLightSweepTime);
     co_await WaitSeconds{kWinDelay};
     AudioManager::PlaySound(AudioClipType::AC_FINISH);
-    GameManager::gameState(GameState::Win);
+    GameFlow::Change(GameState::Win);
 }

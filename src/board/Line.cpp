@@ -6,8 +6,8 @@
 
 #include "board/GameControl.h"
 #include "board/PointCell.h"
-#include "flow/GameConfig.h"
-#include "flow/GameManager.h"
+#include "data/GameFlow.h"
+#include "looks/GameConfig.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/LineRenderer.h"
@@ -81,7 +81,7 @@ void Line::InitLine() {
 }
 
 void Line::Update() {
-    if (GameManager::gameState() != GameState::Playing) return;
+    if (GameFlow::State() != GameState::Playing) return;
     pointList.clear();
     pointList2D.clear();
     shadowPointList.clear();

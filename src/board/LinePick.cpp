@@ -25,10 +25,8 @@ struct Candidate {
     float length = 0;
 };
 
-// a is a better pick than b.
+// a is a better pick than b, both lines being as near the press.
 bool Better(const Candidate& a, const Candidate& b) {
-    if (a.line < b.line - kSame) return true;
-    if (a.line > b.line + kSame) return false;
     if (a.middle < b.middle - kSame) return true;
     if (a.middle > b.middle + kSame) return false;
     if (a.length < b.length - kSame) return true;
@@ -49,14 +47,13 @@ int PickSegment(const std::vector<TouchArea>& areas, Vector2 press) {
     }
     if (held.empty()) return -1;
     // The nearest line first, so that the tolerance is measured from the best distance and
-    // not chained from candidate to candidate.
+    // not chained from candidate to candidate; the other rules decide among the lines as near.
     const float nearest = std::min_element(held.begin(), held.end(), [](const Candidate& a, const Candidate& b) {
                               return a.line < b.line;
                           })->line;
     Candidate best;
-    for (Candidate c : held) {
+    for (const Candidate& c : held) {
         if (c.line > nearest + kSame) continue;
-        c.line = nearest;
         if (best.index < 0 || Better(c, best)) best = c;
     }
     return best.index;

@@ -1,16 +1,16 @@
 // The segment's touch handlers: the pick-up, the drop (a bend, or the elastic spring back, as
 // the rules answer) and the end of the spring back.
+#include "audio/AudioManager.h"
 #include "board/GameControl.h"
 #include "board/Line.h"
 #include "board/PointCell.h"
-#include "audio/AudioManager.h"
-#include "flow/GameConfig.h"
-#include "flow/GameManager.h"
+#include "board/TutorialGate.h"
+#include "data/GameFlow.h"
+#include "looks/GameConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
-#include "tutorial/TutorialControl.h"
 
 namespace {
 constexpr float kNewLineWidth = 0.2f;
@@ -54,11 +54,11 @@ std::vector<LinePick::TouchArea> Line::AreasAlong(const std::vector<Vector2>& po
 
 void Line::PickUp() {
     GameControl* board = GameControl::instance;
-    if (GameManager::gameState() != GameState::Playing || _lineType != board->mainLineType()) return;
+    if (GameFlow::State() != GameState::Playing || _lineType != board->mainLineType()) return;
     // The won figure stays as the win sequence lit it until the popup comes, and level 1
     // stays as its tutorial needs it until the tutorial starts.
     if (board->isWinSequenceRunning() || board->isTutorialPending()) return;
-    const TutorialControl* tutorial = GameConfig::instance->tutorialControl;
+    const TutorialGate* tutorial = GameConfig::instance->tutorialGate;
     if (tutorial && tutorial->haveTutorial &&
         !board->isLineAMatchLineB(pc1, pc2, tutorial->pc1, tutorial->pc2))
         return;

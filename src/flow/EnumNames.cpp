@@ -1,18 +1,5 @@
 // Text forms of the flow's enumerations, for logs and state dumps.
-#include "flow/GameState.h"
 #include "flow/PopupName.h"
-
-const char* GameStateName(GameState state) {
-    switch (state) {
-        case GameState::Menu: return "Menu";
-        case GameState::SelectLevel: return "SelectLevel";
-        case GameState::Playing: return "Playing";
-        case GameState::Win: return "Win";
-        case GameState::Pause: return "Pause";
-        case GameState::Shopping: return "Shopping";
-    }
-    return "Unknown";
-}
 
 const char* PopupNameName(PopupName name) {
     switch (name) {

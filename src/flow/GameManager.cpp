@@ -15,16 +15,17 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/json/RecordJson.h"
 #include "texts/LanguageManager.h"
 #include "texts/LanguageMatch.h"
 
 GameManager* GameManager::instance = nullptr;
-DataSaveModule GameManager::dataSave;
-int32_t GameManager::currentLevel = 1;
-GameMode GameManager::currentGameMode = GameMode::Normal;
-std::shared_ptr<LevelModule> GameManager::currenLevelModule;
-LevelTable GameManager::LevelDataDict;
-Language GameManager::currentLanguage = Language::English;
+DataSaveModule& GameManager::dataSave = gameData.dataSave;
+int32_t& GameManager::currentLevel = gameData.currentLevel;
+GameMode& GameManager::currentGameMode = gameData.currentGameMode;
+std::shared_ptr<LevelModule>& GameManager::currenLevelModule = gameData.currenLevelModule;
+LevelTable& GameManager::LevelDataDict = gameData.LevelDataDict;
+Language& GameManager::currentLanguage = gameData.currentLanguage;
 std::chrono::system_clock::time_point GameManager::CheckTime;
 const char* const GameManager::DamagedDataKey = "Data.damaged";
 
@@ -65,10 +66,12 @@ void Clamp(DataSaveModule& record, std::vector<std::string>& problems) {
 
 void GameManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (gameData.flow == this) gameData.flow = nullptr;
 }
 
 void GameManager::Awake() {
     instance = this;
+    gameData.flow = this;
     mended_ = LoadDataSave();
 }
 
@@ -101,13 +104,7 @@ bool GameManager::LoadDataSave() {
     return !problems.empty();
 }
 
-void GameManager::SaveData() {
-    SettingsStore& prefs = Engine::Current().prefs();
-    prefs.SetString("Data", ToJson(dataSave));
-    prefs.Save();
-    // Another copy of the game may have saved meanwhile: the counters show both copies' gains.
-    FromJson(prefs.GetString("Data", ""), dataSave);
-}
+void GameManager::SaveData() { SaveGameData(); }
 
 void GameManager::FirstRun() {
     SettingsStore& prefs = Engine::Current().prefs();

@@ -1,5 +1,6 @@
-// The game manager: the game-wide data (saved record, level table, chosen mode and level),
-// the saving of progress, and the game state, whose setter changes screen, music and background.
+// The game manager: names the game-wide data (saved record, level table, chosen mode and level,
+// kept in gameData), saves progress, and holds the game state, whose setter changes screen,
+// music and background.
 #pragma once
 
 #include <chrono>
@@ -7,24 +8,23 @@
 #include <memory>
 #include <string>
 
-#include "flow/GameState.h"
-#include "levels/DataSaveModule.h"
-#include "levels/GameMode.h"
-#include "levels/LevelTable.h"
-#include "texts/Language.h"
+#include "data/GameData.h"
+#include "data/GameFlow.h"
+#include "data/GameState.h"
 #include "platform/core/Component.h"
 
 class Image;
 
-class GameManager : public Component {
+class GameManager : public Component, public GameFlow {
 public:
     static GameManager* instance;
-    static Language currentLanguage;
-    static DataSaveModule dataSave;
-    static int32_t currentLevel;
-    static GameMode currentGameMode;
-    static std::shared_ptr<LevelModule> currenLevelModule;
-    static LevelTable LevelDataDict;
+    // The members of gameData, by the names the game gives them.
+    static Language& currentLanguage;
+    static DataSaveModule& dataSave;
+    static int32_t& currentLevel;
+    static GameMode& currentGameMode;
+    static std::shared_ptr<LevelModule>& currenLevelModule;
+    static LevelTable& LevelDataDict;
 
     // The game state; writing it runs the change of screen, music and background.
     static GameState gameState();
@@ -70,6 +70,9 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    GameState CurrentState() const override { return _gameState; }
+    void ChangeState(GameState value) override { gameState(value); }
+    bool PauseAllowed() const override { return CanPause(); }
 
 private:
     void FadeIntoPlay();

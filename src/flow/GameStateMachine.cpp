@@ -5,15 +5,15 @@
 
 #include "audio/AudioManager.h"
 #include "board/GameControl.h"
-#include "flow/BackgroundControl.h"
-#include "flow/GameCanvas.h"
-#include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/PopupManager.h"
+#include "looks/BackgroundControl.h"
+#include "looks/GameCanvas.h"
+#include "looks/GameConfig.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "tutorial/TutorialControl.h"
 
 namespace {

@@ -30,42 +30,46 @@ void Bar(Image* bar, Vector2 from, Vector2 to, float width) {
 void KeyboardFocus::Update() {
     Input& input = engine().input();
     if (input.GetMouseButtonDown() || !input.touches().empty()) shown_ = false;
-    const bool tab = input.GetKeyDown(Key::Tab), back = input.GetKeyDown(Key::BackTab);
-    const bool up = input.GetKeyDown(Key::Up), down = input.GetKeyDown(Key::Down);
-    const bool left = input.GetKeyDown(Key::Left), right = input.GetKeyDown(Key::Right);
-    const bool press = input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space);
-    const bool any = tab || back || up || down || left || right || press;
-    if (any) shown_ = true;
+    const FocusKeys keys{input.GetKeyDown(Key::Tab),  input.GetKeyDown(Key::BackTab), input.GetKeyDown(Key::Up),
+                         input.GetKeyDown(Key::Down), input.GetKeyDown(Key::Left),    input.GetKeyDown(Key::Right),
+                         input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space)};
+    if (keys.any()) shown_ = true;
     // On the board in play the keys are the board's own.
     const bool board = shown_ && GameControl::instance && GameControl::instance->TakesKeys();
-    if (board) {
+    if (board)
         focused_ = nullptr;
-    } else if (any) {
-        Button* current = focused_.get();
-        autoFocus_ = 0;
-        if (!current || !CanReach(engine(), *current)) {
-            // The first key shows where the focus is, on the screen's first control.
-            const auto reachable = ReachableButtons(engine());
-            focused_ = reachable.empty() ? Ref<Button>() : RefTo(reachable.front());
-        } else if (press) {
-            // A press meant for the button that started a video, repeated, must not close the
-            // video before it has earned its reward.
-            if (!(AdManager::Instance && AdManager::Instance->IsRewardPending())) current->onClick.Invoke();
-        } else if (tab || back) {
-            Step(tab ? 1 : -1);
-        } else {
-            Move({right ? 1.0f : left ? -1.0f : 0.0f, up ? 1.0f : down ? -1.0f : 0.0f});
-        }
-    }
-    // A screen that slid away takes its control with it: the ring goes to the next screen's
-    // first control, and keeps to the first while that screen slides in.
-    if (shown_ && !board && (autoFocus_ > 0 || !focused_ || !CanReach(engine(), *focused_.get()))) {
-        const auto reachable = ReachableButtons(engine());
-        Button* first = reachable.empty() ? nullptr : reachable.front();
-        autoFocus_ = first != focused_.get() || autoFocus_ == 0 ? kSettleFrames : autoFocus_ - 1;
-        focused_ = RefTo(first);
-    }
+    else if (keys.any())
+        Answer(keys);
+    if (shown_ && !board) FollowScreens();
     PlaceRing();
+}
+
+void KeyboardFocus::Answer(const FocusKeys& keys) {
+    Button* current = focused_.get();
+    autoFocus_ = 0;
+    if (!current || !CanReach(engine(), *current)) {
+        // The first key shows where the focus is, on the screen's first control.
+        const auto reachable = ReachableButtons(engine());
+        focused_ = reachable.empty() ? Ref<Button>() : RefTo(reachable.front());
+    } else if (keys.press) {
+        // A press meant for the button that started a video, repeated, must not close the
+        // video before it has earned its reward.
+        if (!(AdManager::Instance && AdManager::Instance->IsRewardPending())) current->onClick.Invoke();
+    } else if (keys.tab || keys.back) {
+        Step(keys.tab ? 1 : -1);
+    } else {
+        Move({keys.right ? 1.0f : keys.left ? -1.0f : 0.0f, keys.up ? 1.0f : keys.down ? -1.0f : 0.0f});
+    }
+}
+
+// A screen that slid away takes its control with it: the ring goes to the next screen's first
+// control, and keeps to the first while that screen slides in.
+void KeyboardFocus::FollowScreens() {
+    if (autoFocus_ == 0 && focused_ && CanReach(engine(), *focused_.get())) return;
+    const auto reachable = ReachableButtons(engine());
+    Button* first = reachable.empty() ? nullptr : reachable.front();
+    autoFocus_ = first != focused_.get() || autoFocus_ == 0 ? kSettleFrames : autoFocus_ - 1;
+    focused_ = RefTo(first);
 }
 
 void KeyboardFocus::Step(int step) {

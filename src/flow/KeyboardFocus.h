@@ -28,6 +28,13 @@ protected:
     void Update() override;
 
 private:
+    // The keys that show, move or press the focus, this frame.
+    struct FocusKeys {
+        bool tab, back, up, down, left, right, press;
+        bool any() const { return tab || back || up || down || left || right || press; }
+    };
+    void Answer(const FocusKeys& keys);
+    void FollowScreens();
     void Move(Vector2 direction);
     void Step(int step);
     void PlaceRing();

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "audio/AudioManager.h"
-#include "flow/GameConfig.h"
 #include "flow/GameManager.h"
+#include "looks/GameConfig.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -4,9 +4,9 @@
 
 #include "audio/AudioManager.h"
 #include "flow/CustomToggle.h"
-#include "flow/GameCanvas.h"
-#include "flow/GameConfig.h"
 #include "flow/GameManager.h"
+#include "looks/GameCanvas.h"
+#include "looks/GameConfig.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"

@@ -1,6 +1,6 @@
 #include "flow/PopupManager.h"
 
-#include "flow/GameCanvas.h"
+#include "looks/GameCanvas.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"

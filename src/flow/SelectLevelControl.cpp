@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "audio/AudioManager.h"
-#include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/LevelButton.h"
+#include "looks/GameConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/tween/Tween.h"
 

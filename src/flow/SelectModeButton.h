@@ -2,7 +2,7 @@
 // from 0 to the mode's frontier over its level count, with a bar that fills alongside.
 #pragma once
 
-#include "levels/GameMode.h"
+#include "data/GameMode.h"
 #include "platform/core/Component.h"
 #include "platform/tween/Tween.h"
 

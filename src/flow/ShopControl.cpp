@@ -2,8 +2,8 @@
 
 #include "ads/AdManager.h"
 #include "audio/AudioManager.h"
-#include "flow/GameCanvas.h"
 #include "flow/GameManager.h"
+#include "looks/GameCanvas.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

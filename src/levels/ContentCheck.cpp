@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <map>
 
-#include "flow/GameManager.h"
+#include "data/GameData.h"
 #include "levels/ContentError.h"
+#include "levels/HintReplay.h"
 #include "levels/LoadDataControl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -85,6 +86,9 @@ void CheckLevel(GameMode mode, const LevelModule& level, const std::string& file
     // Only Double mode has a second line type.
     if (mode == GameMode::Normal && (level.init_line_2 || level.tips_2))
         throw ContentError(file, std::string(level.init_line_2 ? "init_line_2" : "tips_2") + " belongs to Double mode, not Normal");
+    // The hints must lead where the arrows point: on the board as it is at each step, legally,
+    // to a win.
+    if (const auto fault = HintReplay::FirstFault(level)) throw ContentError(file, *fault);
 }
 
 void CheckLevels(const fs::path& root, GameMode mode) {
@@ -101,7 +105,7 @@ void CheckLevels(const fs::path& root, GameMode mode) {
         ++expected;
     }
     // The folder may change while the game starts: a file listed now may not have been read.
-    const auto& loaded = GameManager::LevelDataDict[mode];
+    const auto& loaded = gameData.LevelDataDict[mode];
     for (const auto& [number, file] : files) {
         const auto level = loaded.find(number);
         if (level == loaded.end()) throw ContentError(file, "was not there when the levels were read: the folder changed meanwhile");

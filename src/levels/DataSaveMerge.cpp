@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "levels/DataSaveModule.h"
+#include "data/DataSaveModule.h"
+#include "platform/json/RecordJson.h"
 
 namespace {
 

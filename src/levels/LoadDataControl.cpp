@@ -6,7 +6,7 @@
 #include <limits>
 #include <map>
 
-#include "flow/GameManager.h"
+#include "data/GameData.h"
 #include "levels/ContentError.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -96,7 +96,7 @@ std::string LoadDataControl::LevelPath(GameMode mode, int level) {
 }
 
 void LoadDataControl::LoadAllLevel(GameMode mode) {
-    auto& table = GameManager::LevelDataDict;
+    auto& table = gameData.LevelDataDict;
     // A reload of the main scene creates the board again; the levels are already here.
     if (table.count(mode)) return;
     auto& levels = table[mode];
@@ -124,10 +124,10 @@ void LoadDataControl::LoadAllLevel(GameMode mode) {
 void LoadDataControl::InitLevelData(GameMode mode, int level, const std::string& json, const std::string& file) {
     std::string name = file.empty() ? LevelPath(mode, level) : file;
     auto record = std::make_shared<LevelModule>();
-    auto& levels = GameManager::LevelDataDict[mode];
+    auto& levels = gameData.LevelDataDict[mode];
     if (!levels.emplace(level, record).second)
         throw ContentError(name, "level " + std::to_string(level) + " is in the table already");
-    GameManager::currenLevelModule = record;
+    gameData.currenLevelModule = record;
 
     JsonNode root = Parse(json, name);
     Convert(Required(root, "goal_line", name), "goal_line", record->goal_line, name);
@@ -148,7 +148,7 @@ void LoadDataControl::LoadLevelData(GameMode gameMode, int level) {
     auto text = Engine::Current().resources().LoadText(path);
     if (!text) throw ContentError(path, "no such level file");
     auto record = std::make_shared<LevelModule>();
-    GameManager::currenLevelModule = record;
+    gameData.currenLevelModule = record;
 
     JsonNode root = Parse(*text, path);
     Convert(Required(root, "goal_line", path), "goal_line", record->goal_line, path);

@@ -1,12 +1,12 @@
-// Loads the packaged content: the level files of each mode into GameManager::LevelDataDict
+// Loads the packaged content: the level files of each mode into gameData.LevelDataDict
 // and the text tables into LanguageManager::languageDict. Every fault of the content stops
 // the load with a ContentError naming the file.
 #pragma once
 
 #include <string>
 
-#include "levels/GameMode.h"
-#include "levels/LevelModule.h"
+#include "data/GameMode.h"
+#include "data/LevelModule.h"
 #include "texts/LanguageDataModule.h"
 
 class LoadDataControl {

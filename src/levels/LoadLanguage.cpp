@@ -5,6 +5,7 @@
 #include "levels/ContentError.h"
 #include "levels/LoadDataControl.h"
 #include "platform/core/Engine.h"
+#include "platform/json/RecordJson.h"
 #include "texts/LanguageManager.h"
 
 namespace {

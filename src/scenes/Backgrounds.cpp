@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flow/BackgroundControl.h"
+#include "looks/BackgroundControl.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

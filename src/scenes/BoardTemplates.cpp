@@ -10,7 +10,6 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scenes/GamePlayScreen.h"
 #include "scenes/SceneKit.h"
 
 namespace {

@@ -12,9 +12,5 @@ struct GamePlayScreen {
     GameControl* control = nullptr;  // on an object of its own that is never hidden
 };
 
-// Template names of the dot and the segment.
-inline constexpr const char* kPointCellTemplate = "PointCell";
-inline constexpr const char* kLineTemplate = "Line";
-
 // Registers the dot and segment templates and builds the screen, hidden.
 GamePlayScreen BuildGamePlayScreen(Engine& engine);

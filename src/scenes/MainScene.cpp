@@ -5,14 +5,14 @@
 #include "audio/AudioManager.h"
 #include "audio/SoundBank.h"
 #include "audio/SoundBankLoader.h"
-#include "flow/GameCanvas.h"
-#include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/KeyboardShortcuts.h"
 #include "flow/PausePopup.h"
+#include "flow/PopupManager.h"
 #include "flow/SelectLevelControl.h"
 #include "flow/ShopControl.h"
-#include "flow/PopupManager.h"
+#include "looks/GameCanvas.h"
+#include "looks/GameConfig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
@@ -30,6 +30,7 @@
 #include "scenes/Screens.h"
 #include "scenes/TutorialOverlay.h"
 #include "texts/LanguageManager.h"
+#include "tutorial/TutorialControl.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ void BuildMainScene(Engine& engine) {
     gameCanvas->canvasGroup = screenCanvas->gameObject()->AddComponent<CanvasGroup>();
     const GamePlayScreen gamePlay = BuildGamePlayScreen(engine);
     config->tutorialControl = BuildTutorialOverlay(engine);
+    config->tutorialGate = config->tutorialControl;
 
     GameObject* menu = BuildMenuScreen(engine, canvas);
     GameObject* selectLevel = BuildSelectLevelScreen(engine, canvas);

@@ -2,10 +2,10 @@
 // arrows either side with page dots below, and back at the top left.
 #include <string>
 
-#include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/LevelButton.h"
 #include "flow/SelectLevelControl.h"
+#include "looks/GameConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

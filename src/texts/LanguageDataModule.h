@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/json/RecordJson.h"
+#include "platform/json/JsonField.h"
 
 struct LanguageDataModule {
     std::vector<std::string> key;

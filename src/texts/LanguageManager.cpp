@@ -1,7 +1,7 @@
 // The text service.
 #include "texts/LanguageManager.h"
 
-#include "flow/GameManager.h"
+#include "data/GameData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "texts/PluralRules.h"
@@ -32,7 +32,7 @@ void LanguageManager::OnDestroy() {
 void LanguageManager::Awake() { instance = this; }
 
 void LanguageManager::PickLanguage() {
-    Language saved = GameManager::dataSave.language;
+    Language saved = gameData.dataSave.language;
     auto it = languageDict.find(saved);
     if (it == languageDict.end()) {
         it = languageDict.find(Language::English);
@@ -51,8 +51,8 @@ void LanguageManager::SetLanguage(Language language) {
         Log::Warning("no text table for " + LanguageName(language) + "; the language stays " + LanguageName(current_));
         return;
     }
-    GameManager::dataSave.language = language;
-    GameManager::SaveData();
+    gameData.dataSave.language = language;
+    SaveGameData();
     PickLanguage();
 }
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
+#include "data/Language.h"
 #include "platform/core/Component.h"
-#include "texts/Language.h"
 #include "texts/LanguageDataModule.h"
 #include "texts/LanguageKey.h"
 

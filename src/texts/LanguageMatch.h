@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "texts/Language.h"
+#include "data/Language.h"
 
 // The first tag the game has a language for: by its language subtag, any Portuguese as
 // Brazilian, Chinese unless written in traditional characters (Hant, or Taiwan, Hong Kong and

@@ -1,7 +1,7 @@
 // The text key of each mode's name.
 #pragma once
 
-#include "levels/GameMode.h"
+#include "data/GameMode.h"
 #include "texts/LanguageKey.h"
 
 inline constexpr LanguageKey ModeNameKey(GameMode mode) {

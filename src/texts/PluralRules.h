@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "texts/Language.h"
+#include "data/Language.h"
 
 enum class PluralCategory { zero, one, two, few, many, other };
 

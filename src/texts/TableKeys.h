@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "texts/Language.h"
+#include "data/Language.h"
 #include "texts/LanguageDataModule.h"
 #include "texts/LanguageKey.h"
 #include "texts/PluralRules.h"

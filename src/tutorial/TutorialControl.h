@@ -4,24 +4,21 @@
 
 #include <cstdint>
 
-#include "levels/GameMode.h"
+#include "board/TutorialGate.h"
+#include "data/GameMode.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "texts/LanguageKey.h"
 
 class Image;
-class PointCell;
 class Text;
 
-class TutorialControl : public Component {
+// The step's segment and target, its number and whether a script runs are the board's view of
+// it (TutorialGate).
+class TutorialControl : public Component, public TutorialGate {
 public:
-    PointCell* pcTarget = nullptr;  // the dot the current step's segment must be dropped on
-    PointCell* pc1 = nullptr;       // the ends of that segment
-    PointCell* pc2 = nullptr;
     Text* notice = nullptr;
-    int32_t tutorialStep = 0;  // the board adds one for each accepted move
     GameObject* mask = nullptr;  // the spotlight: moved, and in Double mode scaled, per step
-    bool haveTutorial = false;  // a script runs; the board and its buttons read it
     Transform* tutorialHand = nullptr;
     Image* keyHint = nullptr;      // scene: the step's keys on a small card beside the hand
     Text* keyHintText = nullptr;   // scene
@@ -37,7 +34,7 @@ public:
 
     // Called by the board once level 1 of Normal or Double is built. Clears the last run's
     // dots, so nothing can be picked during Normal's introduction, on a replay too.
-    void StartTutorial(GameMode mode);
+    void StartTutorial(GameMode mode) override;
     // Called by name 2 s after Normal step 0 is set up.
     void IncreaseTutorialStep() { ++tutorialStep; }
     // Writes the step's notice and keys anew, in the language now current.

@@ -1,6 +1,8 @@
 // The "ads" and "toasts" parts of the state dump follow what the player sees.
 #include "AdsGameFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "ads/AdsState.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Scripted presses and drags on the real main scene, in process: which controls count as
 // visible, where they are pressed, and the drag command's bend.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/BoardProbe.h"
 #include "app/ControlFinder.h"
@@ -8,7 +9,7 @@
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "board/BoardFixture.h"
-#include "flow/GameCanvas.h"
+#include "looks/GameCanvas.h"
 #include "platform/ui/Image.h"
 
 namespace {

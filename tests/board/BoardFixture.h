@@ -13,7 +13,7 @@
 #include "board/GameControl.h"
 #include "board/Line.h"
 #include "board/PointCell.h"
-#include "flow/GameConfig.h"
+#include "looks/GameConfig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/PointerInjection.h"
 #include "platform/render/SpriteRenderer.h"
@@ -46,6 +46,10 @@ inline const std::vector<std::pair<std::string, std::string>> kBoardTestLevels =
      R"({"goal_line":[[2,22],[6,10],[8,14],[10,14]],"init_line":[[22,2],[8,12],[6,12]],"tips":[[6,12,10],[8,12,14]]})"},
     // 12-14 bent onto 20 lays 12-20 along 16-8: a partial overlap on a diagonal, allowed.
     {"NormalMode/Level_10.json", R"({"goal_line":[[0,1]],"init_line":[[16,8],[12,14]],"tips":[[12,14,20]]})"},
+    // Two hint steps; 10-12 dropped on dot 6 (the first step's target) is refused, its leg
+    // 10-6 crossing 5-11, while 5-11 bends onto 6 freely.
+    {"NormalMode/Level_11.json",
+     R"({"goal_line":[[0,1]],"init_line":[[0,2],[10,12],[5,11]],"tips":[[0,2,6],[10,12,16]]})"},
     // A Copy level with a second set: every mode builds init_line_2 when present.
     {"CopyMode/Level_01.json", R"({"goal_line":[[6,12],[12,8]],"init_line":[[6,8]],"tips":[[6,8,12]],"init_line_2":[[16,18]]})"},
     {"DoubleMode/Level_01.json",

@@ -41,7 +41,7 @@ TEST_F(DoubleModeTest, TheInactiveSetIsThinnerAsWellAsLowered) {
 }
 
 TEST_F(DoubleModeTest, ADoubleTapSwitchesTheSetsTheirDotsAndTheUndoList) {
-    Frames(120);
+    ASSERT_TRUE(WaitUntil([&] { return !SoundPlaying(); }, 240)) << "the build's sounds go on";
     const Vector2 w{0, -8.8f};
     Press(w);
     Lift(w);

@@ -1,6 +1,8 @@
 // Hints through the board: the button's three ways to a hint and its badges, the hint run that
 // follows the player's moves through tips and then tips_2, its rebuild of a changed board, and
 // the arrow's growth.
+#include <functional>
+
 #include "board/BoardFixture.h"
 #include "board/HintLine.h"
 #include "platform/render/LineRenderer.h"
@@ -22,6 +24,12 @@ protected:
     bool ArrowShown() { return board().hintLine->arrow->enabled(); }
     int Target() { return board().hintTargetPointCell ? board().hintTargetPointCell->id : -1; }
     std::string StoredRecord() { return engine.prefs().GetString("Data", ""); }
+
+public:
+    using BoardFixture::Bend;
+    using BoardFixture::Middle;
+    using BoardFixture::PressKeys;
+    void TapAt(Vector2 w) { PointerInjection::Tap(engine, w, kFrame); }
 };
 
 TEST_F(HintTest, WithoutHintsCoinsBuyOneThatTheNextPressUses) {
@@ -55,6 +63,29 @@ TEST_F(HintTest, WithFewCoinsTheAdvertBadgeShowsAndAPressWithoutAnAdvertDoesNoth
     EXPECT_EQ(GameManager::dataSave.coinCount, 49);
     EXPECT_FALSE(board().isHinting);
     EXPECT_TRUE(board().ADobj->activeSelf());
+}
+
+// At the price and around it: the badge shows what a press does, and the press does it.
+TEST_F(HintTest, ExactlyThePriceBuysAHint) {
+    struct Case { int hints, coins; const char* badge; int hintsAfter, coinsAfter; bool runs; };
+    const Case cases[] = {
+        {0, 49, "ADobj", 0, 49, false},
+        {0, 50, "Coinobj", 1, 0, false},
+        {0, 51, "Coinobj", 1, 1, false},
+        {1, 50, "CountObj", 0, 50, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hints) + " hints, " + std::to_string(c.coins) + " coins");
+        SetCounts(c.hints, c.coins);
+        EXPECT_EQ(board().ADobj->activeSelf(), std::string(c.badge) == "ADobj");
+        EXPECT_EQ(board().Coinobj->activeSelf(), std::string(c.badge) == "Coinobj");
+        EXPECT_EQ(board().CountObj->activeSelf(), std::string(c.badge) == "CountObj");
+        board().Hint();
+        EXPECT_EQ(GameManager::dataSave.hintCount, c.hintsAfter);
+        EXPECT_EQ(GameManager::dataSave.coinCount, c.coinsAfter);
+        EXPECT_EQ(board().isHinting, c.runs);
+        Frames(2);
+    }
 }
 
 TEST_F(HintTest, TheBadgeFollowsTheSavedRecordInTheNextFrame) {
@@ -155,6 +186,44 @@ TEST_F(HintTest, AWrongMoveEndsTheRunAndTheHintIsSpent) {
     EXPECT_EQ(GameManager::dataSave.hintCount, hints - 1);
     Bend(0, 2, 6);  // the old step no longer counts
     EXPECT_EQ(board().hintStep, 0);
+}
+
+// The run stays on its step until that step's bend is made. A drop that bends nothing leaves
+// it there; any other bend that is made ends it, as the board then no longer fits the script.
+TEST_F(HintTest, TheRunMovesOnOnlyWhenTheStepsOwnBendIsMade) {
+    enum class Run { Stays, MovesOn, Ends };
+    struct Case {
+        const char* what;
+        std::function<void(HintTest&)> act;
+        Run run;
+    };
+    const Case cases[] = {
+        {"the step's bend", [](HintTest& t) { t.Bend(0, 2, 6); }, Run::MovesOn},
+        {"the step's bend by the keys", [](HintTest& t) { t.PressKeys({Key::Tab, Key::Down, Key::Return}); },
+         Run::MovesOn},
+        {"another segment onto the target, refused for a crossing", [](HintTest& t) { t.Bend(10, 12, 6); }, Run::Stays},
+        {"the step's segment onto its own end", [](HintTest& t) { t.Bend(0, 2, 0); }, Run::Stays},
+        {"a tap on the step's segment", [](HintTest& t) { t.TapAt(t.Middle(0, 2)); }, Run::Stays},
+        {"another segment bent onto the target", [](HintTest& t) { t.Bend(5, 11, 6); }, Run::Ends},
+        {"the step's segment bent onto another dot", [](HintTest& t) { t.Bend(0, 2, 7); }, Run::Ends},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameManager::currentLevel = 11;
+        board().RestartLevel();
+        Frames(100);
+        SetCounts(1, 0);
+        board().Hint();
+        Frames(40);
+        ASSERT_EQ(Target(), 6);
+        c.act(*this);
+        Frames(40);
+        EXPECT_EQ(board().isHinting, c.run != Run::Ends);
+        EXPECT_EQ(board().hintLine->line->enabled(), c.run != Run::Ends) << "the arrow";
+        if (c.run == Run::Ends) continue;
+        EXPECT_EQ(board().hintStep, c.run == Run::MovesOn ? 1 : 0);
+        EXPECT_EQ(Target(), c.run == Run::MovesOn ? 16 : 6);
+    }
 }
 
 TEST_F(HintTest, APressDuringARunReplacesIt) {

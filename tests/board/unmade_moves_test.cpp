@@ -155,6 +155,20 @@ TEST_F(UnmadeMoves, APressOnAControlIsNoTapOfTheBoardsDoubleTap) {
              tap(offUndo);
          },
          true},
+        // The pause control refuses a press while play fades back in; the press is still its own.
+        {"the pause control, then the board, as play fades back in",
+         [&] {
+             Press("PauseButton");
+             Seconds(0.8f);
+             Press("Continue");
+             Frames(5);
+             ASSERT_EQ(GameManager::gameState(), GameState::Playing);
+             const Vector3 pause = Control("PauseButton")->transform().position();
+             tap({pause.x, pause.y - 0.45f});
+             ASSERT_EQ(GameManager::gameState(), GameState::Playing) << "the pause control took the press";
+             tap({pause.x, pause.y - 0.8f});
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,49 +205,85 @@ TEST_F(UnmadeMoves, APressOnASegmentSpringingBackGoesToNoSegmentUnderIt) {
 
 // A segment one device holds stays held, whatever another does, and its own device drops it.
 TEST_F(UnmadeMoves, AnotherDevicesInputNeitherEndsNorDropsNorBendsAHeldSegment) {
+    // The mouse is device 0, a touch screen's fingers come after it.
+    enum class Holder { Finger, Keys, Mouse, ScreenFinger };
     struct Case {
         const char* what;
         GameMode mode;
-        bool keys;  // the keys hold it (else a finger)
+        Holder holder;
         std::function<void()> act;
     };
     const Vector2 aside{0, -8.8f};
     const Case cases[] = {
-        {"Tab", GameMode::Normal, false, [&] { PressKey(Key::Tab); }},
-        {"Shift+Tab", GameMode::Normal, false, [&] { PressKey(Key::BackTab); }},
-        {"Escape", GameMode::Normal, false, [&] { PressKey(Key::Escape); }},
-        {"Back", GameMode::Normal, false, [&] { PressKey(Key::Back); }},
-        {"Enter", GameMode::Normal, false, [&] { PressKey(Key::Return); }},
-        {"the arrows", GameMode::Normal, false, [&] { PressKeys({Key::Down, Key::Left}); }},
-        {"S", GameMode::Double, false, [&] { PressKey(Key::S); }},
-        {"a second finger's double tap", GameMode::Double, false,
+        {"Tab", GameMode::Normal, Holder::Finger, [&] { PressKey(Key::Tab); }},
+        {"Shift+Tab", GameMode::Normal, Holder::Finger, [&] { PressKey(Key::BackTab); }},
+        {"Escape", GameMode::Normal, Holder::Finger, [&] { PressKey(Key::Escape); }},
+        {"Back", GameMode::Normal, Holder::Finger, [&] { PressKey(Key::Back); }},
+        {"Enter", GameMode::Normal, Holder::Finger, [&] { PressKey(Key::Return); }},
+        {"the arrows", GameMode::Normal, Holder::Finger, [&] { PressKeys({Key::Down, Key::Left}); }},
+        {"S", GameMode::Double, Holder::Finger, [&] { PressKey(Key::S); }},
+        {"a second finger's double tap", GameMode::Double, Holder::Finger,
          [&] { SecondFingerDoubleTap(aside); }},
-        {"a finger's tap aside", GameMode::Normal, true, [&] { PointerInjection::Tap(engine, aside, kFrame); }},
-        {"a click aside", GameMode::Normal, true,
+        {"a finger's tap aside", GameMode::Normal, Holder::Keys, [&] { PointerInjection::Tap(engine, aside, kFrame); }},
+        {"a click aside", GameMode::Normal, Holder::Keys,
          [&] {
              Pointer(PointerEvent::Kind::Down, aside, true);
              Pointer(PointerEvent::Kind::Up, aside, true);
          }},
-        {"a finger's press on another segment", GameMode::Normal, true,
+        {"a finger's press on another segment", GameMode::Normal, Holder::Keys,
          [&] { PointerInjection::Tap(engine, Middle(11, 17), kFrame); }},
-        {"a double tap", GameMode::Double, true, [&] { DoubleTap(aside); }},
-        {"the undo control", GameMode::Normal, true, [&] { TapControl("Undo"); }},
-        {"the restart control", GameMode::Normal, true, [&] { TapControl("RestartLevel"); }},
-        {"the hint control", GameMode::Normal, true, [&] { TapControl("Hint"); }},
-        {"the settings control", GameMode::Normal, true, [&] { TapControl("Setting"); }},
-        {"the pause control", GameMode::Normal, true, [&] { TapControl("PauseButton"); }},
-        {"the coin counter", GameMode::Normal, true, [&] { TapControl("OpenShop"); }},
+        {"a double tap", GameMode::Double, Holder::Keys, [&] { DoubleTap(aside); }},
+        {"the undo control", GameMode::Normal, Holder::Keys, [&] { TapControl("Undo"); }},
+        {"the restart control", GameMode::Normal, Holder::Keys, [&] { TapControl("RestartLevel"); }},
+        {"the hint control", GameMode::Normal, Holder::Keys, [&] { TapControl("Hint"); }},
+        {"the settings control", GameMode::Normal, Holder::Keys, [&] { TapControl("Setting"); }},
+        {"the pause control", GameMode::Normal, Holder::Keys, [&] { TapControl("PauseButton"); }},
+        {"the coin counter", GameMode::Normal, Holder::Keys, [&] { TapControl("OpenShop"); }},
+        // On a touch screen with a mouse, SDL numbers the fingers after the mouse.
+        {"a finger's tap aside", GameMode::Normal, Holder::Mouse,
+         [&] {
+             Pointer(PointerEvent::Kind::Down, aside, false, 1);
+             Pointer(PointerEvent::Kind::Up, aside, false, 1);
+         }},
+        {"a finger's double tap aside", GameMode::Double, Holder::Mouse,
+         [&] {
+             for (int i = 0; i < 2; ++i) {
+                 Pointer(PointerEvent::Kind::Down, aside, false, 1);
+                 Pointer(PointerEvent::Kind::Up, aside, false, 1);
+             }
+         }},
+        {"a click aside", GameMode::Normal, Holder::ScreenFinger,
+         [&] {
+             Pointer(PointerEvent::Kind::Down, aside, true, 0);
+             Pointer(PointerEvent::Kind::Up, aside, true, 0);
+         }},
+        {"a click on the undo control", GameMode::Normal, Holder::ScreenFinger,
+         [&] {
+             const Vector3 undo = Control("Undo")->transform().position();
+             Pointer(PointerEvent::Kind::Down, {undo.x, undo.y}, true, 0);
+             Pointer(PointerEvent::Kind::Up, {undo.x, undo.y}, true, 0);
+         }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.keys ? "the keys hold, then " : "a finger holds, then ") + c.what);
+        const char* holders[] = {"a finger", "the keys", "the mouse", "a touch screen's finger"};
+        SCOPED_TRACE(std::string(holders[static_cast<int>(c.holder)]) + " holds, then " + c.what);
         Enter(c.mode, 2);
         Bend(11, 13, 17);  // something to undo (Double: in the first set; harmless elsewhere)
         const Pairs before = Segments();
         const int32_t hints = GameManager::dataSave.hintCount;
-        if (c.keys)
-            KeysHoldSixEightOverTwo();
-        else
-            HoldSixEightOverTwo();
+        switch (c.holder) {
+            case Holder::Finger: HoldSixEightOverTwo(); break;
+            case Holder::Keys: KeysHoldSixEightOverTwo(); break;
+            case Holder::Mouse:
+                Pointer(PointerEvent::Kind::Down, Middle(6, 8), true, 0);
+                Pointer(PointerEvent::Kind::Move, At(2), true, 0);
+                break;
+            case Holder::ScreenFinger:
+                Pointer(PointerEvent::Kind::Down, Middle(6, 8), false, 1);
+                Pointer(PointerEvent::Kind::Move, Below(2), false, 1);
+                break;
+        }
+        ASSERT_EQ(board().selectedLine.get(), FindLine(6, 8));
         c.act();
         Frames(2);
         EXPECT_EQ(board().selectedLine.get(), FindLine(6, 8)) << "no longer held";
@@ -242,11 +292,14 @@ TEST_F(UnmadeMoves, AnotherDevicesInputNeitherEndsNorDropsNorBendsAHeldSegment) 
         EXPECT_EQ(GameManager::gameState(), GameState::Playing);
         EXPECT_EQ(GameManager::dataSave.hintCount, hints);
         // Its own device lets it go on dot 2, and it bends there.
-        if (c.keys) {
-            PressKey(Key::Return);
-        } else {
-            MoveTo(Below(2));
-            Lift(Below(2));
+        switch (c.holder) {
+            case Holder::Finger:
+                MoveTo(Below(2));
+                Lift(Below(2));
+                break;
+            case Holder::Keys: PressKey(Key::Return); break;
+            case Holder::Mouse: Pointer(PointerEvent::Kind::Up, At(2), true, 0); break;
+            case Holder::ScreenFinger: Pointer(PointerEvent::Kind::Up, Below(2), false, 1); break;
         }
         Frames(2);
         EXPECT_EQ(board().selectedLine.get(), nullptr);

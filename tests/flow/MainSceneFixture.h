@@ -8,11 +8,11 @@
 #include <string>
 
 #include "audio/AudioManager.h"
-#include "flow/BackgroundControl.h"
-#include "flow/GameCanvas.h"
-#include "flow/GameConfig.h"
 #include "flow/PopupManager.h"
 #include "flow/WinPopupControl.h"
+#include "looks/BackgroundControl.h"
+#include "looks/GameCanvas.h"
+#include "looks/GameConfig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

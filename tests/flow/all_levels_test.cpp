@@ -63,8 +63,8 @@ TEST_P(AllLevels, EveryLevelIsWonByItsHintsPressedAtTheirMiddles) {
             FollowHints(*level->tips_2, SetOf(level->init_line_2.value_or(LevelEntries{})), LineType::init_line_2);
         }
         ASSERT_TRUE(board().isWinSequenceRunning());
-        Seconds(2.2f);
-        ASSERT_EQ(GameManager::gameState(), GameState::Win);
+        // The win waits two seconds after the winning bend.
+        ASSERT_TRUE(WaitForState(GameState::Win, 180)) << "no win";
         Seconds(1.0f);
         Press("Next");
         Seconds(3.0f);  // the card slides out and in, the segments grow

@@ -1,8 +1,9 @@
 // The main scene's start, its game states (screen, music, background), the fade into play,
 // and the pause popup, through real input where the player has a control for it.
 #include "flow/CustomToggle.h"
-#include "flow/PausePopup.h"
 #include "flow/MainSceneFixture.h"
+#include "flow/PausePopup.h"
+#include "platform/json/RecordJson.h"
 #include "platform/render/Drawable.h"
 #include "platform/ui/CanvasGroup.h"
 

@@ -38,8 +38,8 @@ TEST_F(Journey, FromTheMenuToAWonLevelAndOnToTheNext) {
 
     Solve();
     EXPECT_TRUE(Winning());
-    Seconds(2.2f);
-    ASSERT_EQ(GameManager::gameState(), GameState::Win);
+    // The win waits two seconds after the winning bend.
+    ASSERT_TRUE(WaitForState(GameState::Win, 180)) << "no win";
     EXPECT_TRUE(Shown(PopupName::Win));
     EXPECT_EQ(WinPopup().tLevel->text, "2");
     EXPECT_TRUE(WinPopup().tCoinAddValue->enabled());
@@ -66,8 +66,8 @@ TEST_F(Journey, AReplayedLevelPaysNothingAndTheModesLastLevelLeadsToTheMenu) {
     Seconds(1.0f);
     StartFromMenu(0, 2);
     Solve();
-    Seconds(2.2f);
-    ASSERT_EQ(GameManager::gameState(), GameState::Win);
+    // The win waits two seconds after the winning bend.
+    ASSERT_TRUE(WaitForState(GameState::Win, 180)) << "no win";
     EXPECT_EQ(GameManager::dataSave.normalLevelMax, 3);
     EXPECT_EQ(GameManager::dataSave.coinCount, 15);
     Seconds(1.0f);
@@ -81,8 +81,8 @@ TEST_F(Journey, AReplayedLevelPaysNothingAndTheModesLastLevelLeadsToTheMenu) {
     // Level 2 again, now completed: no reward.
     StartFromMenu(0, 2);
     Solve();
-    Seconds(2.2f);
-    ASSERT_EQ(GameManager::gameState(), GameState::Win);
+    // The win waits two seconds after the winning bend.
+    ASSERT_TRUE(WaitForState(GameState::Win, 180)) << "no win";
     EXPECT_EQ(GameManager::dataSave.coinCount, 15);
     EXPECT_FALSE(WinPopup().tCoinAddValue->enabled());
 }
@@ -134,8 +134,8 @@ TEST_P(RefusedPause, DuringTheWinWaitAndTheFadeBackIntoPlay) {
     Press(GetParam());
     EXPECT_EQ(SoundsPlaying(), 0);
     EXPECT_NE(GameManager::gameState(), GameState::Pause);
-    Seconds(2.2f);
-    EXPECT_EQ(GameManager::gameState(), GameState::Win);
+    // The win waits two seconds after the winning bend.
+    EXPECT_TRUE(WaitForState(GameState::Win, 180)) << "no win";
     EXPECT_FALSE(Shown(PopupName::Pause));
     // Under the win popup neither control answers.
     Press(GetParam());
@@ -166,8 +166,8 @@ TEST_F(Journey, EscapeDuringTheWinWaitIsRefused) {
     Solve();
     ASSERT_TRUE(Winning());
     PressKey(Key::Escape);
-    Seconds(2.2f);
-    EXPECT_EQ(GameManager::gameState(), GameState::Win);
+    // The win waits two seconds after the winning bend.
+    EXPECT_TRUE(WaitForState(GameState::Win, 180)) << "no win";
     EXPECT_FALSE(Shown(PopupName::Pause));
 }
 

@@ -1,9 +1,10 @@
 // The win popup's reward and its way on, and the hint shop, through their buttons.
 #include <vector>
 
+#include "flow/MainSceneFixture.h"
 #include "flow/ShopControl.h"
 #include "flow/WinPopupControl.h"
-#include "flow/MainSceneFixture.h"
+#include "platform/json/RecordJson.h"
 #include "platform/ui/Button.h"
 
 namespace {

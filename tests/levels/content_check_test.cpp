@@ -88,6 +88,18 @@ TEST_F(ContentCheck, EachFaultNamesTheFileAndWhatIsWrong) {
          normal + "Level_02.json: tips[0] [6, 7, 7] does not bend"},
         {write(normal + "Level_02.json", R"({"goal_line":[[0,1]],"init_line":[[6,7]],"tips":[],"init_line_2":[[1,2]]})"),
          normal + "Level_02.json: init_line_2 belongs to Double mode"},
+        // The hint scripts, replayed through the board's rules.
+        {write(normal + "Level_02.json", R"({"goal_line":[[0,1],[1,6]],"init_line":[[0,6]],"tips":[[0,6,1],[0,6,2]]})"),
+         normal + "Level_02.json: tips[1] [0, 6, 2]: no segment 0-6 is on the board at that step"},
+        {write(normal + "Level_02.json", R"({"goal_line":[[0,1]],"init_line":[[0,2],[5,11],[10,12]],"tips":[[10,12,6]]})"),
+         normal + "Level_02.json: tips[0] [10, 12, 6]: the bend is refused, a new leg crosses a segment of its set"},
+        {write(normal + "Level_02.json", R"({"goal_line":[[0,1]],"init_line":[[0,6]],"tips":[[0,6,1]]})"),
+         normal + "Level_02.json: the hint scripts end on a board that is not won"},
+        {write(normal + "Level_02.json", R"({"goal_line":[[0,1]],"init_line":[[0,6]],"tips":[]})"),
+         normal + "Level_02.json: the hint scripts end on a board that is not won"},
+        {write("LevelData/DoubleMode/Level_02.json",
+               R"({"goal_line":[[0,1],[1,6],[20,21],[21,16]],"init_line":[[0,6]],"tips":[[0,6,1]],"init_line_2":[[20,16]],"tips_2":[[0,6,1]]})"),
+         "LevelData/DoubleMode/Level_02.json: tips_2[0] [0, 6, 1]: no segment 0-6 is on the board at that step"},
         {write("Language/English.json", R"({"text":["Continue"]})"), "Language/English.json: member \"key\" is missing"},
         {write("Language/English.json", R"({"key":["Continue"],"text":["Go on"]})"),
          "Language/English.json: has no text for the key \"normal_step_1\""},
@@ -128,6 +140,14 @@ TEST(GameStart, BrokenContentEndsTheStartWithStatus4AndTheMessage) {
     auto [status, err] = RunGame({"--assets", assets.string()});
     EXPECT_EQ(status, 4);
     EXPECT_NE(err.find("LevelData/NormalMode/Level_02.json: tips[0] [1, 2] has 2 ids; it needs 3"), std::string::npos) << err;
+
+    // A hint step the board refuses: the file and the step are named.
+    work.Write("assets/LevelData/NormalMode/Level_02.json",
+               R"({"goal_line":[[0,1]],"init_line":[[0,2],[5,11],[10,12]],"tips":[[0,2,6],[10,12,6]]})");
+    std::tie(status, err) = RunGame({"--assets", assets.string()});
+    EXPECT_EQ(status, 4);
+    EXPECT_NE(err.find("LevelData/NormalMode/Level_02.json: tips[1] [10, 12, 6]: the bend is refused"), std::string::npos)
+        << err;
 
     work.Write("assets/LevelData/NormalMode/Level_02.json", kLevel);
     EXPECT_EQ(RunGame({"--assets", assets.string()}).first, 0);

@@ -7,6 +7,7 @@
 
 #include "levels/ContentError.h"
 #include "levels/LoadDataControl.h"
+#include "platform/json/RecordJson.h"
 #include "support/GameDataFixture.h"
 
 namespace {

@@ -1,8 +1,9 @@
 // Saved progress from two copies of the game: each value merged by what it means.
 #include <gtest/gtest.h>
 
+#include "data/DataSaveModule.h"
 #include "levels/DataSaveMerge.h"
-#include "levels/DataSaveModule.h"
+#include "platform/json/RecordJson.h"
 
 namespace {
 

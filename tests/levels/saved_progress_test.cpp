@@ -1,6 +1,7 @@
 // The saved progress record under "Data": first run, reading, lvMax, and damaged text.
 #include <gtest/gtest.h>
 
+#include "platform/json/RecordJson.h"
 #include "platform/prefs/FileSettingsStore.h"
 #include "support/GameDataFixture.h"
 

@@ -1,5 +1,6 @@
 // Keyboard play through SDL's own event queue on the offscreen driver: the focus ring is
 // drawn around the control it is on, and Enter presses it.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>

@@ -375,7 +375,7 @@ TEST_F(SdlRender, OnlyChangedPixelsAreDrawnAgainAndNothingIsLeftBehind) {
         EXPECT_TRUE(Near(Pixel(frame, {0, 0}), kBlue));
         EXPECT_TRUE(Near(Pixel(frame, {0, 5}), kBackground));
         const float ppu = engine->camera().pixelsPerUnit();
-        const SDL_Rect damage = backend->lastDamage();
+        const PixelRect damage = backend->lastDamage();
         EXPECT_LT(damage.w, int(7.5f * ppu)) << "from the old place to the new, not the whole frame";
         EXPECT_LT(damage.h, int(1.5f * ppu));
     }
@@ -502,7 +502,7 @@ TEST_F(SdlRender, MovingFadingAndScalingShapesReuseTheirImageAndRestExact) {
 // scene that shows any mistake in blending; squeezed as the Double tutorial squeezes it, too.
 TEST_F(SdlRender, TheShadesHoleJumpsRedrawingOnlyAroundItAndLooksAsIfRasterisedWhole) {
     const Vector3 places[] = {{-2.1f, 1.3f, 0}, {1.87f, -2.4f, 0}, {4.9f, 8.7f, 0}, {0.3f, 0.2f, 0}};
-    const auto frames = [&](float turn, std::vector<SDL_Rect>* damage) {
+    const auto frames = [&](float turn, std::vector<PixelRect>* damage) {
         Open(540, 960);
         Shape(ShapeKind::Gradient, {0, 0}, {14, 24}, {0.17f, 0.18f, 0.43f, 1});
         for (const Vector3& at : places) Shape(ShapeKind::Disc, at, {0.6f, 0.6f}, kWhite, 1);
@@ -521,7 +521,7 @@ TEST_F(SdlRender, TheShadesHoleJumpsRedrawingOnlyAroundItAndLooksAsIfRasterisedW
         out.push_back(backend->Capture(*engine));
         return out;
     };
-    std::vector<SDL_Rect> damage;
+    std::vector<PixelRect> damage;
     const std::vector<FrameImage> fast = frames(0, &damage), whole = frames(1e-7f, nullptr);
     for (std::size_t i = 0; i < fast.size(); ++i) EXPECT_EQ(fast[i].pixels, whole[i].pixels) << "frame " << i;
     // Each jump's damage holds the squares around the old and the new hole, and little more.
@@ -558,7 +558,7 @@ TEST_F(SdlRender, ALargeImageRisingFromBelowDamagesOnlyTheScreen) {
         const float y = -12 + step * float(i);
         disc->transform().position({0, y, 0});
         frames.emplace_back(y, backend->Capture(*engine));
-        const SDL_Rect d = backend->lastDamage();
+        const PixelRect d = backend->lastDamage();
         EXPECT_TRUE(d.x >= 0 && d.y >= 0 && d.x + d.w <= 540 && d.y + d.h <= 960)
             << "frame " << i << ": damage " << d.x << "," << d.y << " " << d.w << "x" << d.h;
     }

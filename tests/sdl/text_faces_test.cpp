@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/Language.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlText.h"
-#include "texts/Language.h"
 
 namespace {
 

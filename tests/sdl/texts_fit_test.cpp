@@ -1,6 +1,7 @@
 // Every screen drawn in each shipped language, and in a pseudo-translation (each text 40 %
 // longer, its letters accented): every text stays inside its label's box and covers no other
 // text. Set DOTBEND_SHOTS=DIR to keep each language's frames as PNGs.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,9 @@
 #include <sstream>
 #include <string>
 
+#include "TapControl.h"
+#include "TestWindow.h"
+#include "data/Language.h"
 #include "flow/GameManager.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/android/Activity.h"
@@ -19,9 +23,6 @@
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
-#include "TapControl.h"
-#include "TestWindow.h"
-#include "texts/Language.h"
 
 namespace fs = std::filesystem;
 
@@ -123,7 +124,7 @@ protected:
         }
         const auto texts = backend->lastTexts();
         EXPECT_FALSE(texts.empty()) << screen;
-        auto describe = [](const SdlDrawer::TextPlacement& t) {
+        auto describe = [](const TextPlacement& t) {
             std::ostringstream s;
             s << "\"" << t.text.substr(0, 60) << "\" set at " << t.block.x << "," << t.block.y << " " << t.block.w
               << "×" << t.block.h << " in its box " << t.box.x << "," << t.box.y << " " << t.box.w << "×" << t.box.h;
@@ -140,7 +141,7 @@ protected:
             for (size_t j = i + 1; j < texts.size(); ++j) {
                 const auto& u = texts[j];
                 if (t.layer != u.layer || t.clipped || u.clipped) continue;
-                SDL_Rect a = t.block, b = u.block, common;
+                SDL_Rect a{t.block.x, t.block.y, t.block.w, t.block.h}, b{u.block.x, u.block.y, u.block.w, u.block.h}, common;
                 a.x += kSlack, a.y += kSlack, a.w -= 2 * kSlack, a.h -= 2 * kSlack;
                 EXPECT_FALSE(SDL_IntersectRect(&a, &b, &common))
                     << screen << ": " << describe(t) << " covers " << describe(u);

@@ -4,8 +4,8 @@
 // backgrounds are made under the splash while its logo rests, and the main scene takes them.
 #include <algorithm>
 
-#include "flow/BackgroundControl.h"
 #include "flow/GameManager.h"
+#include "looks/BackgroundControl.h"
 #include "scenes/SplashScene.h"
 #include "startup/SplashManager.h"
 #include "support/GameFixture.h"

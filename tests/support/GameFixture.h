@@ -65,6 +65,17 @@ protected:
         for (int i = 0; i < n; ++i) engine.Step(kFrame);
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    // Steps frames until `done()` holds, at most `limit` frames; whether it came. For waits whose
+    // length the test does not check, so that a change of timing elsewhere leaves them right.
+    template <class Condition>
+    [[nodiscard]] bool WaitUntil(Condition done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) engine.Step(kFrame);
+        return done();
+    }
+    // Until the game is in `state`, for at most `limit` frames.
+    [[nodiscard]] bool WaitForState(GameState state, int limit) {
+        return WaitUntil([state] { return GameManager::gameState() == state; }, limit);
+    }
 
     // The shown control bound to `handler` (with `argument`, when given), or null.
     GameObject* Control(const std::string& handler, const std::string& argument = "") const {

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads_game/AdsGameFixture.h"
-#include "flow/GameConfig.h"
+#include "looks/GameConfig.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialControl.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/GameMode.h"
+#include "data/GameMode.h"
 #include "rules/Board.h"
 
 namespace levels {

@@ -10,10 +10,10 @@
 #include "board/GameControl.h"
 #include "board/Line.h"
 #include "board/PointCell.h"
-#include "flow/GameCanvas.h"
-#include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/PopupManager.h"
+#include "looks/GameCanvas.h"
+#include "looks/GameConfig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
@@ -70,6 +70,7 @@ MonkeyChecks::Snapshot MonkeyChecks::Take() {
     s.level = GameManager::currentLevel;
     s.mode = int(GameManager::currentGameMode);
     s.manager = GameManager::instance;
+    if (GameManager::instance) s.managerAlive = GameManager::instance->life().Watch();
     return s;
 }
 
@@ -77,7 +78,7 @@ void MonkeyChecks::Before() { before_ = Take(); }
 
 void MonkeyChecks::After(std::vector<std::string>& faults) {
     // A scene loaded in this frame has not started yet (its start shows the menu).
-    if (GameManager::instance != before_.manager) return;
+    if (GameManager::instance != before_.manager || (before_.manager && before_.managerAlive.expired())) return;
     const Snapshot now = Take();
     CheckCounters(now, faults);
     CheckWin(now, faults);

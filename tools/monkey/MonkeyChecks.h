@@ -6,10 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "flow/GameState.h"
+#include "data/GameState.h"
 #include "platform/core/Log.h"
 
 class Engine;
@@ -34,7 +35,10 @@ private:
         int32_t coins = 0;
         int32_t level = 0;
         int mode = 0;
-        const void* manager = nullptr;  // the main scene's game manager
+        // The main scene's game manager; a new one may take the old one's address, so its
+        // lifetime tells a load apart.
+        const void* manager = nullptr;
+        std::weak_ptr<const void> managerAlive;
     };
     static Snapshot Take();
     void CheckCounters(const Snapshot& now, std::vector<std::string>& faults) const;

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/ads/Ads.h"
-#include "platform/ads/MobileAds.h"
+#include "platform/ads/MobileAdsEventExecutor.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -18,7 +17,8 @@ AdNetwork::AdNetwork(Engine& engine, AdSimulation simulation, AdWorker::Mode wor
     current_ = this;
     GameObject* host = engine.CreateObject("MobileAdsEventExecutor");
     host->dontDestroyOnLoad = true;
-    executor_ = RefTo(host->AddComponent<MobileAdsEventExecutor>(*this));
+    executor_ = RefTo(host->AddComponent<MobileAdsEventExecutor>(
+        [this](float realDt) { Tick(realDt); }, [this](std::function<void()> action) { PostToMainThread(std::move(action)); }));
 }
 
 AdNetwork::~AdNetwork() {
@@ -56,11 +56,10 @@ void AdNetwork::Load(const std::shared_ptr<AdSlot>& slot, const AdRequest& reque
             if (!slot->owner || slot->generation != generation) return;  // destroyed or reloaded
             slot->loading = false;
             slot->loaded = outcome.filled;
-            Ad& ad = *slot->owner;
             if (outcome.filled)
-                ad.OnAdLoaded.Raise({});
+                slot->owner->AdLoaded();
             else
-                ad.OnAdFailedToLoad.Raise({outcome.error});
+                slot->owner->AdFailedToLoad(outcome.error);
         });
     });
 }
@@ -85,13 +84,13 @@ void AdNetwork::Show(const std::shared_ptr<AdSlot>& slot) {
     }
     slot->loaded = false;  // one show per load
     showing_ = slot;
-    Report(slot, [](Ad& ad) { static_cast<FullScreenAd&>(ad).OnAdOpening.Raise({}); });
+    Report(slot, [](AdListener& ad) { ad.AdOpening(); });
 }
 
 void AdNetwork::Close() {
     if (!showing_) return;
     houseAds_.Close();
-    Report(std::exchange(showing_, nullptr), [](Ad& ad) { static_cast<FullScreenAd&>(ad).OnAdClosed.Raise({}); });
+    Report(std::exchange(showing_, nullptr), [](AdListener& ad) { ad.AdClosed(); });
 }
 
 void AdNetwork::AddBanner(const std::shared_ptr<AdSlot>& slot) {
@@ -122,7 +121,7 @@ void AdNetwork::Schedule(int frames, std::function<void()> job) {
         pending_.push_back({sendAt, std::move(job)});
 }
 
-void AdNetwork::Report(const std::shared_ptr<AdSlot>& slot, std::function<void(Ad&)> raise) {
+void AdNetwork::Report(const std::shared_ptr<AdSlot>& slot, std::function<void(AdListener&)> raise) {
     Schedule(1, [this, slot, raise = std::move(raise)] {
         PostToMainThread([slot, raise] {
             if (slot->owner) raise(*slot->owner);
@@ -138,7 +137,7 @@ void AdNetwork::Tick(float realDt) {
     mainThread_.RunPending();
     if (houseAds_.Tick(realDt) && showing_) {
         Reward reward{simulation_.rewardType, simulation_.rewardAmount};
-        Report(showing_, [reward](Ad& ad) { static_cast<RewardedAd&>(ad).OnUserEarnedReward.Raise(reward); });
+        Report(showing_, [reward](AdListener& ad) { ad.RewardEarned(reward); });
     }
     std::vector<Pending> due;
     for (auto it = pending_.begin(); it != pending_.end();) {

@@ -89,7 +89,7 @@ private:
     void Schedule(int frames, std::function<void()> job);
     // The native side reports an event of the showing ad from its thread; the game gets it
     // on the main thread, if the ad still exists then.
-    void Report(const std::shared_ptr<AdSlot>& slot, std::function<void(Ad&)> raise);
+    void Report(const std::shared_ptr<AdSlot>& slot, std::function<void(AdListener&)> raise);
     Outcome Decide(double fillRate, bool networkError);  // network thread only
 
     // The game calls the SDK as a mobile SDK is called, with no network at hand

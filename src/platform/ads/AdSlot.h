@@ -7,14 +7,26 @@
 
 #include "platform/ads/AdTypes.h"
 
-class Ad;
+// What the network tells the ad of a slot, on the main thread; Ad answers by raising its events.
+// An ad is told only the events of its kind (a banner never opens).
+class AdListener {
+public:
+    virtual void AdLoaded() = 0;
+    virtual void AdFailedToLoad(const AdError& error) = 0;
+    virtual void AdOpening() {}
+    virtual void AdClosed() {}
+    virtual void RewardEarned(const Reward&) {}
+
+protected:
+    ~AdListener() = default;
+};
 
 struct AdSlot {
     AdKind kind = AdKind::Banner;
     std::string adUnitId;
     AdSize size;
     AdPosition position = AdPosition::Bottom;
-    Ad* owner = nullptr;  // none once the ad is destroyed
+    AdListener* owner = nullptr;  // the ad; none once it is destroyed
     bool loaded = false;
     bool loading = false;
     bool hidden = false;      // banner: hidden by the game

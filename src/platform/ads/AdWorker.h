@@ -8,14 +8,12 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/core/Threads.h"
+
 class AdWorker {
 public:
     enum class Mode { OwnThread, MainLoop };
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    static constexpr Mode kDefaultMode = Mode::MainLoop;
-#else
-    static constexpr Mode kDefaultMode = Mode::OwnThread;
-#endif
+    static constexpr Mode kDefaultMode = kWorkerThreads ? Mode::OwnThread : Mode::MainLoop;
 
     explicit AdWorker(Mode mode = kDefaultMode);
     // Jobs not yet started are dropped; a running one is finished first.

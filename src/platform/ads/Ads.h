@@ -11,7 +11,7 @@
 #include "platform/ads/AdSlot.h"
 #include "platform/ads/AdTypes.h"
 
-class Ad {
+class Ad : public AdListener {
 public:
     Ad(const Ad&) = delete;
     Ad& operator=(const Ad&) = delete;
@@ -33,6 +33,10 @@ protected:
     Ad(AdKind kind, std::string adUnitId, AdSize size = {}, AdPosition position = AdPosition::Bottom);
 
     std::shared_ptr<AdSlot> slot_;
+
+private:
+    void AdLoaded() override { OnAdLoaded.Raise({}); }
+    void AdFailedToLoad(const AdError& error) override { OnAdFailedToLoad.Raise({error}); }
 };
 
 // Shown when loaded (unless hidden), where its position says.
@@ -57,6 +61,10 @@ public:
 
 protected:
     using Ad::Ad;
+
+private:
+    void AdOpening() override { OnAdOpening.Raise({}); }
+    void AdClosed() override { OnAdClosed.Raise({}); }
 };
 
 class InterstitialAd final : public FullScreenAd {
@@ -70,4 +78,7 @@ public:
     explicit RewardedAd(std::string adUnitId);
 
     AdEvent<Reward> OnUserEarnedReward;
+
+private:
+    void RewardEarned(const Reward& reward) override { OnUserEarnedReward.Raise(reward); }
 };

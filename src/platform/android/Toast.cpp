@@ -6,6 +6,8 @@
 
 namespace android {
 
+static_assert(Toast::LENGTH_LONG == ToastQueue::kLongDuration, "the queue times long toasts by this value");
+
 Toast Toast::makeText(const Context& context, std::string text, int duration) {
     Toast toast;
     toast.context_ = context;

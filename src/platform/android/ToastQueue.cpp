@@ -3,13 +3,12 @@
 
 #include <algorithm>
 
-#include "platform/android/Toast.h"
 #include "platform/core/Log.h"
 
 namespace android {
 
 float ToastQueue::Seconds(int duration) {
-    return duration == Toast::LENGTH_LONG ? kLongSeconds : kShortSeconds;
+    return duration == kLongDuration ? kLongSeconds : kShortSeconds;
 }
 
 uint64_t ToastQueue::NewId() {

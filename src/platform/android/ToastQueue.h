@@ -23,6 +23,7 @@ public:
     static constexpr float kShortSeconds = 2.0f;
     static constexpr float kLongSeconds = 3.5f;
     static constexpr size_t kMaxQueued = 5;  // per app, as Android limits it
+    static constexpr int kLongDuration = 1;  // Toast::LENGTH_LONG; any other duration is short
 
     static float Seconds(int duration);
 

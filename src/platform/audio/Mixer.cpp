@@ -160,12 +160,6 @@ void Mixer::SetVolume(PlayerId id, float volume) {
     if (Player* p = Find(id)) GlideTo(*p, volume);
 }
 
-float Mixer::Volume(PlayerId id) const {
-    std::lock_guard lock(mutex_);
-    const Player* p = Find(id);
-    return p ? p->volume : 0.0f;
-}
-
 void Mixer::Play(PlayerId id, const AudioClip& clip, bool loop) {
     Voice v = MakeVoice(clip, loop, 1.0f);
     Voice old;  // released after the lock, on this thread

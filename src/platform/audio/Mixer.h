@@ -44,7 +44,6 @@ public:
     // A player that is sounding glides to the new volume over kRampSeconds; a silent one takes
     // it at once. Volume reads the volume set.
     void SetVolume(PlayerId id, float volume);
-    float Volume(PlayerId id) const;
     // Starts the clip from its beginning as the player's own sound, replacing the one before.
     void Play(PlayerId id, const AudioClip& clip, bool loop);
     // With a fade, the player's own sound changes without a click: a sound that is stopped or

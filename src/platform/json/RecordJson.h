@@ -14,18 +14,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/json/JsonField.h"
 #include "platform/json/JsonNesting.h"
-
-template <class Record, class T>
-struct JsonField {
-    const char* name;
-    T Record::*member;
-};
-
-template <class Record, class T>
-constexpr JsonField<Record, T> Field(const char* name, T Record::*member) {
-    return {name, member};
-}
 
 namespace record_json {
 

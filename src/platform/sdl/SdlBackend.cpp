@@ -82,6 +82,19 @@ std::string NoDisplayMessage(const std::string& reason) {
            "): run dotbend --headless, or give it a virtual display: xvfb-run dotbend";
 }
 
+namespace {
+// Once the window manager tells the size of its frame, the window moves (or shrinks) so that
+// the frame too is on the screen; where it does not tell, the guess stands.
+void FitFrameOnScreen(SDL_Window* window, SDL_Rect placed) {
+    SDL_PumpEvents();
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+    const SDL_Rect fitted = PlaceOnScreen(placed, true, DisplayBounds(), frame);
+    if (fitted.w != placed.w || fitted.h != placed.h) SDL_SetWindowSize(window, fitted.w, fitted.h);
+    if (fitted.x != placed.x || fitted.y != placed.y) SDL_SetWindowPosition(window, fitted.x, fitted.y);
+}
+}  // namespace
+
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, std::string* error) {
     auto fail = [&](std::string text) {
         if (error) *error = std::move(text);
@@ -115,9 +128,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowConfig& config, st
     }
     backend->window_ = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!backend->window_) return fail(NoDisplayMessage(SDL_GetError()));
-    if (!config.fullscreen && !config.hidden) backend->FitFrameOnScreen(place);
+    if (!config.fullscreen && !config.hidden) FitFrameOnScreen(backend->window_, place);
     backend->NoteWindowedPlace();
-    if (config.fullscreen) backend->windowed_ = place;  // the window to come back to out of full screen
+    if (config.fullscreen) backend->windowed_ = {place.x, place.y, place.w, place.h};  // the window to come back to out of full screen
     // No vsync: the engine paces frames by sleeping, which also holds where vsync does not
     // throttle (software rendering, offscreen drivers).
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
@@ -155,17 +168,6 @@ void SdlBackend::ToggleFullscreen() {
     if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         Log::Warning(std::string("Full screen cannot be switched: ") + SDL_GetError());
     redrawAll_ = true;
-}
-
-// Once the window manager tells the size of its frame, the window moves (or shrinks) so that
-// the frame too is on the screen; where it does not tell, the guess stands.
-void SdlBackend::FitFrameOnScreen(SDL_Rect placed) {
-    SDL_PumpEvents();
-    WindowFrame frame;
-    if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
-    const SDL_Rect fitted = PlaceOnScreen(placed, true, DisplayBounds(), frame);
-    if (fitted.w != placed.w || fitted.h != placed.h) SDL_SetWindowSize(window_, fitted.w, fitted.h);
-    if (fitted.x != placed.x || fitted.y != placed.y) SDL_SetWindowPosition(window_, fitted.x, fitted.y);
 }
 
 // Full screen and maximised windows keep the place they came from, which the next run reopens.
@@ -252,9 +254,12 @@ bool SdlBackend::SaveScreenshot(Engine& engine, const std::string& path, std::st
     return WritePng(image, path, error);
 }
 
-SDL_Rect SdlBackend::lastDamage() const { return drawer_->lastDamage(); }
-std::vector<SdlDrawer::TextPlacement> SdlBackend::lastTexts() const {
-    return drawer_ ? drawer_->lastTexts() : std::vector<SdlDrawer::TextPlacement>{};
+PixelRect SdlBackend::lastDamage() const {
+    const SDL_Rect d = drawer_->lastDamage();
+    return {d.x, d.y, d.w, d.h};
+}
+std::vector<TextPlacement> SdlBackend::lastTexts() const {
+    return drawer_ ? drawer_->lastTexts() : std::vector<TextPlacement>{};
 }
 
-SdlDrawer::CacheUse SdlBackend::shapeCache() const { return drawer_->shapeCache(); }
+CacheUse SdlBackend::shapeCache() const { return drawer_->shapeCache(); }

@@ -2,8 +2,6 @@
 // was, the event pump that feeds the engine's input, drawing of the draw list, and screenshots.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,7 +9,12 @@
 
 #include "platform/core/Backend.h"
 #include "platform/render/DrawList.h"
-#include "platform/sdl/SdlDrawer.h"
+#include "platform/sdl/FrameReport.h"
+
+// SDL stays behind this header: what includes it (the app, its tests) sees no SDL type.
+struct SDL_Renderer;
+struct SDL_Window;
+class SdlDrawer;
 
 struct SdlWindowConfig {
     int width = 540, height = 960;  // window size in screen coordinates (portrait)
@@ -79,18 +82,17 @@ public:
     void ToggleFullscreen();
     uint64_t framesDrawn() const { return framesDrawn_; }
     // The pixels the last drawing redrew (the rest of the kept frame was still right).
-    SDL_Rect lastDamage() const;
+    PixelRect lastDamage() const;
     // How full the drawer's shape cache is, against its budget.
-    SdlDrawer::CacheUse shapeCache() const;
+    CacheUse shapeCache() const;
     // Where the last drawing set its texts (SdlDrawer::lastTexts); none before the first.
-    std::vector<SdlDrawer::TextPlacement> lastTexts() const;
+    std::vector<TextPlacement> lastTexts() const;
 
 private:
     SdlBackend() = default;
     void DrawFrame(Engine& engine, const DrawList& list);
     void UpdateCamera(Engine& engine);
     void NoteWindowedPlace();
-    void FitFrameOnScreen(SDL_Rect placed);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -102,7 +104,7 @@ private:
     bool redrawAll_ = true;     // the kept frame is lost or the wrong size
     bool presentNeeded_ = true; // the window must be shown its picture again
     int lastW_ = 0, lastH_ = 0;
-    SDL_Rect windowed_{0, 0, 0, 0};  // the last place and size out of full screen
+    PixelRect windowed_;  // the last place and size out of full screen
     uint64_t framesDrawn_ = 0;
     std::string pendingScreenshot_;
 };

@@ -23,6 +23,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/SoftLight.h"
+#include "platform/sdl/FrameReport.h"
 #include "platform/sdl/ShapeCache.h"
 #include "platform/sdl/SdlImages.h"
 #include "platform/sdl/SdlText.h"
@@ -44,24 +45,14 @@ public:
     // The pixels drawn anew by the last Draw.
     SDL_Rect lastDamage() const { return damage_; }
 
-    struct CacheUse {
-        std::size_t entries = 0, bytes = 0, budget = 0;
-    };
     // The shape cache after the last Draw: it keeps within its budget but for the shapes that
     // frame drew.
     CacheUse shapeCache() const { return {shapes_.entries(), shapes_.bytes(), shapes_.budget()}; }
     // The rendered text lines after the last Draw, and how many were rendered since the start.
     SdlText::CacheUse textCache() const { return text_.cacheUse(); }
 
-    // Where the last Draw set an upright text: its label's box and the block its lines fill,
-    // in pixels, so tests can see that every text keeps to its box.
-    struct TextPlacement {
-        std::string text;
-        int layer = 0;
-        SDL_Rect box{0, 0, 0, 0}, block{0, 0, 0, 0};
-        bool shortened = false;
-        bool clipped = false;  // shown only inside a scrolled view's window
-    };
+    // Where the last Draw set its upright texts.
+    using TextPlacement = ::TextPlacement;
     const std::vector<TextPlacement>& lastTexts() const { return lastTexts_; }
 
 private:

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr uint64_t kKeepFrames = 120;  // a shape not drawn for two seconds leaves the cache
 // The cache holds at most a screen's pixels divided by this beyond what one frame draws.
 constexpr std::size_t kBudgetDivisor = 4;
 constexpr std::size_t kMinBudget = 2u << 20;
@@ -58,26 +57,14 @@ std::size_t RowsBytes(const ShapeCache::Entry& shape) {
 
 }  // namespace
 
-ShapeCache::Entry* ShapeCache::Use(uint64_t key) {
-    const auto it = shapes_.find(key);
-    if (it == shapes_.end()) return nullptr;
-    it->second.lastUsed = frame_;
-    return &it->second;
-}
+ShapeCache::Entry* ShapeCache::Use(uint64_t key) { return shapes_.Use(key); }
 
 const ShapeCache::Look* ShapeCache::FindLook(uint64_t look) const {
     const auto it = looks_.find(look);
     return it == looks_.end() ? nullptr : &it->second;
 }
 
-ShapeCache::Entry* ShapeCache::Add(uint64_t key, Entry entry) {
-    entry.lastUsed = frame_;
-    bytes_ += entry.bytes;
-    auto [it, added] = shapes_.try_emplace(key);
-    if (!added) bytes_ -= it->second.bytes;
-    it->second = std::move(entry);
-    return &it->second;
-}
+ShapeCache::Entry* ShapeCache::Add(uint64_t key, Entry entry) { return shapes_.Add(key, std::move(entry)); }
 
 // An upright rectangle, card or gradient (a background, a dimmed screen, a popup and its
 // shadow) is one colour along each row between the columns at its sides that its corners and
@@ -397,24 +384,8 @@ void ShapeCache::TilePieces(const Entry& shape, Vector2 at, float scale, Uint8 t
 }
 
 void ShapeCache::EndFrame(int screenW, int screenH) {
-    budget_ = std::max(kMinBudget, std::size_t(std::max(screenW, 0)) * std::size_t(std::max(screenH, 0)) * 4 / kBudgetDivisor);
-    auto drop = [this](auto it) {
-        bytes_ -= it->second.bytes;
-        return shapes_.erase(it);
-    };
-    for (auto it = shapes_.begin(); it != shapes_.end();)
-        it = frame_ - it->second.lastUsed > kKeepFrames ? drop(it) : std::next(it);
-    if (bytes_ > budget_) {
-        std::vector<std::pair<uint64_t, uint64_t>> byAge;  // last use, key
-        for (const auto& [key, shape] : shapes_)
-            if (shape.lastUsed != frame_) byAge.emplace_back(shape.lastUsed, key);
-        std::sort(byAge.begin(), byAge.end());
-        for (const auto& [used, key] : byAge) {
-            if (bytes_ <= budget_) break;
-            drop(shapes_.find(key));
-        }
-    }
+    shapes_.EndFrame(
+        std::max(kMinBudget, std::size_t(std::max(screenW, 0)) * std::size_t(std::max(screenH, 0)) * 4 / kBudgetDivisor));
     std::erase_if(looks_, [this](const auto& entry) { return !shapes_.contains(entry.second.shape); });
-    ++frame_;
     rasterised_ = 0;
 }

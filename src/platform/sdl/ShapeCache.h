@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/FrameCache.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/SoftLight.h"
 #include "platform/sdl/SdlTexture.h"
@@ -64,6 +65,9 @@ public:
         float scale = 1;
     };
 
+    // A shape not drawn for two seconds leaves the cache.
+    static constexpr uint64_t kKeepFrames = 120;
+
     explicit ShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ShapeCache(const ShapeCache&) = delete;
     ShapeCache& operator=(const ShapeCache&) = delete;
@@ -93,11 +97,11 @@ public:
     // cache fits its budget for a screen of this size; the ones this frame drew stay.
     void EndFrame(int screenW, int screenH);
 
-    std::size_t entries() const { return shapes_.size(); }
+    std::size_t entries() const { return shapes_.entries(); }
     // Pixels rasterised for the entries this frame added.
     std::size_t rasterised() const { return rasterised_; }
-    std::size_t bytes() const { return bytes_; }
-    std::size_t budget() const { return budget_; }
+    std::size_t bytes() const { return shapes_.bytes(); }
+    std::size_t budget() const { return shapes_.budget(); }
 
 private:
     Entry* Add(uint64_t key, Entry entry);
@@ -110,8 +114,7 @@ private:
     static void TilePieces(const Entry& shape, Vector2 at, float scale, Uint8 tint, std::vector<TexturePiece>& out);
 
     SDL_Renderer* renderer_;
-    std::unordered_map<uint64_t, Entry> shapes_;
+    FrameCache<Entry> shapes_{kKeepFrames};
     std::unordered_map<uint64_t, Look> looks_;  // by the look of the item
-    std::size_t bytes_ = 0, budget_ = 0, rasterised_ = 0;
-    uint64_t frame_ = 0;
+    std::size_t rasterised_ = 0;
 };

@@ -41,7 +41,6 @@ Tween Tween::Move(GameObject* obj, Vector3 world, float duration) {
 
 Tween Tween::MoveX(GameObject* obj, float x, float d) { return AxisMove(obj, true, &Vector3::x, x, d, "MoveX"); }
 Tween Tween::MoveY(GameObject* obj, float y, float d) { return AxisMove(obj, true, &Vector3::y, y, d, "MoveY"); }
-Tween Tween::MoveZ(GameObject* obj, float z, float d) { return AxisMove(obj, true, &Vector3::z, z, d, "MoveZ"); }
 
 Tween Tween::LocalMove(GameObject* obj, Vector3 local, float duration) {
     if (!obj) return Missing("LocalMove");
@@ -54,9 +53,6 @@ Tween Tween::LocalMoveX(GameObject* obj, float x, float d) {
 }
 Tween Tween::LocalMoveY(GameObject* obj, float y, float d) {
     return AxisMove(obj, false, &Vector3::y, y, d, "LocalMoveY");
-}
-Tween Tween::LocalMoveZ(GameObject* obj, float z, float d) {
-    return AxisMove(obj, false, &Vector3::z, z, d, "LocalMoveZ");
 }
 
 Tween Tween::Scale(GameObject* obj, Vector3 localScale, float duration) {

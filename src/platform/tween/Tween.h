@@ -47,11 +47,9 @@ public:
     static Tween Move(GameObject* obj, Vector3 world, float duration);
     static Tween MoveX(GameObject* obj, float x, float duration);
     static Tween MoveY(GameObject* obj, float y, float duration);
-    static Tween MoveZ(GameObject* obj, float z, float duration);
     static Tween LocalMove(GameObject* obj, Vector3 local, float duration);
     static Tween LocalMoveX(GameObject* obj, float x, float duration);
     static Tween LocalMoveY(GameObject* obj, float y, float duration);
-    static Tween LocalMoveZ(GameObject* obj, float z, float duration);
     static Tween Scale(GameObject* obj, Vector3 localScale, float duration);
     static Tween Scale(GameObject* obj, float uniform, float duration);
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <tuple>
 
-#include "platform/json/RecordJson.h"
-#include "texts/Language.h"
+#include "data/Language.h"
+#include "platform/json/JsonField.h"
 
 struct DataSaveModule {
     int32_t normalLevelMax = 1;  // level frontier of each mode: the highest playable level

@@ -1,6 +1,6 @@
-#include "flow/BackgroundControl.h"
+#include "looks/BackgroundControl.h"
 
-#include "flow/GameManager.h"
+#include "data/GameData.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
@@ -17,7 +17,7 @@ void BackgroundControl::OnDestroy() {
 
 void BackgroundControl::ChangeBackground(bool isBlur, float time) {
     if (!iBackground || !iBackgroundBlur) return;
-    const auto m = size_t(GameManager::currentGameMode);
+    const auto m = size_t(gameData.currentGameMode);
     if (m < listBackground.size()) iBackground->sprite = listBackground[m];
     if (m < listBlurBackground.size()) iBackgroundBlur->sprite = listBlurBackground[m];
     if (m < listTopColor.size()) {

@@ -1,4 +1,4 @@
-#include "flow/GameConfig.h"
+#include "looks/GameConfig.h"
 
 GameConfig* GameConfig::instance = nullptr;
 Color GameConfig::mainColor{0, 0, 1, 1};

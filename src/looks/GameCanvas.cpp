@@ -1,8 +1,8 @@
-#include "flow/GameCanvas.h"
+#include "looks/GameCanvas.h"
 
 #include <string>
 
-#include "flow/GameManager.h"
+#include "data/GameData.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -10,8 +10,8 @@
 GameCanvas* GameCanvas::instance = nullptr;
 
 void GameCanvas::Start() {
-    coinTemp = GameManager::dataSave.coinCount;
-    hintTemp = GameManager::dataSave.hintCount;
+    coinTemp = gameData.dataSave.coinCount;
+    hintTemp = gameData.dataSave.hintCount;
     if (tHintValue) tHintValue->text = std::to_string(hintTemp);
     if (tCoinValue) tCoinValue->text = std::to_string(coinTemp);
     if (coinGroup) startCoinGroupPos = coinGroup->gameObject()->transform().position();
@@ -19,12 +19,12 @@ void GameCanvas::Start() {
 }
 
 void GameCanvas::Update() {
-    if (GameManager::dataSave.coinCount != coinTemp) {
-        coinTemp = GameManager::dataSave.coinCount;
+    if (gameData.dataSave.coinCount != coinTemp) {
+        coinTemp = gameData.dataSave.coinCount;
         if (tCoinValue) tCoinValue->text = std::to_string(coinTemp);
     }
-    if (GameManager::dataSave.hintCount != hintTemp) {
-        hintTemp = GameManager::dataSave.hintCount;
+    if (gameData.dataSave.hintCount != hintTemp) {
+        hintTemp = gameData.dataSave.hintCount;
         if (tHintValue) tHintValue->text = std::to_string(hintTemp);
     }
 }

@@ -11,11 +11,13 @@
 #include "platform/render/Sprite.h"
 
 class TutorialControl;
+class TutorialGate;
 
 class GameConfig : public Component {
 public:
     static GameConfig* instance;
     TutorialControl* tutorialControl = nullptr;
+    TutorialGate* tutorialGate = nullptr;  // the same tutorial, as the board below it sees it
     static Color mainColor;   // blue until a level list or a level picks one
     static Color mainColor2;  // green likewise
     std::vector<Color> listLineColors;

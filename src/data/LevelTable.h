@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "levels/GameMode.h"
-#include "levels/LevelModule.h"
+#include "data/GameMode.h"
+#include "data/LevelModule.h"
 
 using LevelTable = std::map<GameMode, std::map<int32_t, std::shared_ptr<LevelModule>>>;

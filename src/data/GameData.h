@@ -1,0 +1,33 @@
+// The game-wide data: the saved record, the level tables, the language and the mode and level
+// in play, in one place below every subsystem. GameManager's statics are references to these
+// members; the board, the texts, the levels and the audio service read and change them here.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "data/DataSaveModule.h"
+#include "data/GameMode.h"
+#include "data/Language.h"
+#include "data/LevelModule.h"
+#include "data/LevelTable.h"
+
+class GameFlow;
+
+struct GameData {
+    Language currentLanguage = Language::English;
+    DataSaveModule dataSave;
+    int32_t currentLevel = 1;
+    GameMode currentGameMode = GameMode::Normal;
+    std::shared_ptr<LevelModule> currenLevelModule;  // shared with LevelDataDict
+    LevelTable LevelDataDict;
+    // The game's flow (GameManager) while it lives; the subsystems below it reach the game
+    // state through it.
+    GameFlow* flow = nullptr;
+};
+
+// The one copy, which lives as long as the process.
+extern GameData gameData;
+
+// Writes dataSave under "Data", flushes the settings store, and reads back what it holds.
+void SaveGameData();

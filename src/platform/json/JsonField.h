@@ -1,0 +1,14 @@
+// A record's list of its JSON fields (`static auto JsonFields()`), which RecordJson.h reads and
+// writes. Apart from it, so that a record's header needs no JSON library.
+#pragma once
+
+template <class Record, class T>
+struct JsonField {
+    const char* name;
+    T Record::*member;
+};
+
+template <class Record, class T>
+constexpr JsonField<Record, T> Field(const char* name, T Record::*member) {
+    return {name, member};
+}

@@ -14,11 +14,12 @@
 namespace {
 // Every key a script or recording can name.
 constexpr Key kKeys[] = {Key::Escape, Key::Return, Key::Back,  Key::Z, Key::Tab, Key::BackTab, Key::Space, Key::Up,
-                         Key::Down,   Key::Left,   Key::Right, Key::U, Key::H,   Key::R,       Key::S,     Key::C};
+                         Key::Down,   Key::Left,   Key::Right, Key::U, Key::H,   Key::R,       Key::S,     Key::C,
+                         Key::Y, Key::CtrlShiftZ};
 
 constexpr std::array kHandlers = {
     "GotoSelectLevel", "OnClick",  "NextPage",  "PrePage",           "Back",              "Hint",
-    "Undo",            "RestartLevel", "Setting", "PauseButton",     "Continue",          "Menu",
+    "Undo",            "Redo",     "RestartLevel", "Setting", "PauseButton",     "Continue",          "Menu",
     "Next",            "Share",    "BuyByCoin", "ShowVideo",         "Close",             "ShowPP",
     "Accept",          "Cancle",   "ChangeSoundStatus", "ChangeMusicStatus", "OpenShop",  "ClickAD",
     "AdsButtonPressed", "CloseAd",  "PlayBannerAd", "PlayHouseAd", "ClosePolicy",
@@ -196,6 +197,8 @@ const char* KeyName(Key key) {
         case Key::R: return "R";
         case Key::S: return "S";
         case Key::C: return "C";
+        case Key::Y: return "Y";
+        case Key::CtrlShiftZ: return "Ctrl+Shift+Z";
         case Key::Unknown: break;
     }
     return "Unknown";

@@ -14,11 +14,12 @@
 namespace {
 // Every key a script or recording can name.
 constexpr Key kKeys[] = {Key::Escape, Key::Return, Key::Back,  Key::Z, Key::Tab, Key::BackTab, Key::Space, Key::Up,
-                         Key::Down,   Key::Left,   Key::Right, Key::U, Key::H,   Key::R,       Key::S,     Key::C};
+                         Key::Down,   Key::Left,   Key::Right, Key::U, Key::H,   Key::R,       Key::S,     Key::C,
+                         Key::Y, Key::CtrlShiftZ};
 
 constexpr std::array kHandlers = {
     "GotoSelectLevel", "OnClick",  "NextPage",  "PrePage",           "Back",              "Hint",
-    "Undo",            "RestartLevel", "Setting", "PauseButton",     "Continue",          "Menu",
+    "Undo",            "Redo",     "RestartLevel", "Setting", "PauseButton",     "Continue",          "Menu",
     "Next",            "Share",    "BuyByCoin", "ShowVideo",         "Close",             "ShowPP",
     "Accept",          "Cancle",   "ChangeSoundStatus", "ChangeMusicStatus", "OpenShop",  "ClickAD",
     "AdsButtonPressed", "CloseAd",  "PlayBannerAd", "PlayHouseAd", "ClosePolicy",
@@ -51,7 +52,7 @@ bool ParseInt(const std::string& text, T& out) {
 bool ParseDot(const std::string& text, int& out) { return ParseInt(text, out) && out >= 0 && out <= 24; }
 
 // One line of a script, split: its verb, its operands (w[1] on) and the text after the verb.
-struct Line {
+struct ScriptLine {
     const std::vector<std::string>& w;
     std::string_view rest;
     const std::string& verb() const { return w[0]; }
@@ -65,7 +66,7 @@ struct Line {
 using Problem = std::optional<std::string>;
 using K = ScriptCommand::Kind;
 
-Problem Wait(const Line& l, ScriptCommand& c) {
+Problem Wait(const ScriptLine& l, ScriptCommand& c) {
     float seconds = 0;
     if (l.operands() != 1 || !ParseFloat(l.w[1], seconds) || seconds < 0) return "wait needs a number of seconds (0 or more)";
     if (double(seconds) * 60.0 > double(kMaxRunFrames)) return "wait is longer than " + kMaxRunText;
@@ -74,14 +75,14 @@ Problem Wait(const Line& l, ScriptCommand& c) {
     return std::nullopt;
 }
 
-Problem FrameCount(const Line& l, ScriptCommand& c) {
+Problem FrameCount(const ScriptLine& l, ScriptCommand& c) {
     if (l.operands() != 1 || !ParseInt(l.w[1], c.frames) || c.frames < 0) return "frames needs a whole number (0 or more)";
     if (c.frames > kMaxRunFrames) return "frames is more than " + kMaxRunText;
     c.kind = K::Frames;
     return std::nullopt;
 }
 
-Problem Press(const Line& l, ScriptCommand& c) {
+Problem Press(const ScriptLine& l, ScriptCommand& c) {
     const size_t n = l.operands();
     if (n < 1 || n > 2) return l.verb() + " needs a handler name and at most one argument";
     if (!IsKnownHandler(l.w[1])) return "unknown handler " + l.w[1];
@@ -93,7 +94,7 @@ Problem Press(const Line& l, ScriptCommand& c) {
     return std::nullopt;
 }
 
-Problem Drag(const Line& l, ScriptCommand& c) {
+Problem Drag(const ScriptLine& l, ScriptCommand& c) {
     const size_t n = l.operands();
     if (n != 3 && n != 4) return "drag needs A B C or A B X Y";
     const bool toDot = n == 3;
@@ -106,26 +107,26 @@ Problem Drag(const Line& l, ScriptCommand& c) {
 }
 
 template <K kind>
-Problem PointerAt(const Line& l, ScriptCommand& c) {
+Problem PointerAt(const ScriptLine& l, ScriptCommand& c) {
     if (l.operands() != 2 || !l.Point(1, c.point)) return l.verb() + " needs a world position X Y";
     c.kind = kind;
     return std::nullopt;
 }
 
-Problem Blur(const Line& l, ScriptCommand& c) {
+Problem Blur(const ScriptLine& l, ScriptCommand& c) {
     if (l.operands() != 0) return "blur takes nothing after it";
     c.kind = K::Blur;
     return std::nullopt;
 }
 
-Problem Pointer(const Line& l, ScriptCommand& c) {
+Problem Pointer(const ScriptLine& l, ScriptCommand& c) {
     if (l.operands() != 1 || (l.w[1] != "touch" && l.w[1] != "mouse")) return "pointer needs touch or mouse";
     c.kind = K::Pointer;
     c.mouse = l.w[1] == "mouse";
     return std::nullopt;
 }
 
-Problem KeyPress(const Line& l, ScriptCommand& c) {
+Problem KeyPress(const ScriptLine& l, ScriptCommand& c) {
     const std::string_view name = l.tail();
     const auto key = KeyFromName(name);
     if (!key) {
@@ -140,14 +141,14 @@ Problem KeyPress(const Line& l, ScriptCommand& c) {
 
 // The rest of the line is the file name, spaces and all.
 template <K kind>
-Problem FileCommand(const Line& l, ScriptCommand& c) {
+Problem FileCommand(const ScriptLine& l, ScriptCommand& c) {
     c.file = l.tail();
     if (c.file.empty()) return l.verb() + " needs a file name";
     c.kind = kind;
     return std::nullopt;
 }
 
-constexpr std::pair<std::string_view, Problem (*)(const Line&, ScriptCommand&)> kVerbs[] = {
+constexpr std::pair<std::string_view, Problem (*)(const ScriptLine&, ScriptCommand&)> kVerbs[] = {
     {"wait", Wait},
     {"frames", FrameCount},
     {"press", Press},
@@ -168,7 +169,7 @@ constexpr std::pair<std::string_view, Problem (*)(const Line&, ScriptCommand&)> 
 // Fills `c` from the words of one line; a reason when they do not make a command.
 Problem ParseLine(const std::vector<std::string>& w, std::string_view rest, ScriptCommand& c) {
     for (const auto& [name, parse] : kVerbs)
-        if (w[0] == name) return parse(Line{w, rest}, c);
+        if (w[0] == name) return parse(ScriptLine{w, rest}, c);
     return "unknown command " + w[0];
 }
 
@@ -196,6 +197,8 @@ const char* KeyName(Key key) {
         case Key::R: return "R";
         case Key::S: return "S";
         case Key::C: return "C";
+        case Key::Y: return "Y";
+        case Key::CtrlShiftZ: return "Ctrl+Shift+Z";
         case Key::Unknown: break;
     }
     return "Unknown";

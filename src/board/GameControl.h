@@ -34,6 +34,7 @@ class GameControl : public Component {
 public:
     // Fields set by the scene builder are marked "scene"; the templates are named by string.
     Button* bUndo = nullptr;                 // scene
+    Button* bRedo = nullptr;                 // scene: shown while the active set has a bend to redo
     Button* bReplay = nullptr;               // scene
     Button* bHint = nullptr;                 // scene
     GameObject* blackLayer = nullptr;        // scene: the win's dark overlay
@@ -62,6 +63,9 @@ public:
     std::vector<UndoModule> listUndoModuleInitLine2;
     std::vector<UndoModule> listUndoModuleMirrorLine;
     std::vector<UndoModule>* listUndoModuleMain = nullptr;  // one of the two lists above
+    // The bends undo took back, per set, the latest undone last; a new bend of the set clears its list.
+    std::vector<rules::Move> listRedoInitLine1;
+    std::vector<rules::Move> listRedoInitLine2;
     HintLine* hintLine = nullptr;            // scene
     bool isHinting = false;
     PointCell* hintTargetPointCell = nullptr;
@@ -166,6 +170,9 @@ public:
     std::vector<UndoModule>& UndoListOf(LineType type);
     // Appends the undo record of a bend about to be made, from the board before it.
     void RecordBend(const rules::Move& move);
+    // Bends again the active set's latest undone bend.
+    void Redo();
+    std::vector<rules::Move>& RedoListOf(LineType type);
 
     // ---- hints (GameControlHint.cpp)
     void Hint();
@@ -199,6 +206,8 @@ private:
     void MoveKeyboardPoint(Vector3 direction);
     void RefreshCounters();
     void RestoreDotAfterUndo(PointCell& dot, bool shown);
+    // The redo control shows exactly while the active set has something to redo.
+    void RefreshRedoControl();
     // Starts level 1's tutorial once no full-screen ad covers the board.
     void StartTutorialWhenSeen();
     void StartTutorialNow();

@@ -39,7 +39,8 @@ void GameControl::KeyboardPlay() {
                      input.GetKeyDown(Key::Down) || input.GetKeyDown(Key::Left) || input.GetKeyDown(Key::Right) ||
                      input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space) || input.GetKeyDown(Key::Escape) ||
                      input.GetKeyDown(Key::U) || input.GetKeyDown(Key::Z) || input.GetKeyDown(Key::H) ||
-                     input.GetKeyDown(Key::R) || input.GetKeyDown(Key::S);
+                     input.GetKeyDown(Key::R) || input.GetKeyDown(Key::S) || input.GetKeyDown(Key::Y) ||
+                     input.GetKeyDown(Key::CtrlShiftZ);
     if (!any || !TakesKeys()) return;
     // A finger or the mouse holds a segment: the keys wait until it is let go.
     if (selectedLine && !keyboardPoint_) return;
@@ -64,6 +65,7 @@ void GameControl::KeyboardPlay() {
     // The buttons answer only between drags, as they do to a finger.
     if (selectedLine) return;
     if (input.GetKeyDown(Key::U) || input.GetKeyDown(Key::Z)) PressIfReachable(engine(), bUndo);
+    if (input.GetKeyDown(Key::Y) || input.GetKeyDown(Key::CtrlShiftZ)) PressIfReachable(engine(), bRedo);
     if (input.GetKeyDown(Key::H)) PressIfReachable(engine(), bHint);
     if (input.GetKeyDown(Key::R)) PressIfReachable(engine(), bReplay);
 }

@@ -163,6 +163,8 @@ void GameControl::ClearOldLevel() {
     listUndoModuleInitLine1.clear();
     listUndoModuleInitLine2.clear();
     listUndoModuleMirrorLine.clear();
+    listRedoInitLine1.clear();
+    listRedoInitLine2.clear();
     hintStep = 0;
     for (PointCell* pc : listPointCell) {
         pc->isEnablePoint(false);

@@ -1,10 +1,13 @@
 // Undo: takes back the latest bend of the active set and lets the restored segment spring
-// back from the dot it had been bent onto.
+// back from the dot it had been bent onto; redo bends it again.
 #include "audio/AudioManager.h"
 #include "board/GameControl.h"
 #include "board/Line.h"
 #include "board/PointCell.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
 
 namespace {
 constexpr float kRestoredLineWidth = 0.2f;
@@ -36,6 +39,40 @@ void GameControl::Undo() {
 
     if (isHinting) StopHint();
     listUndoModuleMain->pop_back();
+    RedoListOf(LineTypeOfSet(move.set)).push_back(move);
+}
+
+void GameControl::Redo() {
+    if (!BarControlsLive()) return;
+    AudioManager::PlaySound(AudioClipType::AC_BUTTON);
+    std::vector<rules::Move>& redo = RedoListOf(_mainLineType);
+    if (redo.empty()) return;
+    const rules::Move move = redo.back();
+    Line* line = nullptr;
+    for (Line* candidate : listLine)
+        if (candidate->lineType() == _mainLineType && candidate->pc1->id == move.segment.pc1 &&
+            candidate->pc2->id == move.segment.pc2)
+            line = candidate;
+    // Only the set's own bends change what it may bend, and undo put them back as they were;
+    // should the board still refuse, the history is stale and goes rather than bending wrong.
+    if (!line || rules::CheckBend(boardModel(), move) != rules::Refusal::None) {
+        Log::Warning("board: the bend to redo no longer fits the board; the redo history is cleared");
+        redo.clear();
+        return;
+    }
+    if (isHinting) StopHint();
+    redo.pop_back();
+    line->BendOnto(listPointCell[static_cast<std::size_t>(move.target)]);
+}
+
+std::vector<rules::Move>& GameControl::RedoListOf(LineType type) {
+    return type == LineType::init_line_2 ? listRedoInitLine2 : listRedoInitLine1;
+}
+
+void GameControl::RefreshRedoControl() {
+    if (!bRedo) return;
+    const bool something = !RedoListOf(_mainLineType).empty();
+    if (bRedo->gameObject()->activeSelf() != something) bRedo->gameObject()->SetActive(something);
 }
 
 std::vector<UndoModule>& GameControl::UndoListOf(LineType type) {

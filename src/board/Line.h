@@ -64,6 +64,9 @@ public:
     // Ends a drag: bends the segment onto the nearest dot when createNewLine holds and the rules
     // refuse nothing there (GameControl::DropRefusal), springs it back otherwise.
     void OnMouseRelease(bool createNewLine);
+    // Bends the segment onto pcNew, which the rules accept: records the bend for undo, makes
+    // the two legs, shows the dot and tests the win. A drop and a redo both bend through it.
+    void BendOnto(PointCell* pcNew);
     // End of the spring-back.
     void OnEndMouseUp();
     // Renews haveCrossWithOtherLine and crossPoint for the legs to midPoint, and places the

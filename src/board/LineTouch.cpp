@@ -96,6 +96,13 @@ void Line::OnMouseRelease(bool createNewLine) {
         return;
     }
 
+    // A new bend starts a new future: what this set's undo had taken back cannot come again.
+    board->RedoListOf(_lineType).clear();
+    BendOnto(pcNew);
+}
+
+void Line::BendOnto(PointCell* pcNew) {
+    GameControl* board = GameControl::instance;
     AudioManager::PlaySound(AudioClipType::AC_TOUCHEND_CORRECT);
     pc1->ScaleRingOut();
     pc2->ScaleRingOut();

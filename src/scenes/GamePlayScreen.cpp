@@ -75,6 +75,21 @@ Button* BarButton(Engine& engine, Transform& bar, const char* name, float x, Sha
     return b;
 }
 
+// A pill over the undo button, in the strip between the card and the bar; the board shows it
+// only while there is a bend to redo.
+Button* RedoButton(Engine& engine, Transform& bar, GameControl& board) {
+    Image* pill = SceneKit::Panel(engine, bar, "Redo", {-125, 150}, {300, 86}, kWhite, 43);
+    auto* button = pill->gameObject()->AddComponent<Button>();
+    GameControl* b = &board;
+    button->onClick.AddListener([b] { b->Redo(); });
+    Tag(button, "Redo");
+    ScreenKit::Icon(engine, pill->transform(), "RedoIcon", {-105, 0}, 60, ShapeKind::IconRedo, Palette::kTextDark);
+    Text* label = SceneKit::Label(engine, pill->transform(), "tRedo", {30, 0}, {215, 70}, "", 36, Palette::kTextDark, true);
+    FillFromTable(*label, LanguageKey::redo);
+    pill->gameObject()->SetActive(false);
+    return button;
+}
+
 // A badge on the hint button's upper right corner.
 GameObject* Badge(Engine& engine, Transform& hint, const char* name, Vector2 size, Color fill) {
     Image* badge = SceneKit::Panel(engine, hint, name, {48, 48}, size, fill, size.y / 2);
@@ -125,6 +140,7 @@ void BuildBottomBar(Engine& engine, GameControl& board, Transform& canvas) {
     board.bReplay = BarButton(engine, bottom->transform(), "Restart", 125, ShapeKind::IconRestart,
                               [b] { b->RestartLevel(); }, "RestartLevel");
     board.bHint = BarButton(engine, bottom->transform(), "Hint", 375, ShapeKind::IconHint, [b] { b->Hint(); }, "Hint");
+    board.bRedo = RedoButton(engine, bottom->transform(), board);
 
     Transform& hint = board.bHint->transform();
     board.CountObj = Badge(engine, hint, "CountObj", {64, 64}, kBadge);

@@ -96,9 +96,10 @@ enum class LanguageKey : int32_t {
     back = 87,
     tagline = 88,
     language_name = 89,
+    redo = 90,
 };
 
-inline constexpr int32_t kLanguageKeyCount = 90;
+inline constexpr int32_t kLanguageKeyCount = 91;
 
 // The identifier of every key, by value.
 inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNames = {
@@ -192,6 +193,7 @@ inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNam
     "back",
     "tagline",
     "language_name",
+    "redo",
 };
 
 // Keys whose text shows a count: the table holds one form per plural category of its

@@ -152,7 +152,7 @@ TEST_F(SdlEventsTest, KeysOfKeyboardPlayArriveAndShiftTabIsTabsOtherWay) {
     const std::pair<SDL_Keycode, Key> keys[] = {{SDLK_TAB, Key::Tab},   {SDLK_SPACE, Key::Space}, {SDLK_UP, Key::Up},
                                                 {SDLK_DOWN, Key::Down}, {SDLK_LEFT, Key::Left},   {SDLK_RIGHT, Key::Right},
                                                 {SDLK_u, Key::U},       {SDLK_h, Key::H},         {SDLK_r, Key::R},
-                                                {SDLK_s, Key::S},       {SDLK_KP_ENTER, Key::Return}};
+                                                {SDLK_s, Key::S},       {SDLK_KP_ENTER, Key::Return}, {SDLK_y, Key::Y}};
     for (const auto& [code, expected] : keys) {
         key(SDL_KEYDOWN, code);
         Frame();
@@ -173,4 +173,18 @@ TEST_F(SdlEventsTest, KeysOfKeyboardPlayArriveAndShiftTabIsTabsOtherWay) {
         key(SDL_KEYUP, SDLK_TAB);
         Frame();
     }
+
+    // Z undoes, also with Ctrl; with Ctrl and Shift it is the redo chord, and Ctrl let go
+    // before Z still lifts it.
+    const std::pair<Uint16, Key> chords[] = {{KMOD_NONE, Key::Z}, {KMOD_LCTRL, Key::Z},
+                                             {KMOD_LCTRL | KMOD_LSHIFT, Key::CtrlShiftZ}, {KMOD_RCTRL | KMOD_RSHIFT, Key::CtrlShiftZ}};
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [mod, expected] : chords) {
+            key(SDL_KEYDOWN, SDLK_z, mod);
+            Frame();
+            EXPECT_TRUE(engine.input().GetKeyDown(expected)) << mod << " round " << round;
+            EXPECT_FALSE(engine.input().GetKeyDown(expected == Key::Z ? Key::CtrlShiftZ : Key::Z)) << mod;
+            key(SDL_KEYUP, SDLK_z);
+            Frame();
+        }
 }

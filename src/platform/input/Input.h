@@ -33,8 +33,8 @@ struct PointerEvent {
 };
 
 // Keys the game listens to, independent of the backend.
-// BackTab is Tab with Shift held.
-enum class Key { Unknown = 0, Escape, Return, Back, Z, Tab, BackTab, Space, Up, Down, Left, Right, U, H, R, S, C };
+// BackTab is Tab with Shift held; CtrlShiftZ is Z with both Ctrl and Shift held.
+enum class Key { Unknown = 0, Escape, Return, Back, Z, Tab, BackTab, Space, Up, Down, Left, Right, U, H, R, S, C, Y, CtrlShiftZ };
 
 class Input {
 public:

@@ -263,6 +263,10 @@ void Icon(ShapeKind kind, Pen& pen, Color c) {
     case ShapeKind::IconUndo:
         pen.ArcArrow({0.04f, -0.04f}, 0.27f, W, -50, 165, c);
         break;
+    case ShapeKind::IconRedo:
+        // The undo arrow mirrored: it turns the other way.
+        pen.ArcArrow({-0.04f, -0.04f}, 0.27f, W, 230, 15, c);
+        break;
     case ShapeKind::IconRestart:
         // Clockwise from the top right round to the top left, where the head points on.
         pen.ArcArrow({0, -0.03f}, 0.27f, W, 60, -215, c);

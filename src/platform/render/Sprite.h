@@ -22,6 +22,7 @@ enum class ShapeKind {
     Spotlight,    // the rectangle with a round hole of radius cornerRadius, its edge fading
                   // over `softness` (the tutorial's shade around what matters)
     IconUndo,
+    IconRedo,
     IconRestart,
     IconHint,
     IconPause,

@@ -22,7 +22,8 @@ Key KeyOf(SDL_Keycode code, Uint16 modifiers) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Key::Return;
         case SDLK_AC_BACK: return Key::Back;
-        case SDLK_z: return Key::Z;
+        case SDLK_z: return (modifiers & KMOD_CTRL) && (modifiers & KMOD_SHIFT) ? Key::CtrlShiftZ : Key::Z;
+        case SDLK_y: return Key::Y;
         case SDLK_TAB: return (modifiers & KMOD_SHIFT) ? Key::BackTab : Key::Tab;
         case SDLK_SPACE: return Key::Space;
         case SDLK_UP: return Key::Up;
@@ -71,10 +72,15 @@ void FeedSdlEvent(const SDL_Event& event, Input& input, Vector2 windowToPixels) 
             if (event.key.repeat) return;
             const Key key = KeyOf(event.key.keysym.sym, event.key.keysym.mod);
             if (key == Key::Unknown) return;
-            // Shift may be let go before Tab: lifting Tab lifts both of its kinds.
+            // Shift (or Ctrl) may be let go before Tab or Z: lifting the key lifts all its kinds.
             if (event.type == SDL_KEYUP && (key == Key::Tab || key == Key::BackTab)) {
                 input.QueueKey(Key::Tab, false);
                 input.QueueKey(Key::BackTab, false);
+                return;
+            }
+            if (event.type == SDL_KEYUP && (key == Key::Z || key == Key::CtrlShiftZ)) {
+                input.QueueKey(Key::Z, false);
+                input.QueueKey(Key::CtrlShiftZ, false);
                 return;
             }
             input.QueueKey(key, event.type == SDL_KEYDOWN);

@@ -23,8 +23,9 @@ async function twoTabs(first) {
   const upright = { width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
   await first.setViewport(upright);
   await first.reload({ waitUntil: "load" });
-  const tabs = [{ page: first, mode: "0", tips: [[6, 12, 10], [8, 12, 14]] },
-                { page: null, mode: "1", tips: [[1, 3, 7], [10, 14, 22]] }];
+  // Each level 2 is won by its own hints, as the level file gives them.
+  const tips = (mode) => JSON.parse(fs.readFileSync(new URL(`../../assets/LevelData/${mode}/Level_02.json`, import.meta.url), "utf8")).tips;
+  const tabs = [{ page: first, mode: "0", tips: tips("NormalMode") }, { page: null, mode: "1", tips: tips("CopyMode") }];
   // Each tab is brought into its level while it is the one in front.
   for (const tab of tabs) {
     if (!tab.page) {

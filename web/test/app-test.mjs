@@ -126,7 +126,7 @@ try {
   await sleep(1000);
   const firstVisit = sent() - start;
   check(firstVisit <= 700 * 1024, "a first visit in English transfers at most 700 KB", `${(firstVisit / 1024).toFixed(0)} KB`);
-  console.log(`     first visit in English ${(firstVisit / 1024).toFixed(0)} KB`);
+  console.log(`     first visit in English ${(firstVisit / 1024).toFixed(1)} KB`);
   const facesFetched = responses.filter((r) => isFace(r.url));
   check(facesFetched.length === 0 && await page.evaluate(() => window.dotbend.boxedTextLines()) === 0,
         "in English no fallback face is fetched, and no text shows an empty box", facesFetched.map((r) => r.url).join(" "));
@@ -159,7 +159,7 @@ try {
     await jaPage.evaluate(() => navigator.serviceWorker.ready);
     await sleep(1000);
     const bytes = sent() - before;
-    console.log(`     first visit in Japanese ${(bytes / 1024).toFixed(0)} KB`);
+    console.log(`     first visit in Japanese ${(bytes / 1024).toFixed(1)} KB`);
     await ja.shot("7-consent-ja");
     const boxed = await jaPage.evaluate(() => window.dotbend.boxedTextLines());
     check(js?.ads.consentShown && boxed === 0 && fetched.some((f) => /^200 .*NotoSansCJKjp-/.test(f)),

@@ -3,9 +3,12 @@
 for Japanese, Korean and Chinese) to the characters the shipped text tables use that the
 game's own face lacks, for the browser version, which cannot read the system's fonts.
 
-usage: web-fonts.py ASSETS_DIR FONTS_OUT_DIR
+usage: web-fonts.py ASSETS_DIR FONTS_OUT_DIR INDEX
 Writes NotoSans-{Regular,Bold}.ttf and NotoSansCJK{jp,kr,sc}-{Regular,Bold}.otf, the names
-the game looks for in its fonts folder, and prints their sizes, brotli-compressed."""
+the game looks for in its fonts folder, and prints their sizes, brotli-compressed. The faces
+are not packed with the assets: the page fetches one when a text first needs it, and INDEX
+(packed) says which characters each has: a line per face, its name and then ranges of code
+points in hex ("4e00-4e8c 3042")."""
 import glob
 import json
 import os
@@ -35,11 +38,21 @@ def cut(source, number, characters, target):
     subsetter.subset(font)
     subset.save_font(font, target, options)
     data = open(target, "rb").read()
-    return len(data), len(brotli.compress(data, quality=11))
+    return len(data), len(brotli.compress(data, quality=11)), sorted(TTFont(target).getBestCmap())
+
+
+def ranges(points):
+    out = []
+    for p in points:
+        if out and out[-1][1] + 1 == p:
+            out[-1][1] = p
+        else:
+            out.append([p, p])
+    return " ".join(f"{a:x}" if a == b else f"{a:x}-{b:x}" for a, b in out)
 
 
 def main():
-    assets, out = sys.argv[1], sys.argv[2]
+    assets, out, index = sys.argv[1], sys.argv[2], sys.argv[3]
     os.makedirs(out, exist_ok=True)
     tables = {}
     for path in sorted(glob.glob(os.path.join(assets, "Language", "*.json"))):
@@ -49,15 +62,19 @@ def main():
     noto = set(TTFont(NOTO.format("Regular")).getBestCmap())
     lacking = {c for chars in tables.values() for c in chars if ord(c) not in own}
     total = 0
+    lines = []
     for weight in ("Regular", "Bold"):
         faces = [(NOTO.format(weight), 0, {c for c in lacking if ord(c) in noto}, f"NotoSans-{weight}.ttf")]
         for region, number, language in CJK_FACES:
             chars = {c for c in tables.get(language, set()) if ord(c) not in own and ord(c) not in noto}
             faces.append((CJK.format(weight), number, chars | set(CODE_CHARACTERS), f"NotoSansCJK{region}-{weight}.otf"))
         for source, number, chars, name in faces:
-            size, packed = cut(source, number, chars, os.path.join(out, name))
+            size, packed, points = cut(source, number, chars, os.path.join(out, name))
             total += packed
+            lines.append(f"{name} {ranges(points)}\n")
             print(f"{name}: {len(chars)} characters, {size} bytes, {packed} brotli")
+    with open(index, "w", encoding="ascii") as f:
+        f.writelines(lines)
     print(f"fallback faces: {total} bytes brotli in all")
 
 

@@ -3,7 +3,8 @@
 // keep it for good; the page and the service worker list this version's files; each text
 // or binary that shrinks is beside it pre-compressed as .br and .gz.
 //   node web/publish.mjs BUILD-FOLDER ICON-FOLDER SITE-FOLDER
-// BUILD-FOLDER holds dotbend.js, dotbend.wasm and dotbend.data; ICON-FOLDER the PNG icons.
+// BUILD-FOLDER holds dotbend.js, dotbend.wasm and dotbend.data, and in fonts/ the fallback
+// faces; ICON-FOLDER the PNG icons.
 import crypto from "node:crypto";
 import fs from "node:fs";
 import path from "node:path";
@@ -35,6 +36,14 @@ export function publish(build, icons, site) {
     fs.writeFileSync(path.join(site, names[name]), bytes);
   };
   for (const name of ["dotbend.js", "dotbend.wasm", "dotbend.data"]) put(name, fs.readFileSync(path.join(build, name)));
+  // The faces for other scripts: fetched by the game when a text needs one, kept by the
+  // worker once fetched, so they are not among the files every first visit downloads.
+  const faceFolder = path.join(build, "fonts");
+  const faces = {};
+  for (const name of fs.existsSync(faceFolder) ? fs.readdirSync(faceFolder).sort() : []) {
+    faces[name] = versionedName(name, fs.readFileSync(path.join(faceFolder, name)));
+    fs.copyFileSync(path.join(faceFolder, name), path.join(site, faces[name]));
+  }
   for (const name of fs.readdirSync(icons).filter((n) => n.endsWith(".png")).sort())
     put(name, fs.readFileSync(path.join(icons, name)));
   fs.copyFileSync(path.join(icons, "favicon.ico"), path.join(site, "favicon.ico"));
@@ -45,19 +54,20 @@ export function publish(build, icons, site) {
 
   // The version is what every file of it holds: the content names, the page and the worker.
   const page = fs.readFileSync(path.join(here, "index.html"), "utf8"), worker = fs.readFileSync(path.join(here, "sw.js"), "utf8");
-  const version = crypto.createHash("sha256").update([...Object.values(names).sort(), page, worker].join("\n")).digest("hex").slice(0, 12);
+  const version = crypto.createHash("sha256").update([...Object.values(names).sort(), ...Object.values(faces), page, worker].join("\n"))
+    .digest("hex").slice(0, 12);
   const fill = (text) => text.replace(/@([\w-]+(?:\.\w+)+)@/g, (all, name) => {
     if (!names[name]) throw new Error(`publish: the page names ${name}, which the build has not made`);
     return names[name];
   }).replaceAll("@VERSION@", version);
-  fs.writeFileSync(path.join(site, "index.html"), fill(page));
+  fs.writeFileSync(path.join(site, "index.html"), fill(page).replace("@FACES@", JSON.stringify(faces)));
   const files = ["./", ...Object.values(names)];
   fs.writeFileSync(path.join(site, "sw.js"),
-                   fill(worker).replace("@FILES@", JSON.stringify(files)));
+                   fill(worker).replace("@FILES@", JSON.stringify(files)).replace("@FACES@", JSON.stringify(Object.values(faces))));
 
   // Images are compressed already.
   for (const name of fs.readdirSync(site).filter((n) => !/\.(png|ico)$/.test(n))) compress(path.join(site, name));
-  return { version, names };
+  return { version, names, faces };
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {

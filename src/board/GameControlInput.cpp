@@ -154,8 +154,8 @@ void GameControl::SwitchLineTypeOnDoubleTap() {
 void GameControl::SwitchLineType() {
     // The won figure keeps its colours and drawing order until the popup comes.
     if (gameData.currentGameMode != GameMode::Double || isWinning_) return;
-    // A segment held from the old set (picked by this very tap, or by another finger) goes
-    // back: a drag never carries over into the other set.
+    // A segment held from the old set (picked by this very tap, or held by the keys that press
+    // S) goes back: a drag never carries over into the other set.
     CancelDrag();
     mainLineType(_mainLineType == LineType::init_line_2 ? LineType::init_line_1 : LineType::init_line_2);
     AudioManager::PlaySound(AudioClipType::AC_CHANGE_LINE);

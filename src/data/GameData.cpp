@@ -10,6 +10,4 @@ void SaveGameData() {
     SettingsStore& prefs = Engine::Current().prefs();
     prefs.SetString("Data", ToJson(gameData.dataSave));
     prefs.Save();
-    // Another copy of the game may have saved meanwhile: the counters show both copies' gains.
-    FromJson(prefs.GetString("Data", ""), gameData.dataSave);
 }

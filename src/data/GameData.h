@@ -29,5 +29,6 @@ struct GameData {
 // The one copy, which lives as long as the process.
 extern GameData gameData;
 
-// Writes dataSave under "Data", flushes the settings store, and reads back what it holds.
+// Writes dataSave under "Data" and flushes the settings store; a store shared with another copy
+// of the game merges the two records, and GameManager::LoadDataSave has it tell dataSave.
 void SaveGameData();

@@ -77,7 +77,8 @@ void GameManager::Awake() {
 
 bool GameManager::LoadDataSave() {
     SettingsStore& prefs = Engine::Current().prefs();
-    prefs.MergeWith("Data", MergeDataSave);
+    // Another copy of the game may save too: the counters show both copies' gains.
+    prefs.MergeWith("Data", MergeDataSave, [](const std::string& merged) { FromJson(merged, dataSave); });
     DataSaveModule record;
     std::vector<std::string> problems;
     std::string text;

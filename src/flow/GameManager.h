@@ -36,7 +36,8 @@ public:
     // True when the record had to be mended so: the store then holds a change to save.
     static bool LoadDataSave();
     // Writes dataSave under "Data" and flushes the settings store. A store shared with another
-    // copy of the game merges the two records (MergeDataSave); dataSave then holds the merge.
+    // copy of the game merges the two records (MergeDataSave); dataSave then holds the merge
+    // (in the browser a moment later, once the merged save is written).
     static void SaveData();
     // The first-run step: on the first run (no "First" flag) 3 hints and both switches on. A
     // flag of the wrong kind counts as set, so damaged data never takes the hints back to 3.

@@ -174,7 +174,7 @@ TEST(SettingsFileOnDisk, ASaveNeverWritesAFileTheStartWouldRefuse) {
     const std::string big(FileSettingsStore::kMaxFileBytes / 2, 'd');
     {
         FileSettingsStore store(file);
-        store.MergeWith("Data", [](const std::string&, const std::string& mine, const std::string&) { return mine; });
+        store.MergeWith("Data", [](const std::string&, const std::string& mine, const std::string&) { return mine; }, {});
         store.SetString("Data", big);
         store.SetString("Data.damaged", big);
         store.SetString("First.damaged", std::string(1000, 'f'));

@@ -341,8 +341,9 @@ TEST(FileSettingsStore, TwoStoresOnOneFileKeepEachOthersChanges) {
         return std::to_string(std::stoi(theirs) + std::stoi(mine) - std::stoi(base));
     };
     FileSettingsStore a(file), b(file);
-    a.MergeWith("Data", sum);
-    b.MergeWith("Data", sum);
+    std::string toldB;
+    a.MergeWith("Data", sum, {});
+    b.MergeWith("Data", sum, [&](const std::string& merged) { toldB = merged; });
     a.SetInt("Count", 2);
     a.SetString("Data", "11");  // earned 10
     a.Save();
@@ -353,6 +354,7 @@ TEST(FileSettingsStore, TwoStoresOnOneFileKeepEachOthersChanges) {
     b.Save();
     EXPECT_EQ(b.GetInt("Count"), 2) << "b shows what a saved";
     EXPECT_EQ(b.GetString("Data"), "-39");
+    EXPECT_EQ(toldB, "-39");
     a.SetInt("Count", 3);
     a.Save();
     EXPECT_EQ(a.GetInt("npa"), 1);

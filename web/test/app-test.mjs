@@ -7,7 +7,6 @@
 // BUILD-FOLDER and ICON-FOLDER are what the site was published from (web/publish.mjs).
 import fs from "node:fs";
 import http from "node:http";
-import zlib from "node:zlib";
 import os from "node:os";
 import path from "node:path";
 import { publish } from "../publish.mjs";
@@ -34,6 +33,10 @@ function get(name, headers = {}) {
     }).on("error", reject);
   });
 }
+
+// The faces for other scripts, which the game fetches when a text needs one.
+const faceNames = fs.readdirSync(path.join(build, "fonts"));
+const isFace = (url) => faceNames.some((n) => url.includes("/" + n.replace(/(\.[^.]+)$/, ".")));
 
 // The page's start-up message, once it says the game cannot start (or the time is up).
 async function startFailure(page) {
@@ -122,14 +125,11 @@ try {
   await page.evaluate(() => navigator.serviceWorker.ready);
   await sleep(1000);
   const firstVisit = sent() - start;
-  // The faces the game falls back on for other scripts are packed with the rest for now, though
-  // a player needs at most one of them: they are counted apart from the game's 700 KB.
-  const fonts = path.join(build, "..", "assets", "fonts");
-  const fallback = fs.readdirSync(fonts).filter((n) => n.startsWith("Noto"))
-    .reduce((sum, n) => sum + zlib.brotliCompressSync(fs.readFileSync(path.join(fonts, n))).length, 0);
-  check(firstVisit - fallback <= 700 * 1024, "a first visit transfers at most 700 KB besides the fallback faces",
-        `${(firstVisit / 1024).toFixed(0)} KB, of which the fallback faces ${(fallback / 1024).toFixed(0)} KB`);
-  console.log(`     first visit ${(firstVisit / 1024).toFixed(0)} KB, of which the fallback faces ${(fallback / 1024).toFixed(0)} KB`);
+  check(firstVisit <= 700 * 1024, "a first visit in English transfers at most 700 KB", `${(firstVisit / 1024).toFixed(0)} KB`);
+  console.log(`     first visit in English ${(firstVisit / 1024).toFixed(0)} KB`);
+  const facesFetched = responses.filter((r) => isFace(r.url));
+  check(facesFetched.length === 0 && await page.evaluate(() => window.dotbend.boxedTextLines()) === 0,
+        "in English no fallback face is fetched, and no text shows an empty box", facesFetched.map((r) => r.url).join(" "));
   const missing = responses.filter((r) => r.status >= 400);
   check(missing.length === 0, "every file the page asks for is there (favicon too)", missing.map((r) => `${r.status} ${r.url}`).join(" "));
   const wasm = responses.find((r) => r.url.endsWith(".wasm"));
@@ -142,6 +142,37 @@ try {
   check(icon("192x192", "any") && icon("512x512", "any") && icon("512x512", "maskable") && manifest.display === "standalone",
         "the manifest names the app's icons, a maskable one among them, and a standalone display", JSON.stringify(manifest.icons));
   await shot("7-consent-3x");
+
+  // ---- a first visit in Japanese: the page asks for the Japanese face, and its texts show
+  {
+    const context = await browser.createBrowserContext();
+    const jaPage = await context.newPage();
+    await jaPage.setViewport(phone);
+    await jaPage.evaluateOnNewDocument(() => { Object.defineProperty(navigator, "languages", { get: () => ["ja-JP", "ja"] }); });
+    const fetched = [];
+    jaPage.on("response", (response) => { if (isFace(response.url())) fetched.push(`${response.status()} ${response.url()}`); });
+    const ja = hands(jaPage, shots);
+    const before = sent();
+    await jaPage.goto(address, { waitUntil: "load" });
+    const js = await ja.until((s) => s.ads.consentShown, 30);
+    await jaPage.waitForFunction(() => window.dotbend.boxedTextLines() === 0, { timeout: 15000 }).catch(() => {});
+    await jaPage.evaluate(() => navigator.serviceWorker.ready);
+    await sleep(1000);
+    const bytes = sent() - before;
+    console.log(`     first visit in Japanese ${(bytes / 1024).toFixed(0)} KB`);
+    await ja.shot("7-consent-ja");
+    const boxed = await jaPage.evaluate(() => window.dotbend.boxedTextLines());
+    check(js?.ads.consentShown && boxed === 0 && fetched.some((f) => /^200 .*NotoSansCJKjp-/.test(f)),
+          "in Japanese the Japanese face is fetched and no text shows an empty box", `${boxed} lines boxed; ${fetched.join(" ")}`);
+    check(!fetched.some((f) => /NotoSansCJK(kr|sc)-/.test(f)), "in Japanese no Korean or Chinese face is fetched", fetched.join(" "));
+    const kept = await jaPage.evaluate(async () => {
+      const names = [];
+      for (const key of await caches.keys()) for (const r of await (await caches.open(key)).keys()) names.push(r.url);
+      return names.filter((u) => /NotoSansCJKjp-/.test(u)).length;
+    });
+    check(kept > 0, "the worker keeps the Japanese face once fetched, for play without a network", `${kept} kept`);
+    await context.close();
+  }
 
   // ---- the serve script serves as a host should, and nothing outside its folder
   const index = await get("/", { "Accept-Encoding": "gzip, deflate" });
@@ -165,6 +196,7 @@ try {
   s = await until((s) => s.showingPopup === "Menu" && !s.ads.consentShown, 30);
   await sleep(1000);
   const bytes = sent() - again0;
+  console.log(`     return visit ${(bytes / 1024).toFixed(1)} KB`);
   check(bytes <= 20 * 1024 && s?.showingPopup === "Menu", "a return visit transfers at most 20 KB", `${(bytes / 1024).toFixed(1)} KB`);
   await sleep(1500);
   await shot("8-menu-3x");

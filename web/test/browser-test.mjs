@@ -1,7 +1,7 @@
 // The browser version in headless Chromium (Debian's), as a player meets it: the page loads,
 // consent is answered with a pointer, Normal level 1 is played through its tutorial with touch,
 // the win popup shows, and a reload keeps the progress; then the Back button, another window
-// shape and a damaged store. Screenshots go to SHOTS (default build/web/screenshots).
+// shape, two tabs saving in turns and a damaged store. Screenshots go to SHOTS (default build/web/screenshots).
 //   node web/test/browser-test.mjs SITE-FOLDER
 import fs from "node:fs";
 import path from "node:path";
@@ -9,6 +9,79 @@ import { serve } from "../serve.mjs";
 import { check, failed, hands, launch, sleep } from "./harness.mjs";
 
 const site = process.argv[2] ?? "build/web/site";
+
+// Two tabs on one store, each saving while its record is stale: tab A wins Normal 2 and buys a
+// hint in the shop, tab B wins Copy 2 and buys one, in turns. Every win and coin is kept, and
+// a tab shows the other's gains after its own next save.
+async function twoTabs(first) {
+  const settle = (page) => page.waitForFunction(() => !window.dotbend.saving(), { timeout: 10000 });
+  await first.evaluate(() => new Promise((resolve) => {
+    const record = { normalLevelMax: 2, copyLevelMax: 2, hintCount: 0, coinCount: 500 };
+    Module.FS.writeFile("/data/settings.json", JSON.stringify({ First: 1, npa: 0, Data: JSON.stringify(record) }));
+    Module.FS.syncfs(false, resolve);
+  }));
+  const upright = { width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  await first.setViewport(upright);
+  await first.reload({ waitUntil: "load" });
+  const tabs = [{ page: first, mode: "0", tips: [[6, 12, 10], [8, 12, 14]] },
+                { page: null, mode: "1", tips: [[1, 3, 7], [10, 14, 22]] }];
+  // Each tab is brought into its level while it is the one in front.
+  for (const tab of tabs) {
+    if (!tab.page) {
+      tab.page = await first.browser().newPage();
+      await tab.page.setViewport(upright);
+      await tab.page.goto(address, { waitUntil: "load" });
+    }
+    tab.hands = hands(tab.page, shots);
+    await tab.page.bringToFront();
+    await tab.hands.until((s) => s.gameState === "Menu" && s.showingPopup === "Menu", 30);
+    await sleep(1500);
+    await tab.hands.tap("GotoSelectLevel", tab.mode);
+    await tab.hands.until((s) => s.showingPopup === "SelectLevel");
+    await sleep(1500);
+    await tab.hands.tap("OnClick", "2");
+    await tab.hands.until((s) => s.showingPopup === "GamePlay" && s.board.lines.length > 0);
+    await sleep(4000);
+  }
+  const win = async (tab) => {
+    await tab.page.bringToFront();
+    for (const [a, b, c] of tab.tips) {
+      await tab.hands.drag(a, b, c);
+      await sleep(1000);
+    }
+    const s = await tab.hands.until((s) => s.gameState === "Win" && s.showingPopup === "Win");
+    check(s.showingPopup === "Win", `tab ${tab.mode} wins level 2`, `${s.gameState} ${JSON.stringify(s.board.lines)}`);
+    await settle(tab.page);
+    return s;
+  };
+  const buy = async (tab) => {
+    await tab.page.bringToFront();
+    if ((await tab.hands.state()).showingPopup === "Win") {
+      await tab.hands.tap("Next");
+      await sleep(4000);
+      const closeAd = await tab.hands.locate("control", "CloseAd", "", 0, 0, 1);
+      if (closeAd.x !== undefined) await tab.page.mouse.click(closeAd.x, closeAd.y);
+      await sleep(1000);
+    }
+    await tab.hands.tap("OpenShop");
+    await sleep(1000);
+    await tab.hands.tap("BuyByCoin");
+    await settle(tab.page);
+    await sleep(500);
+    return tab.hands.state();
+  };
+  await win(tabs[0]);
+  let s = await buy(tabs[1]);
+  check(s.dataSave.coinCount === 500 + 10 - 100 && s.dataSave.normalLevelMax === 3,
+        "a tab shows the other tab's win after its own save", JSON.stringify(s.dataSave));
+  await win(tabs[1]);
+  await buy(tabs[0]);
+  await tabs[1].page.close();
+  await first.reload({ waitUntil: "load" });
+  s = await hands(first, shots).until((s) => s.gameState === "Menu" && s.showingPopup === "Menu", 30);
+  check(s.dataSave.normalLevelMax === 3 && s.dataSave.copyLevelMax === 3 && s.dataSave.coinCount === 500 + 20 - 200 &&
+        s.dataSave.hintCount === 2, "two tabs: every win and purchase of both is kept", JSON.stringify(s.dataSave));
+}
 const shots = process.env.SHOTS ?? path.join(path.dirname(site), "screenshots");
 
 const figures = {};
@@ -108,6 +181,9 @@ try {
   check(Math.abs(canvas.w - canvas.cw * canvas.ratio) <= 1 && Math.abs(canvas.h - canvas.ch * canvas.ratio) <= 1,
         "a landscape window: the canvas has a pixel for each device pixel", JSON.stringify(canvas));
   await shot("5-landscape");
+
+  // ---- two tabs of the game: wins and purchases in both, none lost to the other
+  await twoTabs(page);
 
   // ---- a damaged store is moved aside and the game starts afresh
   await page.evaluate(() => new Promise((resolve) => {

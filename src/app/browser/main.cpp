@@ -144,6 +144,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dotbend_state() {
     return game.answer.c_str();
 }
 
+// How many of the text lines drawn lately show an empty box for a character (one whose face
+// is missing or not fetched yet), or -1 before the game starts.
+extern "C" EMSCRIPTEN_KEEPALIVE int dotbend_boxed_text_lines() {
+    if (!thePage || !thePage->game) return -1;
+    return int(thePage->game->window->boxedTextLines());
+}
+
 // Where on the page (CSS pixels from the canvas's top left) to touch: `kind` "control" with
 // a handler and its argument (as a script's press), "segment" with dots a and b (where a
 // press picks it, as a script's drag starts), or "dot" with dot a. JSON {"x","y","unit"} (unit: CSS pixels per world unit), or

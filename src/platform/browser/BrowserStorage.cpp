@@ -1,4 +1,4 @@
-// The IndexedDB side of saved progress: the mount, the first read and the queued writes.
+// The IndexedDB side of saved progress: the mount, the first read and the saves under a lock.
 #include "platform/browser/BrowserStorage.h"
 
 #include <emscripten.h>
@@ -39,26 +39,49 @@ EM_JS(int, IdbfsReady, (), { return Module.dotbendStore && Module.dotbendStore.r
 EM_JS(void, SyncIdbfs, (), {
     const store = Module.dotbendStore;
     if (!store || store.memoryOnly) return;
+    FS.syncfs(false, function(error) {
+        if (error) console.warn("dotbend: progress cannot be kept in the browser's storage (" + error + ")");
+    });
+});
+
+// A save from one tab at a time across the browser (the Web Locks API; without it one at a
+// time in this tab): IndexedDB is read in again, so the folder holds what another tab saved;
+// the store merges its own changes into that and writes the file; then the folder goes back
+// out. A save asked for while one runs is made after it, once.
+EM_JS(void, SaveUnderLock, (void* saver), {
+    const store = Module.dotbendStore;
+    if (!store) return;
     if (store.busy) {
         store.again = true;
         return;
     }
     store.busy = true;
-    const write = function() {
-        FS.syncfs(false, function(error) {
-            if (error && !store.warned) {
-                store.warned = true;
-                console.warn("dotbend: progress cannot be kept in the browser's storage (" + error + "); it lasts until the page closes");
-            }
-            if (store.again) {
-                store.again = false;
-                write();
-            } else {
-                store.busy = false;
-            }
+    const sync = function(populate) {
+        return new Promise(function(resolve) {
+            if (store.memoryOnly) return resolve();
+            FS.syncfs(populate, function(error) {
+                if (error && !store.warned) {
+                    store.warned = true;
+                    console.warn("dotbend: progress cannot be kept in the browser's storage (" + error + "); it lasts until the page closes");
+                }
+                resolve();
+            });
         });
     };
-    write();
+    const once = async function() {
+        await sync(true);
+        Module["_dotbend_write_settings"](saver);
+        await sync(false);
+    };
+    const locks = typeof navigator === "object" && navigator.locks;
+    (async function() {
+        do {
+            store.again = false;
+            if (locks) await locks.request("dotbend-settings", once);
+            else await once();
+        } while (store.again);
+        store.busy = false;
+    })();
 });
 
 namespace BrowserStorage {
@@ -68,11 +91,15 @@ void Persist() { SyncIdbfs(); }
 }  // namespace BrowserStorage
 
 BrowserSettingsStore::BrowserSettingsStore(std::filesystem::path file) : FileSettingsStore(std::move(file)) {
-    // A file that could not be read was just moved aside; keep that in storage too.
-    if (!movedAside().empty()) BrowserStorage::Persist();
+    // A file that could not be read was just moved aside or copied; keep that in storage too.
+    if (!movedAside().empty() || !keptCopy().empty()) BrowserStorage::Persist();
 }
 
-void BrowserSettingsStore::Save() {
-    FileSettingsStore::Save();
-    BrowserStorage::Persist();
+void BrowserSettingsStore::Save() { SaveUnderLock(this); }
+
+void BrowserSettingsStore::WriteNow() { FileSettingsStore::Save(); }
+
+// Called back by SaveUnderLock with the lock held.
+extern "C" EMSCRIPTEN_KEEPALIVE void dotbend_write_settings(void* saver) {
+    static_cast<BrowserSettingsStore*>(saver)->WriteNow();
 }

@@ -12,15 +12,20 @@ namespace BrowserStorage {
 void Mount(const std::filesystem::path& folder);
 bool ready();
 // Writes the folder's changes out to IndexedDB in one transaction, so the stored copy holds
-// either the old or the new files. A call while a write runs queues one more after it.
+// either the old or the new files.
 void Persist();
 }  // namespace BrowserStorage
 
 // The file store of the desktop, with every save carried on into IndexedDB. The file itself
 // is written as on the desktop (temporary file, flush, rename), so a damaged or unreadable
-// store is moved aside the same way.
+// store is moved aside the same way. Two tabs of the game save in turns: each save takes
+// the browser's lock, reads IndexedDB again and merges (FileSettingsStore::Save) before it
+// writes, so neither tab's progress is lost to the other.
 class BrowserSettingsStore final : public FileSettingsStore {
 public:
     explicit BrowserSettingsStore(std::filesystem::path file);
+    // Asks for the save; it is made once the lock is held, after this returns.
     void Save() override;
+    // The save itself, with the lock held and IndexedDB read in.
+    void WriteNow();
 };

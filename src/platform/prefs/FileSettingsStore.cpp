@@ -233,4 +233,7 @@ void FileSettingsStore::Save() {
     base_ = merged;
     Adopt(merged);
     dirty_ = false;
+    for (const auto& [key, tell] : told_)
+        if (const auto value = values_.find(key); tell && value != values_.end())
+            if (const auto* text = std::get_if<std::string>(&value->second)) tell(*text);
 }

@@ -37,7 +37,10 @@ public:
     // holds what was written. When the folder cannot be written the game goes on with the
     // values in memory; the first failure is logged once.
     void Save() override;
-    void MergeWith(const std::string& key, Merger merger) override { mergers_[key] = std::move(merger); }
+    void MergeWith(const std::string& key, Merger merger, Merged merged) override {
+        mergers_[key] = std::move(merger);
+        told_[key] = std::move(merged);
+    }
 
     const std::filesystem::path& file() const { return file_; }
     // Where an unreadable file was moved to; empty when none was.
@@ -71,6 +74,7 @@ private:
     SettingsMembers base_;        // the file as this store last read or wrote it
     SettingsMembers unreadable_;  // values of other kinds, kept as they are
     std::map<std::string, Merger> mergers_;
+    std::map<std::string, Merged> told_;
     bool saveNowhere_ = false;  // the file is a link that could not be reached at the start
     bool warnedUnwritable_ = false;
 };

@@ -28,9 +28,12 @@ public:
     // What a save writes for a text value that another copy of the game changed too: from the
     // value as this store last read it (empty when absent), its own and the other's.
     using Merger = std::function<std::string(const std::string& base, const std::string& mine, const std::string& theirs)>;
-    // A store that another copy of the game can change merges `key` so; another key that both
+    // What a save that merged tells of the value it wrote, so the game shows it.
+    using Merged = std::function<void(const std::string& value)>;
+    // A store that another copy of the game can change merges `key` so, and tells `merged`
+    // the result after every save (which may come after Save returns); another key that both
     // changed keeps this store's value. A store of its own alone has nothing to merge.
-    virtual void MergeWith(const std::string& key, Merger merger) = 0;
+    virtual void MergeWith(const std::string& key, Merger merger, Merged merged) = 0;
 };
 
 // Keeps the values in memory only; the base of the file store and the store of tests.
@@ -48,7 +51,7 @@ public:
     bool HasInt(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     void Save() override {}
-    void MergeWith(const std::string&, Merger) override {}
+    void MergeWith(const std::string&, Merger, Merged) override {}
 
     const std::map<std::string, Value>& values() const { return values_; }
 

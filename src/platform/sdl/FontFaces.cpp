@@ -11,23 +11,27 @@ struct CjkFace {
 };
 constexpr std::array<CjkFace, 3> kCjkFaces = {{{"ja", "NotoSansCJKjp", 0}, {"ko", "NotoSansCJKkr", 1}, {"zh", "NotoSansCJKsc", 2}}};
 
-std::string Found(const std::string& copy, const std::string& installed) {
+// The copy `name` in the fonts folder, as it is there or as it is fetched; else `installed`.
+FontFace Found(const std::string& fontDir, const std::string& name, const std::map<std::string, CharRanges>& index,
+               FontFace installed) {
+    const std::string copy = fontDir + "/" + name;
     std::error_code ec;
-    return std::filesystem::is_regular_file(copy, ec) ? copy : installed;
+    if (std::filesystem::is_regular_file(copy, ec)) return {copy, 0, {}, {}};
+    if (const auto listed = index.find(name); listed != index.end()) return {copy, 0, name, listed->second};
+    return installed;
 }
 }  // namespace
 
-std::vector<FontFace> TextFaces(const std::string& fontDir, bool bold, std::string_view language) {
+std::vector<FontFace> TextFaces(const std::string& fontDir, bool bold, std::string_view language,
+                                const std::map<std::string, CharRanges>& index) {
     const std::string weight = bold ? "Bold" : "Regular";
     std::vector<FontFace> faces;
-    faces.push_back({fontDir + (bold ? "/Quicksand-Bold.ttf" : "/Quicksand-Medium.ttf"), 0});
-    faces.push_back({Found(fontDir + "/NotoSans-" + weight + ".ttf", "/usr/share/fonts/truetype/noto/NotoSans-" + weight + ".ttf"), 0});
+    faces.push_back({fontDir + (bold ? "/Quicksand-Bold.ttf" : "/Quicksand-Medium.ttf"), 0, {}, {}});
+    faces.push_back(Found(fontDir, "NotoSans-" + weight + ".ttf", index,
+                          {"/usr/share/fonts/truetype/noto/NotoSans-" + weight + ".ttf", 0, {}, {}}));
     const std::string collection = "/usr/share/fonts/opentype/noto/NotoSansCJK-" + weight + ".ttc";
     auto add = [&](const CjkFace& face) {
-        const std::string copy = fontDir + "/" + std::string(face.copy) + "-" + weight + ".otf";
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(copy, ec)) faces.push_back({copy, 0});
-        else faces.push_back({collection, face.index});
+        faces.push_back(Found(fontDir, std::string(face.copy) + "-" + weight + ".otf", index, {collection, face.index, {}, {}}));
     };
     const std::string_view primary = language.substr(0, 2);
     for (const CjkFace& face : kCjkFaces)

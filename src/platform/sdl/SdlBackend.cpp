@@ -223,6 +223,7 @@ void SdlBackend::DrawFrame(Engine& engine, const DrawList& list) {
 void SdlBackend::Render(Engine& engine) {
     UpdateCamera(engine);
     CollectDrawList(engine, collected_);
+    if (drawer_->FacesArrived()) redrawAll_ = true;
     if (!presentNeeded_ && !redrawAll_ && pendingScreenshot_.empty() && collected_ == lastDrawn_) return;
     DrawFrame(engine, collected_);
     if (!pendingScreenshot_.empty()) {
@@ -263,3 +264,5 @@ std::vector<TextPlacement> SdlBackend::lastTexts() const {
 }
 
 CacheUse SdlBackend::shapeCache() const { return drawer_->shapeCache(); }
+
+std::size_t SdlBackend::boxedTextLines() const { return drawer_ ? drawer_->textCache().boxed : 0; }

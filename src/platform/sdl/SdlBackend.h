@@ -87,6 +87,9 @@ public:
     CacheUse shapeCache() const;
     // Where the last drawing set its texts (SdlDrawer::lastTexts); none before the first.
     std::vector<TextPlacement> lastTexts() const;
+    // How many of the rendered text lines kept show a character as an empty box (no face has
+    // it, or the one that has it is still being fetched).
+    std::size_t boxedTextLines() const;
 
 private:
     SdlBackend() = default;

@@ -121,6 +121,12 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::string& assetsDir, bool 
     : renderer_(renderer), text_(renderer, assetsDir + "/fonts"), images_(renderer, assetsDir), shapes_(renderer), keepFrame_(keepFrame),
       software_(IsSoftwareRenderer(renderer)) {}
 
+bool SdlDrawer::FacesArrived() {
+    if (!text_.FacesArrived()) return false;
+    maskedLooks_.clear();  // their pictures hold the texts as they were drawn without the face
+    return true;
+}
+
 // The window's own format, so showing the kept frame is a plain copy, not a conversion.
 Uint32 SdlDrawer::PictureFormat() const {
     SDL_Window* window = SDL_RenderGetWindow(renderer_);

@@ -50,6 +50,8 @@ public:
     CacheUse shapeCache() const { return {shapes_.entries(), shapes_.bytes(), shapes_.budget()}; }
     // The rendered text lines after the last Draw, and how many were rendered since the start.
     SdlText::CacheUse textCache() const { return text_.cacheUse(); }
+    // True once after a face the texts were waiting for has come: the next Draw should be full.
+    bool FacesArrived();
 
     // Where the last Draw set its upright texts.
     using TextPlacement = ::TextPlacement;

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
+#include "platform/sdl/FaceFetch.h"
 
 namespace {
 constexpr uint64_t kKeepFrames = 300;  // five seconds at 60 fps
@@ -41,7 +42,8 @@ void DropOldest(Map& cache, uint64_t keep, Over over, Drop drop) {
 }
 }  // namespace
 
-SdlText::SdlText(SDL_Renderer* renderer, std::string fontDir) : renderer_(renderer), fontDir_(std::move(fontDir)) {
+SdlText::SdlText(SDL_Renderer* renderer, std::string fontDir)
+    : renderer_(renderer), fontDir_(std::move(fontDir)), fetchable_(ReadFaceIndex(fontDir_ + "/faces.txt")) {
     // SDL_ttf counts its users: each text cache starts it and quits it once.
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) Log::Error(std::string("Text is off: SDL_ttf could not start: ") + TTF_GetError());
@@ -58,18 +60,20 @@ SdlText::~SdlText() {
 void SdlText::SetLanguage(const std::string& tag) {
     if (tag == language_) return;
     language_ = tag;
-    lines_.clear();
-    lineBytes_ = 0;
-    widths_.clear();
+    Forget();
     for (int weight = 0; weight < 2; ++weight) {
         std::vector<Face> faces;
-        for (FontFace& file : TextFaces(fontDir_, weight == 1, tag)) {
+        for (FontFace& file : TextFaces(fontDir_, weight == 1, tag, fetchable_)) {
             Face face;
             face.file = std::move(file);
-            // A face already open stays open: only the order of the CJK faces changes.
+            face.away = !face.file.fetchName.empty();
+            // A face already open stays open, one being fetched goes on: only the order of the
+            // CJK faces changes.
             for (Face& old : faces_[weight])
-                if (old.font && old.file.path == face.file.path && old.file.index == face.file.index)
+                if (old.file.path == face.file.path && old.file.index == face.file.index) {
                     face.font = std::move(old.font), face.size = old.size;
+                    face.away = old.away, face.asked = old.asked, face.failed = old.failed;
+                }
             faces.push_back(std::move(face));
         }
         faces_[weight] = std::move(faces);
@@ -82,6 +86,7 @@ TTF_Font* SdlText::FaceAt(std::size_t i, int pixelSize, bool bold) {
     auto& faces = faces_[bold ? 1 : 0];
     if (i >= faces.size()) return nullptr;
     Face& face = faces[i];
+    if (face.away) return nullptr;
     if (!face.font) {
         if (face.failed || warned_) return nullptr;
         face.font.reset(TTF_OpenFontIndex(face.file.path.c_str(), pixelSize, face.file.index));
@@ -106,7 +111,54 @@ TTF_Font* SdlText::FaceAt(std::size_t i, int pixelSize, bool bold) {
     return face.font.get();
 }
 
-std::vector<SdlText::Run> SdlText::Runs(const std::string& text, int pixelSize, bool bold) {
+void SdlText::Forget() {
+    lines_.clear();
+    lineBytes_ = 0;
+    widths_.clear();
+}
+
+// The first face in order that has `c` is the one that would draw it: only that one is asked
+// for (a Chinese character is drawn by the Japanese face in Japanese).
+void SdlText::Fetch(char32_t c, bool bold) {
+    for (Face& face : faces_[bold ? 1 : 0]) {
+        if (!face.away || face.failed || !Covers(face.file.fetchCovers, c)) continue;
+        if (face.asked) return;
+        face.asked = FaceFetch::Start(face.file.fetchName, face.file.path);
+        if (face.asked) {
+            fetching_ = true;
+            return;
+        }
+        face.failed = true;
+        Log::Warning("Text: the face " + face.file.fetchName + " cannot be fetched; the characters only it has are not drawn");
+    }
+}
+
+bool SdlText::FacesArrived() {
+    if (!fetching_) return false;
+    bool arrived = false;
+    fetching_ = false;
+    for (auto& faces : faces_)
+        for (Face& face : faces) {
+            if (!face.asked || !face.away) continue;
+            switch (FaceFetch::Poll(face.file.path)) {
+            case FaceFetch::State::Waiting: fetching_ = true; break;
+            case FaceFetch::State::Arrived:
+                face.away = false;
+                arrived = true;
+                Log::Info("Text: the face " + face.file.fetchName + " has come");
+                break;
+            case FaceFetch::State::Failed:
+                face.away = false;
+                face.failed = true;
+                Log::Warning("Text: the face " + face.file.fetchName + " did not come; the characters only it has are not drawn");
+                break;
+            }
+        }
+    if (arrived) Forget();
+    return arrived;
+}
+
+std::vector<SdlText::Run> SdlText::Runs(const std::string& text, int pixelSize, bool bold, bool* boxed) {
     std::vector<Run> runs;
     const std::size_t count = faces_[bold ? 1 : 0].size();
     for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
@@ -114,13 +166,15 @@ std::vector<SdlText::Run> SdlText::Runs(const std::string& text, int pixelSize, 
         std::size_t face = runs.empty() ? 0 : runs.back().face;
         // Spaces go with the run they are in; any other character with the first face that has it.
         if (c != U' ') {
-            face = 0;
-            for (std::size_t i = 0; i < count; ++i) {
+            face = count;
+            for (std::size_t i = 0; i < count && face == count; ++i) {
                 TTF_Font* font = FaceAt(i, pixelSize, bold);
-                if (font && TTF_GlyphIsProvided32(font, Uint32(c))) {
-                    face = i;
-                    break;
-                }
+                if (font && TTF_GlyphIsProvided32(font, Uint32(c))) face = i;
+            }
+            if (face == count) {
+                face = 0;
+                Fetch(c, bold);
+                if (boxed && c != U'\n') *boxed = true;
             }
         }
         if (runs.empty() || runs.back().face != face) runs.push_back({face, {}});
@@ -140,7 +194,10 @@ std::u32string SdlText::Uncovered(const std::string& text, bool bold) {
             TTF_Font* font = FaceAt(i, 40, bold);
             found = font && TTF_GlyphIsProvided32(font, Uint32(c));
         }
-        if (!found) missing += c;
+        if (!found) {
+            Fetch(c, bold);
+            missing += c;
+        }
     }
     return missing;
 }
@@ -186,7 +243,8 @@ SdlText::Line SdlText::Render(const std::string& text, int pixelSize, bool bold)
         it->second.lastUsed = frame_;
         return {it->second.texture.get(), it->second.width, it->second.height};
     }
-    const std::vector<Run> runs = Runs(text, pixelSize, bold);
+    bool boxed = false;
+    const std::vector<Run> runs = Runs(text, pixelSize, bold, &boxed);
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return {};
     SDL_Surface* surface = runs.size() == 1 && runs[0].face == 0
@@ -202,6 +260,7 @@ SdlText::Line SdlText::Render(const std::string& text, int pixelSize, bool bold)
     entry.width = surface->w;
     entry.height = surface->h;
     entry.lastUsed = frame_;
+    entry.boxed = boxed;
     SDL_FreeSurface(surface);
     if (entry.texture) {
         SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
@@ -272,7 +331,10 @@ std::size_t SdlText::Budget() const {
     return std::max(kMinBudget, std::size_t(std::max(w, 0)) * std::size_t(std::max(h, 0)) * 4 / 2);
 }
 
-SdlText::CacheUse SdlText::cacheUse() const { return {lines_.size(), lineBytes_, Budget(), widths_.size(), rendered_}; }
+SdlText::CacheUse SdlText::cacheUse() const {
+    const auto boxed = std::size_t(std::count_if(lines_.begin(), lines_.end(), [](const auto& line) { return line.second.boxed; }));
+    return {lines_.size(), lineBytes_, Budget(), widths_.size(), rendered_, boxed};
+}
 
 void SdlText::EndFrame() {
     ++frame_;

@@ -1,5 +1,6 @@
 // Text rasterising with SDL2_ttf: fonts by pixel size and weight, each character drawn with
-// the first face that has it (FontFaces.h), and a cache of rendered lines (white, tinted when
+// the first face that has it (FontFaces.h), a face that is fetched (the browser's fallback
+// faces) asked for when a text first needs it, and a cache of rendered lines (white, tinted when
 // drawn) held to a byte budget. A label whose size changes from
 // frame to frame is drawn from lines already rendered near its size, scaled.
 #pragma once
@@ -36,8 +37,12 @@ public:
     // The language the texts are in (BCP 47): it orders the faces of Chinese, Japanese and
     // Korean. A change forgets every line rendered before it.
     void SetLanguage(const std::string& tag);
-    // The characters of `text` that no face has (drawn as empty boxes), in order.
+    // The characters of `text` that no face has (drawn as empty boxes), in order; a face still
+    // being fetched has none yet.
     std::u32string Uncovered(const std::string& text, bool bold);
+    // True once after a fetched face has come: the lines rendered before it are forgotten,
+    // and the picture should be drawn anew. Cheap while no face is being fetched.
+    bool FacesArrived();
     // The pixel size to render the lines of `label` (an item that keeps its id from frame to
     // frame) at, its own size being `pixelSize` and `look` a hash of all it shows: that size
     // while the label rests (looks as in the last frame) or appears; while it changes (a pop,
@@ -53,6 +58,7 @@ public:
         std::size_t lines = 0, bytes = 0, budget = 0;
         std::size_t widths = 0;  // measured widths kept
         uint64_t rendered = 0;   // lines rendered since the start
+        std::size_t boxed = 0;   // lines kept that show a character no face has, as a box
     };
     CacheUse cacheUse() const;
 
@@ -65,7 +71,11 @@ private:
         std::size_t face = 0;
         std::string text;
     };
-    std::vector<Run> Runs(const std::string& text, int pixelSize, bool bold);
+    // `boxed`, if given, tells whether a character has no face.
+    std::vector<Run> Runs(const std::string& text, int pixelSize, bool bold, bool* boxed = nullptr);
+    // Asks for the fetched faces that have `c`, once each.
+    void Fetch(char32_t c, bool bold);
+    void Forget();
     SDL_Surface* RenderRuns(const std::vector<Run>& runs, int pixelSize, bool bold);
     // A size this text was rendered at, as one line, from which `pixelSize` may be drawn (0: none).
     int RenderedNear(const std::string& text, int pixelSize, bool bold) const;
@@ -80,6 +90,7 @@ private:
         SdlTexture texture;
         int width = 0, height = 0;
         uint64_t lastUsed = 0;
+        bool boxed = false;
     };
     struct Measured {
         int width = 0;
@@ -104,9 +115,13 @@ private:
         std::unique_ptr<TTF_Font, FontCloser> font;  // resized per use
         int size = 0;
         bool failed = false;  // could not open: said once, not tried again
+        bool away = false;    // to be fetched before it opens
+        bool asked = false;   // being fetched
     };
     std::vector<Face> faces_[2];  // regular, bold
     std::string language_;
+    std::map<std::string, CharRanges> fetchable_;  // the fonts folder's index
+    bool fetching_ = false;
     // Widths asked for by line breaking, so a still label measures nothing again.
     std::map<Key, Measured> widths_;
     std::map<Key, Cached> lines_;  // by text, then size: the sizes of one text lie together

@@ -1,0 +1,52 @@
+#include "platform/sdl/FaceIndex.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Log.h"
+
+namespace {
+bool ParseHex(std::string_view text, char32_t& out) {
+    uint32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (ec != std::errc() || end != text.data() + text.size() || value > 0x10FFFF) return false;
+    out = char32_t(value);
+    return true;
+}
+
+bool ParseRange(std::string_view word, std::pair<char32_t, char32_t>& range) {
+    const std::size_t dash = word.find('-');
+    if (dash == std::string_view::npos) return ParseHex(word, range.first) && ParseHex(word, range.second);
+    return ParseHex(word.substr(0, dash), range.first) && ParseHex(word.substr(dash + 1), range.second) &&
+           range.first <= range.second;
+}
+}  // namespace
+
+std::map<std::string, CharRanges> ReadFaceIndex(const std::string& file) {
+    std::map<std::string, CharRanges> faces;
+    std::ifstream in(file);
+    std::string line;
+    bool warned = false;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string name, word;
+        if (!(words >> name)) continue;
+        CharRanges ranges;
+        bool good = true;
+        while (good && words >> word) good = ParseRange(word, ranges.emplace_back());
+        if (!good) {
+            if (!std::exchange(warned, true)) Log::Warning("Text: the face index " + file + " has a line it cannot read: " + line);
+            continue;
+        }
+        std::sort(ranges.begin(), ranges.end());
+        faces[name] = std::move(ranges);
+    }
+    return faces;
+}
+
+bool Covers(const CharRanges& ranges, char32_t c) {
+    const auto after = std::upper_bound(ranges.begin(), ranges.end(), std::make_pair(c, char32_t(0x10FFFF)));
+    return after != ranges.begin() && std::prev(after)->second >= c;
+}

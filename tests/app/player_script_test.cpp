@@ -40,28 +40,27 @@ TEST_F(PlayerScript, TheWinOfNormalTwoStandsWhateverIsPressedDuringItsWait) {
 }
 
 TEST_F(PlayerScript, ATapOnNormalTwoIsNoBendWithAFingerOrAMouse) {
-    // 14-10 runs through dot 12, its middle: a click there, or a finger below it, is no bend.
+    // 22-2 runs through dot 12, its middle: a click there, or a finger below it, is no bend.
     for (const char* tap : {"tap 0 -1.3", "doubletap 0 -1.3", "pointer mouse\ntap 0 -0.3", "pointer mouse\ndoubletap 0 -0.3"}) {
         SCOPED_TRACE(tap);
         FreshRecord();
         const ProcessResult r = RunScript(kNormalTwo + tap + "\nwait 1\n");
         ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(EndState()["board"]["lines"].size(), 3u) << "14-10 was split at dot 12";
+        EXPECT_EQ(EndState()["board"]["lines"].size(), 3u) << "22-2 was split at dot 12";
         EXPECT_EQ(EndState()["board"]["undo1"], 0);
     }
 }
 
 TEST_F(PlayerScript, AWindowThatLosesTheInputEndsTheDragAndTheNextDragBends) {
     FreshRecord();
-    // 7-10 held over dot 1; the lift happens in another window.
+    // 6-12 held over dot 10; the lift happens in another window.
     const ProcessResult r =
-        RunScript(kNormalTwo + "down -1.6 0.5\nmove -1.6 1.2\nmove -1.6 1.9\nblur\nwait 1.2\ndrag 7 14 3\n");
+        RunScript(kNormalTwo + "down -0.8 0.5\nmove -2.4 -1.3\nmove -3.2 -1.3\nblur\nwait 1.2\ndrag 8 12 14\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const nlohmann::json s = EndState();
     EXPECT_TRUE(s["board"]["selectedLine"].is_null());
     EXPECT_EQ(s["board"]["undo1"], 1) << "the drag after the loss did not bend";
-    EXPECT_EQ(s["board"]["lines"],
-              nlohmann::json::parse(R"([[14,10,"init_line_1"],[7,10,"init_line_1"],[7,3,"init_line_1"],[14,3,"init_line_1"]])"));
+    EXPECT_EQ(s["board"]["lines"], nlohmann::json::parse(R"([[22,2,"init_line_1"],[6,12,"init_line_1"],[8,14,"init_line_1"],[12,14,"init_line_1"]])"));
 }
 
 }  // namespace

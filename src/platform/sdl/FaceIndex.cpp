@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <sstream>
 
 #include "platform/core/Log.h"
 
@@ -14,6 +13,18 @@ bool ParseHex(std::string_view text, char32_t& out) {
     if (ec != std::errc() || end != text.data() + text.size() || value > 0x10FFFF) return false;
     out = char32_t(value);
     return true;
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t start = line.find_first_not_of(" \t\r", at);
+        if (start == std::string_view::npos) break;
+        const std::size_t end = std::min(line.find_first_of(" \t\r", start), line.size());
+        words.push_back(line.substr(start, end - start));
+        at = end;
+    }
+    return words;
 }
 
 bool ParseRange(std::string_view word, std::pair<char32_t, char32_t>& range) {
@@ -30,18 +41,17 @@ std::map<std::string, CharRanges> ReadFaceIndex(const std::string& file) {
     std::string line;
     bool warned = false;
     while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string name, word;
-        if (!(words >> name)) continue;
+        std::vector<std::string_view> words = Words(line);
+        if (words.empty()) continue;
         CharRanges ranges;
         bool good = true;
-        while (good && words >> word) good = ParseRange(word, ranges.emplace_back());
+        for (std::size_t i = 1; good && i < words.size(); ++i) good = ParseRange(words[i], ranges.emplace_back());
         if (!good) {
             if (!std::exchange(warned, true)) Log::Warning("Text: the face index " + file + " has a line it cannot read: " + line);
             continue;
         }
         std::sort(ranges.begin(), ranges.end());
-        faces[name] = std::move(ranges);
+        faces[std::string(words[0])] = std::move(ranges);
     }
     return faces;
 }

@@ -121,6 +121,8 @@ json Dump() {
     out["shownDots"] = dots;
     out["undo1"] = board->listUndoModuleInitLine1.size();
     out["undo2"] = board->listUndoModuleInitLine2.size();
+    out["redo1"] = board->listRedoInitLine1.size();
+    out["redo2"] = board->listRedoInitLine2.size();
     out["isHinting"] = board->isHinting;
     out["hintStep"] = board->hintStep;
     out["hintArrow"] = HintArrow(*board);

@@ -3,6 +3,7 @@
 // a new bend or a restart clears what could be redone, Y and Ctrl+Shift+Z press it, and
 // Double mode keeps one redo history per colour set.
 #include "board/BoardFixture.h"
+#include "board/HintLine.h"
 #include "platform/input/Input.h"
 
 namespace {
@@ -108,6 +109,24 @@ TEST_F(RedoTest, RedoWhileTheUndoneSegmentStillSpringsBack) {
     EXPECT_EQ(Segments(), (Pairs{{0, 6}, {2, 6}, {4, 14}, {10, 12}, {19, 24}, {20, 22}}));
     for (Line* line : board().listLine) EXPECT_FALSE(line->haveMidPoint);
     EXPECT_TRUE(Shown(6));
+}
+
+// A hint run started with nothing left to undo keeps the board, so redo stays; a redo then
+// changes the board the hint shows its steps on, and ends the run as undo does.
+TEST_F(RedoTest, RedoEndsAHintRun) {
+    Enter(GameMode::Normal, 3);
+    Bend(20, 22, 21);
+    UndoByButton();
+    Press("Hint");
+    Frames(5);
+    ASSERT_TRUE(board().isHinting);
+    ASSERT_TRUE(RedoShown());
+    Press("Redo");
+    Frames(5);
+    EXPECT_FALSE(board().isHinting);
+    EXPECT_FALSE(board().hintLine->arrow->enabled());
+    EXPECT_NE(FindLine(20, 21), nullptr);
+    EXPECT_FALSE(RedoShown());
 }
 
 // Each set redoes only its own bends, and shows the control only for them; a new bend of one

@@ -128,7 +128,7 @@ const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{1, 1
 TEST_F(SdlRender, EveryShapeKindDrawsInsideItsCellAndNowhereElse) {
     const ShapeKind kinds[] = {ShapeKind::Rect, ShapeKind::RoundedRect, ShapeKind::Disc, ShapeKind::Ring, ShapeKind::Bar,
                                ShapeKind::ArrowHead, ShapeKind::Hand, ShapeKind::Lock, ShapeKind::Coin, ShapeKind::Star,
-                               ShapeKind::Gradient, ShapeKind::Glow, ShapeKind::IconUndo, ShapeKind::IconRestart,
+                               ShapeKind::Gradient, ShapeKind::Glow, ShapeKind::IconUndo, ShapeKind::IconRedo, ShapeKind::IconRestart,
                                ShapeKind::IconHint, ShapeKind::IconPause, ShapeKind::IconPlay, ShapeKind::IconGear,
                                ShapeKind::IconSound, ShapeKind::IconSoundOff, ShapeKind::IconMusic, ShapeKind::IconMusicOff,
                                ShapeKind::IconArrowLeft, ShapeKind::IconArrowRight, ShapeKind::IconBack, ShapeKind::IconClose,

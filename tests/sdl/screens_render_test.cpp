@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "FirstBend.h"
 #include "board/GameControl.h"
 #include "flow/GameManager.h"
 #include "platform/core/Engine.h"
@@ -86,6 +87,13 @@ TEST_F(ScreensRender, EveryScreenAsThePlayerMeetsIt) {
     Press("OnClick", "17");
     Seconds(4.0f);
     Shot("board");
+
+    // A bend taken back: the redo control shows over the undo button.
+    ASSERT_TRUE(BendFirstSegment());
+    Seconds(0.5f);
+    GameControl::instance->Undo();
+    Seconds(1.2f);
+    Shot("redo");
 
     GameManager::gameState(GameState::Pause);
     Seconds(1.0f);

@@ -16,16 +16,14 @@
 #include "TapControl.h"
 #include "TestWindow.h"
 #include "data/Language.h"
+#include "FirstBend.h"
 #include "board/GameControl.h"
-#include "board/Line.h"
-#include "board/PointCell.h"
 #include "flow/GameManager.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/android/Activity.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlBackend.h"
-#include "rules/Board.h"
 #include "scenes/MainScene.h"
 
 namespace fs = std::filesystem;
@@ -153,22 +151,6 @@ protected:
         }
     }
 
-    // Bends the first segment that bends anywhere and takes it back, so the redo control shows.
-    void BendAndUndo() {
-        GameControl& board = *GameControl::instance;
-        Line* line = board.listLine.front();
-        const rules::Board model = board.boardModel();
-        for (int target = 0; target < rules::kDotCount; ++target) {
-            if (rules::CheckBend(model, {0, {line->pc1->id, line->pc2->id}, target}) != rules::Refusal::None) continue;
-            line->BendOnto(board.listPointCell[static_cast<size_t>(target)]);
-            Seconds(0.5f);
-            board.Undo();
-            Seconds(1.2f);
-            return;
-        }
-        ADD_FAILURE() << "no bend on the board";
-    }
-
     Log::Sink log;
     std::unique_ptr<SdlBackend> backend;
     std::unique_ptr<Engine> engine;
@@ -209,7 +191,11 @@ TEST_P(TextsFit, OnEveryScreen) {
     Press("OnClick", "17");
     Seconds(4.0f);
     Check("board");
-    BendAndUndo();
+    // Something undone: the redo control shows.
+    ASSERT_TRUE(BendFirstSegment());
+    Seconds(0.5f);
+    GameControl::instance->Undo();
+    Seconds(1.2f);
     Check("board-redo");
     GameManager::gameState(GameState::Pause);
     Seconds(1.0f);

@@ -10,6 +10,10 @@ import { check, failed, hands, launch, sleep } from "./harness.mjs";
 
 const site = process.argv[2] ?? "build/web/site";
 
+// Level 2's hint script of a mode, as the shipped level file gives it.
+const levelTips = (mode) => JSON.parse(fs.readFileSync(
+  new URL(`../../assets/LevelData/${mode}/Level_02.json`, import.meta.url), "utf8")).tips;
+
 // Two tabs on one store, each saving while its record is stale: tab A wins Normal 2 and buys a
 // hint in the shop, tab B wins Copy 2 and buys one, in turns. Every win and coin is kept, and
 // a tab shows the other's gains after its own next save.
@@ -23,9 +27,8 @@ async function twoTabs(first) {
   const upright = { width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
   await first.setViewport(upright);
   await first.reload({ waitUntil: "load" });
-  // Each level 2 is won by its own hints, as the level file gives them.
-  const tips = (mode) => JSON.parse(fs.readFileSync(new URL(`../../assets/LevelData/${mode}/Level_02.json`, import.meta.url), "utf8")).tips;
-  const tabs = [{ page: first, mode: "0", tips: tips("NormalMode") }, { page: null, mode: "1", tips: tips("CopyMode") }];
+  const tabs = [{ page: first, mode: "0", tips: levelTips("NormalMode") },
+                { page: null, mode: "1", tips: levelTips("CopyMode") }];
   // Each tab is brought into its level while it is the one in front.
   for (const tab of tabs) {
     if (!tab.page) {

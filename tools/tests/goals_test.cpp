@@ -5,18 +5,11 @@
 #include <algorithm>
 
 #include "levels/Goals.h"
+#include "LevelFixture.h"
 
 namespace {
 
 using namespace levels;
-
-LevelFile Level(std::vector<Segment> goal, std::vector<Segment> one, std::optional<std::vector<Segment>> two = {}) {
-    LevelFile level;
-    level.goal_line = std::move(goal);
-    level.init_line = std::move(one);
-    level.init_line_2 = std::move(two);
-    return level;
-}
 
 TEST(CountShortestSolutions, SetsOfBendsNotOrders) {
     // The tutorial's square to diamond: four bends in any order, one set of bends.

@@ -3,18 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "levels/Symmetry.h"
+#include "LevelFixture.h"
 
 namespace {
 
 using namespace levels;
-
-LevelFile Level(std::vector<Segment> goal, std::vector<Segment> one, std::optional<std::vector<Segment>> two = {}) {
-    LevelFile level;
-    level.goal_line = std::move(goal);
-    level.init_line = std::move(one);
-    level.init_line_2 = std::move(two);
-    return level;
-}
 
 TEST(PuzzleKey, SameUnderSymmetryAndShiftOnly) {
     // A small V in the top-left corner: goal 0-6-2 from the start 0-2.

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -207,26 +208,31 @@ int Sheet(const Options& o) {
     return WriteFile(o.files.front(), svg.str()) ? 0 : 1;
 }
 
-int Solve(const Options& o) {
+// Runs `each` on every level file named; a file that cannot be read is named on stderr and
+// skipped. 1 when a file could not be read or `each` said it failed, else 0.
+int ForEachLevel(const Options& o, const std::function<bool(const std::string&, const LevelFile&)>& each) {
     int status = 0;
     for (const std::string& path : o.files) {
         std::string error;
         const auto level = ReadLevel(path, error);
-        if (!level) {
-            std::cerr << path << ": " << error << "\n";
-            status = 1;
-            continue;
-        }
-        const Solver solver(level->goal_line);
+        if (!level) std::cerr << path << ": " << error << "\n";
+        if (!level || !each(path, *level)) status = 1;
+    }
+    return status;
+}
+
+int Solve(const Options& o) {
+    return ForEachLevel(o, [&](const std::string& path, const LevelFile& level) {
+        const Solver solver(level.goal_line);
         SolveLimits limits;
         limits.maxNodes = o.nodes;
         limits.win = Win::Exact;
-        const SolveResult r = solver.Solve({level->init_line, level->init_line_2.value_or(std::vector<Segment>{})}, limits);
+        const SolveResult r = solver.Solve({level.init_line, level.init_line_2.value_or(std::vector<Segment>{})}, limits);
         if (r.solved) {
             std::cout << path << ": least " << r.leastBends << " bends to draw the goal: " << StepsText(r.solution) << " ("
                       << r.nodes << " nodes)"
                       << (r.pickable ? "" : "; no shortest solution bends every segment from its middle") << "\n";
-            const SolveResult loose = FindLooseWin(*level, r.leastBends + 1, o.nodes);
+            const SolveResult loose = FindLooseWin(level, r.leastBends + 1, o.nodes);
             if (loose.solved) {
                 std::cout << "  but " << loose.leastBends << " bends win with another picture: " << StepsText(loose.solution) << "\n";
             }
@@ -236,8 +242,8 @@ int Solve(const Options& o) {
             std::cout << path << ": search cut short after " << r.nodes << " nodes; proven: at least " << r.lowerBound
                       << " bends\n";
         }
-    }
-    return status;
+        return true;
+    });
 }
 
 int Verify(const Options& o) {
@@ -381,24 +387,15 @@ int Measure(const Options& o) {
         std::cerr << "measure needs --mode Normal|Copy|Double\n";
         return 2;
     }
-    int status = 0;
-    for (const std::string& path : o.files) {
-        std::string error;
-        const auto file = ReadLevel(path, error);
-        if (!file) {
-            std::cerr << path << ": " << error << "\n";
-            status = 1;
-            continue;
-        }
-        const GeneratedLevel level = Measured(*file, o.nodes);
+    return ForEachLevel(o, [&](const std::string& path, const LevelFile& file) {
+        const GeneratedLevel level = Measured(file, o.nodes);
         if (!level.result.solved) {
             std::cerr << path << ": not solved\n";
-            status = 1;
-            continue;
+            return false;
         }
         std::cout << MeasuredLine(modes.front(), path, level) << std::endl;
-    }
-    return status;
+        return true;
+    });
 }
 
 int Generate(const Options& o) {

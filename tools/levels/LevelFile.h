@@ -1,5 +1,5 @@
 // A level file of the game as the level tools read and write it: the goal figure, the one or two
-// starting sets and the hint scripts, parsed strictly (plain integers, dot ids 0–24).
+// starting sets, the hint scripts and the par, parsed strictly (plain integers, dot ids 0–24).
 #pragma once
 
 #include <optional>
@@ -31,6 +31,8 @@ struct LevelFile {
     std::vector<Step> tips;
     std::optional<std::vector<Segment>> init_line_2;
     std::optional<std::vector<Step>> tips_2;
+    // The fewest bends that draw the goal (the par a perfect win meets); absent where unknown.
+    std::optional<int> least_bends;
 };
 
 // The level's starting board: init_line as the first set, init_line_2 (if any) as the second.

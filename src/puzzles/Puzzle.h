@@ -24,6 +24,8 @@ struct Puzzle {
     std::vector<Step> tips;
     std::optional<std::vector<Segment>> init_line_2;
     std::optional<std::vector<Step>> tips_2;
+    // The fewest bends that draw the goal (the par a perfect win meets); absent where unknown.
+    std::optional<int> least_bends;
     friend bool operator==(const Puzzle&, const Puzzle&) = default;
 };
 

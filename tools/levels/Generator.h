@@ -24,7 +24,11 @@ using puzzles::Rng;
 struct Picture {
     std::string name;
     std::vector<std::vector<int>> strokes;  // polylines of dot ids
+    bool character = false;                 // a letter or a digit, which Copy keeps for its late pages
 };
+
+// The picture a goal figure draws, up to symmetry and shift; nothing when it is none of them.
+const Picture* PictureOf(const std::vector<Segment>& goal);
 
 // The Copy mode pictures: things a player can name, drawn on the 5 × 5 grid.
 const std::vector<Picture>& CopyPictures();

@@ -34,7 +34,7 @@ TEST_F(UndoTest, ThreeBendsAndThreeUndosGiveTheStartingBoardBack) {
     EXPECT_EQ(std::minmax(lines[4]->pc1->id, lines[4]->pc2->id), std::minmax(0, 2));
     for (Line* line : lines) EXPECT_FALSE(line->haveMidPoint);
 
-    ASSERT_TRUE(WaitUntil([&] { return !SoundPlaying(); }, 240)) << "the undo sounds go on";
+    ASSERT_TRUE(WaitUntilQuiet()) << "the undo sounds";
     board().Undo();  // a fourth: only the sound
     EXPECT_TRUE(SoundPlaying());
     Frames(1);

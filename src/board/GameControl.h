@@ -89,6 +89,8 @@ public:
     PointCell* nearestPointCell = nullptr;
     float minDistance = 0;
     RoutineHandle hintCrt;
+    // A hint on a changed board rebuilds the level and shows its first step this much later.
+    static constexpr float kHintRebuildWait = 1;
 
     // ---- the active line type (GameControlSetUp.cpp)
     LineType mainLineType() const { return _mainLineType; }

@@ -16,6 +16,7 @@
 #include "looks/GameConfig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/PointerInjection.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 #include "support/GameFixture.h"
@@ -88,6 +89,17 @@ protected:
     }
     [[nodiscard]] ::testing::AssertionResult WaitUntilCardRests(int limit = 200) {
         return WaitUntil([] { return !CardSliding(); }, limit, "the card's slide to end");
+    }
+    // No segment is held or springs back, and each touch area is straight again (it follows
+    // the drawing in the frame after a spring back's end).
+    bool Settled() {
+        if (board().selectedLine) return false;
+        for (const Line* line : board().listLine)
+            if (line->haveMidPoint || !line->canChooseThisLine || line->col->points.size() != 2) return false;
+        return true;
+    }
+    [[nodiscard]] ::testing::AssertionResult WaitUntilSettled(int limit = 200) {
+        return WaitUntil([this] { return Settled(); }, limit, "the segments to come to rest");
     }
     // Every segment reaches from its first dot to its second.
     bool Grown() {

@@ -15,7 +15,6 @@
 namespace {
 constexpr float kNewLineWidth = 0.2f;
 constexpr float kDestroyDelay = 0.04f;
-constexpr float kSpringBackTime = 1.0f;
 const Vector3 kCrossParked{9999, 0, 0};
 }  // namespace
 

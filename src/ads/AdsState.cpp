@@ -6,6 +6,7 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/android/Activity.h"
 #include "platform/core/Engine.h"
+#include "platform/prefs/SettingsStore.h"
 
 nlohmann::ordered_json AdsStateJson() {
     nlohmann::ordered_json out;

@@ -13,6 +13,7 @@
 #include "app/StateDump.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/FileSettingsStore.h"
+#include "platform/render/Camera.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {

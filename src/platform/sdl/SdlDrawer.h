@@ -21,6 +21,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/SoftLight.h"
 #include "platform/sdl/FrameReport.h"
@@ -43,7 +44,7 @@ public:
     // list, all of it when `full`; `camera` maps world units to the output's pixels.
     void Draw(const DrawList& list, const Camera& camera, bool full);
     // The pixels drawn anew by the last Draw.
-    SDL_Rect lastDamage() const { return damage_; }
+    SDL_Rect lastDamage() const { return lastDamage_; }
 
     // The shape cache after the last Draw: it keeps within its budget but for the shapes that
     // frame drew.
@@ -79,13 +80,6 @@ private:
         Vector2 offset;
         uint64_t lastUsed = 0;
     };
-    struct Footprint {
-        uint64_t signature;
-        SDL_Rect rect;
-        // An item in tiles of one colour: its pieces, each by what it draws (0: a picture of
-        // its own), so that only the tiles that differ count as changed.
-        std::vector<std::pair<uint64_t, SDL_Rect>> pieces;
-    };
     // Pixels an item paints opaque over all below it.
     struct Cover {
         std::size_t item;
@@ -96,8 +90,8 @@ private:
     // How many items lie under the first one drawn over others that covers the whole picture.
     std::size_t Backdrop() const;
     void Clear(const SDL_Rect& rect);
-    template <class Grow>
-    static bool GrowByTiles(const Footprint& before, const Footprint& now, Grow& grow);
+    static FrameDamage::Footprint FootprintOf(const Prepared& p);
+    void KeepForNextFrame();
     void DrawItems(std::size_t from, std::size_t to, const SDL_Rect& area);
     uint64_t PrefixKey(std::size_t count) const;
     bool BuildBase(std::size_t count, const SDL_Rect& damage, bool& inPlace);
@@ -163,7 +157,7 @@ private:
     bool keepFrame_;
     bool software_ = false;  // SDL's own renderer, drawing in memory
     int frameW_ = 0, frameH_ = 0;
-    std::unordered_map<uint64_t, Footprint> lastFootprints_;
+    FrameDamage damage_;
     // The first baseItems_ items of the list composed over the clear colour, while they stay.
     SdlTexture base_;
     int baseW_ = 0, baseH_ = 0;
@@ -171,7 +165,7 @@ private:
     uint64_t baseKey_ = 0;
     uint64_t baseUsed_ = 0;  // the frame that last copied from it
     Color lastClear_;
-    SDL_Rect damage_{0, 0, 0, 0};
+    SDL_Rect lastDamage_{0, 0, 0, 0};
 
     // This frame's union of mask shapes: its pixel rectangle and coverage (0..255) inside it.
     bool maskReady_ = false;

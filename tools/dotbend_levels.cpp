@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "levels/Depth.h"
 #include "levels/Generator.h"
 #include "levels/Manifest.h"
 #include "levels/LevelChecks.h"

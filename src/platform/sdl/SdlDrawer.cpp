@@ -449,46 +449,49 @@ void SdlDrawer::Prepare(const DrawItem& item, Prepared& out) {
 
 void SdlDrawer::DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::span<const Cover> later) {
     if (piece.rowTile && direct_) return;  // its rows blend themselves, as the tile would
-    if (piece.light) {
-        DrawSoftLight(piece);
-        return;
-    }
-    if (piece.filled) {
-        const Uint8 a = Uint8(piece.fill.a * piece.tint.a / 255);
-        if (a < 255 && DirectFill(piece.dst, piece.fill, a, clip)) return;
-        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, piece.fill.r, piece.fill.g, piece.fill.b, a);
-        SDL_RenderFillRect(renderer_, &piece.dst);
-        return;
-    }
-    if (piece.runs) {
-        for (const ColourRun& run : *piece.runs) {
-            if (piece.opaqueRuns && run.colour.a < 255 && !direct_) continue;  // its tiles draw it
-            const int top = RowEdge(piece, run.y), bottom = RowEdge(piece, run.y + run.h);
-            if (bottom <= top) continue;
-            const Uint8 a = Uint8(run.colour.a * piece.tint.a / 255);
-            if (a == 0) continue;  // clear rows (a soft shadow's outer ones) change nothing
-            const SDL_Rect rows{piece.dst.x, top, piece.dst.w, bottom - top};
-            SDL_Rect shown;
-            if (!SDL_IntersectRect(&rows, &clip, &shown)) continue;
-            // Only the parts of the rows that no later cover hides: each pixel is filled once
-            // all the same, so the picture does not change.
-            parts_.assign(1, shown);
-            for (const Cover& c : later) Subtract(c.rect, parts_);
-            if (parts_.empty()) continue;
-            if (a < 255 && direct_) {
-                for (const SDL_Rect& part : parts_) {
-                    if (piece.opaqueRuns) DirectRows(part, run.colour, piece.tint.a, clip);
-                    else DirectFill(part, run.colour, a, clip);
-                }
-                continue;
+    if (piece.light) DrawSoftLight(piece);
+    else if (piece.filled) DrawFill(piece, clip);
+    else if (piece.runs) DrawRuns(piece, clip, later);
+    else DrawTexture(piece, clip);
+}
+
+void SdlDrawer::DrawFill(const TexturePiece& piece, const SDL_Rect& clip) {
+    const Uint8 a = Uint8(piece.fill.a * piece.tint.a / 255);
+    if (a < 255 && DirectFill(piece.dst, piece.fill, a, clip)) return;
+    SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, piece.fill.r, piece.fill.g, piece.fill.b, a);
+    SDL_RenderFillRect(renderer_, &piece.dst);
+}
+
+void SdlDrawer::DrawRuns(const TexturePiece& piece, const SDL_Rect& clip, std::span<const Cover> later) {
+    for (const ColourRun& run : *piece.runs) {
+        if (piece.opaqueRuns && run.colour.a < 255 && !direct_) continue;  // its tiles draw it
+        const int top = RowEdge(piece, run.y), bottom = RowEdge(piece, run.y + run.h);
+        if (bottom <= top) continue;
+        const Uint8 a = Uint8(run.colour.a * piece.tint.a / 255);
+        if (a == 0) continue;  // clear rows (a soft shadow's outer ones) change nothing
+        const SDL_Rect rows{piece.dst.x, top, piece.dst.w, bottom - top};
+        SDL_Rect shown;
+        if (!SDL_IntersectRect(&rows, &clip, &shown)) continue;
+        // Only the parts of the rows that no later cover hides: each pixel is filled once
+        // all the same, so the picture does not change.
+        parts_.assign(1, shown);
+        for (const Cover& c : later) Subtract(c.rect, parts_);
+        if (parts_.empty()) continue;
+        if (a < 255 && direct_) {
+            for (const SDL_Rect& part : parts_) {
+                if (piece.opaqueRuns) DirectRows(part, run.colour, piece.tint.a, clip);
+                else DirectFill(part, run.colour, a, clip);
             }
-            SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, run.colour.r, run.colour.g, run.colour.b, a);
-            SDL_RenderFillRects(renderer_, parts_.data(), int(parts_.size()));
+            continue;
         }
-        return;
+        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, run.colour.r, run.colour.g, run.colour.b, a);
+        SDL_RenderFillRects(renderer_, parts_.data(), int(parts_.size()));
     }
+}
+
+void SdlDrawer::DrawTexture(const TexturePiece& piece, const SDL_Rect& clip) {
     SDL_Texture* t = piece.texture;
     if (piece.blend != SDL_BLENDMODE_INVALID) SDL_SetTextureBlendMode(t, piece.blend);
     if (!piece.quad) {
@@ -648,27 +651,50 @@ SDL_Rect SdlDrawer::QuadRect(const std::array<Vector2, 4>& corners) const {
 // last frame) is rasterised whole, so the following frames of its slide or pop copy that
 // image, moved and scaled; one whose fade changes is rasterised at full opacity, and the
 // frames of its fade modulate it.
-void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
-    DrawItem canon = item;
-    float fade = 1;
-    // A line's two ends have alphas of their own; any other item's alpha fades it whole.
+// The item's look at full opacity into `canon`, and the opacity it fades that by as a whole: a
+// line's two ends have alphas of their own; any other item's alpha fades it whole.
+float SdlDrawer::WholeFade(const DrawItem& item, DrawItem& canon) {
+    canon = item;
     const bool line = item.kind == DrawItem::Kind::Line;
-    if (item.color.a < 1 && (!line || item.endColor.a == item.color.a)) {
-        fade = item.color.a;
-        canon.color.a = canon.endColor.a = 1;
+    if (!(item.color.a < 1 && (!line || item.endColor.a == item.color.a))) return 1;
+    canon.color.a = canon.endColor.a = 1;
+    return item.color.a;
+}
+
+// The cached picture of the mesh just built over `patch`, made now if the cache has none;
+// null if it cannot be made.
+ShapeCache::Entry* SdlDrawer::ShapeOf(const DrawItem& canon, const SDL_Rect& patch, float baked, uint64_t& key) {
+    if (RowsOfOneColour(canon)) {
+        key = MeshKey(mesh_, patch, baked) ^ 0x726f7773;  // "rows": never an image's key
+        if (ShapeCache::Entry* shape = shapes_.Use(key)) return shape;
+        if (ShapeCache::Entry* shape = shapes_.AddRows(key, mesh_, patch, baked)) return shape;
     }
+    key = MeshKey(mesh_, patch, baked);
+    if (ShapeCache::Entry* shape = shapes_.Use(key)) return shape;
+    if (canon.kind == DrawItem::Kind::Sprite && canon.sprite.shape == ShapeKind::Glow)
+        return shapes_.AddGlow(key, mesh_, patch, baked);
+    SDL_Rect busy;
+    return shapes_.AddImage(key, mesh_, patch, baked, OneFill(canon), SpotlightBusy(canon, patch, busy) ? &busy : nullptr);
+}
+
+// Shapes that come to rest together (a page of buttons after its pop) are drawn exactly a few a
+// frame, one at least; the others stay the copies they were a frame longer.
+bool SdlDrawer::StaysCopied(const DrawItem& canon, float fade, Prepared& out) {
+    return settled_ > 0 && shapes_.rasterised() >= SettleBudget() &&
+           (ReuseLook(canon, fade, fade, out) || ReuseLook(canon, fade, 1, out));
+}
+
+void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
+    DrawItem canon;
+    const float fade = WholeFade(item, canon);
     if (fade <= 0) return;
     out.fade = fade;
     const auto last = lastShapes_.find(out.id);
     const bool moving = last != lastShapes_.end() && last->second.signature != out.signature;
     const float baked = moving && last->second.fade != fade ? 1 : fade;
     if (moving && ReuseLook(canon, fade, baked, out)) return;
-    // Shapes that come to rest together (a page of buttons after its pop) are drawn exactly
-    // a few a frame, one at least; the others stay the copies they were a frame longer.
     const bool settling = !moving && last != lastShapes_.end() && last->second.approximate;
-    if (settling && settled_ > 0 && shapes_.rasterised() >= SettleBudget() &&
-        (ReuseLook(canon, fade, fade, out) || ReuseLook(canon, fade, 1, out)))
-        return;
+    if (settling && StaysCopied(canon, fade, out)) return;
     settled_ += settling;
 
     BuildMesh(canon, mesh_);
@@ -677,23 +703,8 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     const SDL_Rect whole = RawRect(mesh_);
     const bool keepWhole = moving && int64_t(whole.w) * whole.h <= kWholeScreens * int64_t(width_) * height_;
     const SDL_Rect patch = keepWhole ? whole : rect;
-    ShapeCache::Entry* shape = nullptr;
     uint64_t key = 0;
-    if (RowsOfOneColour(canon)) {
-        key = MeshKey(mesh_, patch, baked) ^ 0x726f7773;  // "rows": never an image's key
-        shape = shapes_.Use(key);
-        if (!shape) shape = shapes_.AddRows(key, mesh_, patch, baked);
-    }
-    if (!shape) {
-        key = MeshKey(mesh_, patch, baked);
-        shape = shapes_.Use(key);
-        if (!shape && canon.kind == DrawItem::Kind::Sprite && canon.sprite.shape == ShapeKind::Glow)
-            shape = shapes_.AddGlow(key, mesh_, patch, baked);
-        else if (!shape) {
-            SDL_Rect busy;
-            shape = shapes_.AddImage(key, mesh_, patch, baked, OneFill(canon), SpotlightBusy(canon, patch, busy) ? &busy : nullptr);
-        }
-    }
+    const ShapeCache::Entry* shape = ShapeOf(canon, patch, baked, key);
     if (!shape) return;
     // A whole image serves the frames of a move that may follow.
     if (keepWhole || SDL_RectEquals(&whole, &rect))

@@ -97,6 +97,9 @@ private:
     bool BuildBase(std::size_t count, const SDL_Rect& damage, bool& inPlace);
     bool Reuse(const DrawItem& item, Prepared& out);
     void Prepare(const DrawItem& item, Prepared& out);
+    static float WholeFade(const DrawItem& item, DrawItem& canon);
+    ShapeCache::Entry* ShapeOf(const DrawItem& canon, const SDL_Rect& patch, float baked, uint64_t& key);
+    bool StaysCopied(const DrawItem& canon, float fade, Prepared& out);
     void PrepareShape(const DrawItem& item, Prepared& out);
     bool ReuseLook(const DrawItem& canon, float fade, float baked, Prepared& out);
     bool SpotlightBusy(const DrawItem& canon, const SDL_Rect& patch, SDL_Rect& busy) const;
@@ -118,6 +121,9 @@ private:
     void UpdateMask();
     // The piece, inside `clip`, but for the filled rows that a later item's cover hides.
     void DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::span<const Cover> later);
+    void DrawFill(const TexturePiece& piece, const SDL_Rect& clip);
+    void DrawRuns(const TexturePiece& piece, const SDL_Rect& clip, std::span<const Cover> later);
+    void DrawTexture(const TexturePiece& piece, const SDL_Rect& clip);
     static SDL_Rect OpaqueRect(const TexturePiece& piece);
     static int RowEdge(const TexturePiece& piece, int row);  // a filled row's edge in pixels
     static bool Hidden(const SDL_Rect& shown, std::span<const Cover> later);

@@ -10,6 +10,9 @@
 
 #include "audio/AudioManager.h"
 #include "levels/DataSaveMerge.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/SettingsStore.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 

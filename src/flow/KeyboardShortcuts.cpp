@@ -9,6 +9,7 @@
 #include "flow/SelectLevelControl.h"
 #include "flow/ShopControl.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 
 void KeyboardShortcuts::Update() {
     const Input& input = engine().input();

@@ -17,6 +17,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/PointerInjection.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 #include "support/GameFixture.h"

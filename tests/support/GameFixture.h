@@ -24,6 +24,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/PointerInjection.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/prefs/SettingsStore.h"
+#include "platform/resources/ResourceStore.h"
 #include "scenes/HandlerTag.h"
 #include "scenes/MainScene.h"
 #include "support/TempFolder.h"

@@ -7,6 +7,7 @@
 #include "flow/PausePopup.h"
 #include "flow/PopupManager.h"
 #include "flow/SelectLevelControl.h"
+#include "flow/ShareControl.h"
 #include "flow/ShopControl.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -35,6 +36,9 @@ void KeyboardShortcuts::Update() {
             break;
         case GameState::Shopping:
             if (shop && shop->isActiveAndEnabled()) shop->Close();
+            break;
+        case GameState::Sharing:
+            if (share && share->isActiveAndEnabled()) share->Back();
             break;
         default: break;
     }

@@ -54,6 +54,8 @@ protected:
         GameManager::dataSave = DataSaveModule{};
         GameManager::currentGameMode = GameMode::Normal;
         GameManager::currentLevel = 1;
+        gameData.codeLevel.reset();
+        gameData.codeToOpen.clear();
         LanguageManager::languageDict.clear();
     }
 

@@ -210,6 +210,7 @@ void MonkeyChecks::CheckScreens(std::vector<std::string>& faults) const {
             need(MusicIs(AudioClipType::AC_BGM_MENU), "the menu's music does not play");
             break;
         case GameState::SelectLevel: need(Shown(PopupName::SelectLevel), "the level list is hidden"); break;
+        case GameState::Sharing: need(Shown(PopupName::Share), "the share screen is hidden"); break;
         case GameState::Playing:
             if (GameManager::fadingIntoPlay()) break;
             need(Shown(PopupName::GamePlay), "the board is hidden");

@@ -6,9 +6,10 @@
 //   verify                                        check every level against the rules and the manifest
 //   goals                                         the table of the mode goals per mode, then what misses them
 //   manifest  [--check] [--nodes N] [--jobs N]    re-solve every level (on every core, or N threads); write (or compare) the manifest
+//   par                                           write each level's least_bends from the manifest into its file
 //   show      FILE...                             draw goal and start of level files as text
 //   measure   --mode M FILE...                    least bends, depth and the mode-goal measures of level files
-//   sheet     --mode M --out FILE.svg              all levels of a mode on one picture
+//   sheet     --mode M [--goals-only] FILE.svg    all levels of a mode on one picture (goal and start, or the goal cards alone)
 // Common: --levels DIR (default assets/LevelData), --manifest FILE (default tools/levels_manifest.json).
 #include <algorithm>
 #include <atomic>
@@ -25,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "levels/Depth.h"
 #include "levels/Generator.h"
 #include "levels/Manifest.h"
 #include "levels/LevelChecks.h"
@@ -52,14 +54,16 @@ struct Options {
     int longestChain = 0;  // generate: pictures are cut into chains of at most this many segments  // generate: write only levels where some order of the hint's bends is refused
     std::uint64_t nodes = 20'000'000;
     bool check = false;
+    bool goalsOnly = false;  // sheet: the goal cards alone, as a player sees them before playing
     unsigned jobs = 0;  // threads of the manifest's solving; 0: every core
 };
 
 int Usage() {
-    std::cerr << "usage: dotbend_levels generate|curate|solve|verify|goals|measure|manifest|show|sheet [options] [files]\n"
+    std::cerr << "usage: dotbend_levels generate|curate|solve|verify|goals|measure|manifest|par|show|sheet [options] [files]\n"
                  "  --levels DIR --manifest FILE --mode Normal|Copy|Double|all --bends K --seed N --count N --out DIR --picture NAME --from FILE\n"
                  "  --order-matters (generate: only levels where some order of the bends is refused)\n"
                  "  --longest-chain N (generate: cut pictures into chains of at most N segments)\n"
+                 "  --goals-only (sheet: the goal cards alone, without the starts)\n"
                  "  --nodes N --check --jobs N\n";
     return 2;
 }
@@ -86,6 +90,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         else if (arg == "--from") { if (!value(o.from)) return false; }
         else if (arg == "--nodes") { if (!value(v)) return false; o.nodes = std::strtoull(v.c_str(), nullptr, 10); }
         else if (arg == "--check") o.check = true;
+        else if (arg == "--goals-only") o.goalsOnly = true;
         else if (arg == "--order-matters") o.orderMatters = true;
         else if (arg == "--longest-chain") { if (!value(v)) return false; o.longestChain = std::atoi(v.c_str()); }
         else if (arg == "--jobs") { if (!value(v)) return false; o.jobs = unsigned(std::strtoul(v.c_str(), nullptr, 10)); }
@@ -179,11 +184,12 @@ int Sheet(const Options& o) {
     std::vector<std::string> errors;
     const auto levels = LoadMode(o.levelsDir, modes.front(), errors);
     for (const std::string& e : errors) std::cerr << e << "\n";
-    const int cell = 120, perRow = 10;
+    // One card a level, ten a row; a level's start sits under its goal unless only the goals are asked.
+    const int cell = 120, perRow = 10, halves = o.goalsOnly ? 1 : 2;
     const int rows = (static_cast<int>(levels.size()) + perRow - 1) / perRow;
     std::ostringstream svg;
-    svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << perRow * cell << "' height='" << rows * cell * 2
-        << "' style='background:#fff'>\n";
+    svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << perRow * cell << "' height='" << rows * cell * halves
+        << "' style='background:#fff'>\n<rect width='100%' height='100%' fill='#fff'/>\n";
     auto lines = [&](const std::vector<Segment>& segs, int ox, int oy, const char* colour, double width) {
         for (const Segment& s : segs) {
             svg << "<line x1='" << ox + 20 + s.pc1 % 5 * 20 << "' y1='" << oy + 20 + s.pc1 / 5 * 20 << "' x2='"
@@ -192,17 +198,19 @@ int Sheet(const Options& o) {
         }
     };
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        const int ox = static_cast<int>(i) % perRow * cell, oy = static_cast<int>(i) / perRow * cell * 2;
-        for (int half = 0; half < 2; ++half)
+        const int ox = static_cast<int>(i) % perRow * cell, oy = static_cast<int>(i) / perRow * cell * halves;
+        for (int half = 0; half < halves; ++half)
             for (int d = 0; d < 25; ++d)
                 svg << "<circle cx='" << ox + 20 + d % 5 * 20 << "' cy='" << oy + half * cell + 20 + d / 5 * 20
                     << "' r='2' fill='#bbb'/>\n";
         lines(levels[i].file.goal_line, ox, oy, "#333", 4);
-        lines(levels[i].file.init_line, ox, oy + cell, "#e0604a", 4);
-        if (levels[i].file.init_line_2) lines(*levels[i].file.init_line_2, ox, oy + cell, "#3a8fd8", 4);
-        svg << "<text x='" << ox + 4 << "' y='" << oy + 12 << "' font-size='11' font-family='sans-serif'>"
-            << levels[i].number << " (" << levels[i].file.tips.size() + levels[i].file.tips_2.value_or(std::vector<Step>{}).size()
-            << ")</text>\n";
+        if (!o.goalsOnly) {
+            lines(levels[i].file.init_line, ox, oy + cell, "#e0604a", 4);
+            if (levels[i].file.init_line_2) lines(*levels[i].file.init_line_2, ox, oy + cell, "#3a8fd8", 4);
+        }
+        svg << "<text x='" << ox + 4 << "' y='" << oy + 12 << "' font-size='11' font-family='sans-serif'>" << levels[i].number;
+        if (!o.goalsOnly) svg << " (" << levels[i].file.tips.size() + levels[i].file.tips_2.value_or(std::vector<Step>{}).size() << ")";
+        svg << "</text>\n";
     }
     svg << "</svg>\n";
     return WriteFile(o.files.front(), svg.str()) ? 0 : 1;
@@ -366,6 +374,35 @@ int RebuildManifest(const Options& o) {
     return 0;
 }
 
+// The solver's least bends, as the manifest holds them, become each level file's par; a level
+// whose least is not proven loses its par. Only files whose par changes are written.
+int WritePars(const Options& o) {
+    const auto manifest = LoadManifest(o.manifestPath, true);
+    if (!manifest) return 1;
+    std::vector<std::string> errors;
+    int written = 0;
+    for (Mode mode : ModesOf(o.mode)) {
+        for (LoadedLevel& level : LoadMode(o.levelsDir, mode, errors)) {
+            const ManifestEntry* entry = manifest->Find(mode, level.number);
+            if (!entry) {
+                errors.push_back(level.path + ": not in the manifest (re-run: dotbend_levels manifest)");
+                continue;
+            }
+            const std::optional<int> par = entry->proven ? std::optional<int>(entry->leastBends) : std::nullopt;
+            if (level.file.least_bends == par) continue;
+            level.file.least_bends = par;
+            if (!WriteFile(level.path, WriteLevel(level.file))) {
+                errors.push_back(level.path + ": cannot be written");
+                continue;
+            }
+            ++written;
+        }
+    }
+    for (const std::string& e : errors) std::cerr << e << "\n";
+    std::cout << written << " level file(s) given their par\n";
+    return errors.empty() ? 0 : 1;
+}
+
 std::string Percent(double share) { return std::to_string(std::lround(share * 100)) + "%"; }
 
 // One line of a level's numbers, tab-separated: what a designer sorts candidates by.
@@ -377,7 +414,12 @@ std::string MeasuredLine(Mode mode, const std::string& path, const GeneratedLeve
          << "\tobvious " << Percent(d.obviousShare) << "\tsolutions " << m.solutions << "\t"
          << (m.symmetricGoal ? "symmetric" : "asymmetric") << "\t" << (m.mirroredBoard ? "mirrored" : "unmirrored")
          << "\tcrossings " << m.colourCrossings << "\t"
-         << (m.oneSet == OneSet::NeedsBoth ? "both sets" : m.oneSet == OneSet::WinsAlone ? "one set wins" : "one set unproved");
+         << (m.oneSet == OneSet::NeedsBoth ? "both sets" : m.oneSet == OneSet::WinsAlone ? "one set wins" : "one set unproved")
+         << "\tideas";
+    for (unsigned idea : kIdeas)
+        if (m.ideas & idea) line << " " << IdeaName(idea);
+    if (m.ideas == 0) line << " none";
+    line << "\tpicture " << (m.picture.empty() ? "none" : m.picture);
     return line.str();
 }
 
@@ -482,6 +524,7 @@ int Curate(const Options& o) {
     std::vector<ManifestEntry> entries;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         entries.push_back(EntryFor(mode, static_cast<int>(i) + 1, Measured(chosen[i], o.nodes)));
+        chosen[i].least_bends = entries.back().proven ? std::optional<int>(entries.back().leastBends) : std::nullopt;
     }
     const fs::path folder = fs::path(o.levelsDir) / ModeFolder(mode);
     fs::create_directories(folder);
@@ -514,6 +557,7 @@ int main(int argc, char** argv) {
     if (o.command == "goals") return Goals(o);
     if (o.command == "measure") return Measure(o);
     if (o.command == "manifest") return RebuildManifest(o);
+    if (o.command == "par") return WritePars(o);
     if (o.command == "show") return Show(o);
     if (o.command == "sheet") return Sheet(o);
     return Usage();

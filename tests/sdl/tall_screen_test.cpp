@@ -11,6 +11,8 @@
 #include <string>
 
 #include "flow/GameManager.h"
+#include "platform/prefs/SettingsStore.h"
+#include "platform/resources/ResourceStore.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/HandlerTag.h"
 #include "scenes/Palette.h"

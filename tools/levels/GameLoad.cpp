@@ -10,6 +10,7 @@
 #include "levels/LoadDataControl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/resources/ResourceStore.h"
 
 namespace levels {
 
@@ -38,6 +39,7 @@ LevelFile FromRecord(const LevelModule& record) {
     level.tips = Steps(record.tips);
     if (record.init_line_2) level.init_line_2 = Segments(*record.init_line_2);
     if (record.tips_2) level.tips_2 = Steps(*record.tips_2);
+    level.least_bends = record.least_bends;
     return level;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/FramePacer.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/locale/SystemLanguages.h"
 #include "platform/resources/ResourceStore.h"
 #include "platform/sdl/SdlBackend.h"

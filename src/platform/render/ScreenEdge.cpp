@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 
 const ScreenEdge* ScreenEdge::Over(const GameObject& object) {

@@ -41,6 +41,7 @@ void GameControl::Update() {
         CancelDrag();
     }
     RefreshCounters();
+    RefreshBendCounter();
     RefreshRedoControl();
 }
 

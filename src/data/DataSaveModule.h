@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <tuple>
+#include <vector>
 
 #include "data/Language.h"
 #include "platform/json/JsonField.h"
@@ -18,6 +19,11 @@ struct DataSaveModule {
     Language language = Language::English;
     bool isSoundOn = true;
     bool isMusicOn = true;
+    // The levels of each mode won in their least bends without a hint, each once, in rising
+    // order. A record of a version before stars has none.
+    std::vector<int32_t> normalStars;
+    std::vector<int32_t> copyStars;
+    std::vector<int32_t> doubleStars;
 
     static auto JsonFields() {
         return std::tuple{Field("normalLevelMax", &DataSaveModule::normalLevelMax),
@@ -27,7 +33,10 @@ struct DataSaveModule {
                           Field("coinCount", &DataSaveModule::coinCount),
                           Field("language", &DataSaveModule::language),
                           Field("isSoundOn", &DataSaveModule::isSoundOn),
-                          Field("isMusicOn", &DataSaveModule::isMusicOn)};
+                          Field("isMusicOn", &DataSaveModule::isMusicOn),
+                          Field("normalStars", &DataSaveModule::normalStars),
+                          Field("copyStars", &DataSaveModule::copyStars),
+                          Field("doubleStars", &DataSaveModule::doubleStars)};
     }
 };
 

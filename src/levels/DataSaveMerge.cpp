@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/DataSaveModule.h"
+#include "data/Stars.h"
 #include "platform/json/RecordJson.h"
 
 namespace {
@@ -38,5 +39,8 @@ std::string MergeDataSave(const std::string& base, const std::string& mine, cons
     merged.language = Changed(b.language, m.language, t.language);
     merged.isSoundOn = Changed(b.isSoundOn, m.isSoundOn, t.isSoundOn);
     merged.isMusicOn = Changed(b.isMusicOn, m.isMusicOn, t.isMusicOn);
+    merged.normalStars = StarUnion(m.normalStars, t.normalStars);
+    merged.copyStars = StarUnion(m.copyStars, t.copyStars);
+    merged.doubleStars = StarUnion(m.doubleStars, t.doubleStars);
     return ToJsonKeeping(merged, theirs);
 }

@@ -58,10 +58,14 @@ void BuildModeCard(Engine& engine, Transform& at, MenuControl* menu, const ModeC
     fill->tProgress = SceneKit::Label(engine, c, name + "Progress", {190, 42}, {300, 80}, "0/0", 44,
                                       Palette::kTextMuted, true);
     fill->tProgress->alignment = TextAlign::Right;
-    Image* track = SceneKit::Panel(engine, c, name + "Track", {80, -52}, {500, 30}, Palette::kTrack, 0);
+    // The bar, and the mode's stars at its end.
+    Image* track = SceneKit::Panel(engine, c, name + "Track", {0, -52}, {340, 30}, Palette::kTrack, 0);
     track->sprite = SceneKit::Shape(ShapeKind::Bar);
     track->raycastTarget = false;
-    fill->iProgress = SceneKit::Panel(engine, c, name + "Bar", {80, -52}, {500, 30}, Palette::kAccent[i], 0);
+    ScreenKit::Icon(engine, c, name + "StarIcon", {203, -52}, 46, ShapeKind::Star, Palette::kCoin);
+    fill->tStars = SceneKit::Label(engine, c, name + "Stars", {296, -52}, {128, 60}, "0/0", 36, Palette::kTextMuted, true);
+    fill->tStars->alignment = TextAlign::Left;
+    fill->iProgress = SceneKit::Panel(engine, c, name + "Bar", {0, -52}, {340, 30}, Palette::kAccent[i], 0);
     fill->iProgress->sprite = SceneKit::Shape(ShapeKind::Bar);
     fill->iProgress->raycastTarget = false;
     fill->iProgress->fillAmount = 0;

@@ -97,9 +97,17 @@ enum class LanguageKey : int32_t {
     tagline = 88,
     language_name = 89,
     redo = 90,
+    bends_made = 91,
+    best_bends = 92,
+    perfect_bends = 93,
+    statistics = 94,
+    stats_levels = 95,
+    stats_stars = 96,
+    stats_hints = 97,
+    hint_used = 98,
 };
 
-inline constexpr int32_t kLanguageKeyCount = 91;
+inline constexpr int32_t kLanguageKeyCount = 99;
 
 // The identifier of every key, by value.
 inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNames = {
@@ -194,12 +202,21 @@ inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNam
     "tagline",
     "language_name",
     "redo",
+    "bends_made",
+    "best_bends",
+    "perfect_bends",
+    "statistics",
+    "stats_levels",
+    "stats_stars",
+    "stats_hints",
+    "hint_used",
 };
 
 // Keys whose text shows a count: the table holds one form per plural category of its
 // language, under the key string, a dot and the category ("coin_price.one"), and "{n}" in a
 // form stands for the count.
-inline constexpr std::array<LanguageKey, 2> kPluralKeys = {LanguageKey::coin_price, LanguageKey::reward_countdown};
+inline constexpr std::array<LanguageKey, 3> kPluralKeys = {LanguageKey::coin_price, LanguageKey::reward_countdown,
+                                                           LanguageKey::bends_made};
 
 inline constexpr bool IsPluralKey(LanguageKey key) {
     for (LanguageKey k : kPluralKeys)

@@ -8,8 +8,8 @@
 namespace {
 
 std::string Record(int normal, int copy, int hints, int coins, bool sound = true) {
-    const DataSaveModule d{
-        .normalLevelMax = normal, .copyLevelMax = copy, .hintCount = hints, .coinCount = coins, .isSoundOn = sound};
+    DataSaveModule d;
+    d.normalLevelMax = normal, d.copyLevelMax = copy, d.hintCount = hints, d.coinCount = coins, d.isSoundOn = sound;
     return ToJson(d);
 }
 
@@ -58,4 +58,41 @@ TEST(DataSaveMerge, MembersThisVersionDoesNotKnowAreKept) {
     // Nested too deep to be copied safely: the record alone (the loader kept the text aside).
     const std::string deep = R"({"coinCount":20,"deep":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
     EXPECT_EQ(MergeDataSave(deep, Record(1, 1, 0, 30), deep), Record(1, 1, 0, 30));
+}
+
+// A star earned in either copy stays, whatever order or repeats the other's text holds.
+TEST(DataSaveMerge, StarsMergeByUnion) {
+    struct Case {
+        const char* what;
+        std::string base, mine, theirs, merged;
+    };
+    const std::string none = R"({"normalLevelMax":5})";
+    const Case cases[] = {
+        {"each earned one", none, R"({"normalLevelMax":5,"normalStars":[2]})", R"({"normalLevelMax":5,"normalStars":[4]})",
+         R"([2,4])"},
+        {"both earned the same", none, R"({"normalLevelMax":5,"normalStars":[3]})", R"({"normalLevelMax":5,"normalStars":[3]})",
+         R"([3])"},
+        {"the other's written before stars", R"({"normalLevelMax":5,"normalStars":[1]})",
+         R"({"normalLevelMax":5,"normalStars":[1,3]})", none, R"([1,3])"},
+        {"the other's out of order, with a repeat", none, R"({"normalLevelMax":5,"normalStars":[2]})",
+         R"({"normalLevelMax":5,"normalStars":[4,1,4]})", R"([1,2,4])"},
+        {"the other's damaged", none, R"({"normalLevelMax":5,"normalStars":[2]})",
+         R"({"normalLevelMax":5,"normalStars":"2"})", R"([2])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataSaveModule merged;
+        ASSERT_TRUE(FromJson(MergeDataSave(c.base, c.mine, c.theirs), merged));
+        DataSaveModule expected;
+        ASSERT_TRUE(FromJson(std::string(R"({"normalStars":)") + c.merged + "}", expected));
+        EXPECT_EQ(merged.normalStars, expected.normalStars);
+        EXPECT_TRUE(merged.copyStars.empty() && merged.doubleStars.empty()) << "each mode's own";
+        EXPECT_EQ(merged.normalLevelMax, 5);
+    }
+    // Modes stay apart.
+    DataSaveModule merged;
+    ASSERT_TRUE(FromJson(MergeDataSave(none, R"({"copyStars":[1]})", R"({"doubleStars":[1]})"), merged));
+    EXPECT_TRUE(merged.normalStars.empty());
+    EXPECT_EQ(merged.copyStars, std::vector<int32_t>{1});
+    EXPECT_EQ(merged.doubleStars, std::vector<int32_t>{1});
 }

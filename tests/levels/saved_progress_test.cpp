@@ -8,7 +8,7 @@
 namespace {
 
 const char* kFirstRunText =
-    R"({"normalLevelMax":1,"copyLevelMax":1,"doubleLevelMax":1,"hintCount":3,"coinCount":0,"language":0,"isSoundOn":true,"isMusicOn":true})";
+    R"({"normalLevelMax":1,"copyLevelMax":1,"doubleLevelMax":1,"hintCount":3,"coinCount":0,"language":0,"isSoundOn":true,"isMusicOn":true,"normalStars":[],"copyStars":[],"doubleStars":[]})";
 
 // Counts flushes, to show that every change is saved at once.
 class CountingStore : public MemorySettingsStore {
@@ -175,7 +175,7 @@ TEST(SavedProgressOnDisk, EveryChangeIsOnDiskAtOnce) {
     // A second store reads the file while the first is still open: nothing waits for quitting.
     FileSettingsStore disk(file);
     EXPECT_EQ(disk.GetString("Data"),
-              R"({"normalLevelMax":1,"copyLevelMax":1,"doubleLevelMax":1,"hintCount":3,"coinCount":10,"language":0,"isSoundOn":true,"isMusicOn":true})");
+              R"({"normalLevelMax":1,"copyLevelMax":1,"doubleLevelMax":1,"hintCount":3,"coinCount":10,"language":0,"isSoundOn":true,"isMusicOn":true,"normalStars":[],"copyStars":[],"doubleStars":[]})");
     EXPECT_EQ(disk.GetInt("First"), 1);
     GameManager::dataSave = DataSaveModule{};
 }
@@ -209,6 +209,39 @@ TEST_F(SavedProgress, ImpossibleValuesAreClampedWithOneWarningAndTheTextKept) {
     EXPECT_EQ(GameManager::dataSave.normalLevelMax, 4);
     EXPECT_FALSE(store->HasKey("Data.damaged"));
     EXPECT_EQ(FirstWarning(), "");
+    GameManager::LevelDataDict.clear();
+}
+
+TEST_F(SavedProgress, StarsReadAsTheyWereSavedAndADamagedListGoesAloneWithAWarning) {
+    for (int32_t n : {1, 2, 3}) GameManager::LevelDataDict[GameMode::Normal][n] = std::make_shared<LevelModule>();
+    // A record from before stars: no stars, and everything else as it was.
+    store->SetString("Data", R"({"normalLevelMax":3,"coinCount":12,"hintCount":2})");
+    GameManager::LoadDataSave();
+    EXPECT_TRUE(GameManager::dataSave.normalStars.empty() && GameManager::dataSave.copyStars.empty() &&
+                GameManager::dataSave.doubleStars.empty());
+    EXPECT_EQ(GameManager::dataSave.normalLevelMax, 3);
+    EXPECT_EQ(FirstWarning(), "");
+    store->SetString("Data", R"({"normalLevelMax":3,"normalStars":[1,3],"copyStars":[2]})");
+    GameManager::LoadDataSave();
+    EXPECT_EQ(GameManager::dataSave.normalStars, (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(GameManager::dataSave.copyStars, std::vector<int32_t>{2}) << "Copy's levels are not loaded here";
+
+    struct Case {
+        const char* text;
+        std::vector<int32_t> normal;
+    };
+    const Case cases[] = {
+        {R"({"normalLevelMax":3,"coinCount":12,"normalStars":"1,2"})", {}},
+        {R"({"normalLevelMax":3,"coinCount":12,"normalStars":[1,"2"]})", {}},
+        {R"({"normalLevelMax":3,"coinCount":12,"normalStars":[3,0,1,9,1]})", {1, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LoadDamaged(c.text);
+        EXPECT_EQ(GameManager::dataSave.normalStars, c.normal);
+        EXPECT_EQ(GameManager::dataSave.normalLevelMax, 3);
+        EXPECT_EQ(GameManager::dataSave.coinCount, 12);
+    }
     GameManager::LevelDataDict.clear();
 }
 
@@ -336,7 +369,7 @@ TEST(SavedProgressOnDisk, MembersOfTheRecordThisVersionDoesNotKnowAreKept) {
         GameManager::SaveData();
     }
     EXPECT_EQ(FileSettingsStore(file).GetString("Data"),
-              R"({"normalLevelMax":1,"copyLevelMax":1,"doubleLevelMax":1,"hintCount":0,"coinCount":30,"language":0,"isSoundOn":true,"isMusicOn":true,"stars":{"1":3}})");
+              R"({"normalLevelMax":1,"copyLevelMax":1,"doubleLevelMax":1,"hintCount":0,"coinCount":30,"language":0,"isSoundOn":true,"isMusicOn":true,"normalStars":[],"copyStars":[],"doubleStars":[],"stars":{"1":3}})");
     EXPECT_EQ(GameManager::dataSave.coinCount, 30);
     GameManager::dataSave = DataSaveModule{};
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FirstBend.h"
+#include "PlayHints.h"
 #include "board/GameControl.h"
 #include "flow/GameManager.h"
 #include "platform/core/Engine.h"
@@ -34,9 +35,10 @@ protected:
         ASSERT_TRUE(backend) << error;
         engine = std::make_unique<Engine>(backend.get());
         engine->UseResources(std::make_unique<ResourceStore>(DOTBEND_BINARY_DIR "/assets"));
-        // A player some way into Normal mode, with coins for the shop.
+        // A player some way into Normal mode, with coins for the shop and some levels won perfectly.
         engine->prefs().SetString("Data", R"({"normalLevelMax":17,"copyLevelMax":4,"doubleLevelMax":1,)"
-                                          R"("coinCount":120,"hintCount":2,"isSoundOn":true,"isMusicOn":true})");
+                                          R"("coinCount":120,"hintCount":2,"isSoundOn":true,"isMusicOn":true,)"
+                                          R"("normalStars":[1,2,3,5,6,8,9,11,13,14,16],"copyStars":[1,3]})");
         engine->prefs().SetInt("First", 1);
         engine->prefs().SetInt("npa", 0);  // consent answered
         engine->RegisterScene(1, "Main", BuildMainScene);
@@ -107,11 +109,23 @@ TEST_F(ScreensRender, EveryScreenAsThePlayerMeetsIt) {
     Press("Close");
     Seconds(1.2f);
 
-    // The win popup as a first win shows it.
-    if (GameControl::instance && GameControl::instance->blackLayer) GameControl::instance->blackLayer->SetActive(true);
-    GameManager::gameState(GameState::Win);
-    Seconds(1.2f);
+    // A first win in the par: the popup's coins and its star.
+    GameControl::instance->RestartLevel();
+    Seconds(0.5f);
+    ASSERT_TRUE(PlayMoves(HintMoves()));
+    Seconds(3.5f);
+    ASSERT_EQ(GameManager::gameState(), GameState::Win);
     Shot("win");
+
+    // The next level won one bend over its par.
+    Press("Next");
+    Seconds(3.5f);
+    const auto detour = DetourMoves();
+    ASSERT_TRUE(detour) << "no step of level 18's hints can be taken in two bends";
+    ASSERT_TRUE(PlayMoves(*detour));
+    Seconds(3.5f);
+    ASSERT_EQ(GameManager::gameState(), GameState::Win);
+    Shot("win-over-par");
 }
 
 }  // namespace

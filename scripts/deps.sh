@@ -9,6 +9,10 @@ if [[ "${1:-}" == "--test" ]]; then
   packages+=(xvfb xauth x11-utils sox clang-14 libclang-rt-14-dev libfuzzer-14-dev desktop-file-utils appstream lintian
              python3)
 fi
+if [[ "${1:-}" == "--sheets" ]]; then
+  # The levels' contact sheets (scripts/level-sheets.sh) turn SVG into PNG.
+  packages+=(librsvg2-bin)
+fi
 if [[ "${1:-}" == "--web" ]]; then
   # The browser version and its tests in headless Chromium and Firefox (node and npm may come
   # from elsewhere), and fonttools to cut the fallback faces for it.

@@ -9,7 +9,7 @@
 //   par                                           write each level's least_bends from the manifest into its file
 //   show      FILE...                             draw goal and start of level files as text
 //   measure   --mode M FILE...                    least bends, depth and the mode-goal measures of level files
-//   sheet     --mode M --out FILE.svg              all levels of a mode on one picture
+//   sheet     --mode M [--goals-only] FILE.svg    all levels of a mode on one picture (goal and start, or the goal cards alone)
 // Common: --levels DIR (default assets/LevelData), --manifest FILE (default tools/levels_manifest.json).
 #include <algorithm>
 #include <atomic>
@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "levels/Depth.h"
 #include "levels/Generator.h"
 #include "levels/Manifest.h"
 #include "levels/LevelChecks.h"
@@ -53,6 +54,7 @@ struct Options {
     int longestChain = 0;  // generate: pictures are cut into chains of at most this many segments  // generate: write only levels where some order of the hint's bends is refused
     std::uint64_t nodes = 20'000'000;
     bool check = false;
+    bool goalsOnly = false;  // sheet: the goal cards alone, as a player sees them before playing
     unsigned jobs = 0;  // threads of the manifest's solving; 0: every core
 };
 
@@ -61,6 +63,7 @@ int Usage() {
                  "  --levels DIR --manifest FILE --mode Normal|Copy|Double|all --bends K --seed N --count N --out DIR --picture NAME --from FILE\n"
                  "  --order-matters (generate: only levels where some order of the bends is refused)\n"
                  "  --longest-chain N (generate: cut pictures into chains of at most N segments)\n"
+                 "  --goals-only (sheet: the goal cards alone, without the starts)\n"
                  "  --nodes N --check --jobs N\n";
     return 2;
 }
@@ -87,6 +90,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         else if (arg == "--from") { if (!value(o.from)) return false; }
         else if (arg == "--nodes") { if (!value(v)) return false; o.nodes = std::strtoull(v.c_str(), nullptr, 10); }
         else if (arg == "--check") o.check = true;
+        else if (arg == "--goals-only") o.goalsOnly = true;
         else if (arg == "--order-matters") o.orderMatters = true;
         else if (arg == "--longest-chain") { if (!value(v)) return false; o.longestChain = std::atoi(v.c_str()); }
         else if (arg == "--jobs") { if (!value(v)) return false; o.jobs = unsigned(std::strtoul(v.c_str(), nullptr, 10)); }
@@ -180,11 +184,12 @@ int Sheet(const Options& o) {
     std::vector<std::string> errors;
     const auto levels = LoadMode(o.levelsDir, modes.front(), errors);
     for (const std::string& e : errors) std::cerr << e << "\n";
-    const int cell = 120, perRow = 10;
+    // One card a level, ten a row; a level's start sits under its goal unless only the goals are asked.
+    const int cell = 120, perRow = 10, halves = o.goalsOnly ? 1 : 2;
     const int rows = (static_cast<int>(levels.size()) + perRow - 1) / perRow;
     std::ostringstream svg;
-    svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << perRow * cell << "' height='" << rows * cell * 2
-        << "' style='background:#fff'>\n";
+    svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << perRow * cell << "' height='" << rows * cell * halves
+        << "' style='background:#fff'>\n<rect width='100%' height='100%' fill='#fff'/>\n";
     auto lines = [&](const std::vector<Segment>& segs, int ox, int oy, const char* colour, double width) {
         for (const Segment& s : segs) {
             svg << "<line x1='" << ox + 20 + s.pc1 % 5 * 20 << "' y1='" << oy + 20 + s.pc1 / 5 * 20 << "' x2='"
@@ -193,17 +198,19 @@ int Sheet(const Options& o) {
         }
     };
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        const int ox = static_cast<int>(i) % perRow * cell, oy = static_cast<int>(i) / perRow * cell * 2;
-        for (int half = 0; half < 2; ++half)
+        const int ox = static_cast<int>(i) % perRow * cell, oy = static_cast<int>(i) / perRow * cell * halves;
+        for (int half = 0; half < halves; ++half)
             for (int d = 0; d < 25; ++d)
                 svg << "<circle cx='" << ox + 20 + d % 5 * 20 << "' cy='" << oy + half * cell + 20 + d / 5 * 20
                     << "' r='2' fill='#bbb'/>\n";
         lines(levels[i].file.goal_line, ox, oy, "#333", 4);
-        lines(levels[i].file.init_line, ox, oy + cell, "#e0604a", 4);
-        if (levels[i].file.init_line_2) lines(*levels[i].file.init_line_2, ox, oy + cell, "#3a8fd8", 4);
-        svg << "<text x='" << ox + 4 << "' y='" << oy + 12 << "' font-size='11' font-family='sans-serif'>"
-            << levels[i].number << " (" << levels[i].file.tips.size() + levels[i].file.tips_2.value_or(std::vector<Step>{}).size()
-            << ")</text>\n";
+        svg << "<text x='" << ox + 4 << "' y='" << oy + 12 << "' font-size='11' font-family='sans-serif'>" << levels[i].number;
+        if (!o.goalsOnly) {
+            lines(levels[i].file.init_line, ox, oy + cell, "#e0604a", 4);
+            if (levels[i].file.init_line_2) lines(*levels[i].file.init_line_2, ox, oy + cell, "#3a8fd8", 4);
+            svg << " (" << levels[i].file.tips.size() + levels[i].file.tips_2.value_or(std::vector<Step>{}).size() << ")";
+        }
+        svg << "</text>\n";
     }
     svg << "</svg>\n";
     return WriteFile(o.files.front(), svg.str()) ? 0 : 1;
@@ -407,7 +414,12 @@ std::string MeasuredLine(Mode mode, const std::string& path, const GeneratedLeve
          << "\tobvious " << Percent(d.obviousShare) << "\tsolutions " << m.solutions << "\t"
          << (m.symmetricGoal ? "symmetric" : "asymmetric") << "\t" << (m.mirroredBoard ? "mirrored" : "unmirrored")
          << "\tcrossings " << m.colourCrossings << "\t"
-         << (m.oneSet == OneSet::NeedsBoth ? "both sets" : m.oneSet == OneSet::WinsAlone ? "one set wins" : "one set unproved");
+         << (m.oneSet == OneSet::NeedsBoth ? "both sets" : m.oneSet == OneSet::WinsAlone ? "one set wins" : "one set unproved")
+         << "\tideas";
+    for (unsigned idea : kIdeas)
+        if (m.ideas & idea) line << " " << IdeaName(idea);
+    if (m.ideas == 0) line << " none";
+    line << "\tpicture " << (m.picture.empty() ? "none" : m.picture);
     return line.str();
 }
 

@@ -3,12 +3,12 @@
 #include "levels/Goals.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <map>
 #include <set>
 
 #include "levels/Depth.h"
+#include "levels/Generator.h"
 #include "levels/Solver.h"
 #include "levels/Symmetry.h"
 
@@ -86,28 +86,6 @@ struct SolutionCounter {
     }
 };
 
-// The most segments one set of a won board can hold: they all lie on the goal's lines, and on a
-// line of n dots at most n − 1 segments can lie without one containing another.
-int MostSegmentsOnGoal(const std::vector<Segment>& goal) {
-    std::set<std::uint32_t> lines;
-    for (const Segment& g : goal) {
-        std::uint32_t dots = 0;
-        const int ar = g.pc1 / 5, ac = g.pc1 % 5, br = g.pc2 / 5, bc = g.pc2 % 5;
-        for (int d = 0; d < rules::kDotCount; ++d) {
-            const int r = d / 5, c = d % 5;
-            if ((br - ar) * (c - ac) - (bc - ac) * (r - ar) == 0) dots |= 1u << d;
-        }
-        lines.insert(dots);
-    }
-    int most = 0;
-    for (std::uint32_t dots : lines) most += std::popcount(dots) - 1;
-    return most;
-}
-
-bool OnFigure(const Segment& s, const std::vector<Segment>& goal) {
-    return std::any_of(goal.begin(), goal.end(), [&](const Segment& g) { return rules::IsRelated(s, g); });
-}
-
 int GridCross(int a, int b, int c) { return (b % 5 - a % 5) * (c / 5 - a / 5) - (b / 5 - a / 5) * (c % 5 - a % 5); }
 
 // The two strokes meet somewhere other than a shared end: an X, or one ending on the other's middle.
@@ -152,36 +130,34 @@ double Median(std::vector<int> values) {
 
 }  // namespace
 
+const char* IdeaName(unsigned idea) {
+    switch (idea) {
+        case kSplit: return "split at its own middle";
+        case kPastEnd: return "bend past an end";
+        case kOrder: return "crossing order";
+        case kThrough: return "colours passing through";
+        default: return "?";
+    }
+}
+
+unsigned IdeasOf(const LevelFile& level, bool orderMatters, int colourCrossings) {
+    unsigned ideas = (orderMatters ? kOrder : 0u) | (colourCrossings > 0 ? kThrough : 0u);
+    const std::vector<Step> none;
+    for (const auto* script : {&level.tips, level.tips_2 ? &*level.tips_2 : &none}) {
+        for (const Step& step : *script) {
+            if (GridCross(step.a, step.b, step.c) != 0) continue;
+            // Along the segment's own line: inside it when it lies between the ends.
+            const int along = (step.b % 5 - step.a % 5) * (step.c % 5 - step.a % 5) + (step.b / 5 - step.a / 5) * (step.c / 5 - step.a / 5);
+            const int length = (step.b % 5 - step.a % 5) * (step.b % 5 - step.a % 5) + (step.b / 5 - step.a / 5) * (step.b / 5 - step.a / 5);
+            ideas |= along > 0 && along < length ? kSplit : kPastEnd;
+        }
+    }
+    return ideas;
+}
+
 int CountShortestSolutions(const LevelFile& level, int least, int cap) {
     SolutionCounter counter{level, Solver(level.goal_line), GoalLineDots(level.goal_line), static_cast<std::size_t>(cap), {}};
     return static_cast<int>(std::min(counter.Finishes(StartBoard(level), least).size(), static_cast<std::size_t>(cap) + 1));
-}
-
-OneSet OneSetAlone(const LevelFile& level, std::uint64_t maxNodes, std::string& how) {
-    const Board start = StartBoard(level);
-    const auto& sets = start.sets;
-    OneSet answer = OneSet::NeedsBoth;
-    for (int moving = 0; moving < 2; ++moving) {
-        const auto& still = sets[1 - moving];
-        // A stroke off the figure that is never bent keeps the board from winning.
-        if (!std::all_of(still.begin(), still.end(), [&](const Segment& s) { return OnFigure(s, level.goal_line); })) continue;
-        SolveLimits limits;
-        limits.win = Win::Any;
-        limits.frozenSet = 1 - moving;
-        limits.maxDepth = std::max(0, MostSegmentsOnGoal(level.goal_line) - static_cast<int>(sets[moving].size()));
-        limits.maxNodes = maxNodes;
-        const SolveResult r = Solver(level.goal_line).Solve(start, limits);
-        const std::string which = moving == 0 ? "the first set" : "the second set";
-        if (r.solved) {
-            how = which + " alone wins in " + std::to_string(r.leastBends) + " bends";
-            return OneSet::WinsAlone;
-        }
-        if (r.cutShort) {
-            how = "the search for a win by " + which + " alone was cut short at " + std::to_string(r.lowerBound) + " bends";
-            answer = OneSet::Unproved;
-        }
-    }
-    return answer;
 }
 
 LevelMeasures MeasureLevel(Mode mode, const LevelFile& level, int least, int depth, std::uint64_t maxNodes) {
@@ -198,6 +174,11 @@ LevelMeasures MeasureLevel(Mode mode, const LevelFile& level, int least, int dep
             for (const Segment& q : end.sets[1]) m.colourCrossings += MeetMidStroke(p, q) ? 1 : 0;
         m.oneSet = OneSetAlone(level, maxNodes, m.oneSetHow);
     }
+    if (const Picture* picture = PictureOf(level.goal_line)) {
+        m.picture = picture->name;
+        m.character = picture->character;
+    }
+    m.ideas = IdeasOf(level, m.orderMatters, m.colourCrossings);
     return m;
 }
 
@@ -346,11 +327,59 @@ std::vector<GoalResult> CheckModeGoals(Mode mode, const std::vector<LevelFile>& 
         goals.push_back(std::move(g));
     }
     {
-        // Reported only: a glyph may be asymmetric, which only an eye can judge.
         GoalResult g{"symmetric", "symmetric goal figures (reported)", "", {}};
         int symmetric = 0;
         for (int i = 0; i < count; ++i) symmetric += measures[i].symmetricGoal ? 1 : 0;
         g.measured = std::to_string(symmetric) + " of " + std::to_string(count);
+        goals.push_back(std::move(g));
+    }
+    if (mode == Mode::Normal) {
+        // A figure the player can hold in mind: symmetric, or a glyph with a name.
+        GoalResult g{"readable", "figures symmetric or a named glyph", "", {}};
+        for (int i = 0; i < count; ++i)
+            if (!measures[i].symmetricGoal && measures[i].picture.empty())
+                g.problems.push_back(LevelName(mode, i + 1) + ": an asymmetric figure that is no named glyph");
+        g.measured = std::to_string(count - static_cast<int>(g.problems.size())) + " of " + std::to_string(count);
+        goals.push_back(std::move(g));
+    }
+    if (mode == Mode::Copy) {
+        // Letters and digits wait for the last two pages: the player first meets things to name.
+        GoalResult g{"pictures", "named pictures, letters and digits only on pages 4-5", "", {}};
+        const int late = std::max(0, pages - 2) * pageSize;
+        int named = 0, early = 0;
+        for (int i = 0; i < count; ++i) {
+            if (measures[i].picture.empty()) {
+                g.problems.push_back(LevelName(mode, i + 1) + ": a figure that is no named picture");
+                continue;
+            }
+            ++named;
+            if (measures[i].character && i < late) {
+                ++early;
+                g.problems.push_back(LevelName(mode, i + 1) + ": " + measures[i].picture + " before page " + std::to_string(late / pageSize + 1));
+            }
+        }
+        g.measured = std::to_string(named) + " of " + std::to_string(count) + " named, " + std::to_string(early) + " characters early";
+        goals.push_back(std::move(g));
+    }
+    {
+        // Each idea is met first on its own, near the start of a page, so the player can tell
+        // what the new trick was; ideas taught before may come along.
+        GoalResult g{"taught", "each idea first met alone, in the first 4 levels of its page", "", {}};
+        unsigned taught = 0;
+        for (int i = 0; i < count; ++i) {
+            const unsigned fresh = measures[i].ideas & ~taught;
+            if (!fresh) continue;
+            for (unsigned idea : kIdeas) {
+                if (!(fresh & idea)) continue;
+                g.measured += (g.measured.empty() ? "" : ", ") + std::string(IdeaName(idea)) + " " + std::to_string(i + 1);
+                if (fresh != idea)
+                    g.problems.push_back(LevelName(mode, i + 1) + ": " + IdeaName(idea) + " first met beside another new idea");
+                else if (i % pageSize >= 4)
+                    g.problems.push_back(LevelName(mode, i + 1) + ": " + IdeaName(idea) + " first met as level " +
+                                         std::to_string(i % pageSize + 1) + " of its page");
+            }
+            taught |= fresh;
+        }
         goals.push_back(std::move(g));
     }
     return goals;

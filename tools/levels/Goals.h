@@ -8,14 +8,25 @@
 #include <vector>
 
 #include "levels/LevelFile.h"
+#include "puzzles/PuzzleChecks.h"
 
 namespace levels {
 
 // Shortest solutions are counted up to this; one more means "more than this".
 inline constexpr int kMostSolutions = 100;
 
-// Whether one colour set can win a Double level while the other is never bent.
-enum class OneSet { NeedsBoth, WinsAlone, Unproved };
+using puzzles::OneSet;
+using puzzles::OneSetAlone;
+
+// The ideas a level's hint script asks of the player beyond unfolding a chain, one bit each.
+enum Idea : unsigned {
+    kSplit = 1,      // a segment bent onto a dot inside it, its new legs along the old one
+    kPastEnd = 2,    // a segment bent onto a dot on its own line beyond an end
+    kOrder = 4,      // some order of the bends is refused: one must wait for another
+    kThrough = 8,    // Double: the colours cross or meet mid-stroke in the final drawing
+};
+inline constexpr unsigned kIdeas[] = {kSplit, kPastEnd, kOrder, kThrough};
+const char* IdeaName(unsigned idea);
 
 struct LevelMeasures {
     int least = 0;          // bends of the shortest exact drawing
@@ -27,14 +38,16 @@ struct LevelMeasures {
     int colourCrossings = 0;     // Double: unlike-coloured segments crossing or touching mid-stroke at the end
     OneSet oneSet = OneSet::NeedsBoth;
     std::string oneSetHow;       // which set wins alone and in how many bends, or why it is unproved
+    std::string picture;         // the named picture the goal draws, if any
+    bool character = false;      // that picture is a letter or a digit
+    unsigned ideas = 0;          // Idea bits
 };
+
+// The ideas of a level's hint scripts; order and crossings are measured elsewhere and passed in.
+unsigned IdeasOf(const LevelFile& level, bool orderMatters, int colourCrossings);
 
 // Distinct sets of bends that draw the goal exactly in `least` bends, counted up to cap + 1.
 int CountShortestSolutions(const LevelFile& level, int least, int cap = kMostSolutions);
-
-// Can either set win alone, at any number of bends? A set whose other colour has a stroke off the
-// figure cannot; otherwise the search runs to the most bends a winning board can hold.
-OneSet OneSetAlone(const LevelFile& level, std::uint64_t maxNodes, std::string& how);
 
 LevelMeasures MeasureLevel(Mode mode, const LevelFile& level, int least, int depth, std::uint64_t maxNodes);
 

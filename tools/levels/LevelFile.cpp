@@ -157,12 +157,6 @@ std::string WriteLevel(const LevelFile& level) {
     return out.str();
 }
 
-rules::Board StartBoard(const LevelFile& level) {
-    return rules::Board{{level.init_line, level.init_line_2.value_or(std::vector<Segment>{})}};
-}
-
-rules::Move MoveOf(int set, const Step& step) { return {set, {step.a, step.b}, step.c}; }
-
 std::string LevelFileName(int level) {
     std::string digits = std::to_string(level);
     if (digits.size() < 2) digits.insert(digits.begin(), '0');

@@ -7,49 +7,53 @@
 // No two strokes cross away from a dot: a bend may never cross a segment of its own set.
 #include "levels/Generator.h"
 
+#include <algorithm>
+
+#include "levels/Symmetry.h"
+
 namespace levels {
 
 const std::vector<Picture>& CopyPictures() {
     static const std::vector<Picture> pictures = {
-        {"letter L", {{0, 20, 24}}},
-        {"letter V", {{0, 22, 4}}},
+        {"letter L", {{0, 20, 24}}, true},
+        {"letter V", {{0, 22, 4}}, true},
         {"chevron", {{0, 12, 20}}},
         {"check mark", {{11, 22, 4}}},
-        {"digit 7", {{0, 4, 22}}},
-        {"letter T", {{0, 4}, {2, 22}}},
+        {"digit 7", {{0, 4, 22}}, true},
+        {"letter T", {{0, 4}, {2, 22}}, true},
         {"arrow up", {{22, 2}, {10, 2, 14}}},
         {"arrow right", {{10, 14}, {2, 14, 22}}},
         {"arrow left", {{14, 10}, {2, 10, 22}}},
         {"arrow down", {{2, 22}, {10, 22, 14}}},
         {"diagonal arrow", {{20, 4}, {2, 4, 14}}},
-        {"letter C", {{4, 0, 20, 24}}},
-        {"letter U", {{0, 20, 24, 4}}},
-        {"letter N", {{20, 0, 24, 4}}},
-        {"letter Z", {{0, 4, 20, 24}}},
-        {"letter Y", {{0, 12, 4}, {12, 22}}},
-        {"letter K", {{0, 20}, {4, 10, 24}}},
-        {"letter A", {{20, 2, 24}, {11, 13}}},
-        {"letter F", {{4, 0, 20}, {10, 13}}},
-        {"letter E", {{4, 0, 20, 24}, {10, 13}}},
-        {"letter H", {{0, 20}, {4, 24}, {10, 14}}},
-        {"letter I", {{0, 4}, {2, 22}, {20, 24}}},
-        {"letter J", {{1, 4}, {3, 23, 21, 15}}},
-        {"letter M", {{20, 0, 12, 4, 24}}},
-        {"letter W", {{0, 21, 12, 23, 4}}},
-        {"letter P", {{20, 0, 4, 14, 10}}},
-        {"letter R", {{20, 0, 4, 14, 10}, {12, 24}}},
-        {"letter O", {{0, 4, 24, 20, 0}}},
-        {"letter D", {{0, 3, 9, 19, 23, 20, 0}}},
-        {"letter G", {{4, 0, 20, 24, 14, 12}}},
-        {"letter S", {{4, 0, 10, 14, 24, 20}}},
-        {"digit 1", {{6, 2, 22}, {20, 24}}},
-        {"digit 2", {{0, 4, 14, 10, 20, 24}}},
-        {"digit 3", {{0, 4, 24, 20}, {10, 14}}},
-        {"digit 4", {{0, 10, 13}, {3, 23}}},
-        {"digit 5", {{4, 0, 10, 13, 19, 23, 20}}},
-        {"digit 6", {{4, 0, 20, 24, 14, 10}}},
-        {"digit 8", {{0, 4, 24, 20, 0}, {10, 14}}},
-        {"digit 9", {{14, 10, 0, 4, 24, 20}}},
+        {"letter C", {{4, 0, 20, 24}}, true},
+        {"letter U", {{0, 20, 24, 4}}, true},
+        {"letter N", {{20, 0, 24, 4}}, true},
+        {"letter Z", {{0, 4, 20, 24}}, true},
+        {"letter Y", {{0, 12, 4}, {12, 22}}, true},
+        {"letter K", {{0, 20}, {4, 10, 24}}, true},
+        {"letter A", {{20, 2, 24}, {11, 13}}, true},
+        {"letter F", {{4, 0, 20}, {10, 13}}, true},
+        {"letter E", {{4, 0, 20, 24}, {10, 13}}, true},
+        {"letter H", {{0, 20}, {4, 24}, {10, 14}}, true},
+        {"letter I", {{0, 4}, {2, 22}, {20, 24}}, true},
+        {"letter J", {{1, 4}, {3, 23, 21, 15}}, true},
+        {"letter M", {{20, 0, 12, 4, 24}}, true},
+        {"letter W", {{0, 21, 12, 23, 4}}, true},
+        {"letter P", {{20, 0, 4, 14, 10}}, true},
+        {"letter R", {{20, 0, 4, 14, 10}, {12, 24}}, true},
+        {"letter O", {{0, 4, 24, 20, 0}}, true},
+        {"letter D", {{0, 3, 9, 19, 23, 20, 0}}, true},
+        {"letter G", {{4, 0, 20, 24, 14, 12}}, true},
+        {"letter S", {{4, 0, 10, 14, 24, 20}}, true},
+        {"digit 1", {{6, 2, 22}, {20, 24}}, true},
+        {"digit 2", {{0, 4, 14, 10, 20, 24}}, true},
+        {"digit 3", {{0, 4, 24, 20}, {10, 14}}, true},
+        {"digit 4", {{0, 10, 13}, {3, 23}}, true},
+        {"digit 5", {{4, 0, 10, 13, 19, 23, 20}}, true},
+        {"digit 6", {{4, 0, 20, 24, 14, 10}}, true},
+        {"digit 8", {{0, 4, 24, 20, 0}, {10, 14}}, true},
+        {"digit 9", {{14, 10, 0, 4, 24, 20}}, true},
         {"square", {{6, 8, 18, 16, 6}}},
         {"triangle", {{2, 20, 24, 2}}},
         {"pentagon", {{2, 14, 23, 21, 10, 2}}},
@@ -129,6 +133,43 @@ const std::vector<Picture>& CopyPictures() {
         {"chest", {{10, 14, 24, 20, 10}, {10, 5, 9, 14}, {12, 17}}},
     };
     return pictures;
+}
+
+namespace {
+
+std::vector<Segment> FigureOf(const Picture& picture) {
+    std::vector<Segment> figure;
+    for (const auto& stroke : picture.strokes)
+        for (std::size_t i = 0; i + 1 < stroke.size(); ++i) figure.push_back({stroke[i], stroke[i + 1]});
+    return figure;
+}
+
+// The figure moved to the grid's top left corner, turned as it is.
+std::vector<int> UprightKey(std::vector<Segment> figure) {
+    int top = 4, left = 4;
+    for (const Segment& s : figure)
+        for (int d : {s.pc1, s.pc2}) top = std::min(top, d / 5), left = std::min(left, d % 5);
+    for (Segment& s : figure) s = {s.pc1 - 5 * top - left, s.pc2 - 5 * top - left};
+    return rules::FigureKey(figure);
+}
+
+}  // namespace
+
+// A figure drawn upright is the picture it is drawn as (a turned pair of trousers is a 3);
+// only a figure no picture draws upright is looked up turned or mirrored.
+const Picture* PictureOf(const std::vector<Segment>& goal) {
+    const auto& pictures = CopyPictures();
+    static const auto keys = [&] {
+        std::vector<std::pair<std::vector<int>, std::vector<int>>> all;
+        for (const Picture& picture : pictures) all.emplace_back(UprightKey(FigureOf(picture)), GoalKey(FigureOf(picture)));
+        return all;
+    }();
+    const std::vector<int> upright = UprightKey(goal), turned = GoalKey(goal);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i].first == upright) return &pictures[i];
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i].second == turned) return &pictures[i];
+    return nullptr;
 }
 
 }  // namespace levels

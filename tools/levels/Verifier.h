@@ -29,7 +29,7 @@ struct VerifyOptions {
     int pageSize = 12;  // the level list's page; difficulty rises from page to page
     // Mode goals the table reports but the check does not fail on, while the levels are redone: an
     // id for every mode ("tight") or one mode's ("Copy:tight").
-    std::vector<std::string> reportedGoals = {"Normal:tight", "Copy:order"};
+    std::vector<std::string> reportedGoals = {"Normal:tight", "Copy:order", "readable", "pictures", "taught"};
 };
 
 struct ModeGoals {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "levels/Generator.h"
 #include "levels/Goals.h"
 #include "LevelFixture.h"
 
@@ -47,6 +48,46 @@ TEST(OneSetAlone, BothColoursMustBend) {
     }
 }
 
+TEST(IdeasOf, ReadsTheHintSteps) {
+    struct Case { const char* name; std::vector<Step> tips; bool order; int crossings; unsigned ideas; };
+    const Case cases[] = {
+        {"a plain bend off the line", {{0, 4, 12}}, false, 0, 0},
+        {"onto a dot inside the segment", {{0, 4, 2}}, false, 0, kSplit},
+        {"onto a diagonal's own middle", {{0, 24, 12}}, false, 0, kSplit},
+        {"onto its line beyond an end", {{0, 2, 4}}, false, 0, kPastEnd},
+        {"beyond the end it starts from", {{2, 4, 0}}, false, 0, kPastEnd},
+        {"both, in two steps", {{0, 4, 2}, {2, 4, 10}, {0, 2, 3}}, false, 0, kSplit | kPastEnd},
+        {"measured order and crossings", {{0, 4, 12}}, true, 2, kOrder | kThrough},
+    };
+    for (const Case& c : cases) {
+        LevelFile level = Level({{0, 4}}, {{0, 4}});
+        level.tips = c.tips;
+        EXPECT_EQ(IdeasOf(level, c.order, c.crossings), c.ideas) << c.name;
+    }
+    LevelFile two = Level({{0, 4}}, {{0, 4}}, std::vector<Segment>{{20, 24}});
+    two.tips_2 = std::vector<Step>{{20, 24, 22}};
+    EXPECT_EQ(IdeasOf(two, false, 0), kSplit) << "the second colour's script counts too";
+}
+
+TEST(PictureOf, NamesTheFigureAsDrawn) {
+    struct Case { const char* name; std::vector<Segment> goal; const char* picture; };
+    const Case cases[] = {
+        {"a fish as drawn", {{10, 1}, {1, 13}, {13, 21}, {21, 10}, {13, 9}, {9, 19}, {19, 13}}, "fish"},
+        {"a fish swimming the other way", {{14, 3}, {3, 11}, {11, 23}, {23, 14}, {11, 5}, {5, 15}, {15, 11}}, "fish"},
+        {"trousers, upright", {{20, 0}, {0, 4}, {4, 24}, {2, 22}}, "trousers"},
+        // The same strokes turned on their side are a 3, and read as one.
+        {"trousers on their side", {{0, 4}, {4, 24}, {24, 20}, {10, 14}}, "digit 3"},
+        {"an L drawn small and shifted", {{6, 16}, {16, 18}}, nullptr},
+        {"a scribble", {{0, 6}, {6, 8}, {8, 19}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        const Picture* picture = PictureOf(c.goal);
+        EXPECT_EQ(picture ? picture->name : std::string("none"), std::string(c.picture ? c.picture : "none")) << c.name;
+    }
+    EXPECT_TRUE(PictureOf({{0, 4}, {4, 24}, {24, 20}, {10, 14}})->character);
+    EXPECT_FALSE(PictureOf({{20, 0}, {0, 4}, {4, 24}, {2, 22}})->character);
+}
+
 // Twelve-level pages of a mode with the given least bends, depths, solution counts and orders.
 struct ModeFixture {
     std::vector<LevelFile> levels;
@@ -62,6 +103,8 @@ struct ModeFixture {
             m.solutions = 3;
             m.orderMatters = true;
             m.colourCrossings = 1;
+            m.symmetricGoal = true;
+            m.picture = "fish";
             measures.push_back(m);
         }
     }
@@ -74,10 +117,12 @@ struct ModeFixture {
 
 TEST(CheckModeGoals, ASoundRampMeetsEveryGoal) {
     const ModeFixture mode(60);
-    for (const char* id : {"page-rise", "no-drop", "one-bend", "depth-order", "tight", "order", "mirrors", "both-sets", "crossings"}) {
+    for (const char* id : {"page-rise", "no-drop", "one-bend", "depth-order", "tight", "order", "mirrors", "both-sets", "crossings", "taught"}) {
         const auto problems = mode.Problems(Mode::Double, id);
         EXPECT_TRUE(problems.empty()) << id << ": " << problems.front();
     }
+    EXPECT_TRUE(mode.Problems(Mode::Normal, "readable").empty());
+    EXPECT_TRUE(mode.Problems(Mode::Copy, "pictures").empty());
 }
 
 TEST(CheckModeGoals, EachFaultNamesWhereItIs) {
@@ -99,6 +144,14 @@ TEST(CheckModeGoals, EachFaultNamesWhereItIs) {
         {"a reused start", "starts", [](ModeFixture& f) { f.levels[5].init_line_2 = f.levels[9].init_line_2 = f.levels[2].init_line_2;
                                                             f.levels[5].init_line = f.levels[9].init_line = f.levels[2].init_line; },
          "Copy: levels 3, 6, 10 start from one board"},
+        {"a letter on page 3", "pictures", [](ModeFixture& f) { f.measures[30].picture = "letter R"; f.measures[30].character = true; },
+         "Copy Level_31: letter R before page 4"},
+        {"a figure no one can name", "pictures", [](ModeFixture& f) { f.measures[9].picture.clear(); },
+         "Copy Level_10: a figure that is no named picture"},
+        {"two new ideas at once", "taught", [](ModeFixture& f) { f.measures[13].ideas = kSplit | kPastEnd; },
+         "Copy Level_14: split at its own middle first met beside another new idea"},
+        {"an idea first met late in its page", "taught", [](ModeFixture& f) { f.measures[29].ideas = kOrder; f.measures[40].ideas = kOrder | kSplit; },
+         "Copy Level_30: crossing order first met as level 6 of its page"},
         {"a near copy", "near-copies", [](ModeFixture& f) { f.levels[40].goal_line = {{0, 2}, {2, 12}};
                                                              f.levels[41].goal_line = {{14, 12}, {12, 2}}; },
          "Copy Level_42: a near copy of level 41"},
@@ -123,6 +176,19 @@ TEST(CheckModeGoals, ModeRules) {
     for (int i = 0; i < 13; ++i) mode.measures[i].colourCrossings = 0;  // 11 of the 23 after the tutorial
     EXPECT_EQ(mode.Problems(Mode::Double, "crossings").size(), 1u);
     EXPECT_EQ(mode.Problems(Mode::Normal, "both-sets"), std::vector<std::string>{"no goal both-sets"});
+    // Normal figures: symmetric or a named glyph such as a letter.
+    mode.measures[3].symmetricGoal = mode.measures[4].symmetricGoal = false;
+    mode.measures[3].picture = "letter J";
+    mode.measures[4].picture.clear();
+    EXPECT_EQ(mode.Problems(Mode::Normal, "readable"), std::vector<std::string>{"Normal Level_05: an asymmetric figure that is no named glyph"});
+    EXPECT_EQ(mode.Problems(Mode::Copy, "readable"), std::vector<std::string>{"no goal readable"});
+    // An idea taught on its own may come along with later ones.
+    mode.measures[12].ideas = kSplit;
+    mode.measures[13].ideas = kSplit | kOrder;
+    mode.measures[14].ideas = kOrder | kPastEnd | kThrough;
+    EXPECT_EQ(mode.Problems(Mode::Normal, "taught"),
+              (std::vector<std::string>{"Normal Level_15: bend past an end first met beside another new idea",
+                                        "Normal Level_15: colours passing through first met beside another new idea"}));
 }
 
 }  // namespace

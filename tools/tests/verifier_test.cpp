@@ -190,6 +190,7 @@ TEST_F(LevelFolder, AHintTheBoardAllowsWhereverTheCardSitsPasses) {
     // world positions would make them cross; the board decides on the card-local grid and bends.
     Put(Mode::Normal, 2, R"({"goal_line": [[16, 8], [12, 20], [14, 20]], "init_line": [[16, 8], [12, 14]],
         "tips": [[12, 14, 20]]})", 1);
+    reported_ = {"readable"};  // a figure made for its geometry, not to be read
     const auto errors = Verify();
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

@@ -22,7 +22,8 @@ constexpr std::array kHandlers = {
     "Undo",            "Redo",     "RestartLevel", "Setting", "PauseButton",     "Continue",          "Menu",
     "Next",            "Share",    "BuyByCoin", "ShowVideo",         "Close",             "ShowPP",
     "Accept",          "Cancle",   "ChangeSoundStatus", "ChangeMusicStatus", "OpenShop",  "ClickAD",
-    "AdsButtonPressed", "CloseAd",  "PlayBannerAd", "PlayHouseAd", "ClosePolicy",
+    "AdsButtonPressed", "CloseAd",  "PlayBannerAd", "PlayHouseAd", "ClosePolicy", "OpenStatistics",
+    "CloseStatistics",
 };
 
 std::vector<std::string> Words(std::string_view line) {

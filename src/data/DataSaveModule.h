@@ -24,6 +24,7 @@ struct DataSaveModule {
     std::vector<int32_t> normalStars;
     std::vector<int32_t> copyStars;
     std::vector<int32_t> doubleStars;
+    int32_t hintsUsed = 0;  // hint runs started, for the statistics
 
     static auto JsonFields() {
         return std::tuple{Field("normalLevelMax", &DataSaveModule::normalLevelMax),
@@ -36,7 +37,8 @@ struct DataSaveModule {
                           Field("isMusicOn", &DataSaveModule::isMusicOn),
                           Field("normalStars", &DataSaveModule::normalStars),
                           Field("copyStars", &DataSaveModule::copyStars),
-                          Field("doubleStars", &DataSaveModule::doubleStars)};
+                          Field("doubleStars", &DataSaveModule::doubleStars),
+                          Field("hintsUsed", &DataSaveModule::hintsUsed)};
     }
 };
 

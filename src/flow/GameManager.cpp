@@ -62,6 +62,7 @@ void Clamp(DataSaveModule& record, std::vector<std::string>& problems) {
     clamp(record.doubleLevelMax, "doubleLevelMax", 1, lastFrontier(GameMode::Double));
     clamp(record.hintCount, "hintCount", 0, std::numeric_limits<int32_t>::max());
     clamp(record.coinCount, "coinCount", 0, std::numeric_limits<int32_t>::max());
+    clamp(record.hintsUsed, "hintsUsed", 0, std::numeric_limits<int32_t>::max());
     // A list in another order is only put in order.
     auto stars = [&](GameMode mode, const char* name) {
         std::vector<int32_t>& list = StarsOf(record, mode);

@@ -8,6 +8,7 @@
 #include "flow/PopupManager.h"
 #include "flow/SelectLevelControl.h"
 #include "flow/ShopControl.h"
+#include "flow/StatisticsCard.h"
 #include "platform/core/Engine.h"
 
 void KeyboardShortcuts::Update() {
@@ -34,6 +35,9 @@ void KeyboardShortcuts::Update() {
             break;
         case GameState::Shopping:
             if (shop && shop->isActiveAndEnabled()) shop->Close();
+            break;
+        case GameState::Menu:
+            if (StatisticsCard::isOpen()) StatisticsCard::Close();
             break;
         default: break;
     }

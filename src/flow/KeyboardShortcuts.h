@@ -1,7 +1,7 @@
 // Desktop habits on top of touch: Escape (or Android's back key) ends a keyboard drag on the
 // board, or else pauses a level in play as the pause button would, goes back from the level
 // list as its back button would, and leaves the pause popup and the hint shop as their buttons
-// would; C opens the hint shop from a level in play as the coin counter does. Never under the
+// would, goes back from the statistics screen to the menu; C opens the hint shop from a level in play as the coin counter does. Never under the
 // consent question or a full-screen ad.
 #pragma once
 

@@ -29,6 +29,13 @@ std::string ScoreLine(const GameControl::WinScore& score) {
     return bends + " · " + FillIn(LanguageManager::GetText(LanguageKey::best_bends), std::to_string(*score.par));
 }
 
+bool IsModeLevelOnBoard() {
+    const auto levels = GameManager::LevelDataDict.find(GameManager::currentGameMode);
+    if (levels == GameManager::LevelDataDict.end()) return false;
+    const auto level = levels->second.find(GameManager::currentLevel);
+    return level != levels->second.end() && level->second == GameManager::currenLevelModule;
+}
+
 void EnableCoinLine(WinPopupControl& popup, bool on) {
     if (popup.tFirstTimeCoins) popup.tFirstTimeCoins->enabled(on);
     if (popup.tCoinAddValue) popup.tCoinAddValue->enabled(on);
@@ -50,8 +57,10 @@ void WinPopupControl::OnEnable() {
     if (tScore) tScore->text = score ? ScoreLine(*score) : "";
     if (starEarned) starEarned->SetActive(perfect);
     if (starMissed) starMissed->SetActive(!perfect);
-    // A perfect replay of a won level earns its star too; the frontier stays where it is.
-    bool save = perfect && AddStar(GameManager::dataSave, GameManager::currentGameMode, GameManager::currentLevel);
+    // A perfect replay of a won level earns its star too; the frontier stays where it is. A star
+    // names a level of the mode's list, so a puzzle from elsewhere on the board earns none there.
+    bool save = perfect && IsModeLevelOnBoard() &&
+                AddStar(GameManager::dataSave, GameManager::currentGameMode, GameManager::currentLevel);
     // From here on currentLevel names the next level.
     GameManager::currentLevel += 1;
     if (GameManager::lvMax() < GameManager::currentLevel) {

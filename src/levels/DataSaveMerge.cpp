@@ -42,5 +42,6 @@ std::string MergeDataSave(const std::string& base, const std::string& mine, cons
     merged.normalStars = StarUnion(m.normalStars, t.normalStars);
     merged.copyStars = StarUnion(m.copyStars, t.copyStars);
     merged.doubleStars = StarUnion(m.doubleStars, t.doubleStars);
+    merged.hintsUsed = Moved(b.hintsUsed, m.hintsUsed, t.hintsUsed);
     return ToJsonKeeping(merged, theirs);
 }

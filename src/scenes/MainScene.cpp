@@ -93,6 +93,7 @@ void BuildMainScene(Engine& engine) {
 
     GameObject* menu = BuildMenuScreen(engine, canvas);
     GameObject* selectLevel = BuildSelectLevelScreen(engine, canvas);
+    GameObject* statistics = BuildStatisticsScreen(engine, canvas);
     // The dimming layer lies over the board and under the pause popup and the shop.
     Image* dim = SceneKit::Panel(engine, canvas, "BlackLayer", {0, 0}, {1080, 1920}, Palette::kDim, 0);
     dim->rectTransform()->Stretch();
@@ -117,5 +118,6 @@ void BuildMainScene(Engine& engine) {
     auto* manager = popups->AddComponent<PopupManager>();
     manager->listPopup = {{PopupName::Menu, menu, {}},       {PopupName::SelectLevel, selectLevel, {}},
                           {PopupName::GamePlay, gamePlay.screen, {}}, {PopupName::Win, win, {}},
-                          {PopupName::Pause, pause, {}},     {PopupName::Shop, shop, {}}};
+                          {PopupName::Pause, pause, {}},     {PopupName::Shop, shop, {}},
+                          {PopupName::Statistics, statistics, {}}};
 }

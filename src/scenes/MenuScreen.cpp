@@ -1,11 +1,13 @@
 // The menu: the game's name under its bent-line mark, one wide card per mode with the
-// mode's name, the player's progress and a bar, and an "Ad choices" link at the bottom.
+// mode's name, the player's progress and stars and a bar, and the Statistics and "Ad choices"
+// buttons at the bottom.
 #include <array>
 #include <string>
 
 #include "ads/AdManager.h"
 #include "audio/AudioManager.h"
 #include "flow/MenuControl.h"
+#include "flow/StatisticsCard.h"
 #include "flow/SelectModeButton.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
@@ -92,10 +94,18 @@ GameObject* BuildMenuScreen(Engine& engine, Transform& canvas) {
         {{GameMode::Normal, 110}, {GameMode::Copy, -180}, {GameMode::Double, -470}}};
     for (const ModeCard& m : kModes) BuildModeCard(engine, at, menu, m);
 
+    // Statistics and the ads consent, side by side at the bottom.
+    Text* statisticsLabel = nullptr;
+    Button* openStatistics = ScreenKit::PillButton(
+        engine, at, "OpenStatistics", {-215, -740}, {400, 100}, "Statistics", 40, Color(1, 1, 1, 0.14f),
+        Palette::kTextLight, ShapeKind::Star, [] { StatisticsCard::Open(); }, &statisticsLabel);
+    FillFromTable(*statisticsLabel, LanguageKey::statistics);
+    openStatistics->gameObject()->AddComponent<HandlerTag>("OpenStatistics");
+
     // Withdraws the ads consent answer and reloads the scene, which asks again.
     Text* adChoicesLabel = nullptr;
     Button* adChoices = ScreenKit::PillButton(
-        engine, at, "AdChoices", {0, -740}, {400, 100}, "Ad choices", 40, Color(1, 1, 1, 0.14f), Palette::kTextLight,
+        engine, at, "AdChoices", {215, -740}, {400, 100}, "Ad choices", 40, Color(1, 1, 1, 0.14f), Palette::kTextLight,
         ShapeKind::Rect,
         [] {
             AudioManager::PlaySound(AudioClipType::AC_BUTTON);

@@ -96,3 +96,12 @@ TEST(DataSaveMerge, StarsMergeByUnion) {
     EXPECT_EQ(merged.copyStars, std::vector<int32_t>{1});
     EXPECT_EQ(merged.doubleStars, std::vector<int32_t>{1});
 }
+
+// Hints used, as a count: two windows that each used some add up.
+TEST(DataSaveMerge, HintsUsedAddUpAcrossCopies) {
+    DataSaveModule merged;
+    ASSERT_TRUE(FromJson(MergeDataSave(R"({"hintsUsed":4})", R"({"hintsUsed":6})", R"({"hintsUsed":5})"), merged));
+    EXPECT_EQ(merged.hintsUsed, 7);
+    ASSERT_TRUE(FromJson(MergeDataSave("", R"({"hintsUsed":1})", R"({"hintsUsed":9})"), merged));
+    EXPECT_EQ(merged.hintsUsed, 10) << "a first run's own use on top of the other's";
+}

@@ -77,6 +77,11 @@ protected:
 TEST_F(ScreensRender, EveryScreenAsThePlayerMeetsIt) {
     Seconds(2.0f);  // the menu in place and its progress counted up
     Shot("menu");
+    Press("OpenStatistics");
+    Seconds(1.0f);
+    Shot("statistics");
+    Press("CloseStatistics");
+    Seconds(1.0f);
 
     Press("GotoSelectLevel", "0");
     Seconds(1.0f);

@@ -178,6 +178,11 @@ TEST_P(TextsFit, OnEveryScreen) {
     Press("Accept");
     Seconds(2.0f);
     Check("menu");
+    Press("OpenStatistics");
+    Seconds(1.0f);
+    Check("statistics");
+    Press("CloseStatistics");
+    Seconds(1.0f);
 
     Press("GotoSelectLevel", "0");
     Seconds(1.0f);

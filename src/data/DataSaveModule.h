@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct DataSaveModule {
     Language language = Language::English;
     bool isSoundOn = true;
     bool isMusicOn = true;
+    // Share codes of the levels the player made and of those opened from others, oldest first;
+    // absent from a record that has none.
+    std::vector<std::string> madeByMe;
+    std::vector<std::string> sharedWithMe;
     // The levels of each mode won in their least bends without a hint, each once, in rising
     // order. A record of a version before stars has none.
     std::vector<int32_t> normalStars;
@@ -35,10 +40,12 @@ struct DataSaveModule {
                           Field("language", &DataSaveModule::language),
                           Field("isSoundOn", &DataSaveModule::isSoundOn),
                           Field("isMusicOn", &DataSaveModule::isMusicOn),
-                          Field("normalStars", &DataSaveModule::normalStars),
-                          Field("copyStars", &DataSaveModule::copyStars),
-                          Field("doubleStars", &DataSaveModule::doubleStars),
-                          Field("hintsUsed", &DataSaveModule::hintsUsed)};
+                          FieldIfAny("madeByMe", &DataSaveModule::madeByMe),
+                          FieldIfAny("sharedWithMe", &DataSaveModule::sharedWithMe),
+                          FieldIfAny("normalStars", &DataSaveModule::normalStars),
+                          FieldIfAny("copyStars", &DataSaveModule::copyStars),
+                          FieldIfAny("doubleStars", &DataSaveModule::doubleStars),
+                          FieldIfAny("hintsUsed", &DataSaveModule::hintsUsed)};
     }
 };
 
@@ -47,3 +54,6 @@ inline int32_t AddSaturating(int32_t balance, int32_t amount) {
     const int64_t sum = int64_t(balance) + amount;
     return int32_t(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
 }
+
+// At most this many codes in each list; the oldest go first.
+inline constexpr std::size_t kMaxKeptCodes = 100;

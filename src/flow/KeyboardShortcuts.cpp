@@ -7,9 +7,11 @@
 #include "flow/PausePopup.h"
 #include "flow/PopupManager.h"
 #include "flow/SelectLevelControl.h"
+#include "flow/ShareControl.h"
 #include "flow/ShopControl.h"
 #include "flow/StatisticsCard.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 
 void KeyboardShortcuts::Update() {
     const Input& input = engine().input();
@@ -35,6 +37,9 @@ void KeyboardShortcuts::Update() {
             break;
         case GameState::Shopping:
             if (shop && shop->isActiveAndEnabled()) shop->Close();
+            break;
+        case GameState::Sharing:
+            if (share && share->isActiveAndEnabled()) share->Back();
             break;
         case GameState::Menu:
             if (StatisticsCard::isOpen()) StatisticsCard::Close();

@@ -50,13 +50,20 @@ void WinPopupControl::OnEnable() {
     t.localScale({0, 0, 0});
     Tween::Scale(gameObject(), 1.0f, kPopTime).Ease(Ease::OutElastic, kPopAmplitude, kPopPeriod);
 
-    if (tLevel) tLevel->text = std::to_string(GameManager::currentLevel);
     if (tCompleted) tCompleted->text = LanguageManager::GetText(LanguageKey::succeed);
     const auto score = GameControl::instance ? GameControl::instance->winScore() : std::nullopt;
     const bool perfect = score && score->perfect();
     if (tScore) tScore->text = score ? ScoreLine(*score) : "";
     if (starEarned) starEarned->SetActive(perfect);
     if (starMissed) starMissed->SetActive(!perfect);
+    if (gameData.codeLevel) {
+        // A level from a code is no step of a mode's list: no frontier moves, nothing is paid,
+        // and no star is kept.
+        if (tLevel) tLevel->text = LanguageManager::GetText(LanguageKey::shared_level);
+        EnableCoinLine(*this, false);
+        return;
+    }
+    if (tLevel) tLevel->text = std::to_string(GameManager::currentLevel);
     // A perfect replay of a won level earns its star too; the frontier stays where it is. A star
     // names a level of the mode's list, so a puzzle from elsewhere on the board earns none there.
     bool save = perfect && IsModeLevelOnBoard() &&
@@ -86,6 +93,10 @@ void WinPopupControl::Next() {
     AudioManager::PlaySound(AudioClipType::AC_BUTTON);
     if (GameControl::instance && GameControl::instance->blackLayer) GameControl::instance->blackLayer->SetActive(false);
     if (PopupManager::instance) PopupManager::instance->HidePopup(PopupName::Win);
+    if (gameData.codeLevel) {
+        GameManager::gameState(GameState::Menu);
+        return;
+    }
     const auto levels = GameManager::LevelDataDict.find(GameManager::currentGameMode);
     if (levels != GameManager::LevelDataDict.end() && levels->second.count(GameManager::currentLevel)) {
         GameManager::gameState(GameState::Playing);

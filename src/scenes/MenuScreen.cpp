@@ -9,6 +9,7 @@
 #include "flow/MenuControl.h"
 #include "flow/StatisticsCard.h"
 #include "flow/SelectModeButton.h"
+#include "flow/ShareControl.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -94,10 +95,17 @@ GameObject* BuildMenuScreen(Engine& engine, Transform& canvas) {
         {{GameMode::Normal, 110}, {GameMode::Copy, -180}, {GameMode::Double, -470}}};
     for (const ModeCard& m : kModes) BuildModeCard(engine, at, menu, m);
 
+    Text* shareLabel = nullptr;
+    Button* share = ScreenKit::PillButton(engine, at, "MakeAndShare", {0, -650}, {560, 100}, "Make and share", 44,
+                                          Palette::kPopup, Palette::kTextDark, ShapeKind::IconShare,
+                                          [] { ShareControl::Show(); }, &shareLabel);
+    FillFromTable(*shareLabel, LanguageKey::share_title);
+    share->gameObject()->AddComponent<HandlerTag>("ShowShare");
+
     // Statistics and the ads consent, side by side at the bottom.
     Text* statisticsLabel = nullptr;
     Button* openStatistics = ScreenKit::PillButton(
-        engine, at, "OpenStatistics", {-215, -740}, {400, 100}, "Statistics", 40, Color(1, 1, 1, 0.14f),
+        engine, at, "OpenStatistics", {-215, -760}, {400, 90}, "Statistics", 40, Color(1, 1, 1, 0.14f),
         Palette::kTextLight, ShapeKind::Star, [] { StatisticsCard::Open(); }, &statisticsLabel);
     FillFromTable(*statisticsLabel, LanguageKey::statistics);
     openStatistics->gameObject()->AddComponent<HandlerTag>("OpenStatistics");
@@ -105,7 +113,7 @@ GameObject* BuildMenuScreen(Engine& engine, Transform& canvas) {
     // Withdraws the ads consent answer and reloads the scene, which asks again.
     Text* adChoicesLabel = nullptr;
     Button* adChoices = ScreenKit::PillButton(
-        engine, at, "AdChoices", {215, -740}, {400, 100}, "Ad choices", 40, Color(1, 1, 1, 0.14f), Palette::kTextLight,
+        engine, at, "AdChoices", {215, -760}, {400, 90}, "Ad choices", 40, Color(1, 1, 1, 0.14f), Palette::kTextLight,
         ShapeKind::Rect,
         [] {
             AudioManager::PlaySound(AudioClipType::AC_BUTTON);

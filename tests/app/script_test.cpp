@@ -37,7 +37,7 @@ TEST_F(Script, FreshDataFolderShowsTheMenuUnderTheConsentQuestion) {
     EXPECT_EQ(asked["prefs"]["First"], 1);
     EXPECT_EQ(asked["prefs"]["Data"],
               "{\"normalLevelMax\":1,\"copyLevelMax\":1,\"doubleLevelMax\":1,\"hintCount\":3,\"coinCount\":0,"
-              "\"language\":0,\"isSoundOn\":true,\"isMusicOn\":true,\"normalStars\":[],\"copyStars\":[],\"doubleStars\":[],\"hintsUsed\":0}");
+              "\"language\":0,\"isSoundOn\":true,\"isMusicOn\":true}");
     EXPECT_FALSE(asked["prefs"].contains("npa")) << "absent keys are left out";
     EXPECT_EQ(asked["levelCounts"], nlohmann::json::parse(R"({"Normal":60,"Copy":60,"Double":60})"));
     EXPECT_EQ(asked["audio"]["music"], "AC_BGM_MENU");
@@ -160,7 +160,7 @@ TEST_F(Script, NormalLevelOneThroughItsTutorialToTheWinPopup) {
     EXPECT_EQ(s["dataSave"]["hintCount"], 3);
     EXPECT_EQ(s["prefs"]["Data"],
               "{\"normalLevelMax\":2,\"copyLevelMax\":1,\"doubleLevelMax\":1,\"hintCount\":3,\"coinCount\":10,"
-              "\"language\":0,\"isSoundOn\":true,\"isMusicOn\":true,\"normalStars\":[1],\"copyStars\":[],\"doubleStars\":[],\"hintsUsed\":0}");
+              "\"language\":0,\"isSoundOn\":true,\"isMusicOn\":true,\"normalStars\":[1]}");
     EXPECT_EQ(s["tutorial"]["haveTutorial"], false) << "the tutorial ended with its last step";
     EXPECT_EQ(s["board"]["undo1"], 4);
     EXPECT_EQ(s["labels"]["tLevel"], "Level 1");

@@ -1,7 +1,10 @@
 // The statistics screen as the player reaches it from the menu, by touch and by the keys: what
 // the saved record holds, per mode and for the game, and the way back.
+#include "flow/KeyboardFocus.h"
 #include "flow/KeyboardShortcuts.h"
 #include "flow/MainSceneFixture.h"
+#include "platform/ui/Button.h"
+#include "scenes/HandlerTag.h"
 
 namespace {
 
@@ -48,7 +51,17 @@ TEST_F(Statistics, ShowTheRecordPerModeAndGoBackByButtonEscapeOrBack) {
 
 TEST_F(Statistics, TheKeysReachItFromTheMenu) {
     BootToMenu();
-    PressKeys({Key::Tab, Key::Tab, Key::Tab, Key::Tab});  // Normal, Copy, Double, Statistics
+    KeyboardFocus* focus = nullptr;
+    for (const auto& object : engine.objects())
+        if (auto* f = object->GetComponent<KeyboardFocus>()) focus = f;
+    ASSERT_NE(focus, nullptr);
+    auto focused = [&] {
+        const Button* b = focus->focused();
+        const auto* tag = b ? b->gameObject()->GetComponent<HandlerTag>() : nullptr;
+        return tag ? tag->handler : std::string();
+    };
+    for (int i = 0; i < 10 && focused() != "OpenStatistics"; ++i) PressKey(Key::Tab);
+    ASSERT_EQ(focused(), "OpenStatistics");
     PressKey(Key::Return);
     Seconds(1.0f);
     EXPECT_TRUE(Shown(PopupName::Statistics));

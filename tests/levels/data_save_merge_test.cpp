@@ -9,7 +9,11 @@ namespace {
 
 std::string Record(int normal, int copy, int hints, int coins, bool sound = true) {
     DataSaveModule d;
-    d.normalLevelMax = normal, d.copyLevelMax = copy, d.hintCount = hints, d.coinCount = coins, d.isSoundOn = sound;
+    d.normalLevelMax = normal;
+    d.copyLevelMax = copy;
+    d.hintCount = hints;
+    d.coinCount = coins;
+    d.isSoundOn = sound;
     return ToJson(d);
 }
 
@@ -104,4 +108,29 @@ TEST(DataSaveMerge, HintsUsedAddUpAcrossCopies) {
     EXPECT_EQ(merged.hintsUsed, 7);
     ASSERT_TRUE(FromJson(MergeDataSave("", R"({"hintsUsed":1})", R"({"hintsUsed":9})"), merged));
     EXPECT_EQ(merged.hintsUsed, 10) << "a first run's own use on top of the other's";
+}
+
+TEST(DataSaveMerge, ShareListsAreJoinedWhicheverCopySavesFirst) {
+    auto lists = [](std::vector<std::string> made, std::vector<std::string> shared) {
+        DataSaveModule d;
+        d.madeByMe = std::move(made);
+        d.sharedWithMe = std::move(shared);
+        return ToJson(d);
+    };
+    // Both copies started from one shared code; this one made A and opened B, the other opened C and B.
+    const std::string base = lists({}, {"S"});
+    const std::string mine = lists({"A"}, {"S", "B"});
+    const std::string theirs = lists({}, {"S", "C", "B"});
+    DataSaveModule merged;
+    ASSERT_TRUE(FromJson(MergeDataSave(base, mine, theirs), merged));
+    EXPECT_EQ(merged.madeByMe, std::vector<std::string>{"A"});
+    EXPECT_EQ(merged.sharedWithMe, (std::vector<std::string>{"S", "C", "B"}));
+
+    // Past the cap the oldest go.
+    std::vector<std::string> many;
+    for (std::size_t i = 0; i < kMaxKeptCodes; ++i) many.push_back("T" + std::to_string(i));
+    ASSERT_TRUE(FromJson(MergeDataSave("", lists({}, {"NEW"}), lists({}, many)), merged));
+    ASSERT_EQ(merged.sharedWithMe.size(), kMaxKeptCodes);
+    EXPECT_EQ(merged.sharedWithMe.front(), "T1");
+    EXPECT_EQ(merged.sharedWithMe.back(), "NEW");
 }

@@ -8,7 +8,7 @@
 namespace {
 
 const char* kFirstRunText =
-    R"({"normalLevelMax":1,"copyLevelMax":1,"doubleLevelMax":1,"hintCount":3,"coinCount":0,"language":0,"isSoundOn":true,"isMusicOn":true,"normalStars":[],"copyStars":[],"doubleStars":[],"hintsUsed":0})";
+    R"({"normalLevelMax":1,"copyLevelMax":1,"doubleLevelMax":1,"hintCount":3,"coinCount":0,"language":0,"isSoundOn":true,"isMusicOn":true})";
 
 // Counts flushes, to show that every change is saved at once.
 class CountingStore : public MemorySettingsStore {
@@ -175,7 +175,7 @@ TEST(SavedProgressOnDisk, EveryChangeIsOnDiskAtOnce) {
     // A second store reads the file while the first is still open: nothing waits for quitting.
     FileSettingsStore disk(file);
     EXPECT_EQ(disk.GetString("Data"),
-              R"({"normalLevelMax":1,"copyLevelMax":1,"doubleLevelMax":1,"hintCount":3,"coinCount":10,"language":0,"isSoundOn":true,"isMusicOn":true,"normalStars":[],"copyStars":[],"doubleStars":[],"hintsUsed":0})");
+              R"({"normalLevelMax":1,"copyLevelMax":1,"doubleLevelMax":1,"hintCount":3,"coinCount":10,"language":0,"isSoundOn":true,"isMusicOn":true})");
     EXPECT_EQ(disk.GetInt("First"), 1);
     GameManager::dataSave = DataSaveModule{};
 }
@@ -369,7 +369,7 @@ TEST(SavedProgressOnDisk, MembersOfTheRecordThisVersionDoesNotKnowAreKept) {
         GameManager::SaveData();
     }
     EXPECT_EQ(FileSettingsStore(file).GetString("Data"),
-              R"({"normalLevelMax":1,"copyLevelMax":1,"doubleLevelMax":1,"hintCount":0,"coinCount":30,"language":0,"isSoundOn":true,"isMusicOn":true,"normalStars":[],"copyStars":[],"doubleStars":[],"hintsUsed":0,"stars":{"1":3}})");
+              R"({"normalLevelMax":1,"copyLevelMax":1,"doubleLevelMax":1,"hintCount":0,"coinCount":30,"language":0,"isSoundOn":true,"isMusicOn":true,"stars":{"1":3}})");
     EXPECT_EQ(GameManager::dataSave.coinCount, 30);
     GameManager::dataSave = DataSaveModule{};
 }

@@ -1,6 +1,7 @@
 // Wins the level on the board by its hint script, for the SDL scene tests that show a win card:
-// as it stands (a win in the par), or with one bend more, where a step's leg runs over a dot
-// and can be bent in two. Normal and Copy levels (one colour set).
+// as it stands (a win in the par), or short of perfect: with one bend more, where a step's leg
+// runs over a dot and can be bent in two, or else after a hint. Normal and Copy levels (one
+// colour set).
 #pragma once
 
 #include <cstddef>
@@ -60,4 +61,11 @@ inline bool PlayMoves(const std::vector<rules::Move>& moves) {
         line->BendOnto(board.listPointCell[static_cast<std::size_t>(m.target)]);
     }
     return true;
+}
+
+// A win that is not perfect: the detour where the level has one, else the hints after a hint.
+inline bool WinShortOfPerfect() {
+    if (const auto detour = DetourMoves()) return PlayMoves(*detour);
+    GameControl::instance->Hint();
+    return GameControl::instance->hintUsedOnLevel() && PlayMoves(HintMoves());
 }

@@ -14,6 +14,8 @@
 #include "flow/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/SettingsStore.h"
+#include "platform/resources/ResourceStore.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
 #include "TapControl.h"
@@ -114,23 +116,21 @@ TEST_F(ScreensRender, EveryScreenAsThePlayerMeetsIt) {
     Press("Close");
     Seconds(1.2f);
 
-    // A first win in the par: the popup's coins and its star.
+    // A first win short of perfect: the popup's coins, and its star missed.
     GameControl::instance->RestartLevel();
     Seconds(0.5f);
+    ASSERT_TRUE(WinShortOfPerfect());
+    Seconds(3.5f);
+    ASSERT_EQ(GameManager::gameState(), GameState::Win);
+    Shot("win-over-par");
+
+    // The next level won in its par.
+    Press("Next");
+    Seconds(3.5f);
     ASSERT_TRUE(PlayMoves(HintMoves()));
     Seconds(3.5f);
     ASSERT_EQ(GameManager::gameState(), GameState::Win);
     Shot("win");
-
-    // The next level won one bend over its par.
-    Press("Next");
-    Seconds(3.5f);
-    const auto detour = DetourMoves();
-    ASSERT_TRUE(detour) << "no step of level 18's hints can be taken in two bends";
-    ASSERT_TRUE(PlayMoves(*detour));
-    Seconds(3.5f);
-    ASSERT_EQ(GameManager::gameState(), GameState::Win);
-    Shot("win-over-par");
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include "platform/android/Activity.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/SettingsStore.h"
+#include "platform/resources/ResourceStore.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
 
@@ -228,21 +230,20 @@ TEST_P(TextsFit, OnEveryScreen) {
     Press("Close");
     Seconds(1.2f);
 
-    // The win card of a first win in the par, and of one a bend over it.
+    // The win card of a first win short of perfect, and of one in the par.
     GameControl::instance->RestartLevel();
     Seconds(0.5f);
+    ASSERT_TRUE(WinShortOfPerfect());
+    Seconds(3.5f);
+    CloseAd();
+    Check("win-over-par");
+    Press("Next");
+    Seconds(3.5f);
+    CloseAd();
     ASSERT_TRUE(PlayMoves(HintMoves()));
     Seconds(3.5f);
     CloseAd();
     Check("win");
-    Press("Next");
-    Seconds(3.5f);
-    CloseAd();
-    const auto detour = DetourMoves();
-    ASSERT_TRUE(detour && PlayMoves(*detour));
-    Seconds(3.5f);
-    CloseAd();
-    Check("win-over-par");
 }
 
 std::vector<std::string> Languages() {

@@ -6,9 +6,18 @@ template <class Record, class T>
 struct JsonField {
     const char* name;
     T Record::*member;
+    // An empty list, or a count of nothing, is not written: the record reads as it did before
+    // the member was added.
+    bool onlyWhenAny = false;
 };
 
 template <class Record, class T>
 constexpr JsonField<Record, T> Field(const char* name, T Record::*member) {
     return {name, member};
+}
+
+// A list member written only while it holds something, or a count only while it is above 0.
+template <class Record, class T>
+constexpr JsonField<Record, T> FieldIfAny(const char* name, T Record::*member) {
+    return {name, member, true};
 }

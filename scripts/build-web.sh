@@ -11,12 +11,13 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # Debian's acorn, for Emscript
 quicksand=$(dirname "$(dpkg -L fonts-quicksand | grep -m1 '/Quicksand-Bold.ttf$')")
 emcmake cmake -S . -B build/web/game -DCMAKE_BUILD_TYPE=MinSizeRel -DDOTBEND_WEB_LIBS="$PWD/build/web/libs" \
   -DQUICKSAND_DIR="$quicksand" >/dev/null
-# The browser cannot read the system's fonts: the fallback faces are cut to the characters
-# the texts use and kept beside the game (out/fonts), each a file of the site that the page
-# fetches when a text first needs it; only the index of their characters is packed.
+# Every byte of the faces is downloaded: Quicksand is cut to the characters the texts use in
+# its packed copy. The browser cannot read the system's fonts: the fallback faces are cut too
+# and kept beside the game (out/fonts), each a file of the site that the page fetches when a
+# text first needs it; only the index of their characters is packed.
 cmake --build build/web/game --target dotbend_assets >/dev/null
 rm -rf build/web/game/out/fonts build/web/game/assets/fonts/Noto*
-/usr/bin/python3 scripts/web-fonts.py build/web/game/assets build/web/game/out/fonts build/web/game/assets/fonts/faces.txt >/dev/null
+/usr/bin/python3 scripts/web-fonts.py "$quicksand" build/web/game/assets build/web/game/out/fonts build/web/game/assets/fonts/faces.txt >/dev/null
 rm -f build/web/game/out/dotbend.js  # packs the assets anew
 cmake --build build/web/game --target dotbend -j "${JOBS:-$(nproc)}"
 # The icons are drawn by the desktop build's icon tool, from the same shapes as the desktop's.

@@ -6,6 +6,7 @@
 //   verify                                        check every level against the rules and the manifest
 //   goals                                         the table of the mode goals per mode, then what misses them
 //   manifest  [--check] [--nodes N] [--jobs N]    re-solve every level (on every core, or N threads); write (or compare) the manifest
+//   par                                           write each level's least_bends from the manifest into its file
 //   show      FILE...                             draw goal and start of level files as text
 //   measure   --mode M FILE...                    least bends, depth and the mode-goal measures of level files
 //   sheet     --mode M [--goals-only] FILE.svg    all levels of a mode on one picture (goal and start, or the goal cards alone)
@@ -25,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "levels/Depth.h"
 #include "levels/Generator.h"
 #include "levels/Manifest.h"
 #include "levels/LevelChecks.h"
@@ -57,7 +59,7 @@ struct Options {
 };
 
 int Usage() {
-    std::cerr << "usage: dotbend_levels generate|curate|solve|verify|goals|measure|manifest|show|sheet [options] [files]\n"
+    std::cerr << "usage: dotbend_levels generate|curate|solve|verify|goals|measure|manifest|par|show|sheet [options] [files]\n"
                  "  --levels DIR --manifest FILE --mode Normal|Copy|Double|all --bends K --seed N --count N --out DIR --picture NAME --from FILE\n"
                  "  --order-matters (generate: only levels where some order of the bends is refused)\n"
                  "  --longest-chain N (generate: cut pictures into chains of at most N segments)\n"
@@ -372,6 +374,35 @@ int RebuildManifest(const Options& o) {
     return 0;
 }
 
+// The solver's least bends, as the manifest holds them, become each level file's par; a level
+// whose least is not proven loses its par. Only files whose par changes are written.
+int WritePars(const Options& o) {
+    const auto manifest = LoadManifest(o.manifestPath, true);
+    if (!manifest) return 1;
+    std::vector<std::string> errors;
+    int written = 0;
+    for (Mode mode : ModesOf(o.mode)) {
+        for (LoadedLevel& level : LoadMode(o.levelsDir, mode, errors)) {
+            const ManifestEntry* entry = manifest->Find(mode, level.number);
+            if (!entry) {
+                errors.push_back(level.path + ": not in the manifest (re-run: dotbend_levels manifest)");
+                continue;
+            }
+            const std::optional<int> par = entry->proven ? std::optional<int>(entry->leastBends) : std::nullopt;
+            if (level.file.least_bends == par) continue;
+            level.file.least_bends = par;
+            if (!WriteFile(level.path, WriteLevel(level.file))) {
+                errors.push_back(level.path + ": cannot be written");
+                continue;
+            }
+            ++written;
+        }
+    }
+    for (const std::string& e : errors) std::cerr << e << "\n";
+    std::cout << written << " level file(s) given their par\n";
+    return errors.empty() ? 0 : 1;
+}
+
 std::string Percent(double share) { return std::to_string(std::lround(share * 100)) + "%"; }
 
 // One line of a level's numbers, tab-separated: what a designer sorts candidates by.
@@ -493,6 +524,7 @@ int Curate(const Options& o) {
     std::vector<ManifestEntry> entries;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         entries.push_back(EntryFor(mode, static_cast<int>(i) + 1, Measured(chosen[i], o.nodes)));
+        chosen[i].least_bends = entries.back().proven ? std::optional<int>(entries.back().leastBends) : std::nullopt;
     }
     const fs::path folder = fs::path(o.levelsDir) / ModeFolder(mode);
     fs::create_directories(folder);
@@ -525,6 +557,7 @@ int main(int argc, char** argv) {
     if (o.command == "goals") return Goals(o);
     if (o.command == "measure") return Measure(o);
     if (o.command == "manifest") return RebuildManifest(o);
+    if (o.command == "par") return WritePars(o);
     if (o.command == "show") return Show(o);
     if (o.command == "sheet") return Sheet(o);
     return Usage();

@@ -7,7 +7,6 @@
 #include "audio/AudioManager.h"
 #include "board/GameControl.h"
 #include "board/Line.h"
-#include "board/LinePick.h"
 #include "board/PointCell.h"
 #include "board/TutorialGate.h"
 #include "data/GameFlow.h"
@@ -15,6 +14,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "rules/LinePick.h"
 
 namespace {
 constexpr float kSnapRadius = 0.5f;

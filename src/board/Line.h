@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "board/LinePick.h"
 #include "board/LineType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "rules/LinePick.h"
 
 class PointCell;
 class LineRenderer;

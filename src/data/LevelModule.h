@@ -15,4 +15,7 @@ struct LevelModule {
     // Optional members: absent in a file without them, which is not the same as empty.
     std::optional<LevelEntries> init_line_2;  // Double mode's second set
     std::optional<LevelEntries> tips_2;       // hint steps after those of `tips`
+    // The fewest bends that draw the goal: a win in that many, without a hint, is perfect.
+    // A level without it has no par and no star to earn.
+    std::optional<int32_t> least_bends;
 };

@@ -1,5 +1,5 @@
 // The level loader: level numbers from the digits of the file names, the five lists of each
-// file, and the check of every level once its mode is loaded.
+// file and its par, and the check of every level once its mode is loaded.
 #include "levels/LoadDataControl.h"
 
 #include <cstdio>
@@ -140,6 +140,13 @@ void LoadDataControl::InitLevelData(GameMode mode, int level, const std::string&
     if (const JsonNode* m = root.Member("tips_2")) {
         record->tips_2.emplace();
         Convert(*m, "tips_2", *record->tips_2, name);
+    }
+    if (const JsonNode* m = root.Member("least_bends")) {
+        int32_t par = 0;
+        if (!m->isNumber() || !ParseInt32(m->Text(), par) || par < 1)
+            throw ContentError(name, "least_bends is " + (m->isNumber() ? m->Text() : std::string("no number")) +
+                                         ", not a whole number of bends of at least 1");
+        record->least_bends = par;
     }
 }
 

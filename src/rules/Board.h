@@ -34,6 +34,9 @@ constexpr bool IsDotId(int id) { return id >= 0 && id < kDotCount; }
 // with the card at (0, −0.3), the next level after a win at (0, −0.78).
 inline constexpr Vector3 kCardAtStart{0.0f, -0.3f, 0.0f};
 inline constexpr Vector3 kCardAtNext{0.0f, -0.78f, 0.0f};
+// Every place the card sits while the player bends, the tools' grid (the origin) first: which
+// segment a press picks depends on it (rules/LinePick.h), so picks are checked at each.
+inline constexpr Vector3 kCardPositions[] = {{}, kCardAtStart, kCardAtNext};
 
 // World position of a main-card dot with the card at `card`: the card-local position
 // (1.6·(col − 2), 1.6·(2 − row), 0), exactly symmetric, plus the card's offset in single

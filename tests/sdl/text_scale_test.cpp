@@ -174,6 +174,22 @@ TEST_F(ScalingText, ALabelThatOnlySlidesOrRecoloursIsDrawnAtItsOwnSize) {
     }
 }
 
+// A line that mixes in letters of a fallback face (Noto Sans for Cyrillic, Noto Sans CJK)
+// keeps the game face's baseline: its Latin letters stand exactly where they stand alone.
+TEST_F(ScalingText, LettersOfAFallbackFaceKeepTheGameFacesBaseline) {
+    Title();
+    label->text = "HH";
+    const Ink alone = InkOf(Draw(*NewDrawer(), true));
+    ASSERT_GT(alone.height(), 20) << "the title drew no ink";
+    // Marks that lie within the height of an H, so the ink's top and bottom are the H's.
+    for (const char* mixed : {"HHж", "HHー", "жHH"}) {
+        label->text = mixed;
+        const Ink ink = InkOf(Draw(*NewDrawer(), true));
+        EXPECT_NEAR(ink.top, alone.top, 1) << mixed;
+        EXPECT_NEAR(ink.bottom, alone.bottom, 1) << mixed;
+    }
+}
+
 // The line cache on its own, on the test window's renderer.
 class TextLines : public ::testing::Test {
 protected:

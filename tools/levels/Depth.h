@@ -1,21 +1,12 @@
-// How much thought a level asks for, beyond its bend count: whether its bends must come in one
-// order to get out of each other's way, and whether bends that simply put both new legs on the
-// figure win it anyway.
+// The game's measure of a puzzle's depth (puzzles/Depth.h) under the level tools' names.
 #pragma once
 
-#include <cstdint>
-
 #include "levels/LevelFile.h"
+#include "puzzles/Depth.h"
 
 namespace levels {
 
-struct Depth {
-    double orderShare = 1;    // share of the orders of the hint's bends (each after the bend it needs) that work
-    double obviousShare = 1;  // share of random plays of obvious bends that win within the least count
-    int score = 0;            // 0 (anything works) to 100 (only the one line of thought works)
-};
-
-// Measured on the level's hint scripts (a shortest exact solution); deterministic from seed.
-Depth MeasureDepth(const LevelFile& level, std::uint64_t seed = 1);
+using puzzles::Depth;
+using puzzles::MeasureDepth;
 
 }  // namespace levels

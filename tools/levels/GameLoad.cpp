@@ -38,6 +38,7 @@ LevelFile FromRecord(const LevelModule& record) {
     level.tips = Steps(record.tips);
     if (record.init_line_2) level.init_line_2 = Segments(*record.init_line_2);
     if (record.tips_2) level.tips_2 = Steps(*record.tips_2);
+    level.least_bends = record.least_bends;
     return level;
 }
 

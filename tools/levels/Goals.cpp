@@ -3,7 +3,6 @@
 #include "levels/Goals.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -87,28 +86,6 @@ struct SolutionCounter {
     }
 };
 
-// The most segments one set of a won board can hold: they all lie on the goal's lines, and on a
-// line of n dots at most n − 1 segments can lie without one containing another.
-int MostSegmentsOnGoal(const std::vector<Segment>& goal) {
-    std::set<std::uint32_t> lines;
-    for (const Segment& g : goal) {
-        std::uint32_t dots = 0;
-        const int ar = g.pc1 / 5, ac = g.pc1 % 5, br = g.pc2 / 5, bc = g.pc2 % 5;
-        for (int d = 0; d < rules::kDotCount; ++d) {
-            const int r = d / 5, c = d % 5;
-            if ((br - ar) * (c - ac) - (bc - ac) * (r - ar) == 0) dots |= 1u << d;
-        }
-        lines.insert(dots);
-    }
-    int most = 0;
-    for (std::uint32_t dots : lines) most += std::popcount(dots) - 1;
-    return most;
-}
-
-bool OnFigure(const Segment& s, const std::vector<Segment>& goal) {
-    return std::any_of(goal.begin(), goal.end(), [&](const Segment& g) { return rules::IsRelated(s, g); });
-}
-
 int GridCross(int a, int b, int c) { return (b % 5 - a % 5) * (c / 5 - a / 5) - (b / 5 - a / 5) * (c % 5 - a % 5); }
 
 // The two strokes meet somewhere other than a shared end: an X, or one ending on the other's middle.
@@ -181,33 +158,6 @@ unsigned IdeasOf(const LevelFile& level, bool orderMatters, int colourCrossings)
 int CountShortestSolutions(const LevelFile& level, int least, int cap) {
     SolutionCounter counter{level, Solver(level.goal_line), GoalLineDots(level.goal_line), static_cast<std::size_t>(cap), {}};
     return static_cast<int>(std::min(counter.Finishes(StartBoard(level), least).size(), static_cast<std::size_t>(cap) + 1));
-}
-
-OneSet OneSetAlone(const LevelFile& level, std::uint64_t maxNodes, std::string& how) {
-    const Board start = StartBoard(level);
-    const auto& sets = start.sets;
-    OneSet answer = OneSet::NeedsBoth;
-    for (int moving = 0; moving < 2; ++moving) {
-        const auto& still = sets[1 - moving];
-        // A stroke off the figure that is never bent keeps the board from winning.
-        if (!std::all_of(still.begin(), still.end(), [&](const Segment& s) { return OnFigure(s, level.goal_line); })) continue;
-        SolveLimits limits;
-        limits.win = Win::Any;
-        limits.frozenSet = 1 - moving;
-        limits.maxDepth = std::max(0, MostSegmentsOnGoal(level.goal_line) - static_cast<int>(sets[moving].size()));
-        limits.maxNodes = maxNodes;
-        const SolveResult r = Solver(level.goal_line).Solve(start, limits);
-        const std::string which = moving == 0 ? "the first set" : "the second set";
-        if (r.solved) {
-            how = which + " alone wins in " + std::to_string(r.leastBends) + " bends";
-            return OneSet::WinsAlone;
-        }
-        if (r.cutShort) {
-            how = "the search for a win by " + which + " alone was cut short at " + std::to_string(r.lowerBound) + " bends";
-            answer = OneSet::Unproved;
-        }
-    }
-    return answer;
 }
 
 LevelMeasures MeasureLevel(Mode mode, const LevelFile& level, int least, int depth, std::uint64_t maxNodes) {

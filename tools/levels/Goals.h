@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "levels/LevelFile.h"
+#include "puzzles/PuzzleChecks.h"
 
 namespace levels {
 
 // Shortest solutions are counted up to this; one more means "more than this".
 inline constexpr int kMostSolutions = 100;
+
+using puzzles::OneSet;
+using puzzles::OneSetAlone;
 
 // The ideas a level's hint script asks of the player beyond unfolding a chain, one bit each.
 enum Idea : unsigned {
@@ -23,9 +27,6 @@ enum Idea : unsigned {
 };
 inline constexpr unsigned kIdeas[] = {kSplit, kPastEnd, kOrder, kThrough};
 const char* IdeaName(unsigned idea);
-
-// Whether one colour set can win a Double level while the other is never bent.
-enum class OneSet { NeedsBoth, WinsAlone, Unproved };
 
 struct LevelMeasures {
     int least = 0;          // bends of the shortest exact drawing
@@ -47,10 +48,6 @@ unsigned IdeasOf(const LevelFile& level, bool orderMatters, int colourCrossings)
 
 // Distinct sets of bends that draw the goal exactly in `least` bends, counted up to cap + 1.
 int CountShortestSolutions(const LevelFile& level, int least, int cap = kMostSolutions);
-
-// Can either set win alone, at any number of bends? A set whose other colour has a stroke off the
-// figure cannot; otherwise the search runs to the most bends a winning board can hold.
-OneSet OneSetAlone(const LevelFile& level, std::uint64_t maxNodes, std::string& how);
 
 LevelMeasures MeasureLevel(Mode mode, const LevelFile& level, int least, int depth, std::uint64_t maxNodes);
 

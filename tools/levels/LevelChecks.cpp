@@ -2,18 +2,10 @@
 #include "levels/LevelChecks.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <set>
-
-#include "board/LinePick.h"
 
 namespace levels {
 
 namespace {
-
-std::string Text(const Step& step) {
-    return "[" + std::to_string(step.a) + ", " + std::to_string(step.b) + ", " + std::to_string(step.c) + "]";
-}
 
 bool SameSegments(std::vector<Segment> a, std::vector<Segment> b) {
     auto norm = [](std::vector<Segment>& v) {
@@ -29,47 +21,6 @@ bool SameSegments(std::vector<Segment> a, std::vector<Segment> b) {
 }
 
 }  // namespace
-
-std::string CardText(Vector3 card) {
-    char text[64];
-    std::snprintf(text, sizeof text, "card (%g, %g)", static_cast<double>(card.x), static_cast<double>(card.y));
-    return text;
-}
-
-std::string ReplayHints(const LevelFile& level, Vector3 card) {
-    rules::Board board = StartBoard(level);
-    const std::vector<Step> scripts[rules::kSetCount] = {level.tips, level.tips_2.value_or(std::vector<Step>{})};
-    const std::string at = " at " + CardText(card);
-    for (int s = 0; s < rules::kSetCount; ++s) {
-        const std::vector<Segment>& set = board.sets[static_cast<std::size_t>(s)];
-        for (std::size_t i = 0; i < scripts[s].size(); ++i) {
-            const Step& step = scripts[s][i];
-            const rules::Move move = MoveOf(s, step);
-            const std::string name = std::string(s == 0 ? "tips" : "tips_2") + " step " + std::to_string(i + 1) + " " + Text(step);
-            const rules::Refusal refusal = rules::CheckBend(board, move);
-            if (refusal == rules::Refusal::NoSuchSegment) {
-                return name + ": no segment " + std::to_string(step.a) + "-" + std::to_string(step.b) + " in " +
-                       (s == 0 ? "init_line" : "init_line_2") + " at that moment" + at;
-            }
-            const auto index = static_cast<std::size_t>(rules::FindSegment(set, step.a, step.b));
-            const int picked = LinePick::PickAtMiddle(set, index, card);
-            if (picked != static_cast<int>(index)) {
-                std::string other = "nothing";
-                if (picked >= 0) {
-                    const Segment o = set[static_cast<std::size_t>(picked)];
-                    other = std::to_string(o.pc1) + "-" + std::to_string(o.pc2);
-                }
-                return name + ": a press at the middle of " + std::to_string(step.a) + "-" + std::to_string(step.b) +
-                       " picks " + other + at;
-            }
-            if (refusal != rules::Refusal::None) return name + " is not a legal bend" + at;
-            board = rules::Bend(board, move);
-        }
-    }
-    if (!rules::IsWon(board, level.goal_line)) return "the hint scripts do not end in a win" + at;
-    if (!rules::IsExactDrawing(board, level.goal_line)) return "the hint scripts win without drawing the goal figure" + at;
-    return {};
-}
 
 std::vector<std::string> CheckLevel(Mode mode, int number, const LevelFile& level) {
     std::vector<std::string> problems;
@@ -109,33 +60,6 @@ std::vector<std::string> CheckLevel(Mode mode, int number, const LevelFile& leve
             problems.push_back("Double level 1 must hint the tutorial's moves");
     }
     return problems;
-}
-
-std::vector<Segment> MergeCollinear(const std::vector<Segment>& segments) {
-    // Group unit pieces by line, then emit each maximal run of touching pieces as one segment.
-    const std::vector<int> key = rules::FigureKey(segments);
-    const std::set<int> pieces(key.begin(), key.end());
-    std::vector<Segment> merged;
-    std::set<int> used;
-    for (int piece : pieces) {
-        if (used.count(piece)) continue;
-        int a = piece / 25, b = piece % 25;
-        const int step = b - a;  // the same unit step all along the run (a < b)
-        used.insert(piece);
-        auto has = [&](int x, int y) { return x >= 0 && y < 25 && pieces.count(std::min(x, y) * 25 + std::max(x, y)); };
-        const int dc = b % 5 - a % 5;
-        auto inGrid = [&](int from, int to) { return to >= 0 && to < 25 && (to % 5 - from % 5) == dc; };
-        while (inGrid(a - step, a) && has(a - step, a)) {
-            used.insert((a - step) * 25 + a);
-            a -= step;
-        }
-        while (inGrid(b, b + step) && has(b, b + step)) {
-            used.insert(b * 25 + b + step);
-            b += step;
-        }
-        merged.push_back({a, b});
-    }
-    return merged;
 }
 
 }  // namespace levels

@@ -123,6 +123,15 @@ std::optional<LevelFile> ParseLevel(const std::string& text, std::string& error)
         level.tips_2.emplace();
         if (!ReadList(root, "tips_2", *level.tips_2, error)) return std::nullopt;
     }
+    if (root.contains("least_bends")) {
+        const json& par = root.at("least_bends");
+        if (!par.is_number_integer() || par.get<std::int64_t>() < 1 ||
+            par.get<std::int64_t>() > std::numeric_limits<std::int32_t>::max()) {
+            error = "least_bends is " + par.dump() + ", not a whole number of bends of at least 1";
+            return std::nullopt;
+        }
+        level.least_bends = par.get<int>();
+    }
     return level;
 }
 
@@ -143,15 +152,10 @@ std::string WriteLevel(const LevelFile& level) {
     out << "  \"tips\": " << ListText(level.tips);
     if (level.init_line_2) out << ",\n  \"init_line_2\": " << ListText(*level.init_line_2);
     if (level.tips_2) out << ",\n  \"tips_2\": " << ListText(*level.tips_2);
+    if (level.least_bends) out << ",\n  \"least_bends\": " << *level.least_bends;
     out << "\n}\n";
     return out.str();
 }
-
-rules::Board StartBoard(const LevelFile& level) {
-    return rules::Board{{level.init_line, level.init_line_2.value_or(std::vector<Segment>{})}};
-}
-
-rules::Move MoveOf(int set, const Step& step) { return {set, {step.a, step.b}, step.c}; }
 
 std::string LevelFileName(int level) {
     std::string digits = std::to_string(level);

@@ -7,36 +7,22 @@
 #include <vector>
 
 #include "data/GameMode.h"
-#include "rules/Board.h"
+#include "puzzles/Puzzle.h"
 
 namespace levels {
 
-using rules::Segment;
-
-// One hint step: pull the segment a–b onto dot c.
-struct Step {
-    int a = 0, b = 0, c = 0;
-    friend constexpr bool operator==(Step, Step) = default;
-};
+// A level file holds one puzzle; the tools use the game's own puzzle code (src/puzzles) on it.
+using LevelFile = puzzles::Puzzle;
+using puzzles::Segment;
+using puzzles::Step;
+using puzzles::StartBoard;
+using puzzles::MoveOf;
 
 using Mode = GameMode;
 
 std::string ModeFolder(Mode mode);  // "NormalMode", …
 // A mode by its name ("Normal") or its folder ("NormalMode").
 std::optional<Mode> ParseMode(const std::string& name);
-
-struct LevelFile {
-    std::vector<Segment> goal_line;
-    std::vector<Segment> init_line;
-    std::vector<Step> tips;
-    std::optional<std::vector<Segment>> init_line_2;
-    std::optional<std::vector<Step>> tips_2;
-};
-
-// The level's starting board: init_line as the first set, init_line_2 (if any) as the second.
-rules::Board StartBoard(const LevelFile& level);
-// A hint step of script `set` (0: tips, 1: tips_2) as a bend of that set.
-rules::Move MoveOf(int set, const Step& step);
 
 // Parses a level text; on failure returns nothing and says why in error.
 std::optional<LevelFile> ParseLevel(const std::string& text, std::string& error);

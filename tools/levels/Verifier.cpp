@@ -22,7 +22,7 @@ namespace {
 
 bool SameLevel(const LevelFile& a, const LevelFile& b) {
     return a.goal_line == b.goal_line && a.init_line == b.init_line && a.tips == b.tips && a.init_line_2 == b.init_line_2 &&
-           a.tips_2 == b.tips_2;
+           a.tips_2 == b.tips_2 && a.least_bends == b.least_bends;
 }
 
 }  // namespace
@@ -181,6 +181,16 @@ std::vector<std::string> VerifyAll(const std::string& levelDataDir, const Manife
             if (entry->proven && hints != entry->leastBends) {
                 errors.push_back(Where(level) + ": the hints take " + std::to_string(hints) + " bends, the least is " +
                                  std::to_string(entry->leastBends));
+            }
+            // The par the game shows is the solver's least, as the manifest records it.
+            if (const auto par = level.file.least_bends) {
+                if (!entry->proven) {
+                    errors.push_back(Where(level) + ": least_bends " + std::to_string(*par) +
+                                     ", but the solver did not prove a least (re-run: dotbend_levels par)");
+                } else if (*par != entry->leastBends) {
+                    errors.push_back(Where(level) + ": least_bends " + std::to_string(*par) + ", the solver's least is " +
+                                     std::to_string(entry->leastBends) + " (re-run: dotbend_levels par)");
+                }
             }
             // A cheap check that needs no search: no script can beat the admissible bound.
             const Solver solver(level.file.goal_line);

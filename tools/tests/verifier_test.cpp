@@ -28,6 +28,11 @@ TEST(ParseLevel, IsStrictAboutTheFormat) {
         {"a short step", R"({"goal_line": [], "init_line": [], "tips": [[1, 2]]})", false},
         {"not an array", R"({"goal_line": 5, "init_line": [], "tips": []})", false},
         {"not JSON", R"({"goal_line": [)", false},
+        {"a par", R"({"goal_line": [], "init_line": [], "tips": [], "least_bends": 3})", true},
+        {"a par of no bends", R"({"goal_line": [], "init_line": [], "tips": [], "least_bends": 0})", false},
+        {"a fractional par", R"({"goal_line": [], "init_line": [], "tips": [], "least_bends": 2.5})", false},
+        {"a quoted par", R"({"goal_line": [], "init_line": [], "tips": [], "least_bends": "3"})", false},
+        {"a par past 32 bits", R"({"goal_line": [], "init_line": [], "tips": [], "least_bends": 4294967296})", false},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -47,6 +52,10 @@ TEST(ParseLevel, KeepsAnAbsentSecondSetApartFromAnEmptyOne) {
     const auto again = ParseLevel(WriteLevel(*empty), error);
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->init_line_2.has_value());
+    EXPECT_FALSE(again->least_bends.has_value());
+    LevelFile par = *absent;
+    par.least_bends = 7;
+    EXPECT_EQ(ParseLevel(WriteLevel(par), error)->least_bends, 7);
 }
 
 TEST(FigureKey, SameDrawingSameKey) {
@@ -211,6 +220,25 @@ TEST_F(LevelFolder, TheManifestMustAgree) {
     EXPECT_TRUE(Reports("the manifest says 3"));
     manifest_.entries.erase(manifest_.entries.begin() + 1);
     EXPECT_TRUE(Reports("not in the manifest"));
+}
+
+TEST_F(LevelFolder, AParMustBeTheSolversLeast) {
+    const char* level = R"({"goal_line": [[0, 12], [12, 4]], "init_line": [[0, 4]], "tips": [[0, 4, 12]], "least_bends": %d})";
+    auto withPar = [&](int par) {
+        char text[200];
+        std::snprintf(text, sizeof text, level, par);
+        Put(Mode::Normal, 2, text, 1);
+    };
+    withPar(1);
+    EXPECT_TRUE(Verify().empty());
+    withPar(2);
+    EXPECT_TRUE(Reports("Normal Level_02: least_bends 2, the solver's least is 1"));
+    withPar(1);
+    manifest_.entries.back().proven = false;
+    EXPECT_TRUE(Reports("Normal Level_02: least_bends 1, but the solver did not prove a least"));
+    // The game's loader reads the par as strictly as the tools do.
+    Put(Mode::Normal, 3, R"({"goal_line": [[0, 20], [20, 24]], "init_line": [[0, 24]], "tips": [[0, 24, 20]], "least_bends": 0})", 1);
+    EXPECT_TRUE(Reports("the game's loader stops at LevelData/NormalMode/Level_03.json: least_bends is 0"));
 }
 
 TEST_F(LevelFolder, NamesMustRunWithoutGaps) {

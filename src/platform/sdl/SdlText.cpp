@@ -202,7 +202,10 @@ std::u32string SdlText::Uncovered(const std::string& text, bool bold) {
     return missing;
 }
 
-// The runs side by side on the game face's baseline.
+// The runs side by side on the game face's baseline, in the game face's line box: the line
+// is placed as a line of the game face would be, so a line of Cyrillic or CJK sits where a
+// Latin one does. A fallback face's taller ascent is headroom without ink for the scripts
+// shipped (their highest marks stay under the game face's ascent), so it is left out.
 SDL_Surface* SdlText::RenderRuns(const std::vector<Run>& runs, int pixelSize, bool bold) {
     TTF_Font* primary = Font(pixelSize, bold);
     if (!primary) return nullptr;
@@ -211,7 +214,7 @@ SDL_Surface* SdlText::RenderRuns(const std::vector<Run>& runs, int pixelSize, bo
         int y;
     };
     std::vector<Piece> pieces;
-    int width = 0, top = 0, bottom = TTF_FontHeight(primary);
+    int width = 0, bottom = TTF_FontHeight(primary);
     for (const Run& run : runs) {
         TTF_Font* font = FaceAt(run.face, pixelSize, bold);
         SDL_Surface* piece = font ? TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
@@ -219,15 +222,14 @@ SDL_Surface* SdlText::RenderRuns(const std::vector<Run>& runs, int pixelSize, bo
         const int y = TTF_FontAscent(primary) - TTF_FontAscent(font);
         pieces.push_back({piece, y});
         width += piece->w;
-        top = std::min(top, y);
         bottom = std::max(bottom, y + piece->h);
     }
-    SDL_Surface* line = pieces.empty() ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), bottom - top, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* line = pieces.empty() ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), bottom, 32, SDL_PIXELFORMAT_ARGB8888);
     int x = 0;
     for (const Piece& piece : pieces) {
         if (line) {
             SDL_SetSurfaceBlendMode(piece.surface, SDL_BLENDMODE_NONE);
-            SDL_Rect to{x, piece.y - top, piece.surface->w, piece.surface->h};
+            SDL_Rect to{x, piece.y, piece.surface->w, piece.surface->h};
             SDL_BlitSurface(piece.surface, nullptr, line, &to);
         }
         x += piece.surface->w;

@@ -1,12 +1,12 @@
 // Depth: replays of the hint's bends in other orders, and random plays of obvious bends.
-#include "levels/Depth.h"
+#include "puzzles/Depth.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "levels/Generator.h"
+#include "puzzles/Rng.h"
 
-namespace levels {
+namespace puzzles {
 
 namespace {
 
@@ -22,7 +22,7 @@ bool Legal(const Board& board, const Move& move) { return rules::CheckBend(board
 // Random orders of the hint's bends that respect what each bend needs (its segment must exist):
 // the share of them in which every bend is legal and the drawing is made. Below 1 only when one
 // bend must wait for another to get out of its way.
-double OrderShare(const LevelFile& level, Rng& rng) {
+double OrderShare(const Puzzle& level, Rng& rng) {
     std::vector<Move> moves;
     for (const Step& s : level.tips) moves.push_back(MoveOf(0, s));
     for (const Step& s : level.tips_2.value_or(std::vector<Step>{})) moves.push_back(MoveOf(1, s));
@@ -50,7 +50,7 @@ double OrderShare(const LevelFile& level, Rng& rng) {
 
 // A bend is obvious when both its new legs are strokes of the figure: related to a goal segment
 // and drawing only goal pieces.
-double ObviousShare(const LevelFile& level, Rng& rng) {
+double ObviousShare(const Puzzle& level, Rng& rng) {
     const std::vector<int> goalPieces = rules::FigureKey(level.goal_line);
     auto onFigure = [&](Segment s) {
         bool related = false;
@@ -86,7 +86,7 @@ double ObviousShare(const LevelFile& level, Rng& rng) {
 
 }  // namespace
 
-Depth MeasureDepth(const LevelFile& level, std::uint64_t seed) {
+Depth MeasureDepth(const Puzzle& level, std::uint64_t seed) {
     Rng rng(seed);
     Depth d;
     d.orderShare = OrderShare(level, rng);
@@ -95,4 +95,4 @@ Depth MeasureDepth(const LevelFile& level, std::uint64_t seed) {
     return d;
 }
 
-}  // namespace levels
+}  // namespace puzzles

@@ -1,5 +1,5 @@
 // The pick rule for a press among overlapping touch areas.
-#include "board/LinePick.h"
+#include "rules/LinePick.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Iterative-deepening search over boards. The bound: every segment on the board ends as a chain
 // of segments related to the goal, so it needs at least (fewest related segments joining its
 // ends − 1) bends; and every goal line still bare needs a new segment, two per bend.
-#include "levels/Solver.h"
+#include "puzzles/Solver.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,10 +9,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "board/LinePick.h"
-#include "levels/LevelChecks.h"
+#include "rules/LinePick.h"
 
-namespace levels {
+namespace puzzles {
 
 namespace {
 int CodeA(std::uint16_t code) { return code / 25; }
@@ -162,7 +161,7 @@ bool Solver::PickedAtMiddle(const std::vector<Code>& set, std::size_t index) {
     std::vector<Segment> segments;
     segments.reserve(set.size());
     for (Code code : set) segments.push_back({CodeA(code), CodeB(code)});
-    for (const Vector3 card : kCardPositions)
+    for (const Vector3 card : rules::kCardPositions)
         if (LinePick::PickAtMiddle(segments, index, card) != static_cast<int>(index)) return false;
     return true;
 }
@@ -321,12 +320,12 @@ SolveResult Solver::Solve(const rules::Board& start, const SolveLimits& limits) 
     return result;
 }
 
-SolveResult FindLooseWin(const LevelFile& level, int maxBends, std::uint64_t maxNodes) {
+SolveResult FindLooseWin(const Puzzle& puzzle, int maxBends, std::uint64_t maxNodes) {
     SolveLimits limits;
     limits.win = Win::Loose;
     limits.maxDepth = maxBends;
     limits.maxNodes = maxNodes;
-    return Solver(level.goal_line).Solve(StartBoard(level), limits);
+    return Solver(puzzle.goal_line).Solve(StartBoard(puzzle), limits);
 }
 
 void SolutionToTips(const std::vector<Bend>& solution, std::vector<Step>& tips, std::vector<Step>& tips2) {
@@ -335,4 +334,4 @@ void SolutionToTips(const std::vector<Bend>& solution, std::vector<Step>& tips, 
     for (const Bend& bend : solution) (bend.set == 0 ? tips : tips2).push_back({bend.a, bend.b, bend.c});
 }
 
-}  // namespace levels
+}  // namespace puzzles

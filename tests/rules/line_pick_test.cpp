@@ -2,7 +2,7 @@
 // nearest middle. The layouts are the ones players met on the board.
 #include <gtest/gtest.h>
 
-#include "board/LinePick.h"
+#include "rules/LinePick.h"
 #include "rules/Board.h"
 
 namespace {

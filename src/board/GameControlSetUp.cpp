@@ -16,6 +16,7 @@
 #include "looks/GameConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
@@ -81,7 +82,7 @@ void GameControl::StartNewLevel() {
         // A restart or a hint's rebuild has laid the level out, or the player has left it.
         if (build != buildCount_) return;
         InitNewtLevel();
-        if (gameData.currentLevel == 1) StartTutorialWhenSeen();
+        if (gameData.currentLevel == 1 && !gameData.codeLevel) StartTutorialWhenSeen();
     });
 
     ApplyModeLook();
@@ -175,7 +176,9 @@ void GameControl::ClearOldLevel() {
 
     const auto& levels = gameData.LevelDataDict[gameData.currentGameMode];
     const auto found = levels.find(gameData.currentLevel);
-    if (found != levels.end() && found->second) {
+    if (gameData.codeLevel) {
+        gameData.currenLevelModule = gameData.codeLevel->level;
+    } else if (found != levels.end() && found->second) {
         gameData.currenLevelModule = found->second;
     } else {
         Log::Error("board: no level " + std::to_string(gameData.currentLevel) + " in mode " +
@@ -191,7 +194,7 @@ void GameControl::ClearOldLevel() {
     const auto partner = std::find_if(listColorTemp.begin() + 1, listColorTemp.end(),
                                       [](Color c) { return GameConfig::instance->MayMeet(GameConfig::mainColor, c); });
     GameConfig::mainColor2 = partner != listColorTemp.end() ? *partner : listColorTemp[1];
-    if (gameData.currentGameMode == GameMode::Double && gameData.currentLevel == 1) {
+    if (gameData.currentGameMode == GameMode::Double && gameData.currentLevel == 1 && !gameData.codeLevel) {
         GameConfig::mainColor = GameConfig::instance->listLineColors[0];
         GameConfig::mainColor2 = GameConfig::instance->listLineColors[1];
     }
@@ -200,7 +203,9 @@ void GameControl::ClearOldLevel() {
 }
 
 void GameControl::ShowLevelLabel() {
-    if (tLevel) tLevel->text = LanguageManager::GetText(LanguageKey::level) + std::to_string(gameData.currentLevel);
+    if (!tLevel) return;
+    tLevel->text = gameData.codeLevel ? LanguageManager::GetText(LanguageKey::shared_level)
+                                      : LanguageManager::GetText(LanguageKey::level) + std::to_string(gameData.currentLevel);
 }
 
 void GameControl::InitGoalLines() {

@@ -8,7 +8,9 @@
 #include "data/GameFlow.h"
 #include "looks/GameConfig.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 

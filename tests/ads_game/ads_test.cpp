@@ -7,7 +7,9 @@
 
 #include "board/GameControl.h"
 #include "platform/android/ToastQueue.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "flow/KeyboardFocus.h"
 #include "platform/ui/Button.h"

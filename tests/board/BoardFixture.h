@@ -16,6 +16,7 @@
 #include "looks/GameConfig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/PointerInjection.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/GameFixture.h"
 

@@ -5,6 +5,8 @@
 
 #include "board/BoardFixture.h"
 #include "board/HintLine.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/ui/Text.h"
 

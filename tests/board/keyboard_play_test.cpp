@@ -5,6 +5,7 @@
 
 #include "board/BoardFixture.h"
 #include "flow/GameManager.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialControl.h"

@@ -14,6 +14,7 @@
 #include "looks/GameCanvas.h"
 #include "looks/GameConfig.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/GameFixture.h"

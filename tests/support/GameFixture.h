@@ -24,6 +24,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/PointerInjection.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/prefs/SettingsStore.h"
+#include "platform/resources/ResourceStore.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenSystem.h"
 #include "scenes/HandlerTag.h"
@@ -54,6 +56,8 @@ protected:
         GameManager::dataSave = DataSaveModule{};
         GameManager::currentGameMode = GameMode::Normal;
         GameManager::currentLevel = 1;
+        gameData.codeLevel.reset();
+        gameData.codeToOpen.clear();
         LanguageManager::languageDict.clear();
     }
 

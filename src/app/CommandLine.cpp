@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "levels/ShareCode.h"
+
 namespace {
 
 template <class T>
@@ -39,6 +41,7 @@ const char* Usage() {
            "  --replay FILE          replay a recording (its seed and settings; the data folder is not changed)\n"
            "  --dump-state FILE      write the game's state as JSON at exit\n"
            "  --screenshot FILE      write a PNG of the last frame at exit (needs a window)\n"
+           "  --play CODE            open the level of a share code\n"
            "exit status: 0 done, 2 bad command line, 3 script error, 4 broken game content,\n"
            "             130 or 143 cut short by SIGINT or SIGTERM (the files asked for are written)\n";
 }
@@ -124,6 +127,7 @@ constexpr OptionVerb kVerbs[] = {
     {"--replay", Path<&Options::replay>, "--replay needs one file name"},
     {"--dump-state", Path<&Options::dumpState>, "--dump-state needs one file name"},
     {"--screenshot", Path<&Options::screenshot>, "--screenshot needs one file name"},
+    {"--play", Path<&Options::play>, "--play needs one share code"},
 };
 
 // Options that do not go together, and why.
@@ -160,5 +164,9 @@ std::optional<Options> ParseCommandLine(int argc, const char* const* argv, std::
     }
     for (const Clash& clash : kClashes)
         if (clash.holds(o)) return fail(clash.problem);
+    if (!o.play.empty()) {
+        const ShareCodeRead read = ReadShareCode(o.play);
+        if (!read.level) return fail("--play " + o.play + ": " + ShareCodeProblem(read));
+    }
     return o;
 }

@@ -21,6 +21,7 @@ struct Options {
     std::string replay;    // replay this recording
     std::string dumpState;  // write the state JSON here at exit
     std::string screenshot;
+    std::string play;  // a share code whose level opens once the menu is up, as read
 
     // Runs that step fixed 1/60-s frames through the automation driver.
     bool automated() const { return !script.empty() || !record.empty() || !replay.empty(); }

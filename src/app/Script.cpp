@@ -15,14 +15,15 @@ namespace {
 // Every key a script or recording can name.
 constexpr Key kKeys[] = {Key::Escape, Key::Return, Key::Back,  Key::Z, Key::Tab, Key::BackTab, Key::Space, Key::Up,
                          Key::Down,   Key::Left,   Key::Right, Key::U, Key::H,   Key::R,       Key::S,     Key::C,
-                         Key::Y, Key::CtrlShiftZ};
+                         Key::Y, Key::CtrlShiftZ, Key::Backspace};
 
 constexpr std::array kHandlers = {
     "GotoSelectLevel", "OnClick",  "NextPage",  "PrePage",           "Back",              "Hint",
     "Undo",            "Redo",     "RestartLevel", "Setting", "PauseButton",     "Continue",          "Menu",
     "Next",            "Share",    "BuyByCoin", "ShowVideo",         "Close",             "ShowPP",
     "Accept",          "Cancle",   "ChangeSoundStatus", "ChangeMusicStatus", "OpenShop",  "ClickAD",
-    "AdsButtonPressed", "CloseAd",  "PlayBannerAd", "PlayHouseAd", "ClosePolicy",
+    "AdsButtonPressed", "CloseAd",  "PlayBannerAd", "PlayHouseAd", "ClosePolicy", "ShowShare", "Play", "Paste",
+    "PlayListed",
 };
 
 std::vector<std::string> Words(std::string_view line) {
@@ -198,6 +199,7 @@ const char* KeyName(Key key) {
         case Key::S: return "S";
         case Key::C: return "C";
         case Key::Y: return "Y";
+        case Key::Backspace: return "Backspace";
         case Key::CtrlShiftZ: return "Ctrl+Shift+Z";
         case Key::Unknown: break;
     }

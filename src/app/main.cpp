@@ -15,6 +15,7 @@
 #include "app/GameRun.h"
 #include "app/Interruption.h"
 #include "app/WindowMemory.h"
+#include "data/GameData.h"
 #include "levels/ContentCheck.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/android/Activity.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     AfterFirstFrame& afterFirstFrame = AfterFirstFrame::Create(engine);
     if (window) afterFirstFrame.Add([&audio](Engine& e) { audio = std::make_unique<SdlAudio>(e.audio()); });
     afterFirstFrame.Add(ContentCheckJob(content));
+    gameData.codeToOpen = options->play;
     const int status = RunGame(engine, window.get(), log, *options, plan);
     if (window) RememberWindow(engine.prefs(), *window);
     // Broken packaged content ends the run with its message and status 4, also a run too

@@ -20,6 +20,7 @@ constexpr int32_t kHintPrice = 50;
 
 // The record of the level in play, or nullptr when the table has none (the run then ends).
 const LevelModule* CurrentLevelRecord() {
+    if (gameData.codeLevel) return gameData.codeLevel->level.get();
     const auto& levels = gameData.LevelDataDict[gameData.currentGameMode];
     const auto found = levels.find(gameData.currentLevel);
     return found == levels.end() ? nullptr : found->second.get();
@@ -28,6 +29,10 @@ const LevelModule* CurrentLevelRecord() {
 
 void GameControl::Hint() {
     if (!BarControlsLive()) return;
+    // A level from a code may come without steps: a hint would be spent on nothing.
+    if (const LevelModule* level = CurrentLevelRecord();
+        gameData.codeLevel && level && level->tips.empty() && (!level->tips_2 || level->tips_2->empty()))
+        return;
     AudioManager::PlaySound(AudioClipType::AC_BUTTON);
     DataSaveModule& data = gameData.dataSave;
     if (data.hintCount >= 1) {
@@ -81,7 +86,7 @@ Routine GameControl::HintSequence() {
         ClearOldLevel();
         InitGoalLines();
         InitNewtLevel();
-        co_await WaitSeconds{1};
+        co_await WaitSeconds{kHintRebuildWait};
     }
 
     // The first script, then the second. The first is read from the level table again at

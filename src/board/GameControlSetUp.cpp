@@ -16,6 +16,7 @@
 #include "looks/GameConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
@@ -70,18 +71,18 @@ void GameControl::StartNewLevel() {
     InitGoalLines();
 
     topObj->transform().position({0, 20, 0});
-    Tween::MoveY(topObj, startTopObjPos.y, 0.5f).Delay(1);
+    Tween::MoveY(topObj, startTopObjPos.y, kBarsSlideTime).Delay(kBarsDelay);
     bottomRect->anchoredPosition({0, -1000});
-    Tween::LocalMoveY(bottomRect->gameObject(), startBottomObjPos.y, 0.5f).Delay(1);
+    Tween::LocalMoveY(bottomRect->gameObject(), startBottomObjPos.y, kBarsSlideTime).Delay(kBarsDelay);
 
     card->localPosition({20, kCardRestAtStart.y, 0});
     cardRest_ = kCardRestAtStart;
     const uint64_t build = buildCount_;
-    Tween::LocalMoveX(&card->gameObject(), 0, 1).Id(kCardSlide).OnComplete([this, build] {
+    Tween::LocalMoveX(&card->gameObject(), 0, kCardInTime).Id(kCardSlide).OnComplete([this, build] {
         // A restart or a hint's rebuild has laid the level out, or the player has left it.
         if (build != buildCount_) return;
         InitNewtLevel();
-        if (gameData.currentLevel == 1) StartTutorialWhenSeen();
+        if (gameData.currentLevel == 1 && !gameData.codeLevel) StartTutorialWhenSeen();
     });
 
     ApplyModeLook();
@@ -128,9 +129,9 @@ void GameControl::NextLevel() {
     InitGoalLines();
     const uint64_t build = buildCount_;
     cardRest_ = kCardRestAtNext;
-    Tween::LocalMoveX(&card->gameObject(), -12, 0.5f).Id(kCardSlide).OnComplete([this, build] {
+    Tween::LocalMoveX(&card->gameObject(), -12, kCardOutTime).Id(kCardSlide).OnComplete([this, build] {
         card->localPosition({12, kCardRestAtNext.y, 0});
-        Tween::LocalMoveX(&card->gameObject(), 0, 1).Id(kCardSlide).OnComplete([this, build] {
+        Tween::LocalMoveX(&card->gameObject(), 0, kCardInTime).Id(kCardSlide).OnComplete([this, build] {
             if (build == buildCount_) InitNewtLevel();
         });
     });
@@ -175,7 +176,9 @@ void GameControl::ClearOldLevel() {
 
     const auto& levels = gameData.LevelDataDict[gameData.currentGameMode];
     const auto found = levels.find(gameData.currentLevel);
-    if (found != levels.end() && found->second) {
+    if (gameData.codeLevel) {
+        gameData.currenLevelModule = gameData.codeLevel->level;
+    } else if (found != levels.end() && found->second) {
         gameData.currenLevelModule = found->second;
     } else {
         Log::Error("board: no level " + std::to_string(gameData.currentLevel) + " in mode " +
@@ -191,7 +194,7 @@ void GameControl::ClearOldLevel() {
     const auto partner = std::find_if(listColorTemp.begin() + 1, listColorTemp.end(),
                                       [](Color c) { return GameConfig::instance->MayMeet(GameConfig::mainColor, c); });
     GameConfig::mainColor2 = partner != listColorTemp.end() ? *partner : listColorTemp[1];
-    if (gameData.currentGameMode == GameMode::Double && gameData.currentLevel == 1) {
+    if (gameData.currentGameMode == GameMode::Double && gameData.currentLevel == 1 && !gameData.codeLevel) {
         GameConfig::mainColor = GameConfig::instance->listLineColors[0];
         GameConfig::mainColor2 = GameConfig::instance->listLineColors[1];
     }
@@ -200,7 +203,9 @@ void GameControl::ClearOldLevel() {
 }
 
 void GameControl::ShowLevelLabel() {
-    if (tLevel) tLevel->text = LanguageManager::GetText(LanguageKey::level) + std::to_string(gameData.currentLevel);
+    if (!tLevel) return;
+    tLevel->text = gameData.codeLevel ? LanguageManager::GetText(LanguageKey::shared_level)
+                                      : LanguageManager::GetText(LanguageKey::level) + std::to_string(gameData.currentLevel);
 }
 
 void GameControl::InitGoalLines() {
@@ -240,9 +245,9 @@ void GameControl::InitNewtLevel() {
             const Vector3 target = line->point2;
             line->point2 = p1->transform().position();
             Tween::To(line->gameObject(), [line] { return line->point2; }, [line](Vector3 v) { line->point2 = v; },
-                      target, 1)
+                      target, kGrowTime)
                 .Ease(Ease::OutCirc)
-                .Delay(0.5f);
+                .Delay(kGrowDelay);
             line->lineType(type);
             line->InitLine();
         }

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "data/Language.h"
 #include "platform/json/JsonField.h"
@@ -18,6 +20,10 @@ struct DataSaveModule {
     Language language = Language::English;
     bool isSoundOn = true;
     bool isMusicOn = true;
+    // Share codes of the levels the player made and of those opened from others, oldest first;
+    // absent from a record that has none.
+    std::vector<std::string> madeByMe;
+    std::vector<std::string> sharedWithMe;
 
     static auto JsonFields() {
         return std::tuple{Field("normalLevelMax", &DataSaveModule::normalLevelMax),
@@ -27,7 +33,9 @@ struct DataSaveModule {
                           Field("coinCount", &DataSaveModule::coinCount),
                           Field("language", &DataSaveModule::language),
                           Field("isSoundOn", &DataSaveModule::isSoundOn),
-                          Field("isMusicOn", &DataSaveModule::isMusicOn)};
+                          Field("isMusicOn", &DataSaveModule::isMusicOn),
+                          FieldIfAny("madeByMe", &DataSaveModule::madeByMe),
+                          FieldIfAny("sharedWithMe", &DataSaveModule::sharedWithMe)};
     }
 };
 
@@ -36,3 +44,6 @@ inline int32_t AddSaturating(int32_t balance, int32_t amount) {
     const int64_t sum = int64_t(balance) + amount;
     return int32_t(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
 }
+
+// At most this many codes in each list; the oldest go first.
+inline constexpr std::size_t kMaxKeptCodes = 100;

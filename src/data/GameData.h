@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "data/DataSaveModule.h"
 #include "data/GameMode.h"
@@ -21,6 +23,16 @@ struct GameData {
     GameMode currentGameMode = GameMode::Normal;
     std::shared_ptr<LevelModule> currenLevelModule;  // shared with LevelDataDict
     LevelTable LevelDataDict;
+    // The level on the board when it came from a share code rather than the level lists: the
+    // board builds it, and its win pays nothing and moves no frontier. Cleared when a level of
+    // the lists is chosen.
+    struct CodeLevel {
+        std::string code;
+        std::shared_ptr<LevelModule> level;
+    };
+    std::optional<CodeLevel> codeLevel;
+    // A share code to open as soon as the menu is up (--play, a #play= link).
+    std::string codeToOpen;
     // The game's flow (GameManager) while it lives; the subsystems below it reach the game
     // state through it.
     GameFlow* flow = nullptr;

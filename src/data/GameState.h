@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-enum class GameState : int32_t { Menu = 0, SelectLevel = 1, Playing = 2, Win = 3, Pause = 4, Shopping = 5 };
+enum class GameState : int32_t { Menu = 0, SelectLevel = 1, Playing = 2, Win = 3, Pause = 4, Shopping = 5, Sharing = 6 };
 
 inline const char* GameStateName(GameState state) {
     switch (state) {
@@ -14,6 +14,7 @@ inline const char* GameStateName(GameState state) {
         case GameState::Win: return "Win";
         case GameState::Pause: return "Pause";
         case GameState::Shopping: return "Shopping";
+        case GameState::Sharing: return "Sharing";
     }
     return "Unknown";
 }

@@ -10,6 +10,7 @@ const char* PopupNameName(PopupName name) {
         case PopupName::Win: return "Win";
         case PopupName::Pause: return "Pause";
         case PopupName::Shop: return "Shop";
+        case PopupName::Share: return "Share";
     }
     return "Unknown";
 }

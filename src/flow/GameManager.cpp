@@ -9,7 +9,12 @@
 #include <vector>
 
 #include "audio/AudioManager.h"
+#include "flow/ShareControl.h"
 #include "levels/DataSaveMerge.h"
+#include "levels/ShareCode.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/SettingsStore.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -59,6 +64,19 @@ void Clamp(DataSaveModule& record, std::vector<std::string>& problems) {
     clamp(record.doubleLevelMax, "doubleLevelMax", 1, lastFrontier(GameMode::Double));
     clamp(record.hintCount, "hintCount", 0, std::numeric_limits<int32_t>::max());
     clamp(record.coinCount, "coinCount", 0, std::numeric_limits<int32_t>::max());
+    // A list holds the codes that open, each once, and no more than the game keeps.
+    auto keepCodes = [&](std::vector<std::string>& codes, const char* name) {
+        std::vector<std::string> kept;
+        for (const std::string& code : codes)
+            if (ReadShareCode(code).level && std::find(kept.begin(), kept.end(), code) == kept.end()) kept.push_back(code);
+        if (kept.size() > kMaxKeptCodes) kept.erase(kept.begin(), kept.end() - std::ptrdiff_t(kMaxKeptCodes));
+        if (kept.size() == codes.size()) return;
+        problems.push_back(std::string("\"") + name + "\" held " + std::to_string(codes.size() - kept.size()) +
+                           " codes that do not open a level, repeats or more than " + std::to_string(kMaxKeptCodes));
+        codes = std::move(kept);
+    };
+    keepCodes(record.madeByMe, "madeByMe");
+    keepCodes(record.sharedWithMe, "sharedWithMe");
 }
 
 }  // namespace
@@ -159,6 +177,11 @@ void GameManager::Start() {
     // file writes, each waiting for the disk.
     AudioManager::ApplyStatus(dataSave.isMusicOn, dataSave.isSoundOn);
     if (std::exchange(mended_, false)) SaveData();
+}
+
+void GameManager::Update() {
+    if (gameData.codeToOpen.empty() || _gameState != GameState::Menu || fadingIntoPlay()) return;
+    ShareControl::Open(std::exchange(gameData.codeToOpen, std::string()));
 }
 
 void GameManager::SetNativeSize(Image* img, float widthSize, float heightSize) {

@@ -70,6 +70,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // Opens a code given at the start (--play, a #play= link) once the menu is up.
+    void Update() override;
     void OnDestroy() override;
     GameState CurrentState() const override { return _gameState; }
     void ChangeState(GameState value) override { gameState(value); }

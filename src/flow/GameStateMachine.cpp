@@ -51,6 +51,10 @@ void GameManager::gameState(GameState value) {
         case GameState::Win: ShowPopup(PopupName::Win, false, false, false, false); break;
         case GameState::Pause: ShowPopup(PopupName::Pause, false, false, true, false); break;
         case GameState::Shopping: ShowPopup(PopupName::Shop, false, false, true, false); break;
+        case GameState::Sharing:
+            Background(true, 0.4f);
+            ShowPopup(PopupName::Share, true, true, true, false);
+            break;
     }
     instance->_gameState = value;
 }

@@ -7,8 +7,10 @@
 #include "flow/PausePopup.h"
 #include "flow/PopupManager.h"
 #include "flow/SelectLevelControl.h"
+#include "flow/ShareControl.h"
 #include "flow/ShopControl.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 
 void KeyboardShortcuts::Update() {
     const Input& input = engine().input();
@@ -34,6 +36,9 @@ void KeyboardShortcuts::Update() {
             break;
         case GameState::Shopping:
             if (shop && shop->isActiveAndEnabled()) shop->Close();
+            break;
+        case GameState::Sharing:
+            if (share && share->isActiveAndEnabled()) share->Back();
             break;
         default: break;
     }

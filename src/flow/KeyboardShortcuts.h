@@ -1,14 +1,15 @@
 // Desktop habits on top of touch: Escape (or Android's back key) ends a keyboard drag on the
 // board, or else pauses a level in play as the pause button would, goes back from the level
-// list as its back button would, and leaves the pause popup and the hint shop as their buttons
-// would; C opens the hint shop from a level in play as the coin counter does. Never under the
-// consent question or a full-screen ad.
+// list as its back button would, and leaves the pause popup, the hint shop and the share
+// screen as their buttons would; C opens the hint shop from a level in play as the coin counter
+// does. Never under the consent question or a full-screen ad.
 #pragma once
 
 #include "platform/core/Component.h"
 
 class PausePopup;
 class SelectLevelControl;
+class ShareControl;
 class ShopControl;
 
 class KeyboardShortcuts : public Component {
@@ -16,6 +17,7 @@ public:
     SelectLevelControl* selectLevel = nullptr;
     PausePopup* pausePopup = nullptr;
     ShopControl* shop = nullptr;
+    ShareControl* share = nullptr;
 
     // True where Back has nothing in the game to go back from: the menu with nothing over it
     // (a phone's Back then leaves the game, as it leaves any app).

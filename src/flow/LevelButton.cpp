@@ -47,5 +47,6 @@ void LevelButton::OnClick() {
     AudioManager::PlaySound(AudioClipType::AC_BUTTON);
     if (_level > GameManager::lvMax()) return;
     GameManager::currentLevel = _level;
+    gameData.codeLevel.reset();
     GameManager::gameState(GameState::Playing);
 }

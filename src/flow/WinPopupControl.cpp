@@ -32,8 +32,14 @@ void WinPopupControl::OnEnable() {
     t.localScale({0, 0, 0});
     Tween::Scale(gameObject(), 1.0f, kPopTime).Ease(Ease::OutElastic, kPopAmplitude, kPopPeriod);
 
-    if (tLevel) tLevel->text = std::to_string(GameManager::currentLevel);
     if (tCompleted) tCompleted->text = LanguageManager::GetText(LanguageKey::succeed);
+    if (gameData.codeLevel) {
+        // A level from a code is no step of a mode's list: no frontier moves, nothing is paid.
+        if (tLevel) tLevel->text = LanguageManager::GetText(LanguageKey::shared_level);
+        EnableCoinLine(*this, false);
+        return;
+    }
+    if (tLevel) tLevel->text = std::to_string(GameManager::currentLevel);
     // From here on currentLevel names the next level.
     GameManager::currentLevel += 1;
     if (GameManager::lvMax() < GameManager::currentLevel) {
@@ -57,6 +63,10 @@ void WinPopupControl::Next() {
     AudioManager::PlaySound(AudioClipType::AC_BUTTON);
     if (GameControl::instance && GameControl::instance->blackLayer) GameControl::instance->blackLayer->SetActive(false);
     if (PopupManager::instance) PopupManager::instance->HidePopup(PopupName::Win);
+    if (gameData.codeLevel) {
+        GameManager::gameState(GameState::Menu);
+        return;
+    }
     const auto levels = GameManager::LevelDataDict.find(GameManager::currentGameMode);
     if (levels != GameManager::LevelDataDict.end() && levels->second.count(GameManager::currentLevel)) {
         GameManager::gameState(GameState::Playing);

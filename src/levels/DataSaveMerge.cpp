@@ -2,6 +2,8 @@
 #include "levels/DataSaveMerge.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "data/DataSaveModule.h"
 #include "platform/json/RecordJson.h"
@@ -12,6 +14,15 @@ namespace {
 int32_t Moved(int32_t base, int32_t mine, int32_t theirs) {
     const int64_t change = int64_t(mine) - base;
     return int32_t(std::clamp<int64_t>(theirs + change, 0, std::numeric_limits<int32_t>::max()));
+}
+
+// Theirs, then what only mine holds, in order; the oldest go past the cap.
+std::vector<std::string> Union(const std::vector<std::string>& mine, const std::vector<std::string>& theirs) {
+    std::vector<std::string> out = theirs;
+    for (const std::string& code : mine)
+        if (std::find(out.begin(), out.end(), code) == out.end()) out.push_back(code);
+    if (out.size() > kMaxKeptCodes) out.erase(out.begin(), out.end() - std::ptrdiff_t(kMaxKeptCodes));
+    return out;
 }
 
 template <class T>
@@ -38,5 +49,7 @@ std::string MergeDataSave(const std::string& base, const std::string& mine, cons
     merged.language = Changed(b.language, m.language, t.language);
     merged.isSoundOn = Changed(b.isSoundOn, m.isSoundOn, t.isSoundOn);
     merged.isMusicOn = Changed(b.isMusicOn, m.isMusicOn, t.isMusicOn);
+    merged.madeByMe = Union(m.madeByMe, t.madeByMe);
+    merged.sharedWithMe = Union(m.sharedWithMe, t.sharedWithMe);
     return ToJsonKeeping(merged, theirs);
 }

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/core/Utf8.h"
+
 namespace {
 
 __extension__ typedef unsigned __int128 Big;
@@ -145,14 +147,11 @@ int SignValue(char c) {
     return at == std::string_view::npos ? -1 : int(at);
 }
 
-// The UTF-8 character that starts at text[i] (a lone byte when it is not one).
+// The UTF-8 character that starts at text[i].
 std::string CharacterAt(std::string_view text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    n = std::min(n, text.size() - i);
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return std::string(text.substr(i, 1));
-    return std::string(text.substr(i, n));
+    std::size_t length = 1;
+    DecodeUtf8(text, i, length);
+    return std::string(text.substr(i, length));
 }
 
 ShareCodeRead Failed(ShareCodeError error) {

@@ -10,6 +10,7 @@
 #include "flow/PausePopup.h"
 #include "flow/PopupManager.h"
 #include "flow/SelectLevelControl.h"
+#include "flow/ShareControl.h"
 #include "flow/ShopControl.h"
 #include "looks/GameCanvas.h"
 #include "looks/GameConfig.h"
@@ -93,6 +94,7 @@ void BuildMainScene(Engine& engine) {
 
     GameObject* menu = BuildMenuScreen(engine, canvas);
     GameObject* selectLevel = BuildSelectLevelScreen(engine, canvas);
+    GameObject* share = BuildShareScreen(engine, canvas);
     // The dimming layer lies over the board and under the pause popup and the shop.
     Image* dim = SceneKit::Panel(engine, canvas, "BlackLayer", {0, 0}, {1080, 1920}, Palette::kDim, 0);
     dim->rectTransform()->Stretch();
@@ -112,10 +114,12 @@ void BuildMainScene(Engine& engine) {
     keys->selectLevel = selectLevel->GetComponent<SelectLevelControl>();
     keys->pausePopup = pause->GetComponent<PausePopup>();
     keys->shop = shop->GetComponent<ShopControl>();
+    keys->share = share->GetComponent<ShareControl>();
 
     GameObject* popups = engine.CreateObject("PopupManager");
     auto* manager = popups->AddComponent<PopupManager>();
     manager->listPopup = {{PopupName::Menu, menu, {}},       {PopupName::SelectLevel, selectLevel, {}},
                           {PopupName::GamePlay, gamePlay.screen, {}}, {PopupName::Win, win, {}},
-                          {PopupName::Pause, pause, {}},     {PopupName::Shop, shop, {}}};
+                          {PopupName::Pause, pause, {}},     {PopupName::Shop, shop, {}},
+                          {PopupName::Share, share, {}}};
 }

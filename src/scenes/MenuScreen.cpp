@@ -7,6 +7,7 @@
 #include "audio/AudioManager.h"
 #include "flow/MenuControl.h"
 #include "flow/SelectModeButton.h"
+#include "flow/ShareControl.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -87,6 +88,13 @@ GameObject* BuildMenuScreen(Engine& engine, Transform& canvas) {
     static constexpr std::array<ModeCard, 3> kModes = {
         {{GameMode::Normal, 110}, {GameMode::Copy, -180}, {GameMode::Double, -470}}};
     for (const ModeCard& m : kModes) BuildModeCard(engine, at, menu, m);
+
+    Text* shareLabel = nullptr;
+    Button* share = ScreenKit::PillButton(engine, at, "MakeAndShare", {0, -650}, {560, 100}, "Make and share", 44,
+                                          Palette::kPopup, Palette::kTextDark, ShapeKind::IconShare,
+                                          [] { ShareControl::Show(); }, &shareLabel);
+    FillFromTable(*shareLabel, LanguageKey::share_title);
+    share->gameObject()->AddComponent<HandlerTag>("ShowShare");
 
     // Withdraws the ads consent answer and reloads the scene, which asks again.
     Text* adChoicesLabel = nullptr;

@@ -11,3 +11,4 @@ GameObject* BuildSelectLevelScreen(Engine& engine, Transform& canvas);
 GameObject* BuildWinPopup(Engine& engine, Transform& canvas);
 GameObject* BuildPausePopup(Engine& engine, Transform& canvas);
 GameObject* BuildShopPopup(Engine& engine, Transform& canvas);
+GameObject* BuildShareScreen(Engine& engine, Transform& canvas);

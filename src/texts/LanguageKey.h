@@ -97,9 +97,23 @@ enum class LanguageKey : int32_t {
     tagline = 88,
     language_name = 89,
     redo = 90,
+    shared_level = 91,
+    share_title = 92,
+    share_code_hint = 93,
+    share_play = 94,
+    share_paste = 95,
+    made_by_me = 96,
+    shared_with_me = 97,
+    share_none_yet = 98,
+    share_bad_empty = 99,
+    share_bad_sign = 100,
+    share_bad_length = 101,
+    share_bad_damaged = 102,
+    share_bad_version = 103,
+    share_bad_level = 104,
 };
 
-inline constexpr int32_t kLanguageKeyCount = 91;
+inline constexpr int32_t kLanguageKeyCount = 105;
 
 // The identifier of every key, by value.
 inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNames = {
@@ -194,6 +208,20 @@ inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNam
     "tagline",
     "language_name",
     "redo",
+    "shared_level",
+    "share_title",
+    "share_code_hint",
+    "share_play",
+    "share_paste",
+    "made_by_me",
+    "shared_with_me",
+    "share_none_yet",
+    "share_bad_empty",
+    "share_bad_sign",
+    "share_bad_length",
+    "share_bad_damaged",
+    "share_bad_version",
+    "share_bad_level",
 };
 
 // Keys whose text shows a count: the table holds one form per plural category of its

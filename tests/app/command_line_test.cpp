@@ -9,7 +9,7 @@ TEST(CommandLine, HelpAndVersionExitZero) {
     const ProcessResult help = DotbendProcess::Run({"--help"}, work);
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--headless", "--script", "--record", "--replay", "--dump-state", "--screenshot",
-                               "--seed", "--data-dir", "--assets", "--window", "--fullscreen"})
+                               "--seed", "--data-dir", "--assets", "--window", "--fullscreen", "--play"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const ProcessResult version = DotbendProcess::Run({"--version"}, work);
     EXPECT_EQ(version.status, 0);
@@ -41,6 +41,10 @@ TEST(CommandLine, BadCommandLinesExitTwoNamingTheProblem) {
         {{"--replay", notRecording, "--script", "s"}, "--replay and --script do not go together"},
         {{"--script", "s", "--frames", "10"}, "--frames and --script do not go together"},
         {{"--headless", "--screenshot", "x.png"}, "--screenshot needs a window"},
+        {{"--play"}, "--play needs one share code"},
+        {{"--play", "8885C10GDN"}, "--play 8885C10GDN: the share code is damaged"},
+        {{"--play", "8885C"}, "8 to 24 letters and digits"},
+        {{"--play", "8885U10GDM"}, "\"U\" is not a sign of a share code"},
         {{"--headless", "--script", missing}, "the script " + missing + " cannot be read"},
         {{"--headless", "--replay", missing}, "missing.txt: the recording cannot be read"},
         // An endless file is refused at its limit, not read until the memory runs out.

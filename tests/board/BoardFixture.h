@@ -16,6 +16,7 @@
 #include "looks/GameConfig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/PointerInjection.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/GameFixture.h"
 
@@ -69,7 +70,7 @@ protected:
         UseTempAssets();
         AnswerConsent();
         BootMain();
-        Frames(30);  // the menu is in
+        EXPECT_TRUE(WaitForPopup(PopupName::Menu));
     }
 
     // Starts a level as the game does: the mode and level, the state Playing, the 1-s fade
@@ -78,15 +79,15 @@ protected:
         GameManager::currentGameMode = mode;
         GameManager::currentLevel = level;
         GameManager::gameState(GameState::Playing);
-        Frames(62);  // fade, then StartNewLevel
+        EXPECT_TRUE(WaitUntil(CardSliding, 120, "the fade into play and the card's slide in"));
     }
     // Starts a level and waits for the card's slide and the segments' growth.
     void Enter(GameMode mode, int level) {
         StartLevel(mode, level);
-        Frames(62);  // the card slides in and the segments are laid out
-        Frames(92);  // they grow
+        EXPECT_TRUE(WaitUntilLaidOut());
     }
 
+    using GameFixture::Shown;
     bool Shown(int id) { return dot(id).point->enabled(); }
 
     Line* FindLine(int a, int b) {
@@ -95,5 +96,9 @@ protected:
         return nullptr;
     }
     bool SoundPlaying() { return AudioManager::instance->AS_SOUND->isPlaying(); }
+    // Until the sounds have ended, so that the next one can be told apart.
+    [[nodiscard]] ::testing::AssertionResult WaitUntilQuiet(int limit = 300) {
+        return WaitUntil([this] { return !SoundPlaying(); }, limit, "the sounds to end");
+    }
     int32_t InterstitialCount() { return engine.prefs().GetInt("Count", 0); }
 };

@@ -41,7 +41,7 @@ TEST_F(DoubleModeTest, TheInactiveSetIsThinnerAsWellAsLowered) {
 }
 
 TEST_F(DoubleModeTest, ADoubleTapSwitchesTheSetsTheirDotsAndTheUndoList) {
-    ASSERT_TRUE(WaitUntil([&] { return !SoundPlaying(); }, 240)) << "the build's sounds go on";
+    ASSERT_TRUE(WaitUntilQuiet()) << "the build's sounds";
     const Vector2 w{0, -8.8f};
     Press(w);
     Lift(w);
@@ -49,7 +49,7 @@ TEST_F(DoubleModeTest, ADoubleTapSwitchesTheSetsTheirDotsAndTheUndoList) {
     Press(w);
     EXPECT_TRUE(SoundPlaying());
     Lift(w);
-    Frames(30);
+    Frames(kPastMultiTap);
     EXPECT_EQ(board().mainLineType(), LineType::init_line_2);
     EXPECT_EQ(board().listUndoModuleMain, &board().listUndoModuleInitLine2);
     for (int id : {16, 18}) {

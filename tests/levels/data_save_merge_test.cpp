@@ -8,8 +8,12 @@
 namespace {
 
 std::string Record(int normal, int copy, int hints, int coins, bool sound = true) {
-    const DataSaveModule d{
-        .normalLevelMax = normal, .copyLevelMax = copy, .hintCount = hints, .coinCount = coins, .isSoundOn = sound};
+    DataSaveModule d;
+    d.normalLevelMax = normal;
+    d.copyLevelMax = copy;
+    d.hintCount = hints;
+    d.coinCount = coins;
+    d.isSoundOn = sound;
     return ToJson(d);
 }
 
@@ -58,4 +62,29 @@ TEST(DataSaveMerge, MembersThisVersionDoesNotKnowAreKept) {
     // Nested too deep to be copied safely: the record alone (the loader kept the text aside).
     const std::string deep = R"({"coinCount":20,"deep":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
     EXPECT_EQ(MergeDataSave(deep, Record(1, 1, 0, 30), deep), Record(1, 1, 0, 30));
+}
+
+TEST(DataSaveMerge, ShareListsAreJoinedWhicheverCopySavesFirst) {
+    auto lists = [](std::vector<std::string> made, std::vector<std::string> shared) {
+        DataSaveModule d;
+        d.madeByMe = std::move(made);
+        d.sharedWithMe = std::move(shared);
+        return ToJson(d);
+    };
+    // Both copies started from one shared code; this one made A and opened B, the other opened C and B.
+    const std::string base = lists({}, {"S"});
+    const std::string mine = lists({"A"}, {"S", "B"});
+    const std::string theirs = lists({}, {"S", "C", "B"});
+    DataSaveModule merged;
+    ASSERT_TRUE(FromJson(MergeDataSave(base, mine, theirs), merged));
+    EXPECT_EQ(merged.madeByMe, std::vector<std::string>{"A"});
+    EXPECT_EQ(merged.sharedWithMe, (std::vector<std::string>{"S", "C", "B"}));
+
+    // Past the cap the oldest go.
+    std::vector<std::string> many;
+    for (std::size_t i = 0; i < kMaxKeptCodes; ++i) many.push_back("T" + std::to_string(i));
+    ASSERT_TRUE(FromJson(MergeDataSave("", lists({}, {"NEW"}), lists({}, many)), merged));
+    ASSERT_EQ(merged.sharedWithMe.size(), kMaxKeptCodes);
+    EXPECT_EQ(merged.sharedWithMe.front(), "T1");
+    EXPECT_EQ(merged.sharedWithMe.back(), "NEW");
 }

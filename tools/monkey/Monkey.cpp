@@ -24,7 +24,9 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/android/Activity.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/input/PointerInjection.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/resources/ResourceStore.h"
 #include "scenes/AdOverlays.h"
 #include "scenes/HandlerTag.h"
@@ -397,6 +399,7 @@ private:
             case GameState::Pause: return "Menu";
             case GameState::Shopping: return "Close";
             case GameState::SelectLevel: return "Back";
+            case GameState::Sharing: return "Back";
             case GameState::Playing: return GameManager::CanPause() ? "PauseButton" : nullptr;
             case GameState::Menu: return nullptr;
         }

@@ -1,6 +1,8 @@
 // What the engine needs of a platform: events in, a drawn frame out.
 #pragma once
 
+#include <string>
+
 class Engine;
 
 class Backend {
@@ -11,6 +13,8 @@ public:
     virtual bool PumpEvents(Engine& engine) = 0;
     // Draws the frame as the scene now stands.
     virtual void Render(Engine& engine) = 0;
+    // The text on the system's clipboard, or none; a platform without one has none.
+    virtual std::string ClipboardText() { return {}; }
 };
 
 // No window, no drawing, no sound: tests and headless runs.

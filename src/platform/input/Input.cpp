@@ -2,6 +2,7 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Time.h"
 
@@ -49,6 +50,8 @@ void Input::BeginFrame(const Time& time) {
         }
     }
     queuedKeys_.clear();
+    text_ = std::move(queuedText_);
+    queuedText_.clear();
 
     for (const PointerEvent& e : queued_) {
         usingMouse_ = e.mouse;

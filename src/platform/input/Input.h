@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -34,7 +35,7 @@ struct PointerEvent {
 
 // Keys the game listens to, independent of the backend.
 // BackTab is Tab with Shift held; CtrlShiftZ is Z with both Ctrl and Shift held.
-enum class Key { Unknown = 0, Escape, Return, Back, Z, Tab, BackTab, Space, Up, Down, Left, Right, U, H, R, S, C, Y, CtrlShiftZ };
+enum class Key { Unknown = 0, Escape, Return, Back, Z, Tab, BackTab, Space, Up, Down, Left, Right, U, H, R, S, C, Y, CtrlShiftZ, Backspace };
 
 class Input {
 public:
@@ -44,6 +45,8 @@ public:
 
     void Queue(const PointerEvent& e) { queued_.push_back(e); }
     void QueueKey(Key key, bool down) { queuedKeys_.push_back({key, down}); }
+    // Text typed or pasted (UTF-8), for a text field; keys still arrive as keys.
+    void QueueText(const std::string& text) { queuedText_ += text; }
     void BeginFrame(const Time& time);
 
     // The primary pointer.
@@ -66,6 +69,8 @@ public:
     int touchCount() const { return int(touches_.size()); }
 
     bool GetKeyDown(Key key) const;
+    // The text typed or pasted this frame.
+    const std::string& text() const { return text_; }
     bool GetKey(Key key) const;
 
     // The distance in pixels that still counts as the same spot for a multi-tap
@@ -84,6 +89,7 @@ public:
     void DiscardQueued() {
         queued_.clear();
         queuedKeys_.clear();
+        queuedText_.clear();
     }
 
 private:
@@ -99,6 +105,7 @@ private:
 
     std::vector<PointerEvent> queued_;
     std::vector<QueuedKey> queuedKeys_;
+    std::string queuedText_, text_;
     std::vector<Key> keysPressed_, keysHeld_;
     std::map<int, int> slotOfFinger_;  // device finger number -> slot, while the finger is down
     // A lifted finger's slot frees once its touch has been reported as ended.

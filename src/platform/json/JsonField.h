@@ -6,9 +6,16 @@ template <class Record, class T>
 struct JsonField {
     const char* name;
     T Record::*member;
+    bool onlyWhenAny = false;  // an empty list is not written: the record reads as it did before the list
 };
 
 template <class Record, class T>
 constexpr JsonField<Record, T> Field(const char* name, T Record::*member) {
     return {name, member};
+}
+
+// A list member written only while it holds something.
+template <class Record, class T>
+constexpr JsonField<Record, T> FieldIfAny(const char* name, T Record::*member) {
+    return {name, member, true};
 }

@@ -86,8 +86,13 @@ bool Read(const nlohmann::json& json, T& out) {
 template <class Record>
 std::string ToJson(const Record& record) {
     nlohmann::ordered_json root = nlohmann::ordered_json::object();
-    std::apply([&](const auto&... field) { ((root[field.name] = record_json::Write(record.*field.member)), ...); },
-               Record::JsonFields());
+    auto writeOne = [&](const auto& field) {
+        const auto& value = record.*field.member;
+        if constexpr (record_json::IsVector<std::decay_t<decltype(value)>>::value)
+            if (field.onlyWhenAny && value.empty()) return;
+        root[field.name] = record_json::Write(value);
+    };
+    std::apply([&](const auto&... field) { (writeOne(field), ...); }, Record::JsonFields());
     return root.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

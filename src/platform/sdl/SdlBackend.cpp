@@ -266,3 +266,11 @@ std::vector<TextPlacement> SdlBackend::lastTexts() const {
 CacheUse SdlBackend::shapeCache() const { return drawer_->shapeCache(); }
 
 std::size_t SdlBackend::boxedTextLines() const { return drawer_ ? drawer_->textCache().boxed : 0; }
+
+std::string SdlBackend::ClipboardText() {
+    char* clip = SDL_GetClipboardText();
+    if (!clip) return {};
+    std::string text = clip;
+    SDL_free(clip);
+    return text;
+}

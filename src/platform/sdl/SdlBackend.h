@@ -66,6 +66,7 @@ public:
     // Draws and presents the frame; an unchanged frame of an undisturbed window is skipped,
     // so a still screen costs almost nothing.
     void Render(Engine& engine) override;
+    std::string ClipboardText() override;
 
     // Draws the scene as it stands now and returns its pixels (nothing is presented).
     FrameImage Capture(Engine& engine);

@@ -35,6 +35,7 @@ Key KeyOf(SDL_Keycode code, Uint16 modifiers) {
         case SDLK_r: return Key::R;
         case SDLK_s: return Key::S;
         case SDLK_c: return Key::C;
+        case SDLK_BACKSPACE: return Key::Backspace;
         default: return Key::Unknown;
     }
 }
@@ -67,8 +68,17 @@ void FeedSdlEvent(const SDL_Event& event, Input& input, Vector2 windowToPixels) 
                 input.Queue({Kind::Cancel, 0, {}});
             return;
         case SDL_APP_WILLENTERBACKGROUND: input.Queue({Kind::Cancel, 0, {}}); return;
+        case SDL_TEXTINPUT: input.QueueText(event.text.text); return;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            // Ctrl+V pastes the clipboard as typed text.
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL)) {
+                if (char* clip = SDL_GetClipboardText()) {
+                    input.QueueText(clip);
+                    SDL_free(clip);
+                }
+                return;
+            }
             if (event.key.repeat) return;
             const Key key = KeyOf(event.key.keysym.sym, event.key.keysym.mod);
             if (key == Key::Unknown) return;

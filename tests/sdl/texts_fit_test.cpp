@@ -172,6 +172,16 @@ TEST_P(TextsFit, OnEveryScreen) {
     Seconds(2.0f);
     Check("menu");
 
+    // The share screen, and the line that says why a code cannot be played.
+    Press("ShowShare");
+    Seconds(1.0f);
+    Check("share");
+    Press("Play");
+    Seconds(0.5f);
+    Check("share-refused");
+    Press("Back");
+    Seconds(1.0f);
+
     Press("GotoSelectLevel", "0");
     Seconds(1.0f);
     Check("level-list");

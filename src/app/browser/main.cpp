@@ -23,6 +23,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/locale/SystemLanguages.h"
+#include "platform/render/Camera.h"
 #include "platform/resources/ResourceStore.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"

@@ -111,9 +111,26 @@ enum class LanguageKey : int32_t {
     share_bad_damaged = 102,
     share_bad_version = 103,
     share_bad_level = 104,
+    editor_title = 105,
+    editor_goal = 106,
+    editor_start = 107,
+    editor_second = 108,
+    editor_clear = 109,
+    editor_check = 110,
+    editor_copy = 111,
+    editor_copied = 112,
+    editor_accepted = 113,
+    editor_no_goal = 114,
+    editor_no_start = 115,
+    editor_impossible = 116,
+    editor_too_big = 117,
+    editor_unsolvable = 118,
+    editor_wrong_picture = 119,
+    editor_one_colour = 120,
+    editor_too_hard = 121,
 };
 
-inline constexpr int32_t kLanguageKeyCount = 105;
+inline constexpr int32_t kLanguageKeyCount = 122;
 
 // The identifier of every key, by value.
 inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNames = {
@@ -222,6 +239,23 @@ inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNam
     "share_bad_damaged",
     "share_bad_version",
     "share_bad_level",
+    "editor_title",
+    "editor_goal",
+    "editor_start",
+    "editor_second",
+    "editor_clear",
+    "editor_check",
+    "editor_copy",
+    "editor_copied",
+    "editor_accepted",
+    "editor_no_goal",
+    "editor_no_start",
+    "editor_impossible",
+    "editor_too_big",
+    "editor_unsolvable",
+    "editor_wrong_picture",
+    "editor_one_colour",
+    "editor_too_hard",
 };
 
 // Keys whose text shows a count: the table holds one form per plural category of its

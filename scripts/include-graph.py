@@ -6,8 +6,7 @@ A folder is a first-level folder of src/ (board, flow, ...) or a folder of src/p
 XSomething.cpp that includes X.h first). Prints the folder graph (an edge with the number of
 #include lines behind it) and every cycle between folders and between classes; --dot FILE also
 writes the folder graph for Graphviz. Exits 1 when folders form a cycle, and with --strict also
-when classes do. --allow FOLDER,FOLDER,... names a known cycle still to be broken: a cycle within
-those folders is printed but passes; one that reaches any other folder fails.
+when classes do.
 """
 import argparse
 import os
@@ -118,8 +117,6 @@ def main():
     parser.add_argument("--dot", help="write the folder graph to this DOT file")
     parser.add_argument("--strict", action="store_true", help="fail on class cycles too")
     parser.add_argument("--quiet", action="store_true", help="print only the cycles")
-    parser.add_argument("--allow", action="append", default=[], metavar="FOLDER,FOLDER,...",
-                        help="a known folder cycle that does not fail the run (may be repeated)")
     args = parser.parse_args()
 
     includes = read_includes(args.src)
@@ -150,12 +147,7 @@ def main():
         print("class cycle: " + " <-> ".join(comp))
     print(f"{len(folders)} folders, {len(folder_cycles)} folder cycles; "
           f"{len(classes)} classes, {len(class_cycles)} class cycles")
-    allowed = [set(a.split(",")) for a in args.allow]
-    failing = [c for c in folder_cycles if not any(set(c) <= a for a in allowed)]
-    for comp in folder_cycles:
-        if comp not in failing:
-            print("known folder cycle, allowed: " + " <-> ".join(comp))
-    if failing or (args.strict and class_cycles):
+    if folder_cycles or (args.strict and class_cycles):
         return 1
     return 0
 

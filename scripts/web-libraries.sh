@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/web/libs}")
 packages=(libsdl2 freetype libsdl2-ttf)
 # Names how the libraries are built: a folder made another way is built anew.
-recipe="recipe 2: for size; FreeType with the TrueType and OpenType modules only"
+recipe="recipe 3: for size; FreeType with the TrueType and OpenType modules only; SDL lean, without the input devices"
 [[ -f "$out/done" ]] && grep -qxF "$recipe" "$out/done" && exit 0
 rm -rf "$out"
 
@@ -41,8 +41,13 @@ build() {  # build NAME SOURCE-DIR CMAKE-OPTIONS...
   cmake --build "$work/build-$name" -j "$jobs" >>"$work/$name.log" 2>&1 &&
   cmake --install "$work/build-$name" >>"$work/$name.log" 2>&1 || { tail -30 "$work/$name.log" >&2; exit 1; }
 }
-# No threads in the browser build: the game runs everything on the page's main loop.
-build SDL2 "$work"/src/SDL2-2.* -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+# No threads in the browser build: the game runs everything on the page's main loop. SDL's
+# lean build leaves out its software renderer, YUV and the fast blitters for other pixel
+# layouts (the game draws through WebGL and copies only like to like, and any other blit
+# still works, more slowly); the game reads no joystick, haptic or sensor, nor SDL's paths.
+build SDL2 "$work"/src/SDL2-2.* -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
+  -DCMAKE_C_FLAGS=-DSDL_LEAN_AND_MEAN=1 -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
+  -DSDL_POWER=OFF -DSDL_FILESYSTEM=OFF -DSDL_LOADSO=OFF
 # The game's fonts are TrueType or OpenType: FreeType registers only the modules those need
 # (the CFF driver with its PostScript helpers for OpenType), so the others are left out of
 # the page's download.

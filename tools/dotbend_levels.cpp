@@ -204,12 +204,12 @@ int Sheet(const Options& o) {
                 svg << "<circle cx='" << ox + 20 + d % 5 * 20 << "' cy='" << oy + half * cell + 20 + d / 5 * 20
                     << "' r='2' fill='#bbb'/>\n";
         lines(levels[i].file.goal_line, ox, oy, "#333", 4);
-        svg << "<text x='" << ox + 4 << "' y='" << oy + 12 << "' font-size='11' font-family='sans-serif'>" << levels[i].number;
         if (!o.goalsOnly) {
             lines(levels[i].file.init_line, ox, oy + cell, "#e0604a", 4);
             if (levels[i].file.init_line_2) lines(*levels[i].file.init_line_2, ox, oy + cell, "#3a8fd8", 4);
-            svg << " (" << levels[i].file.tips.size() + levels[i].file.tips_2.value_or(std::vector<Step>{}).size() << ")";
         }
+        svg << "<text x='" << ox + 4 << "' y='" << oy + 12 << "' font-size='11' font-family='sans-serif'>" << levels[i].number;
+        if (!o.goalsOnly) svg << " (" << levels[i].file.tips.size() + levels[i].file.tips_2.value_or(std::vector<Step>{}).size() << ")";
         svg << "</text>\n";
     }
     svg << "</svg>\n";

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/web/WebAddress.h"
 #include "texts/LanguageManager.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/ads/Ads.h"
-#include "platform/android/Activity.h"
+#include "platform/android/ActivityService.h"
 #include "platform/android/Toast.h"
 #include "platform/core/Component.h"
 #include "platform/core/Lifetime.h"
@@ -24,7 +24,7 @@ public:
     std::string idBanner;
     std::string idInterstitial;
     std::string idReward;
-    android::Activity* currentActivity = nullptr;
+    android::ActivityService* currentActivity = nullptr;
     android::GamePlayer HostPlayer;
     android::Context context;
     android::Toast toast;

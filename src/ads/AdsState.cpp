@@ -4,8 +4,10 @@
 
 #include "ads/AdManager.h"
 #include "platform/ads/AdNetwork.h"
-#include "platform/android/Activity.h"
+#include "platform/android/ActivityService.h"
+#include "platform/android/Toast.h"
 #include "platform/core/Engine.h"
+#include "platform/prefs/SettingsStore.h"
 
 nlohmann::ordered_json AdsStateJson() {
     nlohmann::ordered_json out;
@@ -43,7 +45,7 @@ nlohmann::ordered_json AdsStateJson() {
 
 nlohmann::ordered_json ToastsStateJson() {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
-    const android::Activity* activity = android::Activity::Current();
+    const android::ActivityService* activity = android::GamePlayer::currentActivity();
     if (!activity) return out;
     for (const android::ToastEntry& t : activity->toasts())
         out.push_back({{"text", t.text},

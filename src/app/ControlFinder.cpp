@@ -9,9 +9,12 @@
 
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/ColliderWorld.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/HandlerTag.h"

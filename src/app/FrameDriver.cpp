@@ -6,6 +6,7 @@
 
 #include "app/Interruption.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
 
 namespace {
 

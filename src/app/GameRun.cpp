@@ -13,6 +13,7 @@
 #include "app/StateDump.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/FileSettingsStore.h"
+#include "platform/render/Camera.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
@@ -75,6 +76,57 @@ std::unique_ptr<SettingsStore> MakeSettingsStore(const std::optional<std::filesy
     return store;
 }
 
+namespace {
+
+// The automated frame loop: under a script, a replay or a frame count, recorded if asked.
+int RunAutomated(Engine& engine, SdlBackend* window, const Options& options, const RunPlan& plan,
+                 const ScriptRunner::Dump& dump, const ScriptRunner::Screenshot& shot) {
+    FrameDriver driver(engine, window != nullptr);
+    RecordingWriter writer;
+    if (!options.record.empty()) {
+        Recording header;
+        header.seed = plan.seed;
+        header.screen = {engine.camera().screenWidth(), engine.camera().screenHeight()};
+        header.settings = SettingsOf(engine.prefs());
+        std::string error;
+        if (!writer.Open(options.record, header, &error)) {
+            std::cerr << "dotbend: " << error << '\n';
+            return kExitFailure;
+        }
+        driver.RecordTo(&writer, header.screen);
+    }
+    engine.Boot(kFirstScene);
+    int status = kExitDone;
+    if (!options.script.empty()) {
+        driver.TakeInputFromScript();
+        ScriptRunner runner(engine, driver, dump, shot);
+        if (auto bad = runner.Run(plan.script)) {
+            std::cerr << "dotbend: " << options.script << ":" << bad->line << ": " << bad->message << '\n';
+            status = kExitScriptError;
+        }
+    } else if (plan.replay) {
+        driver.ReplayFrom(&*plan.replay);
+        const int64_t frames = Capped(plan.replay->framesToReplay(), options);
+        while (driver.frame() < frames && driver.Frame()) {
+        }
+    } else {
+        while ((options.frames < 0 || driver.frame() < options.frames) && driver.Frame()) {
+        }
+    }
+    if (!options.record.empty()) writer.Finish(driver.frame());
+    return status;
+}
+
+// One of the files asked for at exit: a failure to write it fails a run that had not failed.
+void WriteAtExit(const std::string& path, const ScriptRunner::Dump& write, int& status) {
+    std::string error;
+    if (path.empty() || write(path, &error)) return;
+    std::cerr << "dotbend: " << error << '\n';
+    if (status == kExitDone) status = kExitFailure;
+}
+
+}  // namespace
+
 int RunGame(Engine& engine, SdlBackend* window, const Log::Sink& log, const Options& options, const RunPlan& plan) {
     auto dump = [&](const std::string& path, std::string* error) {
         return WriteStateFile(path, DumpState(engine, log), error);
@@ -92,49 +144,12 @@ int RunGame(Engine& engine, SdlBackend* window, const Log::Sink& log, const Opti
         engine.Boot(kFirstScene);
         engine.Run(options.frames, options.headless, [] { return Interruption() != 0; });
     } else {
-        FrameDriver driver(engine, window != nullptr);
-        RecordingWriter writer;
-        if (!options.record.empty()) {
-            Recording header;
-            header.seed = plan.seed;
-            header.screen = {engine.camera().screenWidth(), engine.camera().screenHeight()};
-            header.settings = SettingsOf(engine.prefs());
-            std::string error;
-            if (!writer.Open(options.record, header, &error)) {
-                std::cerr << "dotbend: " << error << '\n';
-                return kExitFailure;
-            }
-            driver.RecordTo(&writer, header.screen);
-        }
-        engine.Boot(kFirstScene);
-        if (!options.script.empty()) {
-            driver.TakeInputFromScript();
-            ScriptRunner runner(engine, driver, dump, shot);
-            if (auto bad = runner.Run(plan.script)) {
-                std::cerr << "dotbend: " << options.script << ":" << bad->line << ": " << bad->message << '\n';
-                status = kExitScriptError;
-            }
-        } else if (plan.replay) {
-            driver.ReplayFrom(&*plan.replay);
-            const int64_t frames = Capped(plan.replay->framesToReplay(), options);
-            while (driver.frame() < frames && driver.Frame()) {
-            }
-        } else {
-            while ((options.frames < 0 || driver.frame() < options.frames) && driver.Frame()) {
-            }
-        }
-        if (!options.record.empty()) writer.Finish(driver.frame());
+        status = RunAutomated(engine, window, options, plan, dump, shot);
+        // Only a recording that could not be started fails it: the run never began.
+        if (status == kExitFailure) return status;
     }
-
-    std::string error;
-    if (!options.dumpState.empty() && !dump(options.dumpState, &error)) {
-        std::cerr << "dotbend: " << error << '\n';
-        if (status == kExitDone) status = kExitFailure;
-    }
-    if (!options.screenshot.empty() && !shot(options.screenshot, &error)) {
-        std::cerr << "dotbend: " << error << '\n';
-        if (status == kExitDone) status = kExitFailure;
-    }
+    WriteAtExit(options.dumpState, dump, status);
+    WriteAtExit(options.screenshot, shot, status);
     if (const int signal = Interruption()) {
         std::cerr << "dotbend: cut short by " << (signal == SIGINT ? "SIGINT" : "SIGTERM") << '\n';
         status = kExitCutShort + signal;

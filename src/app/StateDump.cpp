@@ -18,6 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/json/RecordJson.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialControl.h"
 

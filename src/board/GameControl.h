@@ -89,6 +89,8 @@ public:
     PointCell* nearestPointCell = nullptr;
     float minDistance = 0;
     RoutineHandle hintCrt;
+    // A hint on a changed board rebuilds the level and shows its first step this much later.
+    static constexpr float kHintRebuildWait = 1;
 
     // ---- the active line type (GameControlSetUp.cpp)
     LineType mainLineType() const { return _mainLineType; }
@@ -153,6 +155,21 @@ public:
     // The level on the board has been won and its win sequence started (the 2-s wait, then
     // the win popup); a further winning bend starts no second one. Cleared by the next build.
     bool isWinSequenceRunning() const { return isWinning_; }
+    // The win sequence: the light band sweeps across the board while the lit figure stands
+    // for kWinDelay seconds before the Win state.
+    static constexpr float kLightStartX = -12;
+    static constexpr float kLightEndX = 12;
+    static constexpr float kLightSweepTime = 4;
+    static constexpr float kWinDelay = 2;
+    // The card's slides (in at a level's start, out and in at Next) carry this tween id.
+    static const char* const kCardSlide;
+    // A level's build, in seconds. The card slides in (after Next, out first):
+    static constexpr float kCardInTime = 1, kCardOutTime = 0.5f;
+    // then each segment waits and grows from its first dot to its second;
+    static constexpr float kGrowDelay = 0.5f, kGrowTime = 1;
+    // at a level's start the top and bottom bars wait and slide back in.
+    static constexpr float kBarsDelay = 1, kBarsSlideTime = 0.5f;
+
     // Level 1 is laid out and its tutorial waits for the ad over the board to close; until
     // it starts, no segment may be bent off the tutorial's path.
     bool isTutorialPending() const { return tutorialCrt_.running(); }
@@ -213,8 +230,6 @@ private:
     void StartTutorialNow();
     Routine StartTutorialAfterAd(uint64_t build);
 
-    // The card's slides (in at a level's start, out and in at Next) carry this tween id.
-    static const char* const kCardSlide;
     // Ends a card slide at once, with the card where the slide would have left it: segments
     // are laid out on the card at rest, as their touch areas and drawing take world positions.
     void SettleCard();

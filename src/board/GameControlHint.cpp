@@ -86,7 +86,7 @@ Routine GameControl::HintSequence() {
         ClearOldLevel();
         InitGoalLines();
         InitNewtLevel();
-        co_await WaitSeconds{1};
+        co_await WaitSeconds{kHintRebuildWait};
     }
 
     // The first script, then the second. The first is read from the level table again at

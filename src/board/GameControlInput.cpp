@@ -11,8 +11,12 @@
 #include "board/TutorialGate.h"
 #include "data/GameFlow.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/ColliderWorld.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "rules/LinePick.h"
 

@@ -9,15 +9,40 @@
 #include "data/GameFlow.h"
 #include "looks/GameCanvas.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonReach.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 
 namespace {
 void PressIfReachable(Engine& engine, Button* button) {
     if (button && CanReach(engine, *button)) button->onClick.Invoke();
 }
+
+bool AnyDown(const Input& input, std::initializer_list<Key> keys) {
+    return std::any_of(keys.begin(), keys.end(), [&](Key key) { return input.GetKeyDown(key); });
+}
+
+// The arrows move the held point to the next dot that way.
+struct Arrow {
+    Key key;
+    Vector3 direction;
+};
+constexpr Arrow kArrows[] = {
+    {Key::Up, {0, 1, 0}}, {Key::Down, {0, -1, 0}}, {Key::Left, {-1, 0, 0}}, {Key::Right, {1, 0, 0}}};
+
+// The board's buttons, in the order their keys are answered within one frame.
+struct ButtonKeys {
+    Key key, otherKey;
+    Button* GameControl::*button;
+};
+constexpr ButtonKeys kButtonKeys[] = {{Key::U, Key::Z, &GameControl::bUndo},
+                                      {Key::Y, Key::CtrlShiftZ, &GameControl::bRedo},
+                                      {Key::H, Key::H, &GameControl::bHint},
+                                      {Key::R, Key::R, &GameControl::bReplay}};
 }  // namespace
 
 bool GameControl::TakesKeys() {
@@ -35,12 +60,9 @@ bool GameControl::TakesEscape() const {
 
 void GameControl::KeyboardPlay() {
     const Input& input = engine().input();
-    const bool any = input.GetKeyDown(Key::Tab) || input.GetKeyDown(Key::BackTab) || input.GetKeyDown(Key::Up) ||
-                     input.GetKeyDown(Key::Down) || input.GetKeyDown(Key::Left) || input.GetKeyDown(Key::Right) ||
-                     input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space) || input.GetKeyDown(Key::Escape) ||
-                     input.GetKeyDown(Key::U) || input.GetKeyDown(Key::Z) || input.GetKeyDown(Key::H) ||
-                     input.GetKeyDown(Key::R) || input.GetKeyDown(Key::S) || input.GetKeyDown(Key::Y) ||
-                     input.GetKeyDown(Key::CtrlShiftZ);
+    const bool any = AnyDown(input, {Key::Tab, Key::BackTab, Key::Up, Key::Down, Key::Left, Key::Right, Key::Return,
+                                     Key::Space, Key::Escape, Key::U, Key::Z, Key::H, Key::R, Key::S, Key::Y,
+                                     Key::CtrlShiftZ});
     if (!any || !TakesKeys()) return;
     // A finger or the mouse holds a segment: the keys wait until it is let go.
     if (selectedLine && !keyboardPoint_) return;
@@ -55,19 +77,15 @@ void GameControl::KeyboardPlay() {
     if (input.GetKeyDown(Key::Tab)) PickByKeyboard(+1);
     if (input.GetKeyDown(Key::BackTab)) PickByKeyboard(-1);
     if (keyboardPoint_ && selectedLine) {
-        if (input.GetKeyDown(Key::Up)) MoveKeyboardPoint({0, 1, 0});
-        if (input.GetKeyDown(Key::Down)) MoveKeyboardPoint({0, -1, 0});
-        if (input.GetKeyDown(Key::Left)) MoveKeyboardPoint({-1, 0, 0});
-        if (input.GetKeyDown(Key::Right)) MoveKeyboardPoint({1, 0, 0});
-        if (input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space)) keyboardDrop_ = true;
+        for (const Arrow& arrow : kArrows)
+            if (input.GetKeyDown(arrow.key)) MoveKeyboardPoint(arrow.direction);
+        if (AnyDown(input, {Key::Return, Key::Space})) keyboardDrop_ = true;
         return;
     }
     // The buttons answer only between drags, as they do to a finger.
     if (selectedLine) return;
-    if (input.GetKeyDown(Key::U) || input.GetKeyDown(Key::Z)) PressIfReachable(engine(), bUndo);
-    if (input.GetKeyDown(Key::Y) || input.GetKeyDown(Key::CtrlShiftZ)) PressIfReachable(engine(), bRedo);
-    if (input.GetKeyDown(Key::H)) PressIfReachable(engine(), bHint);
-    if (input.GetKeyDown(Key::R)) PressIfReachable(engine(), bReplay);
+    for (const ButtonKeys& keys : kButtonKeys)
+        if (AnyDown(input, {keys.key, keys.otherKey})) PressIfReachable(engine(), this->*keys.button);
 }
 
 // Picks the next segment of the active set in reading order, after (or before) the one Tab

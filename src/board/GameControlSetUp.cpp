@@ -16,6 +16,7 @@
 #include "looks/GameConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
@@ -70,14 +71,14 @@ void GameControl::StartNewLevel() {
     InitGoalLines();
 
     topObj->transform().position({0, 20, 0});
-    Tween::MoveY(topObj, startTopObjPos.y, 0.5f).Delay(1);
+    Tween::MoveY(topObj, startTopObjPos.y, kBarsSlideTime).Delay(kBarsDelay);
     bottomRect->anchoredPosition({0, -1000});
-    Tween::LocalMoveY(bottomRect->gameObject(), startBottomObjPos.y, 0.5f).Delay(1);
+    Tween::LocalMoveY(bottomRect->gameObject(), startBottomObjPos.y, kBarsSlideTime).Delay(kBarsDelay);
 
     card->localPosition({20, kCardRestAtStart.y, 0});
     cardRest_ = kCardRestAtStart;
     const uint64_t build = buildCount_;
-    Tween::LocalMoveX(&card->gameObject(), 0, 1).Id(kCardSlide).OnComplete([this, build] {
+    Tween::LocalMoveX(&card->gameObject(), 0, kCardInTime).Id(kCardSlide).OnComplete([this, build] {
         // A restart or a hint's rebuild has laid the level out, or the player has left it.
         if (build != buildCount_) return;
         InitNewtLevel();
@@ -128,9 +129,9 @@ void GameControl::NextLevel() {
     InitGoalLines();
     const uint64_t build = buildCount_;
     cardRest_ = kCardRestAtNext;
-    Tween::LocalMoveX(&card->gameObject(), -12, 0.5f).Id(kCardSlide).OnComplete([this, build] {
+    Tween::LocalMoveX(&card->gameObject(), -12, kCardOutTime).Id(kCardSlide).OnComplete([this, build] {
         card->localPosition({12, kCardRestAtNext.y, 0});
-        Tween::LocalMoveX(&card->gameObject(), 0, 1).Id(kCardSlide).OnComplete([this, build] {
+        Tween::LocalMoveX(&card->gameObject(), 0, kCardInTime).Id(kCardSlide).OnComplete([this, build] {
             if (build == buildCount_) InitNewtLevel();
         });
     });
@@ -244,9 +245,9 @@ void GameControl::InitNewtLevel() {
             const Vector3 target = line->point2;
             line->point2 = p1->transform().position();
             Tween::To(line->gameObject(), [line] { return line->point2; }, [line](Vector3 v) { line->point2 = v; },
-                      target, 1)
+                      target, kGrowTime)
                 .Ease(Ease::OutCirc)
-                .Delay(0.5f);
+                .Delay(kGrowDelay);
             line->lineType(type);
             line->InitLine();
         }

@@ -14,14 +14,6 @@
 #include "rules/Board.h"
 #include "rules/Geometry.h"
 
-namespace {
-constexpr float kLightStartX = -12;
-constexpr float kLightEndX = 12;
-constexpr float kLightSweepTime = 4;
-constexpr float kWinDelay = 2;
-
-}  // namespace
-
 bool GameControl::isLineAMatchLineB(const PointCell* pcA1, const PointCell* pcA2, const PointCell* pcB1,
                                     const PointCell* pcB2) const {
     // Every caller passes main-card dots, whose ids are unique, so ids stand for the dots.

@@ -29,7 +29,7 @@ Routine HintLine::ArrowSequence(Vector3 startPos, Vector3 endPos) {
     line->enabled(true);
     float t = 0;
     while (t < 1) {
-        t += 2 * engine().time().deltaTime();
+        t += engine().time().deltaTime() / kGrowTime;
         line->SetPosition(1, Vector3::Lerp(startPos, endPos, Mathf::Clamp01(t)));
         co_await NextFrame{};
     }

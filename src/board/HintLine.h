@@ -12,6 +12,8 @@ class SpriteRenderer;
 
 class HintLine : public Component {
 public:
+    static constexpr float kGrowTime = 0.5f;  // seconds from the start to the target
+
     LineRenderer* line = nullptr;     // two points: start and the growing end
     SpriteRenderer* arrow = nullptr;  // its picture points along its local up
 

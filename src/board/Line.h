@@ -18,6 +18,9 @@ class EdgeCollider2D;
 
 class Line : public Component {
 public:
+    // Seconds a refused or undone segment takes to spring back from the dot to its middle.
+    static constexpr float kSpringBackTime = 1.0f;
+
     PointCell* pc1 = nullptr;
     PointCell* pc2 = nullptr;
     Vector3 point1;

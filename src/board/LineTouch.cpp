@@ -8,14 +8,15 @@
 #include "data/GameFlow.h"
 #include "looks/GameConfig.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 
 namespace {
 constexpr float kNewLineWidth = 0.2f;
 constexpr float kDestroyDelay = 0.04f;
-constexpr float kSpringBackTime = 1.0f;
 const Vector3 kCrossParked{9999, 0, 0};
 }  // namespace
 

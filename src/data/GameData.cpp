@@ -3,6 +3,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/json/RecordJson.h"
+#include "platform/prefs/SettingsStore.h"
 
 GameData gameData;
 

@@ -12,6 +12,9 @@
 #include "flow/ShareControl.h"
 #include "levels/DataSaveMerge.h"
 #include "levels/ShareCode.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/SettingsStore.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 

@@ -7,6 +7,7 @@
 #include "ads/AdManager.h"
 #include "board/GameControl.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonReach.h"
 #include "platform/ui/Image.h"

@@ -11,6 +11,7 @@
 #include "flow/ShareControl.h"
 #include "flow/ShopControl.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 
 void KeyboardShortcuts::Update() {
     const Input& input = engine().input();

@@ -12,6 +12,7 @@
 #include "levels/LoadDataControl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/resources/ResourceStore.h"
 #include "texts/TableKeys.h"
 
 namespace fs = std::filesystem;

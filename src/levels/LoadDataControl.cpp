@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonReader.h"
+#include "platform/resources/ResourceStore.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "levels/LoadDataControl.h"
 #include "platform/core/Engine.h"
 #include "platform/json/RecordJson.h"
+#include "platform/resources/ResourceStore.h"
 #include "texts/LanguageManager.h"
 
 namespace {

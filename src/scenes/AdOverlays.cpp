@@ -10,8 +10,9 @@
 #include "audio/AudioManager.h"
 #include "flow/GameManager.h"
 #include "platform/ads/AdNetwork.h"
-#include "platform/android/Activity.h"
+#include "platform/android/ActivityService.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/ColliderWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -240,7 +241,7 @@ void AdOverlay::ShowFullScreen() {
 }
 
 void AdOverlay::ShowToast() {
-    const android::Activity* activity = android::Activity::Current();
+    const android::ActivityService* activity = android::GamePlayer::currentActivity();
     const auto toasts = activity ? activity->toasts() : std::vector<android::ToastEntry>{};
     SetShown(toast, !toasts.empty());
     if (toasts.empty()) return;

@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
 #include "scenes/Palette.h"
 
 void LetterboxBars::Update() {

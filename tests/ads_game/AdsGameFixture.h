@@ -11,6 +11,7 @@
 #include "ads/AdManager.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/android/Activity.h"
+#include "platform/prefs/SettingsStore.h"
 #include "support/GameFixture.h"
 #include "support/QuickAds.h"
 

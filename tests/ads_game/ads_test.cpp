@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "board/GameControl.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "flow/KeyboardFocus.h"
 #include "platform/ui/Button.h"

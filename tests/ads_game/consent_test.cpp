@@ -8,6 +8,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/prefs/SettingsStore.h"
 #include "support/TempFolder.h"
 
 #include "audio/AudioManager.h"

@@ -5,6 +5,7 @@
 
 #include "audio/AudioManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 #include "scenes/AdOverlays.h"
 

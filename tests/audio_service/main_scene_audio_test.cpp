@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "audio/SoundBank.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/prefs/SettingsStore.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "flow/GameManager.h"
 #include "flow/MainSceneFixture.h"
 #include "platform/audio/Mixer.h"
+#include "platform/input/Input.h"
 
 namespace {
 

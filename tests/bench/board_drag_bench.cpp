@@ -12,6 +12,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/PointerInjection.h"
+#include "platform/prefs/SettingsStore.h"
+#include "platform/resources/ResourceStore.h"
 #include "scenes/MainScene.h"
 
 namespace {

@@ -7,7 +7,9 @@
 #include "flow/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/render/Drawable.h"
+#include "platform/resources/ResourceStore.h"
 #include "scenes/MainScene.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/input/PointerInjection.h"
 
 static void FrameOfManyPresses(benchmark::State& state) {

@@ -16,7 +16,10 @@
 #include "looks/GameConfig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/PointerInjection.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tween.h"
 #include "support/GameFixture.h"
 
 // The levels of the tests, by mode folder and file name.
@@ -69,7 +72,7 @@ protected:
         UseTempAssets();
         AnswerConsent();
         BootMain();
-        Frames(30);  // the menu is in
+        EXPECT_TRUE(WaitForPopup(PopupName::Menu));
     }
 
     // Starts a level as the game does: the mode and level, the state Playing, the 1-s fade
@@ -78,15 +81,41 @@ protected:
         GameManager::currentGameMode = mode;
         GameManager::currentLevel = level;
         GameManager::gameState(GameState::Playing);
-        Frames(62);  // fade, then StartNewLevel
+        EXPECT_TRUE(WaitUntil(CardSliding, 120, "the fade into play and the card's slide in"));
     }
     // Starts a level and waits for the card's slide and the segments' growth.
     void Enter(GameMode mode, int level) {
         StartLevel(mode, level);
-        Frames(62);  // the card slides in and the segments are laid out
-        Frames(92);  // they grow
+        EXPECT_TRUE(WaitUntilLaidOut());
+    }
+    [[nodiscard]] ::testing::AssertionResult WaitUntilCardRests(int limit = 200) {
+        return WaitUntil([] { return !CardSliding(); }, limit, "the card's slide to end");
+    }
+    // No segment is held or springs back, and each touch area is straight again (it follows
+    // the drawing in the frame after a spring back's end).
+    bool Settled() {
+        if (board().selectedLine) return false;
+        for (const Line* line : board().listLine)
+            if (line->haveMidPoint || !line->canChooseThisLine || line->col->points.size() != 2) return false;
+        return true;
+    }
+    [[nodiscard]] ::testing::AssertionResult WaitUntilSettled(int limit = 200) {
+        return WaitUntil([this] { return Settled(); }, limit, "the segments to come to rest");
+    }
+    // Every segment reaches from its first dot to its second.
+    bool Grown() {
+        for (const Line* line : board().listLine)
+            if (Vector3::Distance(line->point2, line->pc2->transform().position()) > 1e-4f) return false;
+        return true;
+    }
+    static bool CardSliding() { return Tween::IsTweening(GameControl::kCardSlide); }
+    // Until the card is at rest and its segments have grown.
+    [[nodiscard]] ::testing::AssertionResult WaitUntilLaidOut(int limit = 300) {
+        return WaitUntil([this] { return !CardSliding() && !board().listLine.empty() && Grown(); }, limit,
+                         "the card's slide and the segments' growth");
     }
 
+    using GameFixture::Shown;
     bool Shown(int id) { return dot(id).point->enabled(); }
 
     Line* FindLine(int a, int b) {
@@ -95,5 +124,9 @@ protected:
         return nullptr;
     }
     bool SoundPlaying() { return AudioManager::instance->AS_SOUND->isPlaying(); }
+    // Until the sounds have ended, so that the next one can be told apart.
+    [[nodiscard]] ::testing::AssertionResult WaitUntilQuiet(int limit = 300) {
+        return WaitUntil([this] { return !SoundPlaying(); }, limit, "the sounds to end");
+    }
     int32_t InterstitialCount() { return engine.prefs().GetInt("Count", 0); }
 };

@@ -16,7 +16,7 @@ protected:
 TEST_F(BendTest, ADropOnANewDotBendsTheSegmentIntoTwo) {
     ASSERT_EQ(Segments(), (Pairs{{6, 8}, {11, 13}}));
     ASSERT_FALSE(Shown(2));
-    ASSERT_TRUE(WaitUntil([&] { return !SoundPlaying(); }, 240)) << "the build's sounds go on";
+    ASSERT_TRUE(WaitUntilQuiet()) << "the build's sounds";
     Press(Middle(6, 8));
     ASSERT_TRUE(board().selectedLine);
     EXPECT_FALSE(board().canClickLine);

@@ -41,7 +41,7 @@ TEST_F(DoubleModeTest, TheInactiveSetIsThinnerAsWellAsLowered) {
 }
 
 TEST_F(DoubleModeTest, ADoubleTapSwitchesTheSetsTheirDotsAndTheUndoList) {
-    ASSERT_TRUE(WaitUntil([&] { return !SoundPlaying(); }, 240)) << "the build's sounds go on";
+    ASSERT_TRUE(WaitUntilQuiet()) << "the build's sounds";
     const Vector2 w{0, -8.8f};
     Press(w);
     Lift(w);

@@ -3,6 +3,7 @@
 // during a card slide; with undo and hints that leave the board as it is shown.
 #include "board/BoardFixture.h"
 #include "board/HintLine.h"
+#include "platform/input/Input.h"
 #include "platform/render/LineRenderer.h"
 
 namespace {

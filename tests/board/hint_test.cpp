@@ -5,6 +5,8 @@
 
 #include "board/BoardFixture.h"
 #include "board/HintLine.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/ui/Text.h"
 
@@ -118,9 +120,10 @@ TEST_F(HintTest, OnAnUntouchedBoardStepZeroShowsAtOnceAndTheArrowGrowsInHalfASec
     EXPECT_EQ(board().hintLine->line->GetPosition(0), start);
     EXPECT_NEAR(start.x, dot(1).transform().position().x, 1e-5);
     EXPECT_FALSE(ArrowShown());
-    Frames(28);
+    const int grow = FramesIn(HintLine::kGrowTime);
+    Frames(grow - 2);
     EXPECT_GT(Vector3::Distance(LineEnd(), dot(6).transform().position()), 0.01f);
-    Frames(1);  // 30 steps of the arrow, counting the one the press made
+    Frames(1);  // all the arrow's steps, counting the one the press made
     EXPECT_NEAR(Vector3::Distance(LineEnd(), dot(6).transform().position()), 0, 1e-5);
     EXPECT_FALSE(ArrowShown());
     Frames(1);
@@ -139,7 +142,7 @@ TEST_F(HintTest, AfterTwoMovesTheRunRebuildsTheLevelAndShowsStepZeroASecondLater
     EXPECT_EQ(Segments(), start);
     EXPECT_TRUE(board().listUndoModuleInitLine1.empty());
     EXPECT_FALSE(board().hintLine->line->enabled());
-    Frames(57);
+    Frames(FramesIn(GameControl::kHintRebuildWait) - 3);
     EXPECT_FALSE(board().hintLine->line->enabled());
     Frames(3);
     EXPECT_TRUE(board().hintLine->line->enabled());
@@ -151,7 +154,7 @@ TEST_F(HintTest, AfterTwoUndoneMovesStepZeroShowsAtOnce) {
     Bend(4, 14, 8);
     board().Undo();
     board().Undo();
-    Frames(70);
+    ASSERT_TRUE(WaitUntilStill());
     board().Hint();
     EXPECT_TRUE(board().hintLine->line->enabled());
 }
@@ -211,13 +214,15 @@ TEST_F(HintTest, TheRunMovesOnOnlyWhenTheStepsOwnBendIsMade) {
         SCOPED_TRACE(c.what);
         GameManager::currentLevel = 11;
         board().RestartLevel();
-        Frames(100);
+        ASSERT_TRUE(WaitUntilLaidOut());
         SetCounts(1, 0);
         board().Hint();
-        Frames(40);
+        ASSERT_TRUE(WaitUntil([this] { return ArrowShown(); }, 60, "the hint's arrow"));
         ASSERT_EQ(Target(), 6);
         c.act(*this);
-        Frames(40);
+        if (c.run != Run::Ends) {
+            ASSERT_TRUE(WaitUntil([this] { return ArrowShown(); }, 60, "the hint's arrow"));
+        }
         EXPECT_EQ(board().isHinting, c.run != Run::Ends);
         EXPECT_EQ(board().hintLine->line->enabled(), c.run != Run::Ends) << "the arrow";
         if (c.run == Run::Ends) continue;
@@ -234,13 +239,13 @@ TEST_F(HintTest, APressDuringARunReplacesIt) {
     board().RestartLevel();  // stops the run in hand; no earlier one is left waiting
     Frames(1);
     EXPECT_EQ(engine.routines().count(), idle);
-    Frames(100);  // the segments have grown again
+    ASSERT_TRUE(WaitUntilLaidOut());
 
     board().Hint();
     Bend(0, 2, 6);
     ASSERT_EQ(Target(), 16);
     board().Hint();  // the board has changed: the new run rebuilds and starts from step 0
-    Frames(62);
+    ASSERT_TRUE(WaitUntil([this] { return board().hintLine->line->enabled(); }, 120, "the first step after the rebuild"));
     EXPECT_EQ(Target(), 6);
     Bend(0, 2, 6);
     EXPECT_EQ(board().hintStep, 1);
@@ -252,21 +257,22 @@ TEST_F(HintTest, APressDuringARunReplacesIt) {
 // One arrow at a time: clearing the line or showing the next step ends an arrow still growing,
 // so no head turns up later at an old target.
 TEST_F(HintTest, ClearingOrANewStepEndsAGrowingArrow) {
+    const int grow = FramesIn(HintLine::kGrowTime);
     board().Hint();
-    Frames(5);
+    Frames(grow / 6);
     board().RestartLevel();
-    Frames(40);
+    Frames(grow + 10);
     EXPECT_FALSE(ArrowShown());
     EXPECT_FALSE(board().hintLine->line->enabled());
 
     board().Hint();
-    Frames(10);
+    Frames(grow / 3);
     Press(Middle(0, 2));
     MoveTo(Below(6));
     Lift(Below(6));  // step 0 done while its arrow grows; step 1 shows
     Frames(1);
     ASSERT_EQ(Target(), 16);
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < grow - 4; ++i) {
         Frames(1);
         ASSERT_FALSE(ArrowShown()) << i;
     }

@@ -5,6 +5,7 @@
 
 #include "board/BoardFixture.h"
 #include "flow/GameManager.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialControl.h"
@@ -46,6 +47,8 @@ TEST_F(KeyboardPlay, EnterAndSpaceDropByTheFingersRulesAndEscapeCancels) {
         {"Escape cancels", {Key::Up, Key::Escape}, false},
     };
     for (const Case& c : cases) {
+        GameManager::gameState(GameState::Menu);  // each case on a new board, from the menu
+        ASSERT_TRUE(WaitForPopup(PopupName::Menu));
         Enter(GameMode::Normal, 2);
         PressKey(Key::Tab);
         for (Key key : c.keys) PressKey(key);
@@ -54,7 +57,6 @@ TEST_F(KeyboardPlay, EnterAndSpaceDropByTheFingersRulesAndEscapeCancels) {
         EXPECT_EQ(FindLine(6, 8) == nullptr, c.bends) << c.what;
         EXPECT_EQ(board().listUndoModuleMain->size(), c.bends ? 1u : 0u) << c.what;
         EXPECT_NE(GameManager::gameState(), GameState::Pause) << c.what << ": Escape on a drag does not pause";
-        Frames(80);  // the spring back ends; a win's sequence starts
     }
 }
 

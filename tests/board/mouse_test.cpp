@@ -1,6 +1,8 @@
 // The mouse on the desktop: its drag point is the pointer itself, as a finger's is one unit
 // above the finger; the tutorial's hand shows the gesture that works for the pointer in use.
 #include "board/BoardFixture.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "tutorial/TutorialControl.h"
 
 namespace {

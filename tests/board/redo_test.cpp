@@ -16,7 +16,7 @@ protected:
     // Undo by the bar's button, and the spring-back of the restored segment.
     void UndoByButton() {
         Press("Undo");
-        Frames(70);
+        EXPECT_TRUE(WaitUntilSettled());
     }
 };
 
@@ -35,7 +35,7 @@ TEST_F(RedoTest, RedoBendsTheUndoneSegmentsAgainAndHidesWhenNothingIsLeft) {
     EXPECT_FALSE(Shown(16));
 
     Press("Redo");  // 10-12 onto 16, the later undo first
-    Frames(5);
+    ASSERT_TRUE(WaitUntilSettled());
     EXPECT_EQ(board().listUndoModuleInitLine1.size(), 2u);
     EXPECT_NE(FindLine(10, 16), nullptr);
     EXPECT_EQ(FindLine(4, 8), nullptr);
@@ -43,7 +43,7 @@ TEST_F(RedoTest, RedoBendsTheUndoneSegmentsAgainAndHidesWhenNothingIsLeft) {
     EXPECT_TRUE(RedoShown()) << "4-14 is still to redo";
 
     Press("Redo");
-    Frames(5);
+    ASSERT_TRUE(WaitUntilSettled());
     EXPECT_EQ(Segments(), bent);
     EXPECT_TRUE(Shown(8));
     EXPECT_EQ(board().listUndoModuleInitLine1.size(), 3u);
@@ -68,14 +68,14 @@ TEST_F(RedoTest, ANewBendOrARestartClearsWhatCouldBeRedone) {
         ASSERT_TRUE(RedoShown());
         if (c.restart) {
             Press("RestartLevel");
-            Frames(200);
+            ASSERT_TRUE(WaitUntilLaidOut());
         } else {
             Bend(20, 22, 21);
         }
         EXPECT_FALSE(RedoShown());
         EXPECT_TRUE(board().listRedoInitLine1.empty());
         PressKey(Key::Y);  // the hidden control is not pressed by its key either
-        Frames(5);
+        ASSERT_TRUE(WaitUntilSettled());
         EXPECT_EQ(FindLine(0, 6), nullptr);
         EXPECT_NE(FindLine(0, 2), nullptr);
     }
@@ -87,10 +87,10 @@ TEST_F(RedoTest, YAndCtrlShiftZRedoAndZStillUndoes) {
         Enter(GameMode::Normal, 3);
         Bend(0, 2, 6);
         PressKey(Key::Z);
-        Frames(70);
+        ASSERT_TRUE(WaitUntilSettled());
         ASSERT_NE(FindLine(0, 2), nullptr) << "Z undoes";
         PressKey(key);
-        Frames(5);
+        ASSERT_TRUE(WaitUntilSettled());
         EXPECT_EQ(FindLine(0, 2), nullptr);
         EXPECT_NE(FindLine(0, 6), nullptr);
         EXPECT_NE(FindLine(2, 6), nullptr);
@@ -105,7 +105,7 @@ TEST_F(RedoTest, RedoWhileTheUndoneSegmentStillSpringsBack) {
     Frames(3);
     ASSERT_TRUE(FindLine(0, 2)->isBeizer);
     Press("Redo");
-    Frames(70);
+    ASSERT_TRUE(WaitUntilSettled());
     EXPECT_EQ(Segments(), (Pairs{{0, 6}, {2, 6}, {4, 14}, {10, 12}, {19, 24}, {20, 22}}));
     for (Line* line : board().listLine) EXPECT_FALSE(line->haveMidPoint);
     EXPECT_TRUE(Shown(6));
@@ -118,11 +118,11 @@ TEST_F(RedoTest, RedoEndsAHintRun) {
     Bend(20, 22, 21);
     UndoByButton();
     Press("Hint");
-    Frames(5);
+    ASSERT_TRUE(WaitUntilSettled());
     ASSERT_TRUE(board().isHinting);
     ASSERT_TRUE(RedoShown());
     Press("Redo");
-    Frames(5);
+    ASSERT_TRUE(WaitUntilSettled());
     EXPECT_FALSE(board().isHinting);
     EXPECT_FALSE(board().hintLine->arrow->enabled());
     EXPECT_NE(FindLine(20, 21), nullptr);
@@ -151,7 +151,7 @@ TEST_F(RedoTest, DoubleModeRedoesPerColourSet) {
     DoubleTap();
     ASSERT_TRUE(RedoShown());
     Press("Redo");
-    Frames(5);
+    ASSERT_TRUE(WaitUntilSettled());
     EXPECT_EQ(Segments(LineType::init_line_2), (Pairs{{12, 16}, {12, 18}}));
     EXPECT_EQ(Segments(LineType::init_line_1), (Pairs{{2, 6}, {2, 8}}));
     EXPECT_EQ(board().listUndoModuleInitLine2.size(), 1u);

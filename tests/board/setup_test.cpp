@@ -33,18 +33,20 @@ TEST_F(SetUpTest, StartNewLevelSlidesThePanelsAndTheCardInThenLaysTheSegmentsOut
     EXPECT_NEAR(board().bottomRect->anchoredPosition().y, -1000, 1e-3);
     for (int id = 0; id < 25; ++id) EXPECT_FALSE(Shown(id)) << id;
 
-    Frames(30);  // the slide began two frames before the fade's end was stepped past
-    EXPECT_NEAR(CardX(), 20 * (1 - Easing::OutQuad(32.0f / 60.0f)), 0.2f);
-    EXPECT_NEAR(board().topObj->transform().position().y, 20, 1e-3);  // the panels wait 1 s
-    Frames(32);
+    // The slide has just begun: halfway through its time the card is where its curve says.
+    const int slide = FramesIn(GameControl::kCardInTime);
+    Frames(slide / 2);
+    EXPECT_NEAR(CardX(), 20 * (1 - Easing::OutQuad(0.5f)), 0.05f);
+    EXPECT_NEAR(board().topObj->transform().position().y, 20, 1e-3);  // the bars still wait
+    Frames(slide - slide / 2);
     EXPECT_FLOAT_EQ(CardX(), 0);
     ASSERT_EQ(Segments(), (Pairs{{6, 8}, {11, 13}}));
-    // Each segment starts as a point on its first dot and grows to its second after 0.5 s.
+    // Each segment starts as a point on its first dot and grows to its second after a wait.
     Line* line = FindLine(6, 8);
     EXPECT_EQ(line->point2, dot(6).transform().position());
-    Frames(25);
+    Frames(FramesIn(GameControl::kGrowDelay) - 5);
     EXPECT_EQ(line->point2, dot(6).transform().position());
-    Frames(70);
+    Frames(5 + FramesIn(GameControl::kGrowTime) + 5);
     EXPECT_NEAR(line->point2.x, dot(8).transform().position().x, 1e-5);
     EXPECT_NEAR(line->point2.y, dot(8).transform().position().y, 1e-5);
     EXPECT_NEAR(board().topObj->transform().position().y, topRest, 1e-4);
@@ -60,13 +62,14 @@ TEST_F(SetUpTest, NextLevelSlidesTheOldCardOutAndTheNewOneIn) {
     board().NextLevel();
     EXPECT_EQ(board().listLineGoal.size(), 1u);  // the new goal figure at once
     EXPECT_TRUE(board().listLine.empty());
-    Frames(25);
+    const int out = FramesIn(GameControl::kCardOutTime);
+    Frames(out - 5);
     EXPECT_LT(CardX(), -10);
     Frames(10);
     EXPECT_GT(CardX(), 5);
     EXPECT_FLOAT_EQ(board().card->localPosition().y, -0.78f);
     EXPECT_TRUE(board().listLine.empty());
-    Frames(57);
+    Frames(FramesIn(GameControl::kCardInTime));
     EXPECT_FLOAT_EQ(CardX(), 0);
     EXPECT_EQ(Segments().size(), 5u);
 }
@@ -75,7 +78,7 @@ TEST_F(SetUpTest, RestartRebuildsAtOnceWithoutMovingTheCard) {
     Enter(GameMode::Normal, 2);
     Bend(6, 8, 12);  // no win: the T at dot 12 is no crossing
     ASSERT_EQ(Segments(), (Pairs{{6, 12}, {8, 12}, {11, 13}}));
-    Frames(60);
+    ASSERT_TRUE(WaitUntilQuiet());
     board().RestartLevel();
     EXPECT_TRUE(SoundPlaying());
     Frames(1);
@@ -116,7 +119,7 @@ TEST_F(SetUpTest, DoubleLevelOneTakesTheFirstTwoColoursOtherBuildsShuffle) {
                 << ColourVision::Name(v) << ", build " << build;
     }
     EXPECT_TRUE(shuffled);
-    Frames(160);
+    ASSERT_TRUE(WaitUntilLaidOut());
     for (const Color drawn : {GameConfig::mainColor, GameConfig::mainColor2})
         EXPECT_TRUE(std::any_of(board().listLine.begin(), board().listLine.end(),
                                 [drawn](Line* l) { return l->lineRenderer->startColor() == drawn; }));
@@ -153,10 +156,11 @@ TEST_F(SetUpTest, ASecondSetIsBuiltInAnyModeThatHasOne) {
 // nothing, so no segment is laid out twice.
 TEST_F(SetUpTest, ARestartDuringTheCardSlideLaysTheLevelOutOnce) {
     StartLevel(GameMode::Normal, 2);
-    Frames(20);
+    Frames(FramesIn(GameControl::kCardInTime) / 3);
+    ASSERT_TRUE(CardSliding());
     board().RestartLevel();
     EXPECT_EQ(Segments().size(), 2u);
-    Frames(60);
+    ASSERT_TRUE(WaitUntilCardRests());
     EXPECT_FLOAT_EQ(CardX(), 0);
     EXPECT_EQ(Segments(), (Pairs{{6, 8}, {11, 13}}));
     EXPECT_EQ(InterstitialCount(), 1);
@@ -166,21 +170,22 @@ TEST_F(SetUpTest, ARestartWhileTheNextCardSlidesInLaysTheLevelOutOnce) {
     Enter(GameMode::Normal, 2);
     GameManager::currentLevel = 3;
     board().NextLevel();
-    Frames(50);  // out, and coming back in
+    Frames(FramesIn(GameControl::kCardOutTime) + FramesIn(GameControl::kCardInTime) / 3);
+    ASSERT_TRUE(CardSliding() && CardX() > 0) << "out, and coming back in";
     board().RestartLevel();
     EXPECT_EQ(Segments().size(), 5u);
-    Frames(60);
+    ASSERT_TRUE(WaitUntilCardRests());
     EXPECT_FLOAT_EQ(CardX(), 0);
     EXPECT_EQ(Segments().size(), 5u);
 }
 
 TEST_F(SetUpTest, SettingPausesOnlyInPlay) {
     Enter(GameMode::Normal, 2);
-    Frames(120);
+    ASSERT_TRUE(WaitUntilQuiet());
     board().Setting();
     EXPECT_TRUE(SoundPlaying());
     EXPECT_EQ(GameManager::gameState(), GameState::Pause);
-    Frames(120);
+    ASSERT_TRUE(WaitUntilQuiet());
     board().Setting();
     EXPECT_FALSE(SoundPlaying());
     EXPECT_EQ(GameManager::gameState(), GameState::Pause);

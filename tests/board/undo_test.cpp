@@ -22,7 +22,7 @@ TEST_F(UndoTest, ThreeBendsAndThreeUndosGiveTheStartingBoardBack) {
 
     for (int i = 0; i < 3; ++i) {
         board().Undo();
-        Frames(70);
+        ASSERT_TRUE(WaitUntilSettled());
     }
     EXPECT_EQ(Segments(), start);
     EXPECT_TRUE(board().listUndoModuleInitLine1.empty());
@@ -34,7 +34,7 @@ TEST_F(UndoTest, ThreeBendsAndThreeUndosGiveTheStartingBoardBack) {
     EXPECT_EQ(std::minmax(lines[4]->pc1->id, lines[4]->pc2->id), std::minmax(0, 2));
     for (Line* line : lines) EXPECT_FALSE(line->haveMidPoint);
 
-    ASSERT_TRUE(WaitUntil([&] { return !SoundPlaying(); }, 240)) << "the undo sounds go on";
+    ASSERT_TRUE(WaitUntilQuiet()) << "the undo sounds";
     board().Undo();  // a fourth: only the sound
     EXPECT_TRUE(SoundPlaying());
     Frames(1);
@@ -51,7 +51,9 @@ TEST_F(UndoTest, TheRestoredSegmentSpringsBackFromTheDot) {
     EXPECT_FALSE(restored->canChooseThisLine);
     Frames(2);
     EXPECT_NE(restored->midPoint, dot(6).transform().position());
-    Frames(60);
+    Frames(FramesIn(Line::kSpringBackTime) - 3);
+    EXPECT_TRUE(restored->haveMidPoint) << "the spring back ends too early";
+    Frames(3);
     EXPECT_FALSE(restored->haveMidPoint);
     EXPECT_TRUE(restored->canChooseThisLine);
 }
@@ -62,10 +64,10 @@ TEST_F(UndoTest, ADotThatOtherSegmentsAlreadyUsedStaysShown) {
     Bend(10, 12, 6);
     EXPECT_FALSE(board().listUndoModuleInitLine1.back().clearDot);
     board().Undo();
-    Frames(5);
+    ASSERT_TRUE(WaitUntilSettled());
     EXPECT_TRUE(Shown(6));
     board().Undo();
-    Frames(5);
+    ASSERT_TRUE(WaitUntilSettled());
     EXPECT_FALSE(Shown(6));
 }
 
@@ -73,12 +75,13 @@ TEST_F(UndoTest, UndoWhileAnEarlierUndoStillSpringsBack) {
     Enter(GameMode::Normal, 3);
     Bend(0, 2, 6);
     Bend(10, 12, 16);
+    const int spring = FramesIn(Line::kSpringBackTime);
     board().Undo();
     Frames(10);
     board().Undo();
     EXPECT_TRUE(FindLine(10, 12)->isBeizer);
     EXPECT_TRUE(FindLine(0, 2)->isBeizer);
-    Frames(52);
+    Frames(spring - 10 + 2);
     EXPECT_FALSE(FindLine(10, 12)->haveMidPoint);
     EXPECT_TRUE(FindLine(0, 2)->haveMidPoint);
     Frames(10);
@@ -98,7 +101,7 @@ TEST_F(UndoTest, DoubleModesTwoHistoriesStayApart) {
     ASSERT_EQ(board().listUndoModuleInitLine2.size(), 1u);
 
     board().Undo();
-    Frames(70);
+    ASSERT_TRUE(WaitUntilSettled());
     EXPECT_EQ(Segments(LineType::init_line_1), (Pairs{{6, 8}}));
     EXPECT_EQ(Segments(LineType::init_line_2), (Pairs{{16, 17}, {17, 18}}));
     EXPECT_TRUE(board().listUndoModuleInitLine1.empty());
@@ -108,13 +111,13 @@ TEST_F(UndoTest, DoubleModesTwoHistoriesStayApart) {
     EXPECT_EQ(dot(17).color, GameConfig::mainColor2);
 
     board().Undo();  // the first set's history is empty; the second set's bend stays
-    Frames(5);
+    ASSERT_TRUE(WaitUntilSettled());
     EXPECT_EQ(Segments(LineType::init_line_2), (Pairs{{16, 17}, {17, 18}}));
 
     DoubleTap();
     ASSERT_EQ(board().mainLineType(), LineType::init_line_2);
     board().Undo();
-    Frames(70);
+    ASSERT_TRUE(WaitUntilSettled());
     EXPECT_EQ(Segments(LineType::init_line_2), (Pairs{{16, 18}}));
     EXPECT_TRUE(board().listUndoModuleInitLine2.empty());
 }
@@ -130,7 +133,7 @@ TEST_F(UndoTest, UndoStopsAHintRun) {
     EXPECT_EQ(board().hintStep, 0);
     EXPECT_FALSE(board().hintLine->line->enabled());
     EXPECT_FALSE(board().hintLine->arrow->enabled());
-    Frames(70);
+    Frames(2 * FramesIn(HintLine::kGrowTime));  // an arrow still growing would have its head by now
     EXPECT_FALSE(board().hintLine->arrow->enabled());
 }
 

@@ -5,7 +5,10 @@
 #include <functional>
 
 #include "board/BoardFixture.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 
 namespace {
 

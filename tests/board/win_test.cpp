@@ -17,7 +17,7 @@ TEST_F(WinTest, AWinningBendLightsTheFigureAndEntersWinTwoSecondsLater) {
     Bend(6, 8, 5);  // not the goal: no win
     EXPECT_FALSE(board().blackLayer->activeSelf());
     board().Undo();
-    Frames(70);
+    ASSERT_TRUE(WaitUntilStill());
     Bend(6, 8, 2);
     EXPECT_TRUE(board().blackLayer->activeSelf());
     for (Line* line : board().listLine) {
@@ -36,18 +36,17 @@ TEST_F(WinTest, AWinningBendLightsTheFigureAndEntersWinTwoSecondsLater) {
     EXPECT_NEAR(leg->lineSprite->transform().localScale().x, std::sqrt(1.6f * 1.6f * 2), 1e-4);
     EXPECT_NEAR(leg->lineSprite->transform().rotation(), 45, 1e-3);
 
-    // The bend itself was 31 frames ago (Bend waits after the lift); the light started at -12.
-    EXPECT_GT(LightX(), -12);
+    // The bend was made in the lift's frame, before Bend's wait; the light started at its start.
+    const int sinceBend = kPastMultiTap + 1;
+    EXPECT_GT(LightX(), GameControl::kLightStartX);
     EXPECT_LT(LightX(), 0);
-    EXPECT_EQ(GameManager::gameState(), GameState::Playing);
-    Frames(120 - 31 - 2);
-    EXPECT_EQ(GameManager::gameState(), GameState::Playing);
-    Frames(4);
-    EXPECT_EQ(GameManager::gameState(), GameState::Win);
+    const int winWait = FramesIn(GameControl::kWinDelay);
+    EXPECT_NEAR(sinceBend + FramesUntil([] { return GameManager::gameState() == GameState::Win; }, 2 * winWait),
+                winWait, 2);
     EXPECT_TRUE(SoundPlaying());
-    EXPECT_LT(LightX(), 12);  // still sweeping under the popup
-    Frames(130);
-    EXPECT_FLOAT_EQ(LightX(), 12);
+    EXPECT_LT(LightX(), GameControl::kLightEndX);  // still sweeping under the popup
+    Frames(FramesIn(GameControl::kLightSweepTime - GameControl::kWinDelay) + 2);
+    EXPECT_FLOAT_EQ(LightX(), GameControl::kLightEndX);
 }
 
 TEST_F(WinTest, ASecondWinningBendDuringTheWaitStartsNoSecondSequence) {
@@ -56,11 +55,9 @@ TEST_F(WinTest, ASecondWinningBendDuringTheWaitStartsNoSecondSequence) {
     Bend(11, 13, 12);  // 11-12 and 12-13 still cover 11-13
     EXPECT_TRUE(rules::IsWon(std::vector<rules::Segment>{{6, 2}, {2, 8}, {11, 12}, {13, 12}}, {{6, 2}, {2, 8}, {11, 13}}));
     EXPECT_GT(LightX(), light);  // the sweep went on; it did not start again at -12
-    Frames(120 - 62 + 4);
-    EXPECT_EQ(GameManager::gameState(), GameState::Win);
+    ASSERT_TRUE(WaitForState(GameState::Win, FramesIn(GameControl::kWinDelay)));
     GameManager::gameState(GameState::Playing);  // a second sequence would set Win again
-    Frames(62);
-    EXPECT_EQ(GameManager::gameState(), GameState::Playing);
+    EXPECT_FALSE(WaitForState(GameState::Win, FramesIn(GameControl::kWinDelay))) << "a second win sequence";
 }
 
 TEST_F(WinTest, AnUnmatchedGoalSegmentOrPieceIsNoWin) {
@@ -84,11 +81,10 @@ TEST_F(WinTest, APartialOverlapAlongOneLineIsNoCrossingWhereverTheCardSits) {
             GameManager::currentLevel = c.level;
             if (next) {
                 board().NextLevel();
-                Frames(100);
             } else {
                 board().RestartLevel();
             }
-            Frames(100);
+            ASSERT_TRUE(WaitUntilLaidOut());
             ASSERT_EQ(Segments(), c.start);
             const rules::Move move{0, {c.a, c.b}, c.target};
             EXPECT_EQ(rules::CheckBend(board().boardModel(), move), rules::Refusal::None);

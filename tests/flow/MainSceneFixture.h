@@ -14,6 +14,7 @@
 #include "looks/GameCanvas.h"
 #include "looks/GameConfig.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/GameFixture.h"
@@ -54,14 +55,6 @@ protected:
         Seconds(2.6f);   // the card slides in, the segments grow
     }
 
-    GameObject* Screen(PopupName name) const {
-        const auto* entry = PopupManager::instance ? PopupManager::instance->GetPopupStruct(name) : nullptr;
-        return entry ? entry->popupObject : nullptr;
-    }
-    bool Shown(PopupName name) const {
-        GameObject* screen = Screen(name);
-        return screen && screen->activeSelf();
-    }
     WinPopupControl& WinPopup() const { return *Screen(PopupName::Win)->GetComponent<WinPopupControl>(); }
     std::string Text(const std::string& objectName) const {
         GameObject* object = engine.FindObject(objectName);

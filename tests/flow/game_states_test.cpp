@@ -3,7 +3,9 @@
 #include "flow/CustomToggle.h"
 #include "flow/MainSceneFixture.h"
 #include "flow/PausePopup.h"
+#include "platform/input/Input.h"
 #include "platform/json/RecordJson.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/render/Drawable.h"
 #include "platform/ui/CanvasGroup.h"
 

@@ -7,6 +7,8 @@
 #include "flow/SelectLevelControl.h"
 #include "flow/WinPopupControl.h"
 #include "flow/MainSceneFixture.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "tutorial/TutorialControl.h"
 
 namespace {

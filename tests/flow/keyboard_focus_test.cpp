@@ -5,6 +5,7 @@
 #include "board/BoardFixture.h"
 #include "flow/GameManager.h"
 #include "flow/KeyboardFocus.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "scenes/HandlerTag.h"
 

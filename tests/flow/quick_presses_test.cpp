@@ -7,6 +7,7 @@
 #include "flow/MainSceneFixture.h"
 #include "flow/SelectLevelControl.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/FileSettingsStore.h"
 #include "support/QuickAds.h"
 #include "tutorial/TutorialControl.h"

@@ -2,6 +2,7 @@
 // and returns to play; one closed early gives nothing and leaves the shop up.
 #include "ads_game/AdsGameFixture.h"
 #include "flow/PopupManager.h"
+#include "platform/prefs/SettingsStore.h"
 
 namespace {
 

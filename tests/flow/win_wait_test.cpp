@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "flow/MainSceneFixture.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 
 namespace {
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/input/PointerInjection.h"
+#include "platform/render/Camera.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;

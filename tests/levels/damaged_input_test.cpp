@@ -8,6 +8,7 @@
 #include "levels/ContentError.h"
 #include "levels/LoadDataControl.h"
 #include "platform/json/RecordJson.h"
+#include "platform/prefs/SettingsStore.h"
 #include "support/GameDataFixture.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/PointerInjection.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/ColliderWorld.h"
 #include "platform/render/Drawable.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/PointerInjection.h"
+#include "platform/prefs/SettingsStore.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
 #include "TestWindow.h"

@@ -13,6 +13,8 @@
 #include "flow/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/SettingsStore.h"
+#include "platform/resources/ResourceStore.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
 #include "TapControl.h"

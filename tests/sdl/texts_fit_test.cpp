@@ -23,6 +23,8 @@
 #include "platform/android/Activity.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/SettingsStore.h"
+#include "platform/resources/ResourceStore.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
 

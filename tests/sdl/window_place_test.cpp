@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/WindowPlacement.h"
 

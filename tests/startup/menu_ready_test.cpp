@@ -6,6 +6,7 @@
 
 #include "flow/GameManager.h"
 #include "looks/BackgroundControl.h"
+#include "platform/prefs/SettingsStore.h"
 #include "scenes/SplashScene.h"
 #include "startup/SplashManager.h"
 #include "support/GameFixture.h"

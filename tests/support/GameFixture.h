@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -17,13 +18,25 @@
 #include "board/Line.h"
 #include "board/PointCell.h"
 #include "flow/GameManager.h"
+#include "flow/PopupManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/input/PointerInjection.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/prefs/SettingsStore.h"
+#include "platform/resources/ResourceStore.h"
 #include "scenes/HandlerTag.h"
 #include "scenes/MainScene.h"
 #include "support/TempFolder.h"
 #include "texts/LanguageManager.h"
+
+// The frames of 1/60 s that `seconds` of game time take, the last one begun counted whole.
+constexpr int FramesIn(double seconds) {
+    const double frames = seconds * 60.0;
+    const int whole = static_cast<int>(frames);
+    return frames - whole > 1e-6 ? whole + 1 : whole;
+}
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -67,16 +80,57 @@ protected:
         for (int i = 0; i < n; ++i) engine.Step(kFrame);
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
-    // Steps frames until `done()` holds, at most `limit` frames; whether it came. For waits whose
-    // length the test does not check, so that a change of timing elsewhere leaves them right.
+    // Frames after a tap before a press at the same spot is a new first tap, not a second.
+    static constexpr int kPastMultiTap = FramesIn(Input::kMultiTapTime) + 1;
+
+    // Steps frames until `done()` holds, at most `limit` frames. For waits whose length the
+    // test does not check, so that a change of timing elsewhere leaves them right; the failure
+    // names `what` was awaited.
     template <class Condition>
-    [[nodiscard]] bool WaitUntil(Condition done, int limit) {
+    [[nodiscard]] ::testing::AssertionResult WaitUntil(Condition done, int limit,
+                                                       const std::string& what = "the awaited condition") {
         for (int i = 0; i < limit && !done(); ++i) engine.Step(kFrame);
-        return done();
+        if (done()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "waited " << limit << " frames for " << what << "; it did not come";
+    }
+    // Steps frames until `done()` holds, at most `limit`; how many it took (limit + 1: never).
+    // For the tests of how long something takes.
+    template <class Condition>
+    int FramesUntil(Condition done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return i;
+            engine.Step(kFrame);
+        }
+        return done() ? limit : limit + 1;
     }
     // Until the game is in `state`, for at most `limit` frames.
-    [[nodiscard]] bool WaitForState(GameState state, int limit) {
-        return WaitUntil([state] { return GameManager::gameState() == state; }, limit);
+    [[nodiscard]] ::testing::AssertionResult WaitForState(GameState state, int limit) {
+        return WaitUntil([state] { return GameManager::gameState() == state; }, limit,
+                         std::string("the state ") + GameStateName(state));
+    }
+    // Until no animation runs (every tween has ended), for at most `limit` frames.
+    [[nodiscard]] ::testing::AssertionResult WaitUntilStill(int limit = 600) {
+        return WaitUntil([this] { return engine.tweens().count() == 0; }, limit, "every animation to end");
+    }
+
+    GameObject* Screen(PopupName name) const {
+        const auto* entry = PopupManager::instance ? PopupManager::instance->GetPopupStruct(name) : nullptr;
+        return entry ? entry->popupObject : nullptr;
+    }
+    bool Shown(PopupName name) const {
+        GameObject* screen = Screen(name);
+        return screen && screen->activeSelf();
+    }
+    // The screen is shown and has slid into its resting place.
+    bool AtRest(PopupName name) const {
+        const auto* entry = PopupManager::instance ? PopupManager::instance->GetPopupStruct(name) : nullptr;
+        if (!entry || !entry->popupObject || !entry->popupObject->activeSelf()) return false;
+        const Vector3 at = entry->popupObject->transform().position();
+        return std::abs(at.x - entry->startPos.x) < 1e-3f && std::abs(at.y - entry->startPos.y) < 1e-3f;
+    }
+    // Until the screen has come in and rests, for at most `limit` frames.
+    [[nodiscard]] ::testing::AssertionResult WaitForPopup(PopupName name, int limit = 120) {
+        return WaitUntil([this, name] { return AtRest(name); }, limit, std::string("the screen ") + PopupNameName(name));
     }
 
     // The shown control bound to `handler` (with `argument`, when given), or null.
@@ -133,13 +187,13 @@ protected:
         Frames(1);
     }
     // Picks segment a-b at its middle, drags the drag point onto `target` and lets go; then
-    // waits long enough that the next press is no second tap.
+    // waits until the next press is no second tap.
     void Bend(int a, int b, int target) {
         Press(Middle(a, b));
         MoveTo(Middle(a, b) + (Below(target) - Middle(a, b)) * 0.5f);
         MoveTo(Below(target));
         Lift(Below(target));
-        Frames(30);
+        Frames(kPastMultiTap);
     }
 
     // Two taps below the board, which switch the sets in Double mode.
@@ -148,7 +202,7 @@ protected:
         Lift(w);
         Press(w);
         Lift(w);
-        Frames(30);
+        Frames(kPastMultiTap);
     }
 
     // The segments on the main card as sorted id pairs, optionally of one type.

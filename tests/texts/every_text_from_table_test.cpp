@@ -7,6 +7,7 @@
 
 #include "ads_game/AdsGameFixture.h"
 #include "looks/GameConfig.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialControl.h"

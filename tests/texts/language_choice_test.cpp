@@ -6,6 +6,7 @@
 
 #include "flow/MainSceneFixture.h"
 #include "platform/locale/SystemLanguages.h"
+#include "platform/prefs/SettingsStore.h"
 #include "texts/LanguageMatch.h"
 
 namespace {

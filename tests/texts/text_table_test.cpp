@@ -4,6 +4,8 @@
 #include "levels/ContentError.h"
 #include "levels/LoadDataControl.h"
 #include "platform/json/RecordJson.h"
+#include "platform/prefs/SettingsStore.h"
+#include "platform/resources/ResourceStore.h"
 #include "support/GameDataFixture.h"
 #include "texts/PluralRules.h"
 #include "texts/TableKeys.h"

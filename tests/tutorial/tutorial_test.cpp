@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "board/BoardFixture.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

@@ -10,6 +10,7 @@
 #include "levels/LoadDataControl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/resources/ResourceStore.h"
 
 namespace levels {
 

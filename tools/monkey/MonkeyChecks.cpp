@@ -60,6 +60,35 @@ bool MusicIs(AudioClipType type) {
     return found != audio->audioDic.end() && audio->AS_MUSIC->clip() == found->second;
 }
 
+// Undoing every record of one set, latest first, must find each bend's legs and give that set's
+// start. With one set on the board, each record also says truly whether its dot was hidden
+// before its bend (with two, the other set's bends in between are not known here).
+void CheckUndoAll(const rules::Board& now, int set, const std::vector<UndoModule>& records, const LevelEntries* start,
+                  std::vector<std::string>& faults) {
+    rules::Board undone = now;
+    const std::string name = "set " + std::to_string(int(LineTypeOfSet(set)));
+    for (auto r = records.rbegin(); r != records.rend(); ++r) {
+        const rules::Move& m = r->move;
+        if (m.set != set) faults.push_back("an undo record of another set in the list of " + name);
+        for (const rules::Segment leg : rules::Legs(m.segment, m.target)) {
+            if (rules::FindSegment(undone.sets[set], leg.pc1, leg.pc2) < 0) {
+                faults.push_back("undo of " + name + " finds no segment " + std::to_string(leg.pc1) + "-" +
+                                 std::to_string(leg.pc2));
+                return;
+            }
+        }
+        undone = rules::Unbend(undone, m);
+        if (now.sets[1 - set].empty() && r->clearDot == rules::ShownDots(undone)[static_cast<std::size_t>(m.target)])
+            faults.push_back("an undo record of " + name + " misremembers whether dot " + std::to_string(m.target) +
+                             " was shown");
+    }
+    std::multiset<Pair> got, want;
+    for (const rules::Segment s : undone.sets[set]) got.insert(Sorted(s.pc1, s.pc2));
+    if (start)
+        for (const auto& e : *start) want.insert(Sorted(e[0], e[1]));
+    if (got != want) faults.push_back("undoing every bend of " + name + " does not give the level's start");
+}
+
 }  // namespace
 
 MonkeyChecks::Snapshot MonkeyChecks::Take() {
@@ -135,39 +164,12 @@ void MonkeyChecks::CheckBoard(std::vector<std::string>& faults) const {
                          !board->listUndoModuleInitLine2.empty();
     if (!laidOut) return;  // between a build and its lay-out
 
-    // Undoing every record of a set, latest first, must find each bend's legs and give that
-    // set's start. With one set on the board, each record also says truly whether its dot was
-    // hidden before its bend (with two, the other set's bends in between are not known here).
     for (const Line* l : board->listLine)
         if (l->lineType() != LineType::init_line_1 && l->lineType() != LineType::init_line_2)
             faults.push_back("a segment of set " + std::to_string(int(l->lineType())) + " on the main card");
     const rules::Board now = board->boardModel();
-    auto undoAll = [&](int set, const std::vector<UndoModule>& records, const LevelEntries* start) {
-        rules::Board undone = now;
-        const std::string name = "set " + std::to_string(int(LineTypeOfSet(set)));
-        for (auto r = records.rbegin(); r != records.rend(); ++r) {
-            const rules::Move& m = r->move;
-            if (m.set != set) faults.push_back("an undo record of another set in the list of " + name);
-            for (const rules::Segment leg : rules::Legs(m.segment, m.target)) {
-                if (rules::FindSegment(undone.sets[set], leg.pc1, leg.pc2) < 0) {
-                    faults.push_back("undo of " + name + " finds no segment " + std::to_string(leg.pc1) + "-" +
-                                     std::to_string(leg.pc2));
-                    return;
-                }
-            }
-            undone = rules::Unbend(undone, m);
-            if (now.sets[1 - set].empty() && r->clearDot == rules::ShownDots(undone)[static_cast<std::size_t>(m.target)])
-                faults.push_back("an undo record of " + name + " misremembers whether dot " + std::to_string(m.target) +
-                                 " was shown");
-        }
-        std::multiset<Pair> got, want;
-        for (const rules::Segment s : undone.sets[set]) got.insert(Sorted(s.pc1, s.pc2));
-        if (start)
-            for (const auto& e : *start) want.insert(Sorted(e[0], e[1]));
-        if (got != want) faults.push_back("undoing every bend of " + name + " does not give the level's start");
-    };
-    undoAll(0, board->listUndoModuleInitLine1, &level->init_line);
-    undoAll(1, board->listUndoModuleInitLine2, level->init_line_2 ? &*level->init_line_2 : nullptr);
+    CheckUndoAll(now, 0, board->listUndoModuleInitLine1, &level->init_line, faults);
+    CheckUndoAll(now, 1, board->listUndoModuleInitLine2, level->init_line_2 ? &*level->init_line_2 : nullptr, faults);
 
     const LineType active = board->mainLineType();
     const auto* wantList = active == LineType::init_line_2 ? &board->listUndoModuleInitLine2 : &board->listUndoModuleInitLine1;

@@ -8,8 +8,6 @@
 
 namespace android {
 
-Activity* Activity::current_ = nullptr;
-
 Activity::Activity(Engine& engine) {
     if (current_) throw std::logic_error("only one activity may run at a time");
     current_ = this;

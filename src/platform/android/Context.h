@@ -6,18 +6,18 @@
 
 namespace android {
 
-class ToastQueue;
+class ToastService;
 
 class Context {
 public:
     Context() = default;
-    explicit Context(std::weak_ptr<ToastQueue> toasts) : toasts_(std::move(toasts)) {}
+    explicit Context(std::weak_ptr<ToastService> toasts) : toasts_(std::move(toasts)) {}
 
     bool valid() const { return !toasts_.expired(); }
-    std::shared_ptr<ToastQueue> toastQueue() const { return toasts_.lock(); }
+    std::shared_ptr<ToastService> toastService() const { return toasts_.lock(); }
 
 private:
-    std::weak_ptr<ToastQueue> toasts_;
+    std::weak_ptr<ToastService> toasts_;
 };
 
 }  // namespace android

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
+#include "platform/android/Toast.h"
 #include "platform/core/Log.h"
 
 namespace android {
+
+static_assert(Toast::LENGTH_LONG == ToastQueue::kLongDuration, "the queue times long toasts by this value");
 
 float ToastQueue::Seconds(int duration) {
     return duration == kLongDuration ? kLongSeconds : kShortSeconds;

@@ -9,16 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/android/ToastService.h"
+
 namespace android {
 
-struct ToastEntry {
-    uint64_t id;
-    std::string text;
-    int duration;     // Toast::LENGTH_SHORT or Toast::LENGTH_LONG
-    float remaining;  // seconds; only the first entry, the one on screen, counts down
-};
-
-class ToastQueue {
+class ToastQueue final : public ToastService {
 public:
     static constexpr float kShortSeconds = 2.0f;
     static constexpr float kLongSeconds = 3.5f;
@@ -27,10 +22,9 @@ public:
 
     static float Seconds(int duration);
 
-    uint64_t NewId();
-    // A toast already queued is not queued twice.
-    void Enqueue(uint64_t id, std::string text, int duration);
-    void Cancel(uint64_t id);
+    uint64_t NewId() override;
+    void Enqueue(uint64_t id, std::string text, int duration) override;
+    void Cancel(uint64_t id) override;
     void Tick(float dt);
 
     // The first is on screen; the rest wait their turn.

@@ -1,5 +1,7 @@
 // The engine: owns every object, the clock, input, routines, delayed calls and tweens, the
 // scenes and templates, and runs the frame loop (Step) in the order written down there.
+// The objects and components below reach it, so it only names the subsystems it holds; it is
+// built in platform/engine, above them.
 #pragma once
 
 #include <cstdint>
@@ -9,21 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/Mixer.h"
 #include "platform/core/Backend.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
-#include "platform/physics/ColliderWorld.h"
-#include "platform/prefs/SettingsStore.h"
-#include "platform/render/Camera.h"
-#include "platform/resources/ResourceStore.h"
-#include "platform/tween/TweenSystem.h"
-#include "platform/ui/EventSystem.h"
 
+class Camera;
+class ColliderWorld;
 class Drawable;
+class EventSystem;
+class Input;
+class Mixer;
+class ResourceStore;
+class SettingsStore;
+class TweenSystem;
 
 class Engine {
 public:
@@ -82,8 +84,8 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Random& random() { return random_; }
-    Input& input() { return input_; }
-    Camera& camera() { return camera_; }
+    Input& input() { return *input_; }
+    Camera& camera() { return *camera_; }
     // The language the texts are in (BCP 47, "ja"): the backend picks faces by it, as Chinese,
     // Japanese and Korean draw some of the same characters differently.
     const std::string& textLanguage() const { return textLanguage_; }
@@ -92,17 +94,17 @@ public:
     // them at its start; none in tests, which therefore start in English.
     const std::vector<std::string>& systemLanguages() const { return systemLanguages_; }
     void systemLanguages(std::vector<std::string> tags) { systemLanguages_ = std::move(tags); }
-    ColliderWorld& colliders() { return colliders_; }
-    EventSystem& eventSystem() { return eventSystem_; }
-    TweenSystem& tweens() { return tweens_; }
-    Mixer& audio() { return audio_; }
+    ColliderWorld& colliders() { return *colliders_; }
+    EventSystem& eventSystem() { return *eventSystem_; }
+    TweenSystem& tweens() { return *tweens_; }
+    Mixer& audio() { return *audio_; }
     Routines& routines() { return routines_; }
     // The settings store; in memory until the app hands over the file-backed one.
     SettingsStore& prefs() { return *prefs_; }
-    void UsePrefs(std::unique_ptr<SettingsStore> store) { prefs_ = std::move(store); }
+    void UsePrefs(std::unique_ptr<SettingsStore> store);
     // The packaged resources; the assets folder beside the executable until one is set.
     ResourceStore& resources() { return *resources_; }
-    void UseResources(std::unique_ptr<ResourceStore> store) { resources_ = std::move(store); }
+    void UseResources(std::unique_ptr<ResourceStore> store);
     Backend& backend() { return *backend_; }
     int targetFrameRate() const { return targetFrameRate_; }
     void targetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -153,16 +155,15 @@ private:
     std::vector<std::string> systemLanguages_;
     Time time_;
     Random random_;
-    Input input_;
-    Camera camera_;
-    ColliderWorld colliders_;
-    EventSystem eventSystem_;
-    TweenSystem tweens_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Camera> camera_;
+    std::unique_ptr<ColliderWorld> colliders_;
+    std::unique_ptr<EventSystem> eventSystem_;
+    std::unique_ptr<TweenSystem> tweens_;
     Routines routines_;
-    std::unique_ptr<SettingsStore> prefs_ = std::make_unique<MemorySettingsStore>();
-    std::unique_ptr<ResourceStore> resources_ =
-        std::make_unique<ResourceStore>(ResolveAssetsFolder(0, nullptr));
-    Mixer audio_;
+    std::unique_ptr<SettingsStore> prefs_;
+    std::unique_ptr<ResourceStore> resources_;
+    std::unique_ptr<Mixer> audio_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null once destroyed

@@ -2,6 +2,8 @@
 #include "platform/input/PointerInjection.h"
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 
 namespace PointerInjection {
 namespace {

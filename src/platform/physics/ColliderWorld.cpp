@@ -5,7 +5,9 @@
 #include <tuple>
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include "platform/render/Drawable.h"
 
 #include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
 
 Drawable::Drawable() : sequence_(Engine::Current().NextDrawOrder()) {}
 

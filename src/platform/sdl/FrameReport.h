@@ -5,10 +5,7 @@
 #include <cstddef>
 #include <string>
 
-// A rectangle of the window's pixels.
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-};
+#include "platform/render/PixelRect.h"
 
 // How full one of the drawer's caches is, against its byte budget.
 struct CacheUse {

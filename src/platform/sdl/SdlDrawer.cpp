@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
-#include <unordered_set>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -67,6 +66,9 @@ uint64_t EvenKey(const TexturePiece& piece) {
     h.Add(int(piece.tint.a)), h.Add(int(piece.filled)), h.Add(int(piece.blend));
     return h.value() | 1;
 }
+
+PixelRect ToPixels(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_Rect ToSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 
 // A sprite neither turned nor sheared: its edges run along the pixel rows and columns.
 bool Upright(const DrawItem& item) {
@@ -139,7 +141,7 @@ Uint32 SdlDrawer::PictureFormat() const {
 bool SdlDrawer::Frame(SDL_Texture*& target) {
     if (frameW_ != width_ || frameH_ != height_ || (keepFrame_ && !frameTexture_)) {
         frameW_ = width_, frameH_ = height_;
-        lastFootprints_.clear();  // a new size: everything is drawn anew
+        damage_.Forget();  // a new size: everything is drawn anew
         baseItems_ = 0;
         if (keepFrame_) {
             frameTexture_.reset(SDL_CreateTexture(renderer_, PictureFormat(), SDL_TEXTUREACCESS_TARGET, width_, height_));
@@ -161,7 +163,7 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     settled_ = 0;
     SDL_Texture* frame = nullptr;
     if (!Frame(frame)) return;
-    if (lastFootprints_.empty()) full = true;
+    if (damage_.forgotten()) full = true;
     if (list.clearColor != lastClear_) full = true;  // the bars beside the picture change colour
     lastClear_ = list.clearColor;
     if (full) lastShapes_.clear();  // a new size or camera: every shape is built anew
@@ -171,68 +173,41 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     prepared_.resize(list.items.size());
     texts_.clear();
     text_.SetLanguage(list.textLanguage);
-    std::unordered_map<uint64_t, Footprint> footprints;
+    damage_.Begin(width_, height_);
     std::unordered_map<uint64_t, int> seen;
-    SDL_Rect damage{0, 0, 0, 0};
-    // Only the screen's part of a change counts: a copy of the base from beyond it would be
-    // stretched over the damage.
-    const SDL_Rect screen{0, 0, width_, height_};
-    auto grow = [&damage, &screen](const SDL_Rect& changed) {
-        SDL_Rect r;
-        if (!SDL_IntersectRect(&changed, &screen, &r)) return;
-        if (damage.w <= 0 || damage.h <= 0) damage = r;
-        else SDL_UnionRect(&damage, &r, &damage);
-    };
-    std::size_t still = 0;  // the items before this one are as they were in the last frame
-    bool leading = true;
-    std::size_t steady = 0;  // likewise, or new in this frame
-    bool unchanged = true;
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
         if (item.kind == DrawItem::Kind::Mask) {
-            if (leading) still = i + 1;
-            if (unchanged) steady = i + 1;
+            damage_.Mask();
             continue;
         }
         Prepared& p = prepared_[i];
         p.id = item.sequence * 16 + uint64_t(std::min(15, seen[item.sequence]++));
         if (!Reuse(item, p)) Prepare(item, p);
-        // An approximate copy differs from the exact image the same item gets once it rests.
-        Footprint& print = footprints[p.id] = {p.signature ^ (p.approximate ? kApproximate : 0), p.rect, {}};
-        if (!p.clipped && std::any_of(p.pieces.begin(), p.pieces.end(), [](const TexturePiece& t) { return t.even; }))
-            for (const TexturePiece& t : p.pieces) print.pieces.emplace_back(EvenKey(t), t.dst);
-        const auto old = lastFootprints_.find(p.id);
-        if (old == lastFootprints_.end()) {
-            grow(p.rect);
-            leading = false;
-            if (unchanged) steady = i + 1;
-            continue;
-        }
-        if (old->second.signature != print.signature || !SDL_RectEquals(&old->second.rect, &p.rect)) {
-            if (!GrowByTiles(old->second, print, grow)) grow(old->second.rect), grow(p.rect);
-            leading = false;
-            unchanged = false;
-        } else {
-            if (leading) still = i + 1;
-            if (unchanged) steady = i + 1;
-        }
-        lastFootprints_.erase(old);
+        damage_.Item(p.id, FootprintOf(p));
     }
-    for (const auto& gone : lastFootprints_) grow(gone.second.rect);
-    lastFootprints_ = std::move(footprints);
+    damage_.End();
+    SDL_Rect damage = ToSdl(damage_.damage());
+    std::size_t still = damage_.still();
     if (full) {
         damage = {0, 0, width_, height_};
         baseItems_ = 0;
     }
-    damage_ = damage;
+    lastDamage_ = damage;
     // What comes in new (a scene, the menu's backgrounds) mostly moves over its backdrop: the
     // items under the first full-screen one drawn over others go into the base at once when
     // none of them changed, so the next frames copy them instead of drawing them again.
-    if (const std::size_t backdrop = Backdrop(); backdrop > still && backdrop <= steady) still = backdrop;
+    if (const std::size_t backdrop = Backdrop(); backdrop > still && backdrop <= damage_.steady()) still = backdrop;
     if (damage.w > 0 && damage.h > 0) Redraw(damage, still);
     SDL_SetRenderTarget(renderer_, nullptr);
     if (frame) SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
 
+    KeepForNextFrame();
+    list_ = nullptr;
+}
+
+// What the next frame reuses is kept; what it will not is let go.
+void SdlDrawer::KeepForNextFrame() {
     lastShapes_.clear();
     for (Prepared& p : prepared_)
         if (p.shape) lastShapes_.emplace(p.id, std::move(p));
@@ -244,28 +219,14 @@ void SdlDrawer::Draw(const DrawList& list, const Camera& camera, bool full) {
     if (base_ && frame_ - baseUsed_ > kBaseKeepFrames) base_.reset(), baseItems_ = 0;
     lastMasked_ = std::exchange(masked_, {});
     std::erase_if(maskedLooks_, [this](const auto& entry) { return entry.second.lastUsed + 1 < frame_; });
-    list_ = nullptr;
 }
 
-// An item in tiles that changed in some of them (the tutorial's shade, its hole moved): the
-// tiles that draw what they drew before are not grown into the damage. False when either
-// frame's item is not in such tiles.
-template <class Grow>
-bool SdlDrawer::GrowByTiles(const Footprint& before, const Footprint& now, Grow& grow) {
-    if (before.pieces.empty() || now.pieces.empty()) return false;
-    const auto keys = [](const Footprint& f) {
-        std::unordered_set<uint64_t> out;
-        for (const auto& [key, dst] : f.pieces)
-            if (key != 0) out.insert(key);
-        return out;
-    };
-    const auto grown = [&grow](const Footprint& f, const std::unordered_set<uint64_t>& other) {
-        for (const auto& [key, dst] : f.pieces)
-            if (key == 0 || !other.contains(key)) grow(dst);
-    };
-    grown(now, keys(before));
-    grown(before, keys(now));
-    return true;
+// An approximate copy differs from the exact image the same item gets once it rests.
+FrameDamage::Footprint SdlDrawer::FootprintOf(const Prepared& p) {
+    FrameDamage::Footprint print{p.signature ^ (p.approximate ? kApproximate : 0), ToPixels(p.rect), {}};
+    if (!p.clipped && std::any_of(p.pieces.begin(), p.pieces.end(), [](const TexturePiece& t) { return t.even; }))
+        for (const TexturePiece& t : p.pieces) print.tiles.emplace_back(EvenKey(t), ToPixels(t.dst));
+    return print;
 }
 
 std::size_t SdlDrawer::Backdrop() const {
@@ -488,46 +449,49 @@ void SdlDrawer::Prepare(const DrawItem& item, Prepared& out) {
 
 void SdlDrawer::DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::span<const Cover> later) {
     if (piece.rowTile && direct_) return;  // its rows blend themselves, as the tile would
-    if (piece.light) {
-        DrawSoftLight(piece);
-        return;
-    }
-    if (piece.filled) {
-        const Uint8 a = Uint8(piece.fill.a * piece.tint.a / 255);
-        if (a < 255 && DirectFill(piece.dst, piece.fill, a, clip)) return;
-        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, piece.fill.r, piece.fill.g, piece.fill.b, a);
-        SDL_RenderFillRect(renderer_, &piece.dst);
-        return;
-    }
-    if (piece.runs) {
-        for (const ColourRun& run : *piece.runs) {
-            if (piece.opaqueRuns && run.colour.a < 255 && !direct_) continue;  // its tiles draw it
-            const int top = RowEdge(piece, run.y), bottom = RowEdge(piece, run.y + run.h);
-            if (bottom <= top) continue;
-            const Uint8 a = Uint8(run.colour.a * piece.tint.a / 255);
-            if (a == 0) continue;  // clear rows (a soft shadow's outer ones) change nothing
-            const SDL_Rect rows{piece.dst.x, top, piece.dst.w, bottom - top};
-            SDL_Rect shown;
-            if (!SDL_IntersectRect(&rows, &clip, &shown)) continue;
-            // Only the parts of the rows that no later cover hides: each pixel is filled once
-            // all the same, so the picture does not change.
-            parts_.assign(1, shown);
-            for (const Cover& c : later) Subtract(c.rect, parts_);
-            if (parts_.empty()) continue;
-            if (a < 255 && direct_) {
-                for (const SDL_Rect& part : parts_) {
-                    if (piece.opaqueRuns) DirectRows(part, run.colour, piece.tint.a, clip);
-                    else DirectFill(part, run.colour, a, clip);
-                }
-                continue;
+    if (piece.light) DrawSoftLight(piece);
+    else if (piece.filled) DrawFill(piece, clip);
+    else if (piece.runs) DrawRuns(piece, clip, later);
+    else DrawTexture(piece, clip);
+}
+
+void SdlDrawer::DrawFill(const TexturePiece& piece, const SDL_Rect& clip) {
+    const Uint8 a = Uint8(piece.fill.a * piece.tint.a / 255);
+    if (a < 255 && DirectFill(piece.dst, piece.fill, a, clip)) return;
+    SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, piece.fill.r, piece.fill.g, piece.fill.b, a);
+    SDL_RenderFillRect(renderer_, &piece.dst);
+}
+
+void SdlDrawer::DrawRuns(const TexturePiece& piece, const SDL_Rect& clip, std::span<const Cover> later) {
+    for (const ColourRun& run : *piece.runs) {
+        if (piece.opaqueRuns && run.colour.a < 255 && !direct_) continue;  // its tiles draw it
+        const int top = RowEdge(piece, run.y), bottom = RowEdge(piece, run.y + run.h);
+        if (bottom <= top) continue;
+        const Uint8 a = Uint8(run.colour.a * piece.tint.a / 255);
+        if (a == 0) continue;  // clear rows (a soft shadow's outer ones) change nothing
+        const SDL_Rect rows{piece.dst.x, top, piece.dst.w, bottom - top};
+        SDL_Rect shown;
+        if (!SDL_IntersectRect(&rows, &clip, &shown)) continue;
+        // Only the parts of the rows that no later cover hides: each pixel is filled once
+        // all the same, so the picture does not change.
+        parts_.assign(1, shown);
+        for (const Cover& c : later) Subtract(c.rect, parts_);
+        if (parts_.empty()) continue;
+        if (a < 255 && direct_) {
+            for (const SDL_Rect& part : parts_) {
+                if (piece.opaqueRuns) DirectRows(part, run.colour, piece.tint.a, clip);
+                else DirectFill(part, run.colour, a, clip);
             }
-            SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, run.colour.r, run.colour.g, run.colour.b, a);
-            SDL_RenderFillRects(renderer_, parts_.data(), int(parts_.size()));
+            continue;
         }
-        return;
+        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, run.colour.r, run.colour.g, run.colour.b, a);
+        SDL_RenderFillRects(renderer_, parts_.data(), int(parts_.size()));
     }
+}
+
+void SdlDrawer::DrawTexture(const TexturePiece& piece, const SDL_Rect& clip) {
     SDL_Texture* t = piece.texture;
     if (piece.blend != SDL_BLENDMODE_INVALID) SDL_SetTextureBlendMode(t, piece.blend);
     if (!piece.quad) {
@@ -687,27 +651,50 @@ SDL_Rect SdlDrawer::QuadRect(const std::array<Vector2, 4>& corners) const {
 // last frame) is rasterised whole, so the following frames of its slide or pop copy that
 // image, moved and scaled; one whose fade changes is rasterised at full opacity, and the
 // frames of its fade modulate it.
-void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
-    DrawItem canon = item;
-    float fade = 1;
-    // A line's two ends have alphas of their own; any other item's alpha fades it whole.
+// The item's look at full opacity into `canon`, and the opacity it fades that by as a whole: a
+// line's two ends have alphas of their own; any other item's alpha fades it whole.
+float SdlDrawer::WholeFade(const DrawItem& item, DrawItem& canon) {
+    canon = item;
     const bool line = item.kind == DrawItem::Kind::Line;
-    if (item.color.a < 1 && (!line || item.endColor.a == item.color.a)) {
-        fade = item.color.a;
-        canon.color.a = canon.endColor.a = 1;
+    if (!(item.color.a < 1 && (!line || item.endColor.a == item.color.a))) return 1;
+    canon.color.a = canon.endColor.a = 1;
+    return item.color.a;
+}
+
+// The cached picture of the mesh just built over `patch`, made now if the cache has none;
+// null if it cannot be made.
+ShapeCache::Entry* SdlDrawer::ShapeOf(const DrawItem& canon, const SDL_Rect& patch, float baked, uint64_t& key) {
+    if (RowsOfOneColour(canon)) {
+        key = MeshKey(mesh_, patch, baked) ^ 0x726f7773;  // "rows": never an image's key
+        if (ShapeCache::Entry* shape = shapes_.Use(key)) return shape;
+        if (ShapeCache::Entry* shape = shapes_.AddRows(key, mesh_, patch, baked)) return shape;
     }
+    key = MeshKey(mesh_, patch, baked);
+    if (ShapeCache::Entry* shape = shapes_.Use(key)) return shape;
+    if (canon.kind == DrawItem::Kind::Sprite && canon.sprite.shape == ShapeKind::Glow)
+        return shapes_.AddGlow(key, mesh_, patch, baked);
+    SDL_Rect busy;
+    return shapes_.AddImage(key, mesh_, patch, baked, OneFill(canon), SpotlightBusy(canon, patch, busy) ? &busy : nullptr);
+}
+
+// Shapes that come to rest together (a page of buttons after its pop) are drawn exactly a few a
+// frame, one at least; the others stay the copies they were a frame longer.
+bool SdlDrawer::StaysCopied(const DrawItem& canon, float fade, Prepared& out) {
+    return settled_ > 0 && shapes_.rasterised() >= SettleBudget() &&
+           (ReuseLook(canon, fade, fade, out) || ReuseLook(canon, fade, 1, out));
+}
+
+void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
+    DrawItem canon;
+    const float fade = WholeFade(item, canon);
     if (fade <= 0) return;
     out.fade = fade;
     const auto last = lastShapes_.find(out.id);
     const bool moving = last != lastShapes_.end() && last->second.signature != out.signature;
     const float baked = moving && last->second.fade != fade ? 1 : fade;
     if (moving && ReuseLook(canon, fade, baked, out)) return;
-    // Shapes that come to rest together (a page of buttons after its pop) are drawn exactly
-    // a few a frame, one at least; the others stay the copies they were a frame longer.
     const bool settling = !moving && last != lastShapes_.end() && last->second.approximate;
-    if (settling && settled_ > 0 && shapes_.rasterised() >= SettleBudget() &&
-        (ReuseLook(canon, fade, fade, out) || ReuseLook(canon, fade, 1, out)))
-        return;
+    if (settling && StaysCopied(canon, fade, out)) return;
     settled_ += settling;
 
     BuildMesh(canon, mesh_);
@@ -716,23 +703,8 @@ void SdlDrawer::PrepareShape(const DrawItem& item, Prepared& out) {
     const SDL_Rect whole = RawRect(mesh_);
     const bool keepWhole = moving && int64_t(whole.w) * whole.h <= kWholeScreens * int64_t(width_) * height_;
     const SDL_Rect patch = keepWhole ? whole : rect;
-    ShapeCache::Entry* shape = nullptr;
     uint64_t key = 0;
-    if (RowsOfOneColour(canon)) {
-        key = MeshKey(mesh_, patch, baked) ^ 0x726f7773;  // "rows": never an image's key
-        shape = shapes_.Use(key);
-        if (!shape) shape = shapes_.AddRows(key, mesh_, patch, baked);
-    }
-    if (!shape) {
-        key = MeshKey(mesh_, patch, baked);
-        shape = shapes_.Use(key);
-        if (!shape && canon.kind == DrawItem::Kind::Sprite && canon.sprite.shape == ShapeKind::Glow)
-            shape = shapes_.AddGlow(key, mesh_, patch, baked);
-        else if (!shape) {
-            SDL_Rect busy;
-            shape = shapes_.AddImage(key, mesh_, patch, baked, OneFill(canon), SpotlightBusy(canon, patch, busy) ? &busy : nullptr);
-        }
-    }
+    const ShapeCache::Entry* shape = ShapeOf(canon, patch, baked, key);
     if (!shape) return;
     // A whole image serves the frames of a move that may follow.
     if (keepWhole || SDL_RectEquals(&whole, &rect))

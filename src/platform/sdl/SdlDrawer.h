@@ -21,6 +21,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/SoftLight.h"
 #include "platform/sdl/FrameReport.h"
@@ -43,7 +44,7 @@ public:
     // list, all of it when `full`; `camera` maps world units to the output's pixels.
     void Draw(const DrawList& list, const Camera& camera, bool full);
     // The pixels drawn anew by the last Draw.
-    SDL_Rect lastDamage() const { return damage_; }
+    SDL_Rect lastDamage() const { return lastDamage_; }
 
     // The shape cache after the last Draw: it keeps within its budget but for the shapes that
     // frame drew.
@@ -79,13 +80,6 @@ private:
         Vector2 offset;
         uint64_t lastUsed = 0;
     };
-    struct Footprint {
-        uint64_t signature;
-        SDL_Rect rect;
-        // An item in tiles of one colour: its pieces, each by what it draws (0: a picture of
-        // its own), so that only the tiles that differ count as changed.
-        std::vector<std::pair<uint64_t, SDL_Rect>> pieces;
-    };
     // Pixels an item paints opaque over all below it.
     struct Cover {
         std::size_t item;
@@ -96,13 +90,16 @@ private:
     // How many items lie under the first one drawn over others that covers the whole picture.
     std::size_t Backdrop() const;
     void Clear(const SDL_Rect& rect);
-    template <class Grow>
-    static bool GrowByTiles(const Footprint& before, const Footprint& now, Grow& grow);
+    static FrameDamage::Footprint FootprintOf(const Prepared& p);
+    void KeepForNextFrame();
     void DrawItems(std::size_t from, std::size_t to, const SDL_Rect& area);
     uint64_t PrefixKey(std::size_t count) const;
     bool BuildBase(std::size_t count, const SDL_Rect& damage, bool& inPlace);
     bool Reuse(const DrawItem& item, Prepared& out);
     void Prepare(const DrawItem& item, Prepared& out);
+    static float WholeFade(const DrawItem& item, DrawItem& canon);
+    ShapeCache::Entry* ShapeOf(const DrawItem& canon, const SDL_Rect& patch, float baked, uint64_t& key);
+    bool StaysCopied(const DrawItem& canon, float fade, Prepared& out);
     void PrepareShape(const DrawItem& item, Prepared& out);
     bool ReuseLook(const DrawItem& canon, float fade, float baked, Prepared& out);
     bool SpotlightBusy(const DrawItem& canon, const SDL_Rect& patch, SDL_Rect& busy) const;
@@ -124,6 +121,9 @@ private:
     void UpdateMask();
     // The piece, inside `clip`, but for the filled rows that a later item's cover hides.
     void DrawPiece(const TexturePiece& piece, const SDL_Rect& clip, std::span<const Cover> later);
+    void DrawFill(const TexturePiece& piece, const SDL_Rect& clip);
+    void DrawRuns(const TexturePiece& piece, const SDL_Rect& clip, std::span<const Cover> later);
+    void DrawTexture(const TexturePiece& piece, const SDL_Rect& clip);
     static SDL_Rect OpaqueRect(const TexturePiece& piece);
     static int RowEdge(const TexturePiece& piece, int row);  // a filled row's edge in pixels
     static bool Hidden(const SDL_Rect& shown, std::span<const Cover> later);
@@ -163,7 +163,7 @@ private:
     bool keepFrame_;
     bool software_ = false;  // SDL's own renderer, drawing in memory
     int frameW_ = 0, frameH_ = 0;
-    std::unordered_map<uint64_t, Footprint> lastFootprints_;
+    FrameDamage damage_;
     // The first baseItems_ items of the list composed over the clear colour, while they stay.
     SdlTexture base_;
     int baseW_ = 0, baseH_ = 0;
@@ -171,7 +171,7 @@ private:
     uint64_t baseKey_ = 0;
     uint64_t baseUsed_ = 0;  // the frame that last copied from it
     Color lastClear_;
-    SDL_Rect damage_{0, 0, 0, 0};
+    SDL_Rect lastDamage_{0, 0, 0, 0};
 
     // This frame's union of mask shapes: its pixel rectangle and coverage (0..255) inside it.
     bool maskReady_ = false;

@@ -55,6 +55,67 @@ std::size_t RowsBytes(const ShapeCache::Entry& shape) {
     return shape.runs.size() * sizeof(shape.runs[0]) + StripBytes(shape.left) + StripBytes(shape.right) + StripBytes(shape.tile);
 }
 
+// Some columns of a shape's image, row after row.
+struct Columns {
+    std::vector<uint32_t> pixels;
+    int w = 0;
+    uint32_t at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)]; }
+    // Columns from `from` on, `count` of them, of each of `h` rows.
+    std::vector<uint32_t> Part(int from, int count, int h) const {
+        std::vector<uint32_t> part(std::size_t(count) * std::size_t(h));
+        for (int y = 0; y < h; ++y)
+            std::copy_n(&pixels[std::size_t(y) * std::size_t(w) + std::size_t(from)], count, &part[std::size_t(y) * std::size_t(count)]);
+        return part;
+    }
+};
+
+// Each row is one colour across the columns checked past the left side and before the right.
+bool RowsEven(const Columns& left, int leftW, const Columns& right, int h) {
+    for (int y = 0; y < h; ++y) {
+        const uint32_t inside = left.at(leftW, y);
+        for (int x = leftW; x < left.w; ++x)
+            if (left.at(x, y) != inside) return false;
+        for (int x = 0; x < kRowsCheck; ++x)
+            if (right.at(x, y) != inside) return false;
+    }
+    return true;
+}
+
+// The rows' colours between the sides, as runs of equal rows; opaque when every one is.
+void RowRuns(const Columns& left, int leftW, int h, ShapeCache::Entry& entry) {
+    entry.opaque = true;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t p = left.at(leftW, y);
+        const SDL_Color c{Uint8(p >> 16), Uint8(p >> 8), Uint8(p), Uint8(p >> 24)};
+        entry.opaque = entry.opaque && c.a == 255;
+        const SDL_Color* last = entry.runs.empty() ? nullptr : &entry.runs.back().colour;
+        if (!last || last->r != c.r || last->g != c.g || last->b != c.b || last->a != c.a) entry.runs.push_back({y, 0, c});
+        ++entry.runs.back().h;
+    }
+}
+
+// The width of the image translucent rows are tiled with; the tile keeps its longest run of
+// equal rows a strip's few rows high.
+int RowsTileWidth(const ShapeCache::Entry& entry) {
+    int longest = 0;
+    for (const ColourRun& run : entry.runs) longest = std::max(longest, run.h);
+    const int kept = longest > kStripRows ? entry.h - longest + kStripRows : entry.h;
+    const int wide = int(kTileBytes / (std::size_t(std::max(kept, 1)) * 4));
+    return std::min(std::clamp(std::min(wide, entry.runsW / 4), kTileWidth, kWidestTile), entry.runsW);
+}
+
+// The columns of tiles of a band (from its left, [from, to)) that reach into `busy`: only they
+// are rasterised.
+void BusyColumns(const SDL_Rect& band, const SDL_Rect& busy, int& from, int& to) {
+    SDL_Rect cross;
+    if (!SDL_IntersectRect(&band, &busy, &cross)) {
+        from = to = 0;
+        return;
+    }
+    from = (cross.x - band.x) / kTileSide * kTileSide;
+    to = std::min(band.w, (cross.x + cross.w - band.x + kTileSide - 1) / kTileSide * kTileSide);
+}
+
 }  // namespace
 
 ShapeCache::Entry* ShapeCache::Use(uint64_t key) { return shapes_.Use(key); }
@@ -77,48 +138,21 @@ ShapeCache::Entry* ShapeCache::AddRows(uint64_t key, const Mesh& mesh, const SDL
     if (!SideColumns(mesh, rect, leftW, rightW)) return nullptr;
     // Each side with a few columns more, to see that the rows are even there.
     const int lw = leftW + kRowsCheck, rw = rightW + kRowsCheck;
-    const std::vector<uint32_t> left = RasterArgbRuns(mesh, rect.x, rect.y, lw, rect.h, fade);
-    const std::vector<uint32_t> right = RasterArgbRuns(mesh, rect.x + rect.w - rw, rect.y, rw, rect.h, fade);
+    const Columns left{RasterArgbRuns(mesh, rect.x, rect.y, lw, rect.h, fade), lw};
+    const Columns right{RasterArgbRuns(mesh, rect.x + rect.w - rw, rect.y, rw, rect.h, fade), rw};
     rasterised_ += std::size_t(lw + rw) * std::size_t(rect.h);
-    const auto at = [](const std::vector<uint32_t>& image, int w, int x, int y) {
-        return image[std::size_t(y) * std::size_t(w) + std::size_t(x)];
-    };
-    for (int y = 0; y < rect.h; ++y) {
-        const uint32_t inside = at(left, lw, leftW, y);
-        for (int x = leftW; x < lw; ++x)
-            if (at(left, lw, x, y) != inside) return nullptr;
-        for (int x = 0; x < kRowsCheck; ++x)
-            if (at(right, rw, x, y) != inside) return nullptr;
-    }
-    const auto columns = [&](const std::vector<uint32_t>& image, int w, int from, int count) {
-        std::vector<uint32_t> part(std::size_t(count) * std::size_t(rect.h));
-        for (int y = 0; y < rect.h; ++y)
-            std::copy_n(&image[std::size_t(y) * std::size_t(w) + std::size_t(from)], count, &part[std::size_t(y) * std::size_t(count)]);
-        return part;
-    };
+    if (!RowsEven(left, leftW, right, rect.h)) return nullptr;
     Entry entry;
-    entry.w = rect.w, entry.h = rect.h, entry.opaque = true;
-    for (int y = 0; y < rect.h; ++y) {
-        const uint32_t p = at(left, lw, leftW, y);
-        const SDL_Color c{Uint8(p >> 16), Uint8(p >> 8), Uint8(p), Uint8(p >> 24)};
-        entry.opaque = entry.opaque && c.a == 255;
-        const SDL_Color* last = entry.runs.empty() ? nullptr : &entry.runs.back().colour;
-        if (!last || last->r != c.r || last->g != c.g || last->b != c.b || last->a != c.a) entry.runs.push_back({y, 0, c});
-        ++entry.runs.back().h;
-    }
+    entry.w = rect.w, entry.h = rect.h;
+    RowRuns(left, leftW, rect.h, entry);
     entry.runsX = leftW, entry.runsW = rect.w - leftW - rightW;
-    entry.left = MakeStrip(columns(left, lw, 0, leftW), leftW, rect.h);
-    entry.right = MakeStrip(columns(right, rw, kRowsCheck, rightW), rightW, rect.h);
+    entry.left = MakeStrip(left.Part(0, leftW, rect.h), leftW, rect.h);
+    entry.right = MakeStrip(right.Part(kRowsCheck, rightW, rect.h), rightW, rect.h);
     if (!entry.left.texture || !entry.right.texture) return nullptr;
     if (!entry.opaque) {
-        // The tile keeps its longest run of equal rows a strip's few rows high.
-        int longest = 0;
-        for (const ColourRun& run : entry.runs) longest = std::max(longest, run.h);
-        const int kept = longest > kStripRows ? rect.h - longest + kStripRows : rect.h;
-        const int wide = int(kTileBytes / (std::size_t(std::max(kept, 1)) * 4));
-        const int tileW = std::min(std::clamp(std::min(wide, entry.runsW / 4), kTileWidth, kWidestTile), entry.runsW);
+        const int tileW = RowsTileWidth(entry);
         std::vector<uint32_t> tile(std::size_t(tileW) * std::size_t(rect.h));
-        for (int y = 0; y < rect.h; ++y) std::fill_n(&tile[std::size_t(y) * std::size_t(tileW)], tileW, at(left, lw, leftW, y));
+        for (int y = 0; y < rect.h; ++y) std::fill_n(&tile[std::size_t(y) * std::size_t(tileW)], tileW, left.at(leftW, y));
         entry.tile = MakeStrip(tile, tileW, rect.h);
         if (!entry.tile.texture) return nullptr;
     }
@@ -197,18 +231,8 @@ bool ShapeCache::Tiled(const Mesh& mesh, const SDL_Rect& rect, float fade, bool 
     std::vector<uint32_t> band, tile;
     for (int top = 0; top < rect.h; top += kTileSide) {
         const int rows = std::min(kTileSide, rect.h - top);
-        // The band's columns of tiles that reach into `busy`: only they are rasterised.
         int from = 0, to = rect.w;
-        if (even) {
-            const SDL_Rect bandRect{rect.x, rect.y + top, rect.w, rows};
-            SDL_Rect cross;
-            if (SDL_IntersectRect(&bandRect, &busy, &cross)) {
-                from = (cross.x - rect.x) / kTileSide * kTileSide;
-                to = std::min(rect.w, (cross.x + cross.w - rect.x + kTileSide - 1) / kTileSide * kTileSide);
-            } else {
-                from = to = 0;
-            }
-        }
+        if (even) BusyColumns({rect.x, rect.y + top, rect.w, rows}, busy, from, to);
         if (to > from) band = raster(rect.x + from, rect.y + top, to - from, rows);
         for (int left = 0; left < rect.w; left += kTileSide) {
             const int cols = std::min(kTileSide, rect.w - left);

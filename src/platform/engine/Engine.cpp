@@ -1,5 +1,5 @@
 // The engine's objects and their lifecycle, templates, scenes, delayed calls and the frame
-// loop.
+// loop, which steps the subsystems it holds.
 #include "platform/core/Engine.h"
 
 #include <algorithm>
@@ -8,12 +8,29 @@
 #include <thread>
 #include <utility>
 
+#include "platform/audio/Mixer.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/physics/ColliderWorld.h"
+#include "platform/prefs/SettingsStore.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
+#include "platform/resources/ResourceStore.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/EventSystem.h"
 
 Engine* Engine::current_ = nullptr;
 
-Engine::Engine(Backend* backend) : routines_(time_) {
+Engine::Engine(Backend* backend)
+    : input_(std::make_unique<Input>()),
+      camera_(std::make_unique<Camera>()),
+      colliders_(std::make_unique<ColliderWorld>()),
+      eventSystem_(std::make_unique<EventSystem>()),
+      tweens_(std::make_unique<TweenSystem>()),
+      routines_(time_),
+      prefs_(std::make_unique<MemorySettingsStore>()),
+      resources_(std::make_unique<ResourceStore>(ResolveAssetsFolder(0, nullptr))),
+      audio_(std::make_unique<Mixer>()) {
     if (current_) throw std::logic_error("only one engine may run at a time");
     if (!backend) {
         nullBackend_ = std::make_unique<NullBackend>();
@@ -32,6 +49,10 @@ Engine::~Engine() {
     objects_.clear();
     current_ = nullptr;
 }
+
+void Engine::UsePrefs(std::unique_ptr<SettingsStore> store) { prefs_ = std::move(store); }
+
+void Engine::UseResources(std::unique_ptr<ResourceStore> store) { resources_ = std::move(store); }
 
 Engine& Engine::Current() {
     if (!current_) throw std::logic_error("no engine is running");
@@ -333,15 +354,15 @@ void Engine::Step(float realDt) {
     time_.Advance(realDt);
     RunStarts();
     // A double tap allows half a world unit between the taps, whatever the window's size.
-    input_.multiTapDistance(camera_.pixelsPerUnit() * 0.5f);
-    input_.BeginFrame(time_);
-    colliders_.DispatchPointer(*this);
-    eventSystem_.DispatchPointer(*this);
+    input_->multiTapDistance(camera_->pixelsPerUnit() * 0.5f);
+    input_->BeginFrame(time_);
+    colliders_->DispatchPointer(*this);
+    eventSystem_->DispatchPointer(*this);
     RunUpdates();
     routines_.Resume();
     RunDueCalls();
-    tweens_.Update(time_.deltaTime());
-    audio_.Update(time_.unscaledDeltaTime());
+    tweens_->Update(time_.deltaTime());
+    audio_->Update(time_.unscaledDeltaTime());
     RunDestruction();
     if (pendingScene_ >= 0) {
         LoadSceneNow(std::exchange(pendingScene_, -1));

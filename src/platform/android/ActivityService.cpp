@@ -1,0 +1,7 @@
+#include "platform/android/ActivityService.h"
+
+namespace android {
+
+ActivityService* ActivityService::current_ = nullptr;
+
+}  // namespace android

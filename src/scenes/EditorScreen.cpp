@@ -21,10 +21,12 @@ namespace {
 
 constexpr Vector2 kCardAt{0, 60};
 
+// A tab in an object of its own, which hides its shadow with it.
 Image* Tab(Engine& engine, Transform& at, const std::string& name, Vector2 position, LanguageKey key,
            std::function<void()> onClick, const std::string& tag) {
+    RectTransform* slot = CreateRect(engine, name + "Tab", at, position, {300, 90});
     Text* label = nullptr;
-    Button* tab = ScreenKit::PillButton(engine, at, name, position, {300, 90}, "", 40, Palette::kPopup,
+    Button* tab = ScreenKit::PillButton(engine, slot->transform(), name, {0, 0}, {300, 90}, "", 40, Palette::kPopup,
                                         Palette::kTextDark, ShapeKind::Rect, std::move(onClick), &label);
     FillFromTable(*label, key);
     tab->gameObject()->AddComponent<HandlerTag>(tag, name);
@@ -60,7 +62,7 @@ GameObject* BuildEditorScreen(Engine& engine, Transform& canvas) {
         control->layerTabs[std::size_t(i)] = Tab(engine, at, layerNames[i], {float(i - 1) * 320, 530}, layerKeys[i],
                                                  [control, layer] { control->PickLayer(layer); }, "PickLayer");
     }
-    control->secondLayerTab = control->layerTabs[2]->gameObject();
+    control->secondLayerTab = &control->layerTabs[2]->transform().parent()->gameObject();
 
     Image* card = ScreenKit::Card(engine, at, "EditorCard", kCardAt, {760, 760}, Palette::kCard[0], 40);
     control->grid = &card->transform();

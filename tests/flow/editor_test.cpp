@@ -3,8 +3,11 @@
 // "Made by me" and plays from there, with its hints) or refuse it with the reason on screen.
 #include "board/BoardFixture.h"
 #include "flow/EditorControl.h"
+#include "flow/KeyboardFocus.h"
 #include "flow/ShareControl.h"
 #include "levels/MadeLevelCheck.h"
+#include "platform/ui/Button.h"
+#include "scenes/HandlerTag.h"
 
 namespace {
 
@@ -71,6 +74,28 @@ TEST_F(EditorTest, ALevelDrawnAndCheckedGetsItsCodeAndPlaysFromMadeByMe) {
     Bend(6, 8, 2);
     EXPECT_TRUE(WaitForState(GameState::Win, 200));
     EXPECT_EQ(GameManager::dataSave.sharedWithMe, std::vector<std::string>{}) << "my own level is not shared with me";
+}
+
+TEST_F(EditorTest, TheKeyboardDrawsFromDotToDot) {
+    OpenEditor();
+    auto focused = [this]() -> std::string {
+        for (const auto& object : engine.objects())
+            if (auto* f = object->GetComponent<KeyboardFocus>()) {
+                const Button* b = f->focused();
+                const auto* tag = b ? b->gameObject()->GetComponent<HandlerTag>() : nullptr;
+                return tag ? tag->handler + " " + tag->argument : "";
+            }
+        return "";
+    };
+    for (int i = 0; i < 40 && focused().rfind("TapDot", 0) != 0; ++i) PressKey(Key::Tab);
+    ASSERT_EQ(focused().rfind("TapDot", 0), 0u) << "Tab reaches the dots";
+    const int first = std::stoi(focused().substr(7));
+    PressKey(Key::Return);
+    PressKey(first % 5 == 4 ? Key::Left : Key::Right);
+    const int second = std::stoi(focused().substr(7));
+    EXPECT_EQ(std::abs(second - first), 1) << "the arrows go to the next dot";
+    PressKey(Key::Return);
+    EXPECT_EQ(editor().level().goal, (std::vector<rules::Segment>{{std::min(first, second), std::max(first, second)}}));
 }
 
 TEST_F(EditorTest, CheckRefusesWhatItCannotTakeWithTheReason) {

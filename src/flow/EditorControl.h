@@ -48,7 +48,6 @@ public:
     void Back();
 
     const SharedLevel& level() const { return level_; }
-    Layer layer() const { return layer_; }
     const std::string& result() const { return resultText_; }
     const std::string& code() const { return code_; }
     // Canvas position of a dot relative to the card's centre.

@@ -57,7 +57,9 @@ TEST_F(EditorTest, ALevelDrawnAndCheckedGetsItsCodeAndPlaysFromMadeByMe) {
     EXPECT_EQ(editor().result(), "Accepted — least bends: 1. It is in Made by me.");
     EXPECT_EQ(GameManager::dataSave.madeByMe, std::vector<std::string>{"8885C10GDM"});
     EXPECT_NE(engine.prefs().GetString("Data", "").find("\"madeByMe\":[\"8885C10GDM\"]"), std::string::npos);
-    ASSERT_NE(Control("CopyCode"), nullptr) << "an accepted level's code can be copied";
+    Press("CopyCode");
+    Frames(1);
+    EXPECT_EQ(editor().result(), "Code copied.");
 
     // Back on the share screen the level is the newest of Made by me, and plays with its hints.
     Press("Back");

@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/ScreenEdge.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -187,6 +188,7 @@ void BuildBoard(Engine& engine, GameControl& board, Transform& screen) {
     // through the figure's masks.
     SpriteRenderer* dim = WorldShape(engine, "blackLayer", &screen, {0, 0, 0}, ShapeKind::Rect, {12, 21}, Palette::kDim,
                                      kDimOrder);
+    dim->gameObject()->AddComponent<ScreenEdge>();
     board.blackLayer = dim->gameObject();
     board.blackLayer->SetActive(false);
     SpriteRenderer* light = WorldShape(engine, "lightEffect", &screen, {-12, 0, 0}, ShapeKind::Glow, {4, 24},

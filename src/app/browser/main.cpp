@@ -21,7 +21,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/FramePacer.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/locale/SystemLanguages.h"
+#include "platform/render/Camera.h"
 #include "platform/resources/ResourceStore.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
@@ -95,6 +97,7 @@ bool RunFrame(PageGame& game) {
     // Browsers let a page sound only after the player has touched it; until then the mixer
     // keeps time by itself, so what would have played is simply not heard.
     if (!game.audio && BrowserPage::userHasInteracted()) game.audio = std::make_unique<BrowserAudio>(engine.audio());
+    game.window->SafeArea(BrowserPage::SafeArea());
     game.window->PumpEvents(engine);  // a page is never closed from inside
     if (BrowserPage::TakeBackPresses() > 0) {
         if (KeyboardShortcuts::BackLeavesGame()) {

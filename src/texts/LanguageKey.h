@@ -111,9 +111,17 @@ enum class LanguageKey : int32_t {
     share_bad_damaged = 102,
     share_bad_version = 103,
     share_bad_level = 104,
+    bends_made = 105,
+    best_bends = 106,
+    perfect_bends = 107,
+    statistics = 108,
+    stats_levels = 109,
+    stats_stars = 110,
+    stats_hints = 111,
+    hint_used = 112,
 };
 
-inline constexpr int32_t kLanguageKeyCount = 105;
+inline constexpr int32_t kLanguageKeyCount = 113;
 
 // The identifier of every key, by value.
 inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNames = {
@@ -222,12 +230,21 @@ inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNam
     "share_bad_damaged",
     "share_bad_version",
     "share_bad_level",
+    "bends_made",
+    "best_bends",
+    "perfect_bends",
+    "statistics",
+    "stats_levels",
+    "stats_stars",
+    "stats_hints",
+    "hint_used",
 };
 
 // Keys whose text shows a count: the table holds one form per plural category of its
 // language, under the key string, a dot and the category ("coin_price.one"), and "{n}" in a
 // form stands for the count.
-inline constexpr std::array<LanguageKey, 2> kPluralKeys = {LanguageKey::coin_price, LanguageKey::reward_countdown};
+inline constexpr std::array<LanguageKey, 3> kPluralKeys = {LanguageKey::coin_price, LanguageKey::reward_countdown,
+                                                           LanguageKey::bends_made};
 
 inline constexpr bool IsPluralKey(LanguageKey key) {
     for (LanguageKey k : kPluralKeys)

@@ -97,6 +97,7 @@ bool RunFrame(PageGame& game) {
     // Browsers let a page sound only after the player has touched it; until then the mixer
     // keeps time by itself, so what would have played is simply not heard.
     if (!game.audio && BrowserPage::userHasInteracted()) game.audio = std::make_unique<BrowserAudio>(engine.audio());
+    game.window->SafeArea(BrowserPage::SafeArea());
     game.window->PumpEvents(engine);  // a page is never closed from inside
     if (BrowserPage::TakeBackPresses() > 0) {
         if (KeyboardShortcuts::BackLeavesGame()) {

@@ -24,6 +24,8 @@ constexpr std::array kHandlers = {
     "Accept",          "Cancle",   "ChangeSoundStatus", "ChangeMusicStatus", "OpenShop",  "ClickAD",
     "AdsButtonPressed", "CloseAd",  "PlayBannerAd", "PlayHouseAd", "ClosePolicy", "ShowShare", "Play", "Paste",
     "PlayListed", "MakeLevel", "PickMode", "PickLayer", "TapDot", "Clear", "Check", "CopyCode",
+    "OpenStatistics",
+    "CloseStatistics",
 };
 
 std::vector<std::string> Words(std::string_view line) {

@@ -88,6 +88,12 @@ EM_JS(int, PageTakeLinkedCode, (char* out, int size), {
     return 1;
 });
 
+// The page keeps the insets up to date (Module.dotbendInsets: top, right, bottom, left).
+EM_JS(void, PageSafeArea, (int* out), {
+    const insets = Module.dotbendInsets || [0, 0, 0, 0];
+    for (let i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = Math.round(insets[i]);
+});
+
 namespace BrowserPage {
 bool userHasInteracted() { return PageUserActivated() != 0; }
 void CatchBackButton() { PageCatchBack(); }
@@ -99,5 +105,11 @@ void FrameDrawn(double workMs) { PageFrameDrawn(workMs); }
 std::string TakeLinkedCode() {
     char code[64] = {};
     return PageTakeLinkedCode(code, sizeof code) ? std::string(code) : std::string();
+}
+
+ScreenInsets SafeArea() {
+    int out[4] = {0, 0, 0, 0};
+    PageSafeArea(out);
+    return {out[0], out[1], out[2], out[3]};
 }
 }  // namespace BrowserPage

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/render/Camera.h"
+
 namespace BrowserPage {
 // True once the player has pressed, touched or typed on the page.
 bool userHasInteracted();
@@ -25,4 +27,6 @@ void PauseWhileHidden();
 void FrameDrawn(double workMs);
 // The share code of the link the page was opened by ("…#play=CODE"), once; empty without one.
 std::string TakeLinkedCode();
+// The screen's safe area (CSS env(safe-area-inset-*)), in CSS pixels from each side.
+ScreenInsets SafeArea();
 }  // namespace BrowserPage

@@ -6,9 +6,11 @@
 #include "flow/PauseButton.h"
 #include "flow/PausePopup.h"
 #include "flow/PopupManager.h"
+#include "flow/EditorControl.h"
 #include "flow/SelectLevelControl.h"
 #include "flow/ShareControl.h"
 #include "flow/ShopControl.h"
+#include "flow/StatisticsCard.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 
@@ -39,6 +41,12 @@ void KeyboardShortcuts::Update() {
             break;
         case GameState::Sharing:
             if (share && share->isActiveAndEnabled()) share->Back();
+            break;
+        case GameState::Making:
+            if (EditorControl::instance && EditorControl::instance->isActiveAndEnabled()) EditorControl::instance->Back();
+            break;
+        case GameState::Menu:
+            if (StatisticsCard::isOpen()) StatisticsCard::Close();
             break;
         default: break;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/DataSaveModule.h"
+#include "data/Stars.h"
 #include "platform/json/RecordJson.h"
 
 namespace {
@@ -51,5 +52,9 @@ std::string MergeDataSave(const std::string& base, const std::string& mine, cons
     merged.isMusicOn = Changed(b.isMusicOn, m.isMusicOn, t.isMusicOn);
     merged.madeByMe = Union(m.madeByMe, t.madeByMe);
     merged.sharedWithMe = Union(m.sharedWithMe, t.sharedWithMe);
+    merged.normalStars = StarUnion(m.normalStars, t.normalStars);
+    merged.copyStars = StarUnion(m.copyStars, t.copyStars);
+    merged.doubleStars = StarUnion(m.doubleStars, t.doubleStars);
+    merged.hintsUsed = Moved(b.hintsUsed, m.hintsUsed, t.hintsUsed);
     return ToJsonKeeping(merged, theirs);
 }

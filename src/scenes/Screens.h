@@ -8,7 +8,9 @@ class Transform;
 
 GameObject* BuildMenuScreen(Engine& engine, Transform& canvas);
 GameObject* BuildSelectLevelScreen(Engine& engine, Transform& canvas);
+GameObject* BuildStatisticsScreen(Engine& engine, Transform& canvas);
 GameObject* BuildWinPopup(Engine& engine, Transform& canvas);
 GameObject* BuildPausePopup(Engine& engine, Transform& canvas);
 GameObject* BuildShopPopup(Engine& engine, Transform& canvas);
 GameObject* BuildShareScreen(Engine& engine, Transform& canvas);
+GameObject* BuildEditorScreen(Engine& engine, Transform& canvas);

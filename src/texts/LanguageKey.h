@@ -111,9 +111,34 @@ enum class LanguageKey : int32_t {
     share_bad_damaged = 102,
     share_bad_version = 103,
     share_bad_level = 104,
+    bends_made = 105,
+    best_bends = 106,
+    perfect_bends = 107,
+    statistics = 108,
+    stats_levels = 109,
+    stats_stars = 110,
+    stats_hints = 111,
+    hint_used = 112,
+    editor_title = 113,
+    editor_goal = 114,
+    editor_start = 115,
+    editor_second = 116,
+    editor_clear = 117,
+    editor_check = 118,
+    editor_copy = 119,
+    editor_copied = 120,
+    editor_accepted = 121,
+    editor_no_goal = 122,
+    editor_no_start = 123,
+    editor_impossible = 124,
+    editor_too_big = 125,
+    editor_unsolvable = 126,
+    editor_wrong_picture = 127,
+    editor_one_colour = 128,
+    editor_too_hard = 129,
 };
 
-inline constexpr int32_t kLanguageKeyCount = 105;
+inline constexpr int32_t kLanguageKeyCount = 130;
 
 // The identifier of every key, by value.
 inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNames = {
@@ -222,12 +247,38 @@ inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNam
     "share_bad_damaged",
     "share_bad_version",
     "share_bad_level",
+    "bends_made",
+    "best_bends",
+    "perfect_bends",
+    "statistics",
+    "stats_levels",
+    "stats_stars",
+    "stats_hints",
+    "hint_used",
+    "editor_title",
+    "editor_goal",
+    "editor_start",
+    "editor_second",
+    "editor_clear",
+    "editor_check",
+    "editor_copy",
+    "editor_copied",
+    "editor_accepted",
+    "editor_no_goal",
+    "editor_no_start",
+    "editor_impossible",
+    "editor_too_big",
+    "editor_unsolvable",
+    "editor_wrong_picture",
+    "editor_one_colour",
+    "editor_too_hard",
 };
 
 // Keys whose text shows a count: the table holds one form per plural category of its
 // language, under the key string, a dot and the category ("coin_price.one"), and "{n}" in a
 // form stands for the count.
-inline constexpr std::array<LanguageKey, 2> kPluralKeys = {LanguageKey::coin_price, LanguageKey::reward_countdown};
+inline constexpr std::array<LanguageKey, 3> kPluralKeys = {LanguageKey::coin_price, LanguageKey::reward_countdown,
+                                                           LanguageKey::bends_made};
 
 inline constexpr bool IsPluralKey(LanguageKey key) {
     for (LanguageKey k : kPluralKeys)

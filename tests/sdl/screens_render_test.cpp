@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FirstBend.h"
+#include "PlayHints.h"
 #include "board/GameControl.h"
 #include "flow/GameManager.h"
 #include "platform/core/Engine.h"
@@ -36,9 +37,10 @@ protected:
         ASSERT_TRUE(backend) << error;
         engine = std::make_unique<Engine>(backend.get());
         engine->UseResources(std::make_unique<ResourceStore>(DOTBEND_BINARY_DIR "/assets"));
-        // A player some way into Normal mode, with coins for the shop.
+        // A player some way into Normal mode, with coins for the shop and some levels won perfectly.
         engine->prefs().SetString("Data", R"({"normalLevelMax":17,"copyLevelMax":4,"doubleLevelMax":1,)"
-                                          R"("coinCount":120,"hintCount":2,"isSoundOn":true,"isMusicOn":true})");
+                                          R"("coinCount":120,"hintCount":2,"isSoundOn":true,"isMusicOn":true,)"
+                                          R"("normalStars":[1,2,3,5,6,8,9,11,13,14,16],"copyStars":[1,3]})");
         engine->prefs().SetInt("First", 1);
         engine->prefs().SetInt("npa", 0);  // consent answered
         engine->RegisterScene(1, "Main", BuildMainScene);
@@ -77,6 +79,11 @@ protected:
 TEST_F(ScreensRender, EveryScreenAsThePlayerMeetsIt) {
     Seconds(2.0f);  // the menu in place and its progress counted up
     Shot("menu");
+    Press("OpenStatistics");
+    Seconds(1.0f);
+    Shot("statistics");
+    Press("CloseStatistics");
+    Seconds(1.0f);
 
     Press("GotoSelectLevel", "0");
     Seconds(1.0f);
@@ -109,11 +116,45 @@ TEST_F(ScreensRender, EveryScreenAsThePlayerMeetsIt) {
     Press("Close");
     Seconds(1.2f);
 
-    // The win popup as a first win shows it.
-    if (GameControl::instance && GameControl::instance->blackLayer) GameControl::instance->blackLayer->SetActive(true);
-    GameManager::gameState(GameState::Win);
-    Seconds(1.2f);
+    // A first win short of perfect: the popup's coins, and its star missed.
+    GameControl::instance->RestartLevel();
+    Seconds(0.5f);
+    ASSERT_TRUE(WinShortOfPerfect());
+    Seconds(3.5f);
+    ASSERT_EQ(GameManager::gameState(), GameState::Win);
+    Shot("win-over-par");
+
+    // The next level won in its par.
+    Press("Next");
+    Seconds(3.5f);
+    ASSERT_TRUE(PlayMoves(HintMoves()));
+    Seconds(3.5f);
+    ASSERT_EQ(GameManager::gameState(), GameState::Win);
     Shot("win");
+}
+
+TEST_F(ScreensRender, TheShareScreenAndTheEditor) {
+    engine->prefs().SetString("Data", R"({"madeByMe":["8885C10GDM"],"sharedWithMe":["CG8K8HC4K8514PR","ACGNS9B1AJ0J1"]})");
+    GameManager::LoadDataSave();
+    Seconds(2.0f);
+    Press("ShowShare");
+    Seconds(1.2f);
+    Shot("share");
+
+    Press("MakeLevel");
+    Seconds(1.2f);
+    // A level drawn by taps: a goal of five strokes, and the one segment it starts from.
+    const std::pair<int, int> goal[] = {{7, 12}, {11, 12}, {11, 15}, {13, 17}, {15, 17}};
+    for (const auto& [a, b] : goal) {
+        Press("TapDot", std::to_string(a));
+        Press("TapDot", std::to_string(b));
+    }
+    Press("PickLayer", "Start");
+    Press("TapDot", "7");
+    Press("TapDot", "13");
+    Press("Check");
+    Seconds(0.5f);
+    Shot("editor");
 }
 
 }  // namespace

@@ -17,8 +17,11 @@
 #include "TestWindow.h"
 #include "data/Language.h"
 #include "FirstBend.h"
+#include "PlayHints.h"
+#include "ads/AdManager.h"
 #include "board/GameControl.h"
 #include "flow/GameManager.h"
+#include "flow/ShareControl.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/android/Activity.h"
 #include "platform/core/Engine.h"
@@ -119,6 +122,13 @@ protected:
         Seconds(0.1f);
     }
 
+    // Closes a full-screen ad that came up over the game, once it may be closed.
+    void CloseAd() {
+        for (int i = 0; i < 40 && AdManager::Instance && AdManager::Instance->IsFullScreenAdShowing(); ++i) {
+            TapControl(*engine, "CloseAd");
+            Seconds(0.5f);
+        }
+    }
     // Draws the frame and checks where its texts were set.
     void Check(const std::string& screen) {
         backend->Capture(*engine);
@@ -171,6 +181,21 @@ TEST_P(TextsFit, OnEveryScreen) {
     Press("Accept");
     Seconds(2.0f);
     Check("menu");
+    Press("OpenStatistics");
+    Seconds(1.0f);
+    Check("statistics");
+    Press("CloseStatistics");
+    Seconds(1.0f);
+
+    // The share screen, and the line that says why a code cannot be played.
+    Press("ShowShare");
+    Seconds(1.0f);
+    Check("share");
+    Press("Play");
+    Seconds(0.5f);
+    Check("share-refused");
+    Press("Back");
+    Seconds(1.0f);
 
     Press("GotoSelectLevel", "0");
     Seconds(1.0f);
@@ -216,10 +241,50 @@ TEST_P(TextsFit, OnEveryScreen) {
     Press("Close");
     Seconds(1.2f);
 
-    // The win card as a first win shows it.
-    GameManager::gameState(GameState::Win);
-    Seconds(1.5f);
+    // The win card of a first win short of perfect, and of one in the par.
+    GameControl::instance->RestartLevel();
+    Seconds(0.5f);
+    ASSERT_TRUE(WinShortOfPerfect());
+    Seconds(3.5f);
+    CloseAd();
+    Check("win-over-par");
+    Press("Next");
+    Seconds(3.5f);
+    CloseAd();
+    ASSERT_TRUE(PlayMoves(HintMoves()));
+    Seconds(3.5f);
+    CloseAd();
     Check("win");
+
+    // The share screen with both lists and a damaged code's reason, the editor with the longest
+    // refusal and with an accepted level's code.
+    GameManager::dataSave.madeByMe = {"8885C10GDM"};
+    GameManager::dataSave.sharedWithMe = {"CG8K8HC4K8514PR", "ACGNS9B1AJ0J1"};
+    GameManager::gameState(GameState::Menu);
+    Seconds(1.5f);
+    Press("ShowShare");
+    Seconds(1.2f);
+    ShareControl::Open("8885C10GDN");
+    Seconds(0.2f);
+    Check("share");
+    Press("MakeLevel");
+    Seconds(1.2f);
+    Press("PickMode", "Double");
+    for (const char* layer : {"Goal", "Start", "Second"}) {
+        Press("PickLayer", layer);
+        Press("TapDot", "2");
+        Press("TapDot", "6");
+    }
+    Press("Check");
+    Check("editor-refused");
+    Press("Clear");
+    Press("PickMode", "Normal");
+    Press("PickLayer", "Goal");
+    for (const char* dot : {"2", "6", "2", "8"}) Press("TapDot", dot);
+    Press("PickLayer", "Start");
+    for (const char* dot : {"6", "8"}) Press("TapDot", dot);
+    Press("Check");
+    Check("editor");
 }
 
 std::vector<std::string> Languages() {

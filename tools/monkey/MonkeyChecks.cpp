@@ -12,6 +12,7 @@
 #include "board/PointCell.h"
 #include "flow/GameManager.h"
 #include "flow/PopupManager.h"
+#include "flow/StatisticsCard.h"
 #include "looks/GameCanvas.h"
 #include "looks/GameConfig.h"
 #include "platform/audio/AudioSource.h"
@@ -206,11 +207,13 @@ void MonkeyChecks::CheckScreens(std::vector<std::string>& faults) const {
     };
     switch (state) {
         case GameState::Menu:
-            need(Shown(PopupName::Menu), "the menu is hidden");
+            // The statistics screen stands in the menu's place while it is open.
+            need(Shown(StatisticsCard::isOpen() ? PopupName::Statistics : PopupName::Menu), "the menu is hidden");
             need(MusicIs(AudioClipType::AC_BGM_MENU), "the menu's music does not play");
             break;
         case GameState::SelectLevel: need(Shown(PopupName::SelectLevel), "the level list is hidden"); break;
         case GameState::Sharing: need(Shown(PopupName::Share), "the share screen is hidden"); break;
+        case GameState::Making: need(Shown(PopupName::Editor), "the editor is hidden"); break;
         case GameState::Playing:
             if (GameManager::fadingIntoPlay()) break;
             need(Shown(PopupName::GamePlay), "the board is hidden");

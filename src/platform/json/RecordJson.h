@@ -88,8 +88,11 @@ std::string ToJson(const Record& record) {
     nlohmann::ordered_json root = nlohmann::ordered_json::object();
     auto writeOne = [&](const auto& field) {
         const auto& value = record.*field.member;
-        if constexpr (record_json::IsVector<std::decay_t<decltype(value)>>::value)
+        if constexpr (record_json::IsVector<std::decay_t<decltype(value)>>::value) {
             if (field.onlyWhenAny && value.empty()) return;
+        } else if constexpr (std::is_integral_v<std::decay_t<decltype(value)>>) {
+            if (field.onlyWhenAny && value == 0) return;
+        }
         root[field.name] = record_json::Write(value);
     };
     std::apply([&](const auto&... field) { (writeOne(field), ...); }, Record::JsonFields());

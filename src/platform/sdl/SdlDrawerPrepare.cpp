@@ -112,6 +112,7 @@ bool SdlDrawer::Reuse(const DrawItem& item, Prepared& out) {
 void SdlDrawer::Prepare(const DrawItem& item, Prepared& out) {
     out.signature = Fingerprint(item);
     out.clipped = item.clipped;
+    out.bleed = item.bleed;
     if (item.clipped) {
         const Vector2 a = camera_->WorldToScreenPoint({item.clipMin.x, item.clipMax.y, 0});
         const Vector2 b = camera_->WorldToScreenPoint({item.clipMax.x, item.clipMin.y, 0});

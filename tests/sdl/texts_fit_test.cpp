@@ -186,6 +186,16 @@ TEST_P(TextsFit, OnEveryScreen) {
     Press("CloseStatistics");
     Seconds(1.0f);
 
+    // The share screen, and the line that says why a code cannot be played.
+    Press("ShowShare");
+    Seconds(1.0f);
+    Check("share");
+    Press("Play");
+    Seconds(0.5f);
+    Check("share-refused");
+    Press("Back");
+    Seconds(1.0f);
+
     Press("GotoSelectLevel", "0");
     Seconds(1.0f);
     Check("level-list");

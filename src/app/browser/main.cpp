@@ -84,7 +84,8 @@ std::unique_ptr<PageGame> StartGame(std::string* error) {
     engine.RegisterScene(1, "Main", BuildMainScene);
     BrowserPage::CatchBackButton();
     BrowserPage::PauseWhileHidden();
-    AfterFirstFrame::Create(engine).Add(ContentCheckJob(game->content));
+    AfterFirstFrame& afterFirstFrame = AfterFirstFrame::Create(engine);
+    for (auto& job : ContentCheckJobs(game->content)) afterFirstFrame.Add(std::move(job));
     engine.Boot(0);
     return game;
 }

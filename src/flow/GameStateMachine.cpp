@@ -55,6 +55,10 @@ void GameManager::gameState(GameState value) {
             Background(true, 0.4f);
             ShowPopup(PopupName::Share, true, true, true, false);
             break;
+        case GameState::Making:
+            Background(true, 0.4f);
+            ShowPopup(PopupName::Editor, true, true, true, false);
+            break;
     }
     instance->_gameState = value;
 }

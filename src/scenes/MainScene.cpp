@@ -97,6 +97,7 @@ void BuildMainScene(Engine& engine) {
     GameObject* selectLevel = BuildSelectLevelScreen(engine, canvas);
     GameObject* share = BuildShareScreen(engine, canvas);
     GameObject* statistics = BuildStatisticsScreen(engine, canvas);
+    GameObject* editor = BuildEditorScreen(engine, canvas);
     // The dimming layer lies over the board and under the pause popup and the shop.
     Image* dim = SceneKit::Panel(engine, canvas, "BlackLayer", {0, 0}, {1080, 1920}, Palette::kDim, 0);
     dim->rectTransform()->Stretch();
@@ -124,5 +125,6 @@ void BuildMainScene(Engine& engine) {
     manager->listPopup = {{PopupName::Menu, menu, {}},       {PopupName::SelectLevel, selectLevel, {}},
                           {PopupName::GamePlay, gamePlay.screen, {}}, {PopupName::Win, win, {}},
                           {PopupName::Pause, pause, {}},     {PopupName::Shop, shop, {}},
-                          {PopupName::Share, share, {}},     {PopupName::Statistics, statistics, {}}};
+                          {PopupName::Share, share, {}},     {PopupName::Statistics, statistics, {}},
+                          {PopupName::Editor, editor, {}}};
 }

@@ -92,11 +92,11 @@ GameObject* BuildMenuScreen(Engine& engine, Transform& canvas) {
                                       Palette::kTextLightMuted, false);
 
     static constexpr std::array<ModeCard, 3> kModes = {
-        {{GameMode::Normal, 110}, {GameMode::Copy, -180}, {GameMode::Double, -470}}};
+        {{GameMode::Normal, 130}, {GameMode::Copy, -155}, {GameMode::Double, -440}}};
     for (const ModeCard& m : kModes) BuildModeCard(engine, at, menu, m);
 
     Text* shareLabel = nullptr;
-    Button* share = ScreenKit::PillButton(engine, at, "MakeAndShare", {0, -650}, {560, 100}, "Make and share", 44,
+    Button* share = ScreenKit::PillButton(engine, at, "MakeAndShare", {0, -632}, {560, 100}, "Make and share", 44,
                                           Palette::kPopup, Palette::kTextDark, ShapeKind::IconShare,
                                           [] { ShareControl::Show(); }, &shareLabel);
     FillFromTable(*shareLabel, LanguageKey::share_title);

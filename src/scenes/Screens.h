@@ -13,3 +13,4 @@ GameObject* BuildWinPopup(Engine& engine, Transform& canvas);
 GameObject* BuildPausePopup(Engine& engine, Transform& canvas);
 GameObject* BuildShopPopup(Engine& engine, Transform& canvas);
 GameObject* BuildShareScreen(Engine& engine, Transform& canvas);
+GameObject* BuildEditorScreen(Engine& engine, Transform& canvas);

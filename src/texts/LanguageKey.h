@@ -119,9 +119,26 @@ enum class LanguageKey : int32_t {
     stats_stars = 110,
     stats_hints = 111,
     hint_used = 112,
+    editor_title = 113,
+    editor_goal = 114,
+    editor_start = 115,
+    editor_second = 116,
+    editor_clear = 117,
+    editor_check = 118,
+    editor_copy = 119,
+    editor_copied = 120,
+    editor_accepted = 121,
+    editor_no_goal = 122,
+    editor_no_start = 123,
+    editor_impossible = 124,
+    editor_too_big = 125,
+    editor_unsolvable = 126,
+    editor_wrong_picture = 127,
+    editor_one_colour = 128,
+    editor_too_hard = 129,
 };
 
-inline constexpr int32_t kLanguageKeyCount = 113;
+inline constexpr int32_t kLanguageKeyCount = 130;
 
 // The identifier of every key, by value.
 inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNames = {
@@ -238,6 +255,23 @@ inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNam
     "stats_stars",
     "stats_hints",
     "hint_used",
+    "editor_title",
+    "editor_goal",
+    "editor_start",
+    "editor_second",
+    "editor_clear",
+    "editor_check",
+    "editor_copy",
+    "editor_copied",
+    "editor_accepted",
+    "editor_no_goal",
+    "editor_no_start",
+    "editor_impossible",
+    "editor_too_big",
+    "editor_unsolvable",
+    "editor_wrong_picture",
+    "editor_one_colour",
+    "editor_too_hard",
 };
 
 // Keys whose text shows a count: the table holds one form per plural category of its

@@ -213,6 +213,7 @@ void MonkeyChecks::CheckScreens(std::vector<std::string>& faults) const {
             break;
         case GameState::SelectLevel: need(Shown(PopupName::SelectLevel), "the level list is hidden"); break;
         case GameState::Sharing: need(Shown(PopupName::Share), "the share screen is hidden"); break;
+        case GameState::Making: need(Shown(PopupName::Editor), "the editor is hidden"); break;
         case GameState::Playing:
             if (GameManager::fadingIntoPlay()) break;
             need(Shown(PopupName::GamePlay), "the board is hidden");

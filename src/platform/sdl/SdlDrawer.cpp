@@ -188,12 +188,8 @@ void SdlDrawer::Redraw(const SDL_Rect& damage, std::size_t still) {
 // Items draw only inside the portrait picture, but for those that reach the screen's top and
 // bottom edges; the bars beside it keep the clear colour. What an opaque item drawn later
 // hides (a card's shadow under the card, a screen under the next one) is not drawn.
-void SdlDrawer::DrawItems(std::size_t from, std::size_t to, const SDL_Rect& area) {
-    SDL_Rect picture, inside, everywhere;
-    camera_->PictureRect(picture.x, picture.y, picture.w, picture.h);
-    const SDL_Rect column{picture.x, 0, picture.w, height_};
-    if (!SDL_IntersectRect(&area, &column, &everywhere)) return;
-    if (!SDL_IntersectRect(&area, &picture, &inside)) inside = {0, 0, 0, 0};
+// Each item's largest opaque piece, where it hides what lies under it.
+void SdlDrawer::GatherCovers(std::size_t from, std::size_t to, const SDL_Rect& picture) {
     covers_.clear();
     for (std::size_t i = from; i < to; ++i) {
         const Prepared& p = prepared_[i];
@@ -206,6 +202,15 @@ void SdlDrawer::DrawItems(std::size_t from, std::size_t to, const SDL_Rect& area
         }
         if (best.w > 0 && best.h > 0) covers_.push_back({i, best});
     }
+}
+
+void SdlDrawer::DrawItems(std::size_t from, std::size_t to, const SDL_Rect& area) {
+    SDL_Rect picture, inside, everywhere;
+    camera_->PictureRect(picture.x, picture.y, picture.w, picture.h);
+    const SDL_Rect column{picture.x, 0, picture.w, height_};
+    if (!SDL_IntersectRect(&area, &column, &everywhere)) return;
+    if (!SDL_IntersectRect(&area, &picture, &inside)) inside = {0, 0, 0, 0};
+    GatherCovers(from, to, picture);
     const SDL_Rect* set = nullptr;  // the clip rectangle the renderer has
     auto above = covers_.begin();   // the covers of the items after this one
     for (std::size_t i = from; i < to; ++i) {

@@ -202,6 +202,11 @@ try {
   check(JSON.stringify(s?.dataSave.sharedWithMe) === JSON.stringify([code]), "a damaged link is kept nowhere", JSON.stringify(s?.dataSave));
   await sleep(1000);
   await shot("6-damaged-link");
+  // The open page sent to a link (the installed app following one) opens it without a reload.
+  await page.evaluate((code) => { location.hash = "#play=" + code; }, code);
+  s = await until((s) => s.gameState === "Playing" && s.board.lines.length === 1, 30);
+  check(s?.labels.tLevel === "Shared level" && page.url() === address,
+        "a #play= link the open page is sent to opens its level", `${s?.gameState} ${page.url()}`);
 
   // ---- another window shape: the picture fits, crisp at the pixel ratio
   await page.setViewport({ width: 900, height: 500, deviceScaleFactor: 1.5, isMobile: true, hasTouch: true });  // the same kind of device: no reload

@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "ads/AdsSettingsStore.h"
 #include "app/BoardProbe.h"
@@ -84,6 +85,7 @@ std::unique_ptr<PageGame> StartGame(std::string* error) {
     engine.RegisterScene(0, "Splash", BuildSplashScene);
     engine.RegisterScene(1, "Main", BuildMainScene);
     gameData.codeToOpen = BrowserPage::TakeLinkedCode();
+    BrowserPage::WatchLinks();
     BrowserPage::CatchBackButton();
     BrowserPage::PauseWhileHidden();
     AfterFirstFrame& afterFirstFrame = AfterFirstFrame::Create(engine);
@@ -102,6 +104,8 @@ bool RunFrame(PageGame& game) {
     if (!game.audio && BrowserPage::userHasInteracted()) game.audio = std::make_unique<BrowserAudio>(engine.audio());
     game.window->SafeArea(BrowserPage::SafeArea());
     game.window->PumpEvents(engine);  // a page is never closed from inside
+    // Opens on the menu, as a code from the start does; a level in play is not left for it.
+    if (std::string code = BrowserPage::TakeNewLinkedCode(); !code.empty()) gameData.codeToOpen = std::move(code);
     if (BrowserPage::TakeBackPresses() > 0) {
         if (KeyboardShortcuts::BackLeavesGame()) {
             BrowserPage::LeaveByBack();

@@ -5,11 +5,27 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <optional>
 #include <tuple>
 #include <vector>
 
 #include "data/Language.h"
 #include "platform/json/JsonField.h"
+
+// The daily puzzles solved, as date keys (yyyymmdd, UTC days) in rising order; the streak of
+// days in a row that ends with the last of them, and the longest streak so far
+// (data/DailyRecord.h keeps the three in step).
+struct DailyProgress {
+    std::vector<int32_t> solved{};
+    int32_t streak = 0;
+    int32_t best = 0;
+
+    static auto JsonFields() {
+        return std::tuple{Field("solved", &DailyProgress::solved), Field("streak", &DailyProgress::streak),
+                          Field("best", &DailyProgress::best)};
+    }
+    friend bool operator==(const DailyProgress&, const DailyProgress&) = default;
+};
 
 struct DataSaveModule {
     int32_t normalLevelMax = 1;  // level frontier of each mode: the highest playable level
@@ -25,6 +41,9 @@ struct DataSaveModule {
     std::vector<std::string> madeByMe;
     std::vector<std::string> sharedWithMe;
 
+    // The daily puzzles; absent until the first one is solved, so older records keep their text.
+    std::optional<DailyProgress> daily{};
+
     static auto JsonFields() {
         return std::tuple{Field("normalLevelMax", &DataSaveModule::normalLevelMax),
                           Field("copyLevelMax", &DataSaveModule::copyLevelMax),
@@ -35,7 +54,8 @@ struct DataSaveModule {
                           Field("isSoundOn", &DataSaveModule::isSoundOn),
                           Field("isMusicOn", &DataSaveModule::isMusicOn),
                           FieldIfAny("madeByMe", &DataSaveModule::madeByMe),
-                          FieldIfAny("sharedWithMe", &DataSaveModule::sharedWithMe)};
+                          FieldIfAny("sharedWithMe", &DataSaveModule::sharedWithMe),
+                          Field("daily", &DataSaveModule::daily)};
     }
 };
 

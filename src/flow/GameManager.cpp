@@ -10,6 +10,7 @@
 
 #include "audio/AudioManager.h"
 #include "flow/ShareControl.h"
+#include "data/DailyRecord.h"
 #include "levels/DataSaveMerge.h"
 #include "levels/ShareCode.h"
 #include "platform/input/Input.h"
@@ -77,6 +78,7 @@ void Clamp(DataSaveModule& record, std::vector<std::string>& problems) {
     };
     keepCodes(record.madeByMe, "madeByMe");
     keepCodes(record.sharedWithMe, "sharedWithMe");
+    if (TidyDaily(record)) problems.push_back("the daily days and streaks were out of step; they follow the days solved");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 
 class PausePopup;
+class DailyControl;
 class SelectLevelControl;
 class ShareControl;
 class ShopControl;
@@ -15,6 +16,7 @@ class ShopControl;
 class KeyboardShortcuts : public Component {
 public:
     SelectLevelControl* selectLevel = nullptr;
+    DailyControl* daily = nullptr;
     PausePopup* pausePopup = nullptr;
     ShopControl* shop = nullptr;
     ShareControl* share = nullptr;

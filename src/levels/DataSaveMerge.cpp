@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <iterator>
 
+#include "data/DailyRecord.h"
 #include "data/DataSaveModule.h"
 #include "platform/json/RecordJson.h"
 
@@ -51,5 +53,16 @@ std::string MergeDataSave(const std::string& base, const std::string& mine, cons
     merged.isMusicOn = Changed(b.isMusicOn, m.isMusicOn, t.isMusicOn);
     merged.madeByMe = Union(m.madeByMe, t.madeByMe);
     merged.sharedWithMe = Union(m.sharedWithMe, t.sharedWithMe);
+    // Days solved by either copy stay solved; the streaks follow from them.
+    TidyDaily(m);
+    TidyDaily(t);
+    if (m.daily || t.daily) {
+        const DailyProgress mine = m.daily.value_or(DailyProgress{}), their = t.daily.value_or(DailyProgress{});
+        DailyProgress& days = merged.daily.emplace();
+        std::set_union(mine.solved.begin(), mine.solved.end(), their.solved.begin(), their.solved.end(),
+                       std::back_inserter(days.solved));
+        days.best = std::max(mine.best, their.best);
+        TidyDaily(merged);
+    }
     return ToJsonKeeping(merged, theirs);
 }

@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "audio/SoundBank.h"
 #include "audio/SoundBankLoader.h"
+#include "flow/DailyControl.h"
 #include "flow/GameManager.h"
 #include "flow/KeyboardShortcuts.h"
 #include "flow/PausePopup.h"
@@ -95,6 +96,7 @@ void BuildMainScene(Engine& engine) {
     GameObject* menu = BuildMenuScreen(engine, canvas);
     GameObject* selectLevel = BuildSelectLevelScreen(engine, canvas);
     GameObject* share = BuildShareScreen(engine, canvas);
+    GameObject* daily = BuildDailyScreen(engine, canvas);
     // The dimming layer lies over the board and under the pause popup and the shop.
     Image* dim = SceneKit::Panel(engine, canvas, "BlackLayer", {0, 0}, {1080, 1920}, Palette::kDim, 0);
     dim->rectTransform()->Stretch();
@@ -112,6 +114,7 @@ void BuildMainScene(Engine& engine) {
     BuildFocusRing(engine);
     auto* keys = managers->AddComponent<KeyboardShortcuts>();
     keys->selectLevel = selectLevel->GetComponent<SelectLevelControl>();
+    keys->daily = daily->GetComponent<DailyControl>();
     keys->pausePopup = pause->GetComponent<PausePopup>();
     keys->shop = shop->GetComponent<ShopControl>();
     keys->share = share->GetComponent<ShareControl>();
@@ -121,5 +124,6 @@ void BuildMainScene(Engine& engine) {
     manager->listPopup = {{PopupName::Menu, menu, {}},       {PopupName::SelectLevel, selectLevel, {}},
                           {PopupName::GamePlay, gamePlay.screen, {}}, {PopupName::Win, win, {}},
                           {PopupName::Pause, pause, {}},     {PopupName::Shop, shop, {}},
-                          {PopupName::Share, share, {}}};
+                          {PopupName::Share, share, {}},
+                          {PopupName::Daily, daily, {}}};
 }

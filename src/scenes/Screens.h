@@ -12,3 +12,4 @@ GameObject* BuildWinPopup(Engine& engine, Transform& canvas);
 GameObject* BuildPausePopup(Engine& engine, Transform& canvas);
 GameObject* BuildShopPopup(Engine& engine, Transform& canvas);
 GameObject* BuildShareScreen(Engine& engine, Transform& canvas);
+GameObject* BuildDailyScreen(Engine& engine, Transform& canvas);

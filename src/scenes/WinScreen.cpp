@@ -40,7 +40,7 @@ GameObject* BuildWinPopup(Engine& engine, Transform& canvas) {
     ScreenKit::Icon(engine, badge->transform(), "WinStar", {0, 4}, 130, ShapeKind::Star, Palette::kCoin);
 
     Text* caption = SceneKit::Label(engine, c, "WinCaption", {0, 330}, {600, 70}, "Level", 48, Palette::kTextMuted, true);
-    FillFromTable(*caption, LanguageKey::level);
+    popup->tCaption = caption;  // "Level" or the daily puzzle's name, as the popup opens
     popup->tLevel = SceneKit::Label(engine, c, "tLevel", {0, 220}, {600, 160}, "", 150, Palette::kTextDark, true);
     popup->tCompleted = SceneKit::Label(engine, c, "tCompleted", {0, 95}, {760, 90}, "", 60, Palette::kTextDark, true);
 

@@ -111,9 +111,19 @@ enum class LanguageKey : int32_t {
     share_bad_damaged = 102,
     share_bad_version = 103,
     share_bad_level = 104,
+    daily_title = 105,
+    daily_play = 106,
+    daily_again = 107,
+    daily_streak = 108,
+    daily_best = 109,
+    daily_new = 110,
+    daily_done = 111,
+    month_names = 112,
+    weekday_initials = 113,
+    month_year = 114,
 };
 
-inline constexpr int32_t kLanguageKeyCount = 105;
+inline constexpr int32_t kLanguageKeyCount = 115;
 
 // The identifier of every key, by value.
 inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNames = {
@@ -222,12 +232,23 @@ inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNam
     "share_bad_damaged",
     "share_bad_version",
     "share_bad_level",
+    "daily_title",
+    "daily_play",
+    "daily_again",
+    "daily_streak",
+    "daily_best",
+    "daily_new",
+    "daily_done",
+    "month_names",
+    "weekday_initials",
+    "month_year",
 };
 
 // Keys whose text shows a count: the table holds one form per plural category of its
 // language, under the key string, a dot and the category ("coin_price.one"), and "{n}" in a
 // form stands for the count.
-inline constexpr std::array<LanguageKey, 2> kPluralKeys = {LanguageKey::coin_price, LanguageKey::reward_countdown};
+inline constexpr std::array<LanguageKey, 4> kPluralKeys = {LanguageKey::coin_price, LanguageKey::reward_countdown,
+                                                           LanguageKey::daily_streak, LanguageKey::daily_best};
 
 inline constexpr bool IsPluralKey(LanguageKey key) {
     for (LanguageKey k : kPluralKeys)

@@ -27,10 +27,10 @@ void PointCell::OnPointEnableEffect() {
     isMainType(true);
     isEnablingEffect = true;
     Tween::Fade(point, 0, 0).OnComplete([this] {
-        Tween::Fade(point, 1, 1).OnComplete([this] { isEnablingEffect = false; });
+        Tween::Fade(point, 1, kPopFadeTime).OnComplete([this] { isEnablingEffect = false; });
     });
     point->transform().localScale({3, 3, 3});
-    Tween::Scale(point->gameObject(), Vector3::one(), 0.5f);
+    Tween::Scale(point->gameObject(), Vector3::one(), kPopShrinkTime);
 }
 
 void PointCell::isMainType(bool value) {

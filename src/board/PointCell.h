@@ -15,6 +15,8 @@ public:
     static constexpr int kOrderOtherType = 9;
     static constexpr int kOrderReset = 10;
     static constexpr int kOrderWin = 14;
+    // A shown dot pops in: it shrinks from three times its size and fades in, in seconds.
+    static constexpr float kPopShrinkTime = 0.5f, kPopFadeTime = 1;
 
     int id = 0;
     bool _isEnablePoint = false;

@@ -32,8 +32,21 @@ protected:
     void LaunchAnswered(int consent = 0) {
         engine.prefs().SetInt("npa", consent);
         Launch();
-        Frames(20);
+        EXPECT_TRUE(WaitUntilAdsAnswered());
     }
+    // Until the network is initialised and has answered a load of each kind the game asks for
+    // (a banner, an interstitial and a rewarded video).
+    [[nodiscard]] ::testing::AssertionResult WaitUntilAdsAnswered(size_t since = 0) {
+        const auto asked = [this, since] {
+            return network.initialized() && network.requests().size() >= since + 3;
+        };
+        auto result = WaitUntil(asked, 120, "the network's start and the game's three requests");
+        if (result) Frames(network.simulation().loadFrames);  // a load is answered this many frames later
+        return result;
+    }
+    // Frames enough for the network to start and answer a load: what does not come by then
+    // was never asked for.
+    int NetworkRoundTrip() { return network.simulation().initFrames + network.simulation().loadFrames + 1; }
 
     // How many objects of that name are in the scene and not on their way out.
     int AliveNamed(const std::string& name) const {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "board/GameControl.h"
+#include "platform/android/ToastQueue.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/prefs/SettingsStore.h"
@@ -26,7 +27,7 @@ protected:
         GameManager::currentGameMode = GameMode::Normal;
         GameManager::currentLevel = 2;
         GameManager::gameState(GameState::Playing);
-        Frames(200);
+        ASSERT_TRUE(WaitUntilLaidOut());
         ASSERT_NE(Control("RestartLevel"), nullptr);
     }
     bool OverlayShows(GameObject* AdOverlay::*part) const {
@@ -50,8 +51,7 @@ TEST_F(AdsPlayTest, EachSceneLoadReplacesTheBannerAndTheFirstServiceStays) {
         EXPECT_EQ(AliveNamed("AdsCanvas"), 1);
         EXPECT_FALSE(network.banner().has_value()) << "the old banner is destroyed";
         EXPECT_EQ(Requests(AdKind::Banner).size(), size_t(load));
-        Frames(5);
-        EXPECT_TRUE(network.banner().has_value());
+        EXPECT_TRUE(WaitUntil([this] { return network.banner().has_value(); }, 60, "the new banner"));
         EXPECT_TRUE(OverlayShows(&AdOverlay::banner));
     }
     EXPECT_TRUE(first->RewardAction) << "the first service keeps its reward action";
@@ -77,8 +77,7 @@ TEST_F(AdsPlayTest, EveryThirdLevelBuildShowsTheInterstitialAndItsCloseLoadsTheN
         EXPECT_FALSE(OverlayShows(&AdOverlay::fullScreen));
         Frames(2);
         EXPECT_EQ(Requests(AdKind::Interstitial).size(), size_t(round + 1));
-        Frames(6);
-        EXPECT_TRUE(AdManager::Instance->AdInterstitial->IsLoaded());
+        EXPECT_TRUE(WaitUntil([] { return AdManager::Instance->AdInterstitial->IsLoaded(); }, 60, "the next interstitial"));
         if (round == 1) {
             Press("RestartLevel");  // builds 4 and 5
             Press("RestartLevel");
@@ -133,7 +132,8 @@ protected:
     void WatchToTheEndAndClose(int hintsBefore) {
         ASSERT_EQ(Card(), HouseAds::Card::Rewarded);
         EXPECT_FALSE(AdManager::Instance->IsRewardAdLoaded()) << "a shown ad is used up";
-        Frames(40);
+        const int countdown = FramesIn(network.simulation().rewardedSeconds);
+        Frames(countdown - 20);
         EXPECT_EQ(GameManager::dataSave.hintCount, hintsBefore) << "no reward before the countdown ends";
         Frames(30);
         EXPECT_EQ(GameManager::dataSave.hintCount, hintsBefore + 1);
@@ -145,9 +145,8 @@ protected:
         Frames(2);
         EXPECT_EQ(Requests(AdKind::Rewarded).size(), 2u);
         AdManager::Instance->HandleOnRewardedAdWatched({});  // a stray second reward
-        Frames(10);
+        EXPECT_TRUE(WaitUntil([] { return AdManager::Instance->IsRewardAdLoaded(); }, 60, "the next video"));
         EXPECT_EQ(GameManager::dataSave.hintCount, hintsBefore + 1);
-        EXPECT_TRUE(AdManager::Instance->IsRewardAdLoaded()) << "the next video is ready";
     }
 };
 
@@ -185,9 +184,10 @@ TEST_F(AdsPlayTest, ARewardedVideoClosedEarlyEarnsNothingAndKeepsTheAction) {
     AdManager& ads = *AdManager::Instance;
     ads.RewardAction = [] { GameManager::dataSave.hintCount += 1; };
     ads.ShowRewardAd();
-    Frames(20);
+    const int countdown = FramesIn(network.simulation().rewardedSeconds);
+    Frames(countdown / 3);
     Press("CloseAd");
-    Frames(90);
+    Frames(countdown);  // past the countdown's end
     EXPECT_EQ(GameManager::dataSave.hintCount, hints);
     EXPECT_TRUE(ads.RewardAction);
     EXPECT_EQ(Requests(AdKind::Rewarded).size(), 2u);
@@ -208,7 +208,7 @@ TEST_F(AdsPlayTest, NoVideoReadyShowsTheShortToastAndRequestsOne) {
     EXPECT_EQ(AdOverlay::instance->toastText->text, kNotReady);
     EXPECT_EQ(Card(), HouseAds::Card::None);
 
-    Frames(125);  // the short duration, 2 s
+    Frames(FramesIn(android::ToastQueue::kShortSeconds) + 5);
     EXPECT_TRUE(activity.toasts().empty());
     EXPECT_FALSE(OverlayShows(&AdOverlay::toast));
 }
@@ -240,7 +240,7 @@ TEST_F(AdsPlayTest, ClickADAsksAtOnceAndTheAnswerInitialisesAdsAnew) {
 
     const size_t before = network.requests().size();
     Press("Cancle");
-    Frames(20);
+    ASSERT_TRUE(WaitUntilAdsAnswered(before));
     EXPECT_EQ(network.initializeCalls(), 2);
     ASSERT_EQ(network.requests().size(), before + 3);
     for (size_t i = before; i < network.requests().size(); ++i)
@@ -262,7 +262,7 @@ TEST_F(AdsPlayTest, AdsButtonPressedReloadsAndAsksWithoutInitialisingAgain) {
 
     const size_t before = network.requests().size();
     Press("Accept");
-    Frames(20);
+    Frames(NetworkRoundTrip());
     EXPECT_EQ(Consent(), 0);
     EXPECT_EQ(network.initializeCalls(), 1);
     EXPECT_EQ(network.requests().size(), before) << "the answer does not initialise ads again";
@@ -310,18 +310,18 @@ TEST_P(WithdrawTest, AdsLoadedWithConsentGoAtOnceAndTheAnswerRequestsThemAgain) 
         PlayLevel();
         PressKey(Key::Escape);
     }
-    Frames(60);  // the menu or the pause popup has come in
+    ASSERT_TRUE(WaitForPopup(control == "ClickAD" ? PopupName::Pause : PopupName::Menu));
     Press(control);
     EXPECT_FALSE(network.banner().has_value()) << "the banner";
     EXPECT_FALSE(ads.IsCanShowRewardAD()) << "the rewarded video";
     EXPECT_FALSE(ads.AdInterstitial && ads.AdInterstitial->IsLoaded()) << "the interstitial";
     const size_t withdrawn = network.requests().size();
-    Frames(60);
+    Frames(NetworkRoundTrip());
     ASSERT_TRUE(PopupUp());
     EXPECT_EQ(network.requests().size(), withdrawn) << "nothing is asked for without an answer";
 
     Press("Cancle");
-    Frames(30);
+    ASSERT_TRUE(WaitUntilAdsAnswered(withdrawn));
     std::vector<AdKind> asked;
     for (size_t i = withdrawn; i < network.requests().size(); ++i) {
         asked.push_back(network.requests()[i].kind);
@@ -341,10 +341,10 @@ TEST_F(AdsPlayTest, AskedAgainWhileAdsStartNothingIsRequestedUntilTheAnswer) {
     Launch();
     Frames(1);  // the ads are still starting
     AdManager::Instance->ClickAD();
-    Frames(60);
+    Frames(NetworkRoundTrip());
     EXPECT_TRUE(network.requests().empty());
     Press("Cancle");
-    Frames(30);
+    ASSERT_TRUE(WaitUntilAdsAnswered());
     ASSERT_EQ(network.requests().size(), 3u);
     for (const RecordedRequest& r : network.requests()) EXPECT_EQ(r.request.Extra("npa"), std::optional<std::string>("1"));
 }
@@ -382,12 +382,12 @@ TEST_F(KeyboardRewardTest, TheShopOpensByKeyAndNoSecondPressForfeitsTheVideosHin
         SCOPED_TRACE(way.name);
         GameManager::dataSave.hintCount = 0;
         GameManager::dataSave.coinCount = 0;
-        Frames(60);
-        ASSERT_TRUE(AdManager::Instance->IsRewardAdLoaded());
+        ASSERT_TRUE(WaitUntilInPlay());
+        ASSERT_TRUE(WaitUntil([] { return AdManager::Instance->IsRewardAdLoaded(); }, 60, "a video"));
         if (way.throughShop) {
             PressKey(Key::C);
-            Frames(60);
-            ASSERT_EQ(GameManager::gameState(), GameState::Shopping);
+            ASSERT_TRUE(WaitForState(GameState::Shopping, 10));
+            ASSERT_TRUE(WaitForPopup(PopupName::Shop));
             FocusOn("ShowVideo");
         }
         PressKey(way.key);
@@ -398,8 +398,8 @@ TEST_F(KeyboardRewardTest, TheShopOpensByKeyAndNoSecondPressForfeitsTheVideosHin
             Frames(3);
         }
         EXPECT_EQ(Card(), HouseAds::Card::Rewarded) << "still showing";
-        Frames(70);  // the countdown
-        EXPECT_EQ(GameManager::dataSave.hintCount, 1);
+        EXPECT_TRUE(WaitUntil([] { return GameManager::dataSave.hintCount == 1; },
+                              FramesIn(network.simulation().rewardedSeconds) + 10, "the video's hint"));
         // Once earned, the keys close it.
         PressKey(Key::Tab);
         FocusOn("CloseAd");

@@ -16,10 +16,8 @@
 #include "looks/GameConfig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/PointerInjection.h"
-#include "platform/physics/Collider2D.h"
 #include "platform/prefs/SettingsStore.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/tween/Tween.h"
 #include "support/GameFixture.h"
 
 // The levels of the tests, by mode folder and file name.
@@ -87,32 +85,6 @@ protected:
     void Enter(GameMode mode, int level) {
         StartLevel(mode, level);
         EXPECT_TRUE(WaitUntilLaidOut());
-    }
-    [[nodiscard]] ::testing::AssertionResult WaitUntilCardRests(int limit = 200) {
-        return WaitUntil([] { return !CardSliding(); }, limit, "the card's slide to end");
-    }
-    // No segment is held or springs back, and each touch area is straight again (it follows
-    // the drawing in the frame after a spring back's end).
-    bool Settled() {
-        if (board().selectedLine) return false;
-        for (const Line* line : board().listLine)
-            if (line->haveMidPoint || !line->canChooseThisLine || line->col->points.size() != 2) return false;
-        return true;
-    }
-    [[nodiscard]] ::testing::AssertionResult WaitUntilSettled(int limit = 200) {
-        return WaitUntil([this] { return Settled(); }, limit, "the segments to come to rest");
-    }
-    // Every segment reaches from its first dot to its second.
-    bool Grown() {
-        for (const Line* line : board().listLine)
-            if (Vector3::Distance(line->point2, line->pc2->transform().position()) > 1e-4f) return false;
-        return true;
-    }
-    static bool CardSliding() { return Tween::IsTweening(GameControl::kCardSlide); }
-    // Until the card is at rest and its segments have grown.
-    [[nodiscard]] ::testing::AssertionResult WaitUntilLaidOut(int limit = 300) {
-        return WaitUntil([this] { return !CardSliding() && !board().listLine.empty() && Grown(); }, limit,
-                         "the card's slide and the segments' growth");
     }
 
     using GameFixture::Shown;

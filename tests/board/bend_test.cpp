@@ -39,8 +39,8 @@ TEST_F(BendTest, ADropOnANewDotBendsTheSegmentIntoTwo) {
     EXPECT_TRUE(Shown(2));
     // The goal 6-2, 2-8, 11-13 is now covered: the win test ran and won.
     EXPECT_TRUE(board().isWinSequenceRunning());
-    // The bent segment goes 0.04 s later; its two legs stay.
-    Frames(5);
+    // The bent segment goes a moment later; its two legs stay.
+    EXPECT_TRUE(WaitUntil([this] { return board().listLine.size() == 3; }, 10, "the bent segment to go"));
     EXPECT_EQ(Segments(), (Pairs{{2, 6}, {2, 8}, {11, 13}}));
 }
 
@@ -100,7 +100,7 @@ TEST_F(BendTest, RefusedDropsSpringBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Frames(120);
+        ASSERT_TRUE(WaitUntilSettled());
         Press(Middle(6, 8));
         MoveTo(c.finger);
         const Vector3 pulled = board().selectedLine->midPoint;
@@ -115,11 +115,13 @@ TEST_F(BendTest, RefusedDropsSpringBack) {
         EXPECT_FALSE(line->canChooseThisLine);
         EXPECT_TRUE(board().canClickLine);
         // Half-way through, the middle follows the elastic curve from the pulled point.
-        Frames(29);
+        const int spring = FramesIn(Line::kSpringBackTime);
+        Frames(spring / 2 - 1);
         const Vector3 centre = dot(7).transform().position();
-        const float p = Easing::OutElastic(30.0f / 60.0f);
+        const float p = Easing::OutElastic(0.5f);
         EXPECT_NEAR(line->midPoint.y, pulled.y + (centre.y - pulled.y) * p, 0.02f);
-        Frames(32);
+        Frames(spring - spring / 2 + 1);
+        ASSERT_TRUE(WaitUntilSettled(2));
         EXPECT_TRUE(line->canChooseThisLine);
         EXPECT_FALSE(line->haveMidPoint);
         EXPECT_EQ(line->lineRenderer->positionCount(), 2);
@@ -147,12 +149,13 @@ TEST_F(BendTest, TouchingASpringingSegmentDoesNothing) {
     Press(Middle(6, 8));
     MoveTo(Below(8));
     Lift(Below(8));
-    Frames(30);
+    Frames(kPastMultiTap);
+    ASSERT_FALSE(FindLine(6, 8)->canChooseThisLine) << "it springs back";
     Press(Middle(6, 8));
     EXPECT_FALSE(board().selectedLine);
     EXPECT_TRUE(board().canClickLine);
     Lift(Middle(6, 8));
-    Frames(40);
+    ASSERT_TRUE(WaitUntilSettled());
     Press(Middle(6, 8));
     EXPECT_TRUE(board().selectedLine);
     Lift(Middle(6, 8));

@@ -49,7 +49,7 @@ TEST_F(DoubleModeTest, ADoubleTapSwitchesTheSetsTheirDotsAndTheUndoList) {
     Press(w);
     EXPECT_TRUE(SoundPlaying());
     Lift(w);
-    Frames(30);
+    Frames(kPastMultiTap);
     EXPECT_EQ(board().mainLineType(), LineType::init_line_2);
     EXPECT_EQ(board().listUndoModuleMain, &board().listUndoModuleInitLine2);
     for (int id : {16, 18}) {

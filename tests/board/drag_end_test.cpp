@@ -24,7 +24,7 @@ protected:
         PointerInjection::Move(engine, Below(target));
         PointerInjection::Up(engine, Below(target));
         Frames(1);
-        Frames(70);
+        EXPECT_TRUE(WaitUntilSettled());
     }
 };
 
@@ -59,7 +59,7 @@ TEST_F(DragEnd, LeavingPlayEndsTheDragAndTheLiftOverThePopupIsNotLost) {
     MoveTo(Below(2));
     Press(Below(2));
     Lift(Below(2));
-    Frames(30);
+    Frames(kPastMultiTap);
     EXPECT_EQ(Segments(), (Pairs{{6, 8}, {11, 13}}));
     // And the segment can be bent as before.
     Bend(6, 8, 2);
@@ -77,7 +77,7 @@ TEST_F(DragEnd, ADoubleTapEndingOnASegmentSwitchesTheSetWithoutPickingIt) {
     EXPECT_FALSE(board().selectedLine);
     MoveTo(Below(2));
     Lift(Below(2));
-    Frames(70);
+    ASSERT_TRUE(WaitUntilSettled());
     EXPECT_EQ(Segments(), (Pairs{{6, 8}, {16, 18}}));
     EXPECT_TRUE(board().listUndoModuleInitLine1.empty());
     EXPECT_TRUE(board().listUndoModuleInitLine2.empty());
@@ -87,15 +87,16 @@ TEST_F(DragEnd, ARefusedDropAfterARestartDuringTheCardSlideLeavesTheSegmentPicka
     Enter(GameMode::Normal, 2);
     GameManager::currentLevel = 5;
     board().NextLevel();
-    Seconds(0.6f);
+    Frames(FramesIn(GameControl::kCardOutTime) + 6);
+    ASSERT_TRUE(CardSliding()) << "the new card slides in";
     board().RestartLevel();
-    Frames(100);
+    ASSERT_TRUE(WaitUntilLaidOut());
     ASSERT_EQ(Segments(), (Pairs{{3, 4}, {7, 15}}));
     // Dropped on its own end: springs back.
     Press(Middle(3, 4));
     MoveTo(Below(3));
     Lift(Below(3));
-    Seconds(5);
+    ASSERT_TRUE(WaitUntilSettled());
     Bend(3, 4, 11);
     EXPECT_EQ(Segments(), (Pairs{{3, 11}, {4, 11}, {7, 15}}));
 }
@@ -105,9 +106,11 @@ TEST_F(DragEnd, AHintDuringTheCardSlideStartsItsArrowAtTheSegmentsRestingMiddle)
     GameManager::dataSave.hintCount = 3;
     GameManager::currentLevel = 3;
     board().NextLevel();
-    Seconds(0.3f);
+    Frames(FramesIn(GameControl::kCardOutTime) / 2);
+    ASSERT_TRUE(CardSliding());
     board().Hint();
-    Seconds(3);  // the slide is over and the arrow has grown
+    ASSERT_TRUE(WaitUntil([this] { return !CardSliding() && board().hintLine->arrow->enabled(); }, 300,
+                          "the slide's end and the arrow's growth"));
     const LineRenderer* arrow = board().hintLine->line;
     ASSERT_TRUE(arrow->enabled());
     const Vector3 start = arrow->GetPosition(0);
@@ -128,13 +131,13 @@ TEST_F(DragEnd, AfterUndoOfBothSetsADotIsShownExactlyWhenASegmentEndsOnIt) {
     DoubleTap();
     ASSERT_EQ(board().mainLineType(), LineType::init_line_1);
     board().Undo();  // set 1's bend: 16-12 and 18-12 still end on 12
-    Frames(70);
+    ASSERT_TRUE(WaitUntilSettled());
     EXPECT_TRUE(Shown(12));
     DoubleTap();
     ASSERT_EQ(board().mainLineType(), LineType::init_line_2);
     ASSERT_EQ(board().listUndoModuleInitLine2.size(), 1u);
     board().Undo();  // set 2's bend: nothing ends on 12 any more
-    Frames(70);
+    ASSERT_TRUE(WaitUntilSettled());
     EXPECT_EQ(Segments(), (Pairs{{6, 8}, {16, 18}}));
     EXPECT_FALSE(Shown(12));
     for (int id : {6, 8, 16, 18}) EXPECT_TRUE(Shown(id)) << id;

@@ -80,7 +80,7 @@ TEST_F(KeyboardPlay, TabCyclesTheActiveSetBothWaysPastASegmentStillSpringingBack
     PressKey(Key::BackTab);
     EXPECT_EQ(board().selectedLine.get(), FindLine(20, 22))
         << "back past the first, which cannot be picked while it springs, to the last";
-    Seconds(1.2f);
+    ASSERT_TRUE(WaitUntil([this] { return FindLine(0, 2)->canChooseThisLine; }, 120, "0-2's spring back"));
     PressKey(Key::Tab);
     EXPECT_EQ(board().selectedLine.get(), FindLine(0, 2)) << "on from the last, round to the first";
 }
@@ -103,12 +103,12 @@ TEST_F(KeyboardPlay, TheButtonsKeysPressUndoRestartAndHint) {
     Bend(0, 2, 6);
     ASSERT_NE(Segments(), start);
     PressKey(Key::U);
-    Frames(70);
+    ASSERT_TRUE(WaitUntilSettled());
     EXPECT_EQ(Segments(), start) << "U undoes";
 
     Bend(0, 2, 6);
     PressKey(Key::R);
-    Seconds(4);
+    ASSERT_TRUE(WaitUntilLaidOut());
     EXPECT_EQ(Segments(), start) << "R restarts";
     EXPECT_TRUE(board().listUndoModuleMain->empty());
 
@@ -126,7 +126,7 @@ TEST_F(KeyboardPlay, SSwitchesDoublesSetsAndTabPicksOnlyTheActiveOne) {
     PressKey(Key::Escape);
     PressKey(Key::S);
     EXPECT_EQ(board().mainLineType(), LineType::init_line_2);
-    Seconds(1.2f);
+    ASSERT_TRUE(WaitUntilSettled());
     PressKey(Key::Tab);
     EXPECT_EQ(board().selectedLine.get(), FindLine(16, 18));
     PressKeys({Key::Up, Key::Return});  // from its middle, dot 17, onto 12
@@ -141,12 +141,11 @@ TEST_F(KeyboardPlay, SSwitchesDoublesSetsAndTabPicksOnlyTheActiveOne) {
 TEST_F(KeyboardPlay, TheTutorialsTakeTheKeyboardGestureAndNameItsKeys) {
     Enter(GameMode::Normal, 1);
     TutorialControl& tutorial = *GameConfig::instance->tutorialControl;
-    Seconds(2.5f);  // the introduction
-    ASSERT_EQ(tutorial.tutorialStep, 1);
+    ASSERT_TRUE(WaitUntil([&] { return tutorial.tutorialStep == 1; }, 300, "the tutorial's introduction"));
 
     // Only the tutorial's target takes the drop.
     PressKeys({Key::Tab, Key::Left, Key::Return});
-    Seconds(1.2f);
+    ASSERT_TRUE(WaitUntilSettled());
     EXPECT_EQ(tutorial.tutorialStep, 1);
 
     const std::pair<const char*, Key> steps[] = {
@@ -157,11 +156,10 @@ TEST_F(KeyboardPlay, TheTutorialsTakeTheKeyboardGestureAndNameItsKeys) {
         EXPECT_TRUE(tutorial.keyHint->gameObject()->activeInHierarchy()) << step;
         EXPECT_EQ(tutorial.keyHintText->text, hint) << step;
         PressKeys({Key::Tab, arrow, Key::Return});
-        Frames(30);
-        EXPECT_EQ(tutorial.tutorialStep, ++step);
+        ++step;
+        EXPECT_TRUE(WaitUntil([&] { return tutorial.tutorialStep == step; }, 60, "the tutorial's next step"));
     }
-    Seconds(3);
-    EXPECT_EQ(GameManager::gameState(), GameState::Win);
+    EXPECT_TRUE(WaitForState(GameState::Win, 300));
 }
 
 TEST_F(KeyboardPlay, DoublesTutorialTakesSForItsSwitch) {
@@ -170,8 +168,7 @@ TEST_F(KeyboardPlay, DoublesTutorialTakesSForItsSwitch) {
     ASSERT_TRUE(tutorial.haveTutorial);
     EXPECT_EQ(tutorial.keyHintText->text, "Tab, ↓, Enter");
     PressKeys({Key::Tab, Key::Down, Key::Return});
-    Frames(30);
-    ASSERT_EQ(tutorial.tutorialStep, 1);
+    ASSERT_TRUE(WaitUntil([&] { return tutorial.tutorialStep == 1; }, 60, "the tutorial's next step"));
     EXPECT_EQ(tutorial.keyHintText->text, "S");
     PressKey(Key::S);
     Frames(5);

@@ -21,7 +21,7 @@ protected:
         Pointer(PointerEvent::Kind::Move, (from + to) * 0.5f, mouse);
         Pointer(PointerEvent::Kind::Move, to, mouse);
         Pointer(PointerEvent::Kind::Up, to, mouse);
-        Frames(70);
+        EXPECT_TRUE(WaitUntilSettled());
     }
     static Vector2 Flat(Vector3 v) { return {v.x, v.y}; }
 };
@@ -38,7 +38,7 @@ TEST_F(MouseTest, TheDragPointIsThePointerForAMouseAndAboveTheFingerForTouch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mouse ? "mouse" : "touch") + (c.bends ? ", bends" : ", springs back"));
         board().RestartLevel();
-        Frames(100);
+        ASSERT_TRUE(WaitUntilLaidOut());
         Gesture(Middle(6, 8), c.onDot ? At(12) : Below(12), c.mouse);
         EXPECT_EQ(Segments(), c.bends ? (Pairs{{6, 12}, {8, 12}, {11, 13}}) : (Pairs{{6, 8}, {11, 13}}));
     }
@@ -48,9 +48,8 @@ TEST_F(MouseTest, FollowingTheTutorialHandBendsWithEitherPointer) {
     for (const bool mouse : {true, false}) {
         SCOPED_TRACE(mouse ? "mouse" : "touch");
         Enter(GameMode::Normal, 1);
-        Frames(60);  // the introduction's 2 s
         TutorialControl& tutorial = *GameConfig::instance->tutorialControl;
-        ASSERT_EQ(tutorial.tutorialStep, 1);
+        ASSERT_TRUE(WaitUntil([&] { return tutorial.tutorialStep == 1; }, 300, "the tutorial's introduction"));
         // The pointer shows itself (a hovering mouse, a finger's touch away from the board).
         Pointer(PointerEvent::Kind::Move, {0, -8}, mouse);
         if (!mouse) {
@@ -65,7 +64,7 @@ TEST_F(MouseTest, FollowingTheTutorialHandBendsWithEitherPointer) {
         EXPECT_EQ(Segments(), (Pairs{{2, 6}, {2, 8}, {6, 16}, {8, 18}, {16, 18}}));
         GameManager::gameState(GameState::Menu);
         tutorial.gameObject()->SetActive(false);
-        Frames(60);
+        ASSERT_TRUE(WaitForPopup(PopupName::Menu));
     }
 }
 

@@ -39,10 +39,11 @@ TEST_F(PointCellTest, AShownDotPopsInFromThreeTimesItsSize) {
     EXPECT_TRUE(d.point->enabled());
     d.isEnablePoint(true);  // a second show within the second runs no second effect
     EXPECT_LT(d.point->transform().localScale().x, 3);
-    Frames(31);
+    const int shrink = FramesIn(PointCell::kPopShrinkTime), fade = FramesIn(PointCell::kPopFadeTime);
+    Frames(shrink + 1);
     EXPECT_FLOAT_EQ(d.point->transform().localScale().x, 1);
     EXPECT_LT(d.point->color().a, 1);
-    Frames(35);
+    Frames(fade - shrink + 5);
     EXPECT_FLOAT_EQ(d.point->color().a, 1);
     EXPECT_FALSE(d.isEnablingEffect);
 }
@@ -60,10 +61,10 @@ TEST_F(PointCellTest, ADotShownAndHiddenInOneFrameStaysHidden) {
 TEST_F(PointCellTest, HidingCutsTheEffectShort) {
     PointCell& d = dot(12);
     d.isEnablePoint(true);
-    Frames(10);
+    Frames(FramesIn(PointCell::kPopShrinkTime) / 3);
     d.isEnablePoint(false);
     EXPECT_FALSE(d.point->enabled());
-    Frames(60);
+    Frames(FramesIn(PointCell::kPopFadeTime));  // the effect would have ended
     EXPECT_FALSE(d.point->enabled());
     EXPECT_FALSE(d.isEnablingEffect);
 }

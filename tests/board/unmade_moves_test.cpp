@@ -117,7 +117,7 @@ TEST_F(UnmadeMoves, APressAndLiftInOneSpotIsNeverABend) {
         EXPECT_EQ(board().selectedLine.get(), nullptr);
         EXPECT_EQ(Segments(), c.bends ? (Pairs{{2, 12}, {6, 12}, {8, 12}, {12, 22}}) : kNormalTwo);
         EXPECT_EQ(board().listUndoModuleMain->size(), c.bends ? 1u : 0u);
-        Frames(80);  // any spring back ends
+        ASSERT_TRUE(WaitUntilSettled()) << "any spring back ends";
     }
 }
 
@@ -164,8 +164,7 @@ TEST_F(UnmadeMoves, APressOnAControlIsNoTapOfTheBoardsDoubleTap) {
              Press("PauseButton");
              Seconds(0.8f);
              Press("Continue");
-             Frames(5);
-             ASSERT_EQ(GameManager::gameState(), GameState::Playing);
+             ASSERT_TRUE(WaitForState(GameState::Playing, 60));
              const Vector3 pause = Control("PauseButton")->transform().position();
              tap({pause.x, pause.y - 0.45f});
              ASSERT_EQ(GameManager::gameState(), GameState::Playing) << "the pause control took the press";
@@ -184,7 +183,7 @@ TEST_F(UnmadeMoves, APressOnAControlIsNoTapOfTheBoardsDoubleTap) {
         ASSERT_NE(engine.eventSystem().ButtonAt(engine, engine.camera().WorldToScreenPoint({onUndo.x, onUndo.y, 0})), nullptr);
         ASSERT_EQ(engine.eventSystem().ButtonAt(engine, engine.camera().WorldToScreenPoint({offUndo.x, offUndo.y, 0})), nullptr);
         c.act();
-        Frames(30);
+        Frames(kPastMultiTap);  // the taps' window has passed
         EXPECT_EQ(board().mainLineType(), c.switches ? LineType::init_line_2 : LineType::init_line_1);
     }
 }
@@ -307,7 +306,7 @@ TEST_F(UnmadeMoves, AnotherDevicesInputNeitherEndsNorDropsNorBendsAHeldSegment) 
         Frames(2);
         EXPECT_EQ(board().selectedLine.get(), nullptr);
         EXPECT_NE(FindLine(2, 6), nullptr) << "its own device's drop did not bend it";
-        Frames(80);
+        ASSERT_TRUE(WaitUntilSettled());
     }
 }
 
@@ -323,7 +322,7 @@ TEST_F(UnmadeMoves, ALostWindowLetsGoOfTheDragAndTheNextPressCounts) {
         EXPECT_EQ(board().selectedLine.get(), nullptr);
         EXPECT_FALSE(FindLine(6, 8)->canChooseThisLine) << "it springs back";
         EXPECT_EQ(Segments(), (Pairs{{6, 8}, {11, 13}}));
-        Frames(70);
+        ASSERT_TRUE(WaitUntilSettled());
         // Back in the window, the first press picks and its drag bends.
         Bend(6, 8, 2);
         EXPECT_EQ(Segments(), (Pairs{{2, 6}, {2, 8}, {11, 13}}));
@@ -341,8 +340,7 @@ TEST_F(UnmadeMoves, APressOnAControlWhenTheWindowLosesTheInputClicksNothing) {
     Blur();
     EXPECT_FALSE(undo->GetComponent<Button>()->pressed()) << "it still looks pressed";
     Pointer(PointerEvent::Kind::Up, {at.x, at.y}, false);  // an up the window never lost
-    Frames(30);
-    EXPECT_NE(FindLine(11, 17), nullptr) << "undone by a press the window lost";
+    EXPECT_TRUE(WaitUntil([this] { return FindLine(11, 17) != nullptr; }, 30, "the undo by a press the window lost"));
 }
 
 }  // namespace

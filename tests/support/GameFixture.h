@@ -23,9 +23,11 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerInjection.h"
-#include "platform/tween/TweenSystem.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/prefs/SettingsStore.h"
 #include "platform/resources/ResourceStore.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenSystem.h"
 #include "scenes/HandlerTag.h"
 #include "scenes/MainScene.h"
 #include "support/TempFolder.h"
@@ -109,6 +111,11 @@ protected:
     [[nodiscard]] ::testing::AssertionResult WaitForState(GameState state, int limit) {
         return WaitUntil([state] { return GameManager::gameState() == state; }, limit,
                          std::string("the state ") + GameStateName(state));
+    }
+    // Until the game is in play and its fade into play is over.
+    [[nodiscard]] ::testing::AssertionResult WaitUntilInPlay(int limit = 120) {
+        return WaitUntil([] { return GameManager::gameState() == GameState::Playing && !GameManager::fadingIntoPlay(); },
+                         limit, "the fade into play");
     }
     // Until no animation runs (every tween has ended), for at most `limit` frames.
     [[nodiscard]] ::testing::AssertionResult WaitUntilStill(int limit = 600) {
@@ -196,6 +203,33 @@ protected:
         MoveTo(Below(target));
         Lift(Below(target));
         Frames(kPastMultiTap);
+    }
+
+    static bool CardSliding() { return Tween::IsTweening(GameControl::kCardSlide); }
+    [[nodiscard]] ::testing::AssertionResult WaitUntilCardRests(int limit = 200) {
+        return WaitUntil([] { return !CardSliding(); }, limit, "the card's slide to end");
+    }
+    // Every segment reaches from its first dot to its second.
+    bool Grown() {
+        for (const Line* line : board().listLine)
+            if (Vector3::Distance(line->point2, line->pc2->transform().position()) > 1e-4f) return false;
+        return true;
+    }
+    // Until the card is at rest and its segments have grown.
+    [[nodiscard]] ::testing::AssertionResult WaitUntilLaidOut(int limit = 300) {
+        return WaitUntil([this] { return !CardSliding() && !board().listLine.empty() && Grown(); }, limit,
+                         "the card's slide and the segments' growth");
+    }
+    // No segment is held or springs back, and each touch area is straight again (it follows
+    // the drawing in the frame after a spring back's end).
+    bool Settled() {
+        if (board().selectedLine) return false;
+        for (const Line* line : board().listLine)
+            if (line->haveMidPoint || !line->canChooseThisLine || line->col->points.size() != 2) return false;
+        return true;
+    }
+    [[nodiscard]] ::testing::AssertionResult WaitUntilSettled(int limit = 200) {
+        return WaitUntil([this] { return Settled(); }, limit, "the segments to come to rest");
     }
 
     // Two taps below the board, which switch the sets in Double mode.

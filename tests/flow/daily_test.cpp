@@ -3,8 +3,10 @@
 // broken days, and the record that keeps it.
 #include "data/CalendarDay.h"
 #include "data/DailyRecord.h"
+#include "flow/KeyboardFocus.h"
 #include "flow/MainSceneFixture.h"
 #include "platform/json/RecordJson.h"
+#include "platform/ui/Button.h"
 #include "puzzles/DailyPuzzle.h"
 
 namespace {
@@ -30,6 +32,17 @@ protected:
         const puzzles::Puzzle p = puzzles::MakeDailyPuzzle(date).puzzle;
         for (const puzzles::Step& s : p.tips) Bend(s.a, s.b, s.c);
         ASSERT_TRUE(WaitForState(GameState::Win, 240)) << "the day's puzzle was not won";
+    }
+    // The control the keyboard's focus ring is on, by its handler, or "none".
+    std::string Focused() {
+        for (const auto& object : engine.objects()) {
+            const auto* focus = object->GetComponent<KeyboardFocus>();
+            if (!focus) continue;
+            const Button* b = focus->focused();
+            const auto* tag = b ? b->gameObject()->GetComponent<HandlerTag>() : nullptr;
+            return tag ? tag->handler : "none";
+        }
+        return "none";
     }
     // The calendar cell that shows `day` of the month on screen.
     GameObject* SolvedMark(int day) {
@@ -150,7 +163,18 @@ TEST_F(Daily, ARecordWithoutDailyPuzzlesLoadsAsItWasAndShowsNone) {
     EXPECT_EQ(Text("PlayDailyLabel"), "Play today's puzzle");
     // Escape (or a phone's Back) leads back to the menu, as the screen's back button does.
     PressKey(Key::Escape);
-    EXPECT_TRUE(WaitForPopup(PopupName::Menu));
+    ASSERT_TRUE(WaitForPopup(PopupName::Menu));
+    // By keyboard alone: Tab to the Daily card and its Play button, Enter on each.
+    auto focusOn = [this](const std::string& handler) {
+        for (int i = 0; i < 12 && Focused() != handler; ++i) PressKey(Key::Tab);
+        return Focused() == handler;
+    };
+    ASSERT_TRUE(focusOn("GotoDaily"));
+    PressKey(Key::Return);
+    ASSERT_TRUE(WaitForPopup(PopupName::Daily));
+    ASSERT_TRUE(focusOn("PlayDaily"));
+    PressKey(Key::Return);
+    EXPECT_TRUE(WaitForState(GameState::Playing, 10));
 }
 
 }  // namespace

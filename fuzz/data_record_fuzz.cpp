@@ -8,6 +8,7 @@
 #include "flow/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/json/RecordJson.h"
+#include "platform/prefs/SettingsStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

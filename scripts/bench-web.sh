@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-web.sh
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # Debian's acorn, for Emscripten's optimiser
 cmake --build build/web/game --target dotbend_bare_loop -j "${JOBS:-$(nproc)}" >/dev/null
 if ! cmp -s web/package-lock.json web/node_modules/.installed-lock.json 2>/dev/null; then
   (cd web && npm ci --omit=optional --no-audit --no-fund --loglevel=error && cp package-lock.json node_modules/.installed-lock.json)

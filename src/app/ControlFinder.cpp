@@ -12,6 +12,7 @@
 #include "platform/physics/ColliderWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/ScreenEdge.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -27,11 +28,14 @@ bool IsWithin(const Transform& t, const GameObject& root) {
     return false;
 }
 
-bool OnScreen(Engine& engine, Vector2 world) {
+// On the screen, and inside the portrait picture unless drawn beyond it (the banner on a tall
+// screen's foot).
+bool OnScreen(Engine& engine, Vector2 world, const GameObject& object) {
     const Camera& camera = engine.camera();
     const Vector2 s = camera.WorldToScreenPoint({world.x, world.y, 0});
     return s.x >= 0 && s.y >= 0 && s.x < float(camera.screenWidth()) && s.y < float(camera.screenHeight()) &&
-           std::abs(world.x) <= Camera::kHalfWidth && std::abs(world.y) <= Camera::kHalfHeight;
+           std::abs(world.x) <= Camera::kHalfWidth &&
+           (std::abs(world.y) <= Camera::kHalfHeight || ScreenEdge::Over(object));
 }
 
 std::string Describe(const GameObject& object) { return "\"" + object.name() + "\""; }
@@ -91,7 +95,7 @@ ControlSearch Check(Engine& engine, const GameObject& object) {
     if (auto* collider = object.GetComponent<Collider2D>()) {
         if (!collider->enabled()) return {std::nullopt, Describe(object) + " does not take touches now"};
         const Vector2 centre = ColliderCentre(*collider);
-        if (!OnScreen(engine, centre)) return {std::nullopt, Describe(object) + " is off screen"};
+        if (!OnScreen(engine, centre, object)) return {std::nullopt, Describe(object) + " is off screen"};
         if (engine.colliders().HitTest(engine, centre) != collider)
             return {std::nullopt, Describe(object) + " lies under another touch area"};
         if (const Graphic* over = UiOver(engine, centre, DrawLayer(object)))
@@ -101,7 +105,7 @@ ControlSearch Check(Engine& engine, const GameObject& object) {
     if (auto* rt = object.GetComponent<RectTransform>()) {
         const Vector3 w = rt->transform().TransformPoint({rt->rect().center().x, rt->rect().center().y, 0});
         const Vector2 centre{w.x, w.y};
-        if (!OnScreen(engine, centre)) return {std::nullopt, Describe(object) + " is off screen"};
+        if (!OnScreen(engine, centre, object)) return {std::nullopt, Describe(object) + " is off screen"};
         const Graphic* top = engine.eventSystem().Raycast(engine, engine.camera().WorldToScreenPoint(w));
         if (!top) return {std::nullopt, Describe(object) + " does not catch touches at its centre"};
         if (!IsWithin(top->transform(), object))

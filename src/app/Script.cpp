@@ -23,7 +23,11 @@ constexpr std::array kHandlers = {
     "Next",            "Share",    "BuyByCoin", "ShowVideo",         "Close",             "ShowPP",
     "Accept",          "Cancle",   "ChangeSoundStatus", "ChangeMusicStatus", "OpenShop",  "ClickAD",
     "AdsButtonPressed", "CloseAd",  "PlayBannerAd", "PlayHouseAd", "ClosePolicy", "ShowShare", "Play", "Paste",
-    "PlayListed", "GotoDaily", "PlayDaily",
+    "PlayListed",
+    "OpenStatistics",
+    "CloseStatistics",
+    "GotoDaily",
+    "PlayDaily",
 };
 
 std::vector<std::string> Words(std::string_view line) {

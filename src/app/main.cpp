@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     // The splash plays no sound: the device (and SDL's audio thread) can wait a frame.
     AfterFirstFrame& afterFirstFrame = AfterFirstFrame::Create(engine);
     if (window) afterFirstFrame.Add([&audio](Engine& e) { audio = std::make_unique<SdlAudio>(e.audio()); });
-    afterFirstFrame.Add(ContentCheckJob(content));
+    for (auto& job : ContentCheckJobs(content)) afterFirstFrame.Add(std::move(job));
     gameData.codeToOpen = options->play;
     const int status = RunGame(engine, window.get(), log, *options, plan);
     if (window) RememberWindow(engine.prefs(), *window);

@@ -14,8 +14,10 @@ class SoundBankLoader : public Component {
 public:
     // The name of the object that carries it across the load of the main scene.
     static constexpr const char* kObjectName = "SoundBankLoader";
-    // Without threads, the music measured a frame: a second of a loop, under two milliseconds.
-    static constexpr long kMusicFramesPerUpdate = SoundBank::kMusicRate;
+    // Without threads, the music measured a frame: three seconds of a loop, a few milliseconds,
+    // so both loops are measured while the splash shows even at 30 frames a second and the
+    // main scene's build has none of it left to do.
+    static constexpr long kMusicFramesPerUpdate = 3 * SoundBank::kMusicRate;
 
     // Every clip, as SoundBank::Synthesize makes them: waits for the worker, or prepares what
     // is still missing now.

@@ -2,12 +2,13 @@
 // the win test, undo and hints. Lives on an object of the main scene that is never hidden.
 // Its operations are split by concern: GameControl.cpp (creation, start, grids),
 // GameControlSetUp.cpp, GameControlInput.cpp, GameControlKeyboard.cpp, GameControlWin.cpp,
-// GameControlUndo.cpp, GameControlHint.cpp.
+// GameControlUndo.cpp, GameControlHint.cpp, GameControlPar.cpp.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "board/KeyboardMoves.h"
@@ -77,6 +78,8 @@ public:
     Text* tCoinValue = nullptr;              // scene
     Text* tLevel = nullptr;                  // scene
     Text* tHintCount = nullptr;              // scene
+    Text* tBends = nullptr;                  // scene: the bends made
+    Text* tBest = nullptr;                   // scene: the level's par, empty when it has none
     GameObject* CountObj = nullptr;          // scene: hint badges
     GameObject* ADobj = nullptr;             // scene
     GameObject* Coinobj = nullptr;           // scene
@@ -191,6 +194,26 @@ public:
     void Redo();
     std::vector<rules::Move>& RedoListOf(LineType type);
 
+    // ---- the par (GameControlPar.cpp)
+    // How a win on the board scored: the bends on its history, the level's par (none when its
+    // file gives none) and whether a hint was used on the level.
+    struct WinScore {
+        int bends = 0;
+        std::optional<int32_t> par;
+        bool hinted = false;
+        // Perfect, and worth a star: the par met without a hint.
+        bool perfect() const { return par && !hinted && bends <= *par; }
+    };
+    // The bends on the board's history, as the player counts them: a bend adds one, undo
+    // takes it back, redo puts it back, and a restart or a hint's fresh board starts from none.
+    int bendsMade() const;
+    std::optional<int32_t> levelPar() const;
+    // A hint has been used since the level was entered; a restart does not forget it, as the
+    // player has seen the way.
+    bool hintUsedOnLevel() const { return hintUsed_; }
+    // The score of the win on the board, taken when the figure was won; none before a win.
+    std::optional<WinScore> winScore() const;
+
     // ---- hints (GameControlHint.cpp)
     void Hint();
     void refHint();
@@ -222,6 +245,8 @@ private:
     void PickByKeyboard(int step);
     void MoveKeyboardPoint(Vector3 direction);
     void RefreshCounters();
+    // The bend counter beside the goal card follows the bends made and the par.
+    void RefreshBendCounter();
     void RestoreDotAfterUndo(PointCell& dot, bool shown);
     // The redo control shows exactly while the active set has something to redo.
     void RefreshRedoControl();
@@ -252,6 +277,10 @@ private:
     std::optional<KeyboardMoves::ReadingKey> tabPlace_;
     int64_t escapeFrame_ = -1;     // the frame Escape cancelled a drag
     bool isWinning_ = false;
+    bool hintUsed_ = false;
+    WinScore winScore_;
+    // What the bend counter shows: bends, par (0 for none) and the texts' revision.
+    std::optional<std::tuple<int, int32_t, uint32_t>> bendCounterShown_;
     RoutineHandle winCrt_;       // the win wait of the board on the card; a build stops it
     RoutineHandle tutorialCrt_;  // waits for the ad over level 1's board to close
     // Counts level builds, so that a card slide's completion lays out its level only when no

@@ -39,6 +39,8 @@ void GameControl::Hint() {
     DataSaveModule& data = gameData.dataSave;
     if (data.hintCount >= 1) {
         --data.hintCount;
+        data.hintsUsed = AddSaturating(data.hintsUsed, 1);
+        hintUsed_ = true;
         SaveGameData();
         // A new run replaces a running one, which would otherwise wait on unseen steps.
         if (isHinting) StopHint();

@@ -45,6 +45,7 @@ void GameControl::Update() {
         CancelDrag();
     }
     RefreshCounters();
+    RefreshBendCounter();
     RefreshRedoControl();
 }
 

@@ -67,6 +67,7 @@ void GameControl::StartNewLevel() {
     const int r = engine().random().Range(0, 100);
     AudioManager::PlayMusic(r < 51 ? AudioClipType::AC_BGM_GAME_2 : AudioClipType::AC_BGM_GAME_1);
     StopHint();
+    hintUsed_ = false;
     ClearOldLevel();
     InitGoalLines();
 
@@ -125,6 +126,7 @@ void GameControl::ApplyModeLook() {
 
 void GameControl::NextLevel() {
     StopHint();
+    hintUsed_ = false;
     ClearOldLevel();
     InitGoalLines();
     const uint64_t build = buildCount_;

@@ -83,6 +83,7 @@ void GameControl::CheckWin2() {
     if (!rules::IsWon(boardModel(), goalModel())) return;
     if (isWinning_) return;  // the figure was already won; its sequence is under way
     isWinning_ = true;
+    winScore_ = {bendsMade(), levelPar(), hintUsed_};
     winCrt_ = StartCoroutine(WinSequence());
 }
 

@@ -40,6 +40,12 @@ struct DataSaveModule {
     // absent from a record that has none.
     std::vector<std::string> madeByMe;
     std::vector<std::string> sharedWithMe;
+    // The levels of each mode won in their least bends without a hint, each once, in rising
+    // order. A record of a version before stars has none.
+    std::vector<int32_t> normalStars;
+    std::vector<int32_t> copyStars;
+    std::vector<int32_t> doubleStars;
+    int32_t hintsUsed = 0;  // hint runs started, for the statistics
 
     // The daily puzzles; absent until the first one is solved, so older records keep their text.
     std::optional<DailyProgress> daily{};
@@ -55,6 +61,10 @@ struct DataSaveModule {
                           Field("isMusicOn", &DataSaveModule::isMusicOn),
                           FieldIfAny("madeByMe", &DataSaveModule::madeByMe),
                           FieldIfAny("sharedWithMe", &DataSaveModule::sharedWithMe),
+                          FieldIfAny("normalStars", &DataSaveModule::normalStars),
+                          FieldIfAny("copyStars", &DataSaveModule::copyStars),
+                          FieldIfAny("doubleStars", &DataSaveModule::doubleStars),
+                          FieldIfAny("hintsUsed", &DataSaveModule::hintsUsed),
                           Field("daily", &DataSaveModule::daily)};
     }
 };

@@ -11,6 +11,7 @@ const char* PopupNameName(PopupName name) {
         case PopupName::Pause: return "Pause";
         case PopupName::Shop: return "Shop";
         case PopupName::Share: return "Share";
+        case PopupName::Statistics: return "Statistics";
         case PopupName::Daily: return "Daily";
     }
     return "Unknown";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/AudioManager.h"
+#include "data/Stars.h"
 #include "flow/ShareControl.h"
 #include "data/DailyRecord.h"
 #include "levels/DataSaveMerge.h"
@@ -53,13 +54,15 @@ void Clamp(DataSaveModule& record, std::vector<std::string>& problems) {
                            std::to_string(low) + " to " + std::to_string(high));
         value = std::clamp(value, low, high);
     };
-    // A frontier is at most one past the mode's last level (once the levels are loaded).
-    auto lastFrontier = [](GameMode mode) {
+    // A frontier is at most one past the mode's last level, and a star names one of its levels
+    // (once the levels are loaded).
+    auto lastLevel = [](GameMode mode) {
         const auto levels = GameManager::LevelDataDict.find(mode);
         if (levels == GameManager::LevelDataDict.end() || levels->second.empty())
-            return std::numeric_limits<int32_t>::max();
-        return int32_t(levels->second.size()) + 1;
+            return std::numeric_limits<int32_t>::max() - 1;
+        return int32_t(levels->second.size());
     };
+    auto lastFrontier = [&](GameMode mode) { return lastLevel(mode) + 1; };
     clamp(record.normalLevelMax, "normalLevelMax", 1, lastFrontier(GameMode::Normal));
     clamp(record.copyLevelMax, "copyLevelMax", 1, lastFrontier(GameMode::Copy));
     clamp(record.doubleLevelMax, "doubleLevelMax", 1, lastFrontier(GameMode::Double));
@@ -78,6 +81,21 @@ void Clamp(DataSaveModule& record, std::vector<std::string>& problems) {
     };
     keepCodes(record.madeByMe, "madeByMe");
     keepCodes(record.sharedWithMe, "sharedWithMe");
+    clamp(record.hintsUsed, "hintsUsed", 0, std::numeric_limits<int32_t>::max());
+    // A list in another order is only put in order.
+    auto stars = [&](GameMode mode, const char* name) {
+        std::vector<int32_t>& list = StarsOf(record, mode);
+        const int32_t last = lastLevel(mode);
+        std::vector<int32_t> kept = StarUnion(list, {});
+        std::erase_if(kept, [&](int32_t level) { return level < 1 || level > last; });
+        if (kept.size() != list.size())
+            problems.push_back(std::string("\"") + name + "\" names " + std::to_string(list.size() - kept.size()) +
+                               " level(s) twice or outside 1 to " + std::to_string(last) + "; those stars are dropped");
+        list = std::move(kept);
+    };
+    stars(GameMode::Normal, "normalStars");
+    stars(GameMode::Copy, "copyStars");
+    stars(GameMode::Double, "doubleStars");
     if (TidyDaily(record)) problems.push_back("the daily days and streaks were out of step; they follow the days solved");
 }
 

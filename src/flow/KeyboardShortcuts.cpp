@@ -10,6 +10,7 @@
 #include "flow/SelectLevelControl.h"
 #include "flow/ShareControl.h"
 #include "flow/ShopControl.h"
+#include "flow/StatisticsCard.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 
@@ -43,6 +44,9 @@ void KeyboardShortcuts::Update() {
             break;
         case GameState::Sharing:
             if (share && share->isActiveAndEnabled()) share->Back();
+            break;
+        case GameState::Menu:
+            if (StatisticsCard::isOpen()) StatisticsCard::Close();
             break;
         default: break;
     }

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-enum class PopupName : int32_t {
-    Noone = 0, Menu = 1, SelectLevel = 2, GamePlay = 3, Win = 4, Pause = 5, Shop = 6, Share = 7, Daily = 8 };
+enum class PopupName : int32_t { Noone = 0, Menu = 1, SelectLevel = 2, GamePlay = 3, Win = 4, Pause = 5, Shop = 6, Share = 7,
+                                 Statistics = 8, Daily = 9 };
 
 const char* PopupNameName(PopupName name);

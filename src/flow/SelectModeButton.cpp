@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "data/Stars.h"
 #include "flow/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -45,6 +46,7 @@ void SelectModeButton::Init() {
     const int total = levels == GameManager::LevelDataDict.end() ? 0 : int(levels->second.size());
     const std::string over = "/" + std::to_string(total);
     if (tProgress) tProgress->text = "0" + over;
+    if (tStars) tStars->text = std::to_string(StarsOf(GameManager::dataSave, mode).size()) + over;
 
     countUp_.Kill();  // a count still running from an earlier showing
     // The frontier of a finished mode is one past its last level: the count stops at the total.

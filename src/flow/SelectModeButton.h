@@ -1,5 +1,6 @@
 // One mode button of the menu: the mode's name, and the player's progress in it counting up
-// from 0 to the mode's frontier over its level count, with a bar that fills alongside.
+// from 0 to the mode's frontier over its level count, with a bar that fills alongside, and
+// its stars over its level count.
 #pragma once
 
 #include "data/GameMode.h"
@@ -15,6 +16,7 @@ public:
     Text* tModeName = nullptr;
     Text* tProgress = nullptr;
     Image* iProgress = nullptr;  // horizontal fill 0..1
+    Text* tStars = nullptr;      // "12/60": the levels won perfectly
 
     // Fills the button and starts the count-up (1 s later, over 0.5 s).
     void Init();

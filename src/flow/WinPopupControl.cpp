@@ -6,6 +6,7 @@
 #include "board/GameControl.h"
 #include "data/CalendarDay.h"
 #include "data/DailyRecord.h"
+#include "data/Stars.h"
 #include "flow/GameManager.h"
 #include "flow/PopupManager.h"
 #include "platform/core/GameObject.h"
@@ -19,6 +20,23 @@ namespace {
 constexpr float kPopTime = 1.0f;
 constexpr float kPopAmplitude = 1.70158f;
 constexpr float kPopPeriod = 0.3f;
+
+// "Perfect — 3 bends", "5 bends · best 3", "3 bends · hint used" (a hint spoils even a win in
+// the par), or the bends alone for a level without a par.
+std::string ScoreLine(const GameControl::WinScore& score) {
+    const std::string bends = LanguageManager::GetPlural(LanguageKey::bends_made, score.bends);
+    if (!score.par) return bends;
+    if (score.perfect()) return FillIn(LanguageManager::GetText(LanguageKey::perfect_bends), bends);
+    if (score.hinted) return bends + " · " + LanguageManager::GetText(LanguageKey::hint_used);
+    return bends + " · " + FillIn(LanguageManager::GetText(LanguageKey::best_bends), std::to_string(*score.par));
+}
+
+bool IsModeLevelOnBoard() {
+    const auto levels = GameManager::LevelDataDict.find(GameManager::currentGameMode);
+    if (levels == GameManager::LevelDataDict.end()) return false;
+    const auto level = levels->second.find(GameManager::currentLevel);
+    return level != levels->second.end() && level->second == GameManager::currenLevelModule;
+}
 
 void EnableCoinLine(WinPopupControl& popup, bool on) {
     if (popup.tFirstTimeCoins) popup.tFirstTimeCoins->enabled(on);
@@ -40,26 +58,38 @@ void WinPopupControl::OnEnable() {
     }
     if (tCaption) tCaption->text = LanguageManager::GetText(LanguageKey::level);
     if (tCompleted) tCompleted->text = LanguageManager::GetText(LanguageKey::succeed);
+    const auto score = GameControl::instance ? GameControl::instance->winScore() : std::nullopt;
+    const bool perfect = score && score->perfect();
+    if (tScore) tScore->text = score ? ScoreLine(*score) : "";
+    if (starEarned) starEarned->SetActive(perfect);
+    if (starMissed) starMissed->SetActive(!perfect);
     if (gameData.codeLevel) {
-        // A level from a code is no step of a mode's list: no frontier moves, nothing is paid.
+        // A level from a code is no step of a mode's list: no frontier moves, nothing is paid,
+        // and no star is kept.
         if (tLevel) tLevel->text = LanguageManager::GetText(LanguageKey::shared_level);
         EnableCoinLine(*this, false);
         return;
     }
     if (tLevel) tLevel->text = std::to_string(GameManager::currentLevel);
+    // A perfect replay of a won level earns its star too; the frontier stays where it is. A star
+    // names a level of the mode's list, so a puzzle from elsewhere on the board earns none there.
+    bool save = perfect && IsModeLevelOnBoard() &&
+                AddStar(GameManager::dataSave, GameManager::currentGameMode, GameManager::currentLevel);
     // From here on currentLevel names the next level.
     GameManager::currentLevel += 1;
     if (GameManager::lvMax() < GameManager::currentLevel) {
         EnableCoinLine(*this, true);
         if (tFirstTimeCoins) tFirstTimeCoins->text = LanguageManager::GetText(LanguageKey::earn_money);
         AudioManager::PlaySound(AudioClipType::AC_GET_COIN);
-        // The new frontier and its coins reach the disk in one save, so a kill cannot part them.
+        // The new frontier, its coins and the star reach the disk in one save, so a kill
+        // cannot part them.
         GameManager::StoreLvMax(GameManager::currentLevel);
         GameManager::dataSave.coinCount = AddSaturating(GameManager::dataSave.coinCount, kFirstWinCoins);
-        GameManager::SaveData();
+        save = true;
     } else {
         EnableCoinLine(*this, false);
     }
+    if (save) GameManager::SaveData();
 }
 
 void WinPopupControl::ShowDailyWin() {

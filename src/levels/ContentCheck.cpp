@@ -138,20 +138,41 @@ void CheckTexts(const fs::path& root) {
     if (!english) throw ContentError("Language/", "holds no English.json, the table the game starts with");
 }
 
+// A part of the check on the assets folder, its fault as a message.
+ContentCheckStep Step(std::function<void(const fs::path&)> check) {
+    return [check = std::move(check)]() -> std::optional<std::string> {
+        try {
+            check(Engine::Current().resources().root());
+        } catch (const ContentError& e) {
+            return std::string(e.what());
+        }
+        return std::nullopt;
+    };
+}
+
 }  // namespace
 
-std::optional<std::string> CheckContent() {
-    try {
-        const fs::path root = Engine::Current().resources().root();
+std::vector<ContentCheckStep> ContentCheckSteps() {
+    std::vector<ContentCheckStep> steps;
+    steps.push_back(Step([](const fs::path& root) {
         std::error_code ec;
         if (!fs::is_directory(root, ec)) throw ContentError(root.string(), "the assets folder is missing");
         if (fs::is_empty(root, ec)) throw ContentError(root.string(), "the assets folder is empty");
-        for (GameMode mode : {GameMode::Normal, GameMode::Copy, GameMode::Double}) CheckLevels(root, mode);
+        CheckLevels(root, GameMode::Normal);
+    }));
+    for (GameMode mode : {GameMode::Copy, GameMode::Double})
+        steps.push_back(Step([mode](const fs::path& root) { CheckLevels(root, mode); }));
+    steps.push_back(Step([](const fs::path& root) {
         CheckTexts(root);
+        std::error_code ec;
         for (const char* font : kFontFiles)
             if (!fs::is_regular_file(root / font, ec)) throw ContentError(font, "is missing: without it no text shows");
-    } catch (const ContentError& e) {
-        return std::string(e.what());
-    }
+    }));
+    return steps;
+}
+
+std::optional<std::string> CheckContent() {
+    for (const ContentCheckStep& step : ContentCheckSteps())
+        if (auto fault = step()) return fault;
     return std::nullopt;
 }

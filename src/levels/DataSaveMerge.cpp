@@ -8,6 +8,7 @@
 
 #include "data/DailyRecord.h"
 #include "data/DataSaveModule.h"
+#include "data/Stars.h"
 #include "platform/json/RecordJson.h"
 
 namespace {
@@ -53,6 +54,10 @@ std::string MergeDataSave(const std::string& base, const std::string& mine, cons
     merged.isMusicOn = Changed(b.isMusicOn, m.isMusicOn, t.isMusicOn);
     merged.madeByMe = Union(m.madeByMe, t.madeByMe);
     merged.sharedWithMe = Union(m.sharedWithMe, t.sharedWithMe);
+    merged.normalStars = StarUnion(m.normalStars, t.normalStars);
+    merged.copyStars = StarUnion(m.copyStars, t.copyStars);
+    merged.doubleStars = StarUnion(m.doubleStars, t.doubleStars);
+    merged.hintsUsed = Moved(b.hintsUsed, m.hintsUsed, t.hintsUsed);
     // Days solved by either copy stay solved; the streaks follow from them.
     TidyDaily(m);
     TidyDaily(t);

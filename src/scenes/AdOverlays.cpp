@@ -13,6 +13,7 @@
 #include "platform/android/ActivityService.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/ColliderWorld.h"
+#include "platform/render/ScreenEdge.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -79,6 +80,10 @@ void BuildBanner(Engine& engine, Transform& canvas, AdOverlay& overlay) {
     // The strip the layout keeps free at the bottom: 10.8 × 1.5 world units at y −8.85.
     Image* strip = SceneKit::Panel(engine, canvas, "HouseBanner", {0, -885}, {1080, 150}, Color(1, 1, 1, 0.97f), 0);
     overlay.banner = strip->gameObject();
+    // On a tall screen it sits on the foot of the safe area, its white reaching the edge.
+    auto* foot = strip->gameObject()->AddComponent<ScreenEdge>();
+    foot->reach = ScreenEdge::Reach::Foot;
+    foot->withChildren = true;
     Transform& s = strip->transform();
     AdTag(engine, s, {-470, 48}, 0.8f);
     overlay.bannerIcon =
@@ -102,6 +107,7 @@ void BuildFullScreen(Engine& engine, Transform& canvas, AdOverlay& overlay) {
     // The dark layer catches every touch: nothing of the game can be pressed under the ad.
     Image* dim = SceneKit::Panel(engine, canvas, "HouseAdFullScreen", {0, 0}, {1080, 1920}, Color(0, 0, 0, 0.82f), 0);
     dim->rectTransform()->Stretch();
+    dim->gameObject()->AddComponent<ScreenEdge>();
     overlay.fullScreen = dim->gameObject();
     Transform& root = dim->transform();
 

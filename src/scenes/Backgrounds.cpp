@@ -4,6 +4,7 @@
 
 #include "looks/BackgroundControl.h"
 #include "platform/core/Engine.h"
+#include "platform/render/ScreenEdge.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -37,6 +38,7 @@ Canvas* BuildBackgrounds(Engine& engine) {
         Image* image = SceneKit::Panel(engine, canvas->transform(), name, {0, 0}, {1080, 1920}, Palette::kBackgroundTop[0], 0);
         image->rectTransform()->Stretch();
         image->raycastTarget = false;
+        image->gameObject()->AddComponent<ScreenEdge>()->withChildren = true;  // and its lights
         return image;
     };
     control->iBackgroundBlur = fullScreen("BackgroundBlur");

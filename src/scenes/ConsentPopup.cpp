@@ -3,6 +3,7 @@
 #include "ads/GDPR.h"
 #include "audio/AudioManager.h"
 #include "platform/core/Engine.h"
+#include "platform/render/ScreenEdge.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -25,6 +26,7 @@ const Color kSoftAccent = Color::Hex("#E6E0F7");
 GameObject* BuildPolicyCard(Engine& engine, Transform& root) {
     Image* dim = SceneKit::Panel(engine, root, "PolicyDim", {0, 0}, {1080, 1920}, Color(0, 0, 0, 0.45f), 0);
     dim->rectTransform()->Stretch();
+    dim->gameObject()->AddComponent<ScreenEdge>();
     Transform& d = dim->transform();
     Image* card = ScreenKit::Card(engine, d, "PolicyCard", {0, 0}, {940, 1560}, Palette::kPopup, 64);
     Transform& c = card->transform();
@@ -72,6 +74,7 @@ GameObject* BuildConsentPopup(Engine& engine) {
     // The dimming layer catches every touch, so nothing under the question can be pressed.
     Image* dim = SceneKit::Panel(engine, root, "Dim", {0, 0}, {1080, 1920}, Palette::kDim, 0);
     dim->rectTransform()->Stretch();
+    dim->gameObject()->AddComponent<ScreenEdge>();
 
     Image* shadow = SceneKit::Panel(engine, root, "CardShadow", {0, -6}, {930, 1200}, Color(0, 0, 0, 0.35f), 70);
     shadow->sprite.softness = 60;

@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/ScreenEdge.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -125,6 +126,14 @@ void BuildTopBar(Engine& engine, GameControl& board, Transform& canvas) {
     Image* plus = ScreenKit::Icon(engine, coins->transform(), "CoinPlus", {100, 0}, 56, ShapeKind::Disc, kWhite);
     ScreenKit::Stroke(engine, plus->transform(), "CoinPlusAcross", {-13, 0}, {13, 0}, 8, Palette::kTextDark);
     ScreenKit::Stroke(engine, plus->transform(), "CoinPlusUp", {0, -13}, {0, 13}, 8, Palette::kTextDark);
+
+    // The bends made and the level's par, beside the goal card; it slides in with the bar.
+    Image* counter = SceneKit::Panel(engine, top->transform(), "BendCounter", {375, -280}, {270, 150}, kBarTint, 40);
+    counter->raycastTarget = false;
+    board.tBends = SceneKit::Label(engine, counter->transform(), "tBends", {0, 28}, {240, 60}, "", 44,
+                                   Palette::kTextLight, true);
+    board.tBest = SceneKit::Label(engine, counter->transform(), "tBest", {0, -34}, {240, 50}, "", 36,
+                                  Palette::kTextLightMuted, false);
 }
 
 void BuildBottomBar(Engine& engine, GameControl& board, Transform& canvas) {
@@ -179,6 +188,7 @@ void BuildBoard(Engine& engine, GameControl& board, Transform& screen) {
     // through the figure's masks.
     SpriteRenderer* dim = WorldShape(engine, "blackLayer", &screen, {0, 0, 0}, ShapeKind::Rect, {12, 21}, Palette::kDim,
                                      kDimOrder);
+    dim->gameObject()->AddComponent<ScreenEdge>();
     board.blackLayer = dim->gameObject();
     board.blackLayer->SetActive(false);
     SpriteRenderer* light = WorldShape(engine, "lightEffect", &screen, {-12, 0, 0}, ShapeKind::Glow, {4, 24},

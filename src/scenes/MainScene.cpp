@@ -17,6 +17,7 @@
 #include "looks/GameConfig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/render/ScreenEdge.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -96,10 +97,12 @@ void BuildMainScene(Engine& engine) {
     GameObject* menu = BuildMenuScreen(engine, canvas);
     GameObject* selectLevel = BuildSelectLevelScreen(engine, canvas);
     GameObject* share = BuildShareScreen(engine, canvas);
+    GameObject* statistics = BuildStatisticsScreen(engine, canvas);
     GameObject* daily = BuildDailyScreen(engine, canvas);
     // The dimming layer lies over the board and under the pause popup and the shop.
     Image* dim = SceneKit::Panel(engine, canvas, "BlackLayer", {0, 0}, {1080, 1920}, Palette::kDim, 0);
     dim->rectTransform()->Stretch();
+    dim->gameObject()->AddComponent<ScreenEdge>();
     dim->gameObject()->SetActive(false);
     gameCanvas->blackLayer = dim;
     GameObject* win = BuildWinPopup(engine, canvas);
@@ -124,6 +127,6 @@ void BuildMainScene(Engine& engine) {
     manager->listPopup = {{PopupName::Menu, menu, {}},       {PopupName::SelectLevel, selectLevel, {}},
                           {PopupName::GamePlay, gamePlay.screen, {}}, {PopupName::Win, win, {}},
                           {PopupName::Pause, pause, {}},     {PopupName::Shop, shop, {}},
-                          {PopupName::Share, share, {}},
+                          {PopupName::Share, share, {}},     {PopupName::Statistics, statistics, {}},
                           {PopupName::Daily, daily, {}}};
 }

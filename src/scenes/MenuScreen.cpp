@@ -1,6 +1,7 @@
 // The menu: the game's name under its bent-line mark, one wide card per mode with the
-// mode's name, the player's progress and a bar, the daily puzzle's card (today's date on its
-// badge, today solved or the streak), and an "Ad choices" link at the bottom.
+// mode's name, the player's progress and stars and a bar, the daily puzzle's card (today's date
+// on its badge, today solved or the streak), and the Statistics and "Ad choices" buttons at the
+// bottom.
 #include <array>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "audio/AudioManager.h"
 #include "flow/DailyControl.h"
 #include "flow/MenuControl.h"
+#include "flow/StatisticsCard.h"
 #include "flow/SelectModeButton.h"
 #include "flow/ShareControl.h"
 #include "platform/core/Engine.h"
@@ -61,10 +63,14 @@ void BuildModeCard(Engine& engine, Transform& at, MenuControl* menu, const ModeC
     fill->tProgress = SceneKit::Label(engine, c, name + "Progress", {190, 42}, {300, 80}, "0/0", 44,
                                       Palette::kTextMuted, true);
     fill->tProgress->alignment = TextAlign::Right;
-    Image* track = SceneKit::Panel(engine, c, name + "Track", {80, -52}, {500, 30}, Palette::kTrack, 0);
+    // The bar, and the mode's stars at its end.
+    Image* track = SceneKit::Panel(engine, c, name + "Track", {0, -52}, {340, 30}, Palette::kTrack, 0);
     track->sprite = SceneKit::Shape(ShapeKind::Bar);
     track->raycastTarget = false;
-    fill->iProgress = SceneKit::Panel(engine, c, name + "Bar", {80, -52}, {500, 30}, Palette::kAccent[i], 0);
+    ScreenKit::Icon(engine, c, name + "StarIcon", {203, -52}, 46, ShapeKind::Star, Palette::kCoin);
+    fill->tStars = SceneKit::Label(engine, c, name + "Stars", {296, -52}, {128, 60}, "0/0", 36, Palette::kTextMuted, true);
+    fill->tStars->alignment = TextAlign::Left;
+    fill->iProgress = SceneKit::Panel(engine, c, name + "Bar", {0, -52}, {340, 30}, Palette::kAccent[i], 0);
     fill->iProgress->sprite = SceneKit::Shape(ShapeKind::Bar);
     fill->iProgress->raycastTarget = false;
     fill->iProgress->fillAmount = 0;
@@ -131,10 +137,18 @@ GameObject* BuildMenuScreen(Engine& engine, Transform& canvas) {
     FillFromTable(*shareLabel, LanguageKey::share_title);
     share->gameObject()->AddComponent<HandlerTag>("ShowShare");
 
+    // Statistics and the ads consent, side by side at the bottom.
+    Text* statisticsLabel = nullptr;
+    Button* openStatistics = ScreenKit::PillButton(
+        engine, at, "OpenStatistics", {-215, -760}, {400, 90}, "Statistics", 40, Color(1, 1, 1, 0.14f),
+        Palette::kTextLight, ShapeKind::Star, [] { StatisticsCard::Open(); }, &statisticsLabel);
+    FillFromTable(*statisticsLabel, LanguageKey::statistics);
+    openStatistics->gameObject()->AddComponent<HandlerTag>("OpenStatistics");
+
     // Withdraws the ads consent answer and reloads the scene, which asks again.
     Text* adChoicesLabel = nullptr;
     Button* adChoices = ScreenKit::PillButton(
-        engine, at, "AdChoices", {0, -690}, {400, 90}, "Ad choices", 40, Color(1, 1, 1, 0.14f), Palette::kTextLight,
+        engine, at, "AdChoices", {215, -760}, {400, 90}, "Ad choices", 40, Color(1, 1, 1, 0.14f), Palette::kTextLight,
         ShapeKind::Rect,
         [] {
             AudioManager::PlaySound(AudioClipType::AC_BUTTON);

@@ -8,6 +8,7 @@ class Transform;
 
 GameObject* BuildMenuScreen(Engine& engine, Transform& canvas);
 GameObject* BuildSelectLevelScreen(Engine& engine, Transform& canvas);
+GameObject* BuildStatisticsScreen(Engine& engine, Transform& canvas);
 GameObject* BuildWinPopup(Engine& engine, Transform& canvas);
 GameObject* BuildPausePopup(Engine& engine, Transform& canvas);
 GameObject* BuildShopPopup(Engine& engine, Transform& canvas);

@@ -2,6 +2,7 @@
 // arrows either side with page dots below, and back at the top left.
 #include <string>
 
+#include "data/Stars.h"
 #include "flow/GameManager.h"
 #include "flow/LevelButton.h"
 #include "flow/SelectLevelControl.h"
@@ -22,14 +23,16 @@
 namespace {
 constexpr float kButtonSize = 180;
 
-// Keeps a level button's handler tag naming the level it shows, page after page, and marks a
-// completed level with a check in the figure colour, so done and next tell apart at a glance.
+// Keeps a level button's handler tag naming the level it shows, page after page, marks a
+// completed level with a check in the figure colour, so done and next tell apart at a glance,
+// and a level won perfectly with a star.
 class LevelTag : public Component {
 public:
     const LevelButton* button = nullptr;
     HandlerTag* tag = nullptr;
     GameObject* doneMark = nullptr;
     Image* doneDisc = nullptr;
+    GameObject* starMark = nullptr;
 
 protected:
     void Update() override {
@@ -37,6 +40,8 @@ protected:
         const bool done = button->level() < GameManager::lvMax();
         if (doneMark->activeSelf() != done) doneMark->SetActive(done);
         if (done) doneDisc->color = GameConfig::mainColor;
+        const bool starred = HasStar(GameManager::dataSave, GameManager::currentGameMode, button->level());
+        if (starMark->activeSelf() != starred) starMark->SetActive(starred);
     }
 
 private:
@@ -85,6 +90,11 @@ LevelButton* BuildLevelButton(Engine& engine, Transform& group, int index) {
                     Palette::kTextLight);
     levelTag->doneMark = rim->gameObject();
     rim->gameObject()->SetActive(false);
+    // The star of a perfect win, on the opposite shoulder, on a white rim as the check is.
+    Image* starRim = ScreenKit::Icon(engine, b, name + "Star", {-62, 62}, 78, ShapeKind::Disc, Palette::kPopup);
+    ScreenKit::Icon(engine, starRim->transform(), name + "StarIcon", {0, 2}, 58, ShapeKind::Star, Palette::kCoin);
+    levelTag->starMark = starRim->gameObject();
+    starRim->gameObject()->SetActive(false);
     return button;
 }
 }  // namespace

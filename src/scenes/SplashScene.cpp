@@ -2,6 +2,7 @@
 
 #include "audio/SoundBankLoader.h"
 #include "platform/core/Engine.h"
+#include "platform/render/ScreenEdge.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -37,6 +38,7 @@ void BuildSplashScene(Engine& engine) {
     background->sprite = SceneKit::Gradient(Palette::kBackgroundBottom[0]);
     background->rectTransform()->Stretch();
     background->raycastTarget = false;
+    background->gameObject()->AddComponent<ScreenEdge>();
 
     RectTransform* logo = CreateRect(engine, "Logo", canvas->transform(), {0, 120}, {800, 800});
     auto* group = logo->gameObject()->AddComponent<CanvasGroup>();

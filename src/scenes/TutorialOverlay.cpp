@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/render/ScreenEdge.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -31,6 +32,7 @@ void BuildShade(Engine& engine, Transform& mask) {
     shade->sprite = SceneKit::Shape(ShapeKind::Spotlight, kClearRadius);
     shade->sprite.softness = kEdge;
     shade->raycastTarget = false;
+    shade->gameObject()->AddComponent<ScreenEdge>()->reach = ScreenEdge::Reach::AsItIs;
 }
 
 // The hand, its fingertip on the object's origin: dark on the light card, with a white rim

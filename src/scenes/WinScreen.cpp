@@ -1,5 +1,6 @@
 // The win popup: a card that pops up over the darkened board with the won level, the
-// completion line, "+10" with a coin on a first win, Next (large) and Share (small).
+// completion line, the bends against the par, "+10" with a coin on a first win, Next (large)
+// and Share (small). The badge's star is bright for a perfect win.
 #include "flow/WinPopupControl.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
@@ -16,7 +17,10 @@
 #include "scenes/Screens.h"
 
 namespace {
-constexpr float kBandY = -68, kBandHeight = 150;
+// The score line sits between the completion line and the band; the parts below move down
+// by its room and the card grows by it, downwards.
+constexpr float kScoreRoom = 60;
+constexpr float kBandY = -68 - kScoreRoom, kBandHeight = 150;
 constexpr float kBandRoom = 170;  // the band and the space below it
 }  // namespace
 
@@ -33,36 +37,46 @@ GameObject* BuildWinPopup(Engine& engine, Transform& canvas) {
     Transform& at = root->transform();
 
     Image* shadow = nullptr;
-    Image* card = ScreenKit::Card(engine, at, "WinCard", {0, 0}, {860, 1040}, Palette::kPopup, 64, &shadow);
+    Image* card = ScreenKit::Card(engine, at, "WinCard", {0, -kScoreRoom / 2}, {860, 1040 + kScoreRoom},
+                                  Palette::kPopup, 64, &shadow);
     Transform& c = card->transform();
-    Image* badge = ScreenKit::Icon(engine, c, "WinBadge", {0, 520}, 220, ShapeKind::Disc, Palette::kAccent[0]);
+    const float top = kScoreRoom / 2;  // the card's parts stand where they stood before the score line
+    Image* badge = ScreenKit::Icon(engine, c, "WinBadge", {0, 520 + top}, 220, ShapeKind::Disc, Palette::kAccent[0]);
     look->accents.push_back(badge);
-    ScreenKit::Icon(engine, badge->transform(), "WinStar", {0, 4}, 130, ShapeKind::Star, Palette::kCoin);
+    popup->starEarned =
+        ScreenKit::Icon(engine, badge->transform(), "WinStar", {0, 4}, 130, ShapeKind::Star, Palette::kCoin)->gameObject();
+    popup->starMissed = ScreenKit::Icon(engine, badge->transform(), "WinStarMissed", {0, 4}, 130, ShapeKind::Star,
+                                        Palette::kTextLight.WithAlpha(0.35f))
+                            ->gameObject();
 
-    Text* caption = SceneKit::Label(engine, c, "WinCaption", {0, 330}, {600, 70}, "Level", 48, Palette::kTextMuted, true);
+    Text* caption =
+        SceneKit::Label(engine, c, "WinCaption", {0, 330 + top}, {600, 70}, "Level", 48, Palette::kTextMuted, true);
     popup->tCaption = caption;  // "Level" or the daily puzzle's name, as the popup opens
-    popup->tLevel = SceneKit::Label(engine, c, "tLevel", {0, 220}, {600, 160}, "", 150, Palette::kTextDark, true);
-    popup->tCompleted = SceneKit::Label(engine, c, "tCompleted", {0, 95}, {760, 90}, "", 60, Palette::kTextDark, true);
+    popup->tLevel = SceneKit::Label(engine, c, "tLevel", {0, 220 + top}, {600, 160}, "", 150, Palette::kTextDark, true);
+    popup->tCompleted =
+        SceneKit::Label(engine, c, "tCompleted", {0, 95 + top}, {760, 90}, "", 60, Palette::kTextDark, true);
+    popup->tScore = SceneKit::Label(engine, c, "tScore", {0, 20 + top}, {700, 60}, "", 44, Palette::kTextMuted, true);
+    const float low = top - kScoreRoom;  // below the score line
 
     // The first-win reward: a soft coin-coloured band with the line, the coin and the amount.
-    Image* band = SceneKit::Panel(engine, c, "CoinBand", {0, kBandY}, {660, kBandHeight}, Color::Hex("#FFF4D6"), 50);
+    Image* band = SceneKit::Panel(engine, c, "CoinBand", {0, kBandY + top}, {660, kBandHeight}, Color::Hex("#FFF4D6"), 50);
     band->raycastTarget = false;
-    popup->tFirstTimeCoins = SceneKit::Label(engine, c, "tFirstTimeCoins", {0, -35}, {620, 60}, "", 40,
+    popup->tFirstTimeCoins = SceneKit::Label(engine, c, "tFirstTimeCoins", {0, -35 + low}, {620, 60}, "", 40,
                                              Palette::kTextMuted, true);
-    popup->iCoinIcon = ScreenKit::Icon(engine, c, "iCoinIcon", {-60, -98}, 70, ShapeKind::Coin, Palette::kCoin);
-    popup->tCoinAddValue = SceneKit::Label(engine, c, "tCoinAddValue", {40, -98}, {160, 80}, "+10", 60,
+    popup->iCoinIcon = ScreenKit::Icon(engine, c, "iCoinIcon", {-60, -98 + low}, 70, ShapeKind::Coin, Palette::kCoin);
+    popup->tCoinAddValue = SceneKit::Label(engine, c, "tCoinAddValue", {40, -98 + low}, {160, 80}, "+10", 60,
                                            Color::Hex("#C98A00"), true);
 
     Text* nextLabel = nullptr;
     Text* shareLabel = nullptr;
-    Button* next = ScreenKit::PillButton(engine, c, "Next", {0, -265}, {600, 160}, "Next", 64, Palette::kAccent[0],
+    Button* next = ScreenKit::PillButton(engine, c, "Next", {0, -265 + low}, {600, 160}, "Next", 64, Palette::kAccent[0],
                                          Palette::kTextLight, ShapeKind::IconArrowRight, [popup] { popup->Next(); },
                                          &nextLabel, true);
     FillFromTable(*nextLabel, LanguageKey::next);
     next->gameObject()->AddComponent<HandlerTag>("Next");
     look->accents.push_back(next->gameObject()->GetComponent<Image>());
 
-    Button* share = ScreenKit::PillButton(engine, c, "Share", {0, -415}, {340, 100}, "Share", 44, Palette::kTrack,
+    Button* share = ScreenKit::PillButton(engine, c, "Share", {0, -415 + low}, {340, 100}, "Share", 44, Palette::kTrack,
                                           Palette::kTextDark, ShapeKind::IconShare, [popup] { popup->Share(); }, &shareLabel);
     FillFromTable(*shareLabel, LanguageKey::share);
     share->gameObject()->AddComponent<HandlerTag>("Share");
@@ -72,7 +86,7 @@ GameObject* BuildWinPopup(Engine& engine, Transform& canvas) {
     layout->band = band;
     layout->card = {card, shadow};
     layout->bandRoom = kBandRoom;
-    const float bandTop = kBandY + kBandHeight * 0.5f, bandBottom = kBandY - kBandHeight * 0.5f;
+    const float bandTop = kBandY + top + kBandHeight * 0.5f, bandBottom = kBandY + top - kBandHeight * 0.5f;
     for (Transform* part : c.children()) {
         const float y = part->localPosition().y;
         if (y > bandTop) layout->above.push_back(part);

@@ -111,19 +111,29 @@ enum class LanguageKey : int32_t {
     share_bad_damaged = 102,
     share_bad_version = 103,
     share_bad_level = 104,
-    daily_title = 105,
-    daily_play = 106,
-    daily_again = 107,
-    daily_streak = 108,
-    daily_best = 109,
-    daily_new = 110,
-    daily_done = 111,
-    month_names = 112,
-    weekday_initials = 113,
-    month_year = 114,
+    bends_made = 105,
+    best_bends = 106,
+    perfect_bends = 107,
+    statistics = 108,
+    stats_levels = 109,
+    stats_stars = 110,
+    stats_hints = 111,
+    hint_used = 112,
+    daily_title = 113,
+    daily_play = 114,
+    daily_again = 115,
+    daily_streak = 116,
+    daily_best = 117,
+    daily_new = 118,
+    daily_done = 119,
+    month_names = 120,
+    weekday_initials = 121,
+    month_year = 122,
+    stats_daily_streak = 123,
+    stats_best_streak = 124,
 };
 
-inline constexpr int32_t kLanguageKeyCount = 115;
+inline constexpr int32_t kLanguageKeyCount = 125;
 
 // The identifier of every key, by value.
 inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNames = {
@@ -232,6 +242,14 @@ inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNam
     "share_bad_damaged",
     "share_bad_version",
     "share_bad_level",
+    "bends_made",
+    "best_bends",
+    "perfect_bends",
+    "statistics",
+    "stats_levels",
+    "stats_stars",
+    "stats_hints",
+    "hint_used",
     "daily_title",
     "daily_play",
     "daily_again",
@@ -242,13 +260,16 @@ inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNam
     "month_names",
     "weekday_initials",
     "month_year",
+    "stats_daily_streak",
+    "stats_best_streak",
 };
 
 // Keys whose text shows a count: the table holds one form per plural category of its
 // language, under the key string, a dot and the category ("coin_price.one"), and "{n}" in a
 // form stands for the count.
-inline constexpr std::array<LanguageKey, 4> kPluralKeys = {LanguageKey::coin_price, LanguageKey::reward_countdown,
-                                                           LanguageKey::daily_streak, LanguageKey::daily_best};
+inline constexpr std::array<LanguageKey, 5> kPluralKeys = {LanguageKey::coin_price, LanguageKey::reward_countdown,
+                                                           LanguageKey::bends_made, LanguageKey::daily_streak,
+                                                           LanguageKey::daily_best};
 
 inline constexpr bool IsPluralKey(LanguageKey key) {
     for (LanguageKey k : kPluralKeys)

@@ -24,17 +24,19 @@ namespace {
 
 // Game-time work of the three kinds the engine runs: a tween, a delayed call, a routine wait.
 struct TimeProbe : Component {
+    static constexpr float kTweenTime = 0.5f, kDelay = 0.2f;  // the longest of the three, and the others
     float tweened = 0;
     bool invoked = false;
     bool waited = false;
 
     void Begin() {
-        Tween::To([this] { return tweened; }, [this](float v) { tweened = v; }, 1, 0.5f);
-        Invoke("Probe", [this] { invoked = true; }, 0.2f);
+        Tween::To([this] { return tweened; }, [this](float v) { tweened = v; }, 1, kTweenTime);
+        Invoke("Probe", [this] { invoked = true; }, kDelay);
         StartCoroutine(Wait());
     }
+    bool Done() const { return tweened > 0.99f && invoked && waited; }
     Routine Wait() {
-        co_await WaitSeconds{0.2f};
+        co_await WaitSeconds{kDelay};
         waited = true;
     }
 };
@@ -44,7 +46,7 @@ TEST_F(AdsGameTest, FirstLaunchAsksAndStopsGameTimeWithNoAdUntilAnAnswer) {
     auto* probe = engine.CreateObject("Probe")->AddComponent<TimeProbe>();
     Frames(1);
     probe->Begin();
-    Frames(120);
+    Frames(2 * FramesIn(TimeProbe::kTweenTime));  // all three would have run by now
 
     EXPECT_TRUE(PopupUp());
     EXPECT_EQ(TimeScale(), 0);
@@ -59,19 +61,17 @@ TEST_F(AdsGameTest, FirstLaunchAsksAndStopsGameTimeWithNoAdUntilAnAnswer) {
     Press("Accept");
     EXPECT_FALSE(PopupUp());
     EXPECT_EQ(TimeScale(), 1);
-    Frames(40);
-    EXPECT_GT(probe->tweened, 0.99f);
-    EXPECT_TRUE(probe->invoked);
-    EXPECT_TRUE(probe->waited);
+    EXPECT_TRUE(WaitUntil([probe] { return probe->Done(); }, FramesIn(TimeProbe::kTweenTime) + 5,
+                          "the tween, the delayed call and the routine's wait"));
     EXPECT_EQ(AdManager::Instance->GDPR, nullptr) << "the answered popup is destroyed";
 }
 
 TEST_F(AdsGameTest, AReloadWithoutAnAnswerAsksAgain) {
     Launch();
-    Frames(5);
+    ASSERT_TRUE(WaitUntil([this] { return PopupUp(); }, 30, "the consent question"));
     engine.LoadScene(1);
-    Frames(5);
-    EXPECT_TRUE(PopupUp());
+    Frames(1);
+    EXPECT_TRUE(WaitUntil([this] { return PopupUp(); }, 30, "the question in the reloaded scene"));
     EXPECT_EQ(TimeScale(), 0);
     EXPECT_EQ(network.initializeCalls(), 0);
     EXPECT_EQ(AliveNamed("CanvasGDPR"), 1);
@@ -80,8 +80,8 @@ TEST_F(AdsGameTest, AReloadWithoutAnAnswerAsksAgain) {
 TEST_F(AdsGameTest, AStoredAnswerOtherThan0Or1IsAskedAgain) {
     engine.prefs().SetInt("npa", 7);
     Launch();
-    Frames(20);
-    EXPECT_TRUE(PopupUp());
+    EXPECT_TRUE(WaitUntil([this] { return PopupUp(); }, 30, "the consent question"));
+    Frames(NetworkRoundTrip());
     EXPECT_EQ(network.initializeCalls(), 0);
     EXPECT_TRUE(log.Contains("ads: the stored consent answer 7 is neither 0 nor 1; asking again"));
 }
@@ -104,7 +104,7 @@ TEST_P(ConsentAnswerTest, TheAnswerIsStoredAndEveryRequestCarriesIt) {
     Press(c.button);
     EXPECT_TRUE(AudioManager::instance->AS_SOUND->isPlaying()) << "the button sound";
     EXPECT_EQ(Consent(), c.stored);
-    Frames(20);
+    ASSERT_TRUE(WaitUntilAdsAnswered());
 
     // Initialised with the answer: a banner, a rewarded ad and an interstitial.
     EXPECT_EQ(network.initializeCalls(), 1);
@@ -118,7 +118,7 @@ TEST_P(ConsentAnswerTest, TheAnswerIsStoredAndEveryRequestCarriesIt) {
     engine.LoadScene(1);
     Frames(2);
     AdManager::Instance->ShowRewardAd();  // loaded: shows; closing requests the next
-    Frames(80);
+    Frames(FramesIn(network.simulation().rewardedSeconds) + 20);  // it plays to its end
     Press("CloseAd");
     Frames(3);
     ASSERT_GE(network.requests().size(), 5u);

@@ -21,16 +21,20 @@ GameMode Promoted(const std::string& title) {
 class HouseAdsTest : public AdsGameTest {
 protected:
     int Sounds() const { return AudioManager::instance->AS_SOUND->oneShotsPlaying(); }
-    void Silence() {
-        for (int i = 0; i < 600 && Sounds() > 0; ++i) Frames(1);
+    void Silence() { EXPECT_TRUE(WaitUntil([this] { return Sounds() == 0; }, 600, "the sounds to end")); }
+    // Until the promoted mode's level list has opened, the menu having settled first.
+    [[nodiscard]] ::testing::AssertionResult WaitForPromotedList() {
+        return WaitForState(GameState::SelectLevel, FramesIn(AdOverlay::kMenuSettle) + 60);
     }
+    // Time enough for a promotion still waiting to open its list.
+    void PastTheMenusSettling() { Frames(2 * FramesIn(AdOverlay::kMenuSettle)); }
     // Copy mode's first level (no tutorial) on the board, built three times: the third build
     // shows the interstitial.
     void PlayUntilTheInterstitial() {
         GameManager::currentGameMode = GameMode::Copy;
         GameManager::currentLevel = 1;
         GameManager::gameState(GameState::Playing);
-        Frames(200);
+        ASSERT_TRUE(WaitUntilLaidOut());
         Press("RestartLevel");
         Frames(2);
         Press("RestartLevel");
@@ -41,15 +45,14 @@ protected:
 
 TEST_F(HouseAdsTest, TheBannersPlayOnTheMenuOpensThePromotedModesLevelList) {
     LaunchAnswered();
-    Frames(60);
+    ASSERT_TRUE(WaitForPopup(PopupName::Menu));
     ASSERT_EQ(GameManager::gameState(), GameState::Menu);
     const GameMode mode = Promoted(AdOverlay::instance->bannerTitle->text);
     ASSERT_NE(mode, GameManager::currentGameMode);
     Silence();
     Press("PlayBannerAd");
     EXPECT_GT(Sounds(), 0) << "the button sound";
-    Frames(60);
-    EXPECT_EQ(GameManager::gameState(), GameState::SelectLevel);
+    EXPECT_TRUE(WaitForPromotedList());
     EXPECT_EQ(GameManager::currentGameMode, mode);
 }
 
@@ -66,59 +69,57 @@ TEST_F(HouseAdsTest, APlayPressedInALevelWaitsUntilThePlayerIsBackOnTheMenu) {
     EXPECT_NE(ToastTexts().front().find("back on the menu"), std::string::npos) << ToastTexts().front();
 
     // The level stays in play, also across a pause and back.
-    Frames(120);
+    PastTheMenusSettling();
     EXPECT_EQ(GameManager::gameState(), GameState::Playing);
     EXPECT_EQ(GameManager::currentGameMode, GameMode::Copy);
     Press("PauseButton");
-    Frames(60);
+    ASSERT_TRUE(WaitForPopup(PopupName::Pause));
     Press("Continue");
-    Frames(120);
+    PastTheMenusSettling();
     EXPECT_EQ(GameManager::gameState(), GameState::Playing);
 
     // Back on the menu, the promoted mode's level list follows.
     Press("PauseButton");
-    Frames(60);
+    ASSERT_TRUE(WaitForPopup(PopupName::Pause));
     Press("Menu");
     Frames(2);
     EXPECT_EQ(GameManager::gameState(), GameState::Menu);
-    Frames(60);
-    EXPECT_EQ(GameManager::gameState(), GameState::SelectLevel);
+    EXPECT_TRUE(WaitForPromotedList());
     EXPECT_EQ(GameManager::currentGameMode, mode);
-    Frames(120);
+    PastTheMenusSettling();
     EXPECT_EQ(GameManager::gameState(), GameState::SelectLevel) << "once only";
 }
 
 TEST_F(HouseAdsTest, TheBannersPlayOnALevelListGoesThroughTheMenuToThePromotedMode) {
     LaunchAnswered();
-    Frames(60);
+    ASSERT_TRUE(WaitForPopup(PopupName::Menu));
     Press("GotoSelectLevel", "0");
-    Frames(60);
+    ASSERT_TRUE(WaitForPopup(PopupName::SelectLevel));
     const GameMode mode = Promoted(AdOverlay::instance->bannerTitle->text);
     ASSERT_NE(mode, GameMode::Normal);
     Press("PlayBannerAd");
     Frames(2);
     EXPECT_EQ(GameManager::gameState(), GameState::Menu);
-    Frames(60);
-    EXPECT_EQ(GameManager::gameState(), GameState::SelectLevel);
+    EXPECT_TRUE(WaitForPromotedList());
     EXPECT_EQ(GameManager::currentGameMode, mode);
 }
 
 TEST_F(HouseAdsTest, APlayerWhoPicksAListHimselfDropsTheWaitingPromotion) {
     LaunchAnswered();
-    Frames(60);
+    ASSERT_TRUE(WaitForPopup(PopupName::Menu));
     Press("GotoSelectLevel", "0");
-    Frames(60);
+    ASSERT_TRUE(WaitForPopup(PopupName::SelectLevel));
     Press("PlayBannerAd");
     Frames(2);
     ASSERT_EQ(GameManager::gameState(), GameState::Menu);
     // Before the promotion opens, the player picks Double's list, then comes back.
     Press("GotoSelectLevel", "2");
-    Frames(60);
+    ASSERT_TRUE(WaitForPopup(PopupName::SelectLevel));
     ASSERT_EQ(GameManager::gameState(), GameState::SelectLevel);
     PressKey(Key::Escape);
     Frames(2);
     ASSERT_EQ(GameManager::gameState(), GameState::Menu);
-    Frames(120);
+    PastTheMenusSettling();
     EXPECT_EQ(GameManager::gameState(), GameState::Menu) << "no list opens behind the player's back";
     EXPECT_EQ(GameManager::currentGameMode, GameMode::Double);
 }

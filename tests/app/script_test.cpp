@@ -160,7 +160,7 @@ TEST_F(Script, NormalLevelOneThroughItsTutorialToTheWinPopup) {
     EXPECT_EQ(s["dataSave"]["hintCount"], 3);
     EXPECT_EQ(s["prefs"]["Data"],
               "{\"normalLevelMax\":2,\"copyLevelMax\":1,\"doubleLevelMax\":1,\"hintCount\":3,\"coinCount\":10,"
-              "\"language\":0,\"isSoundOn\":true,\"isMusicOn\":true}");
+              "\"language\":0,\"isSoundOn\":true,\"isMusicOn\":true,\"normalStars\":[1]}");
     EXPECT_EQ(s["tutorial"]["haveTutorial"], false) << "the tutorial ended with its last step";
     EXPECT_EQ(s["board"]["undo1"], 4);
     EXPECT_EQ(s["labels"]["tLevel"], "Level 1");

@@ -49,10 +49,10 @@ protected:
     // and the segments have grown.
     void Enter(int mode, int level) {
         Press("GotoSelectLevel", std::to_string(mode));
-        Seconds(1.0f);
+        EXPECT_TRUE(WaitForPopup(PopupName::SelectLevel));
         Press("OnClick", std::to_string(level));
-        Seconds(1.05f);  // the fade into play
-        Seconds(2.6f);   // the card slides in, the segments grow
+        EXPECT_TRUE(WaitUntilInPlay());
+        EXPECT_TRUE(WaitUntilLaidOut());
     }
 
     WinPopupControl& WinPopup() const { return *Screen(PopupName::Win)->GetComponent<WinPopupControl>(); }

@@ -43,13 +43,10 @@ protected:
 TEST_P(AllLevels, EveryLevelIsWonByItsHintsPressedAtTheirMiddles) {
     const GameMode mode = GetParam();
     Boot();
-    Seconds(1.0f);
+    ASSERT_TRUE(WaitForPopup(PopupName::Menu));
     const auto& levels = GameManager::LevelDataDict.at(mode);
     ASSERT_FALSE(levels.empty());
-    Press("GotoSelectLevel", std::to_string(static_cast<int>(mode)));
-    Seconds(1.0f);
-    Press("OnClick", "1");
-    Seconds(3.5f);  // the fade, the card's slide and the segments' growth
+    Enter(static_cast<int>(mode), 1);
     for (const auto& [number, level] : levels) {
         SCOPED_TRACE("level " + std::to_string(number));
         CloseAnyAdvert();
@@ -67,7 +64,9 @@ TEST_P(AllLevels, EveryLevelIsWonByItsHintsPressedAtTheirMiddles) {
         ASSERT_TRUE(WaitForState(GameState::Win, 180)) << "no win";
         Seconds(1.0f);
         Press("Next");
-        Seconds(3.0f);  // the card slides out and in, the segments grow
+        // The card slides out and in and the segments grow; after the mode's last level, the menu.
+        ASSERT_TRUE(WaitUntil([&] { return GameManager::gameState() == GameState::Menu || LaidOut(); }, 300,
+                              "the next level's board or the menu"));
     }
     EXPECT_EQ(GameManager::gameState(), GameState::Menu) << "Next after the mode's last level";
     EXPECT_EQ(GameManager::lvMax(), levels.rbegin()->first + 1) << "every level won for the first time";

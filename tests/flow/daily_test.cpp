@@ -5,6 +5,7 @@
 #include "data/DailyRecord.h"
 #include "flow/KeyboardFocus.h"
 #include "flow/MainSceneFixture.h"
+#include "flow/StatisticsRows.h"
 #include "platform/json/RecordJson.h"
 #include "platform/ui/Button.h"
 #include "puzzles/DailyPuzzle.h"
@@ -89,6 +90,12 @@ TEST_F(Daily, TheDaysPuzzleIsPlayedOnTheBoardAndWonOncePerDay) {
     EXPECT_TRUE(SolvedMark(4)->activeSelf());
     EXPECT_EQ(Text("Streak"), "Streak: 1 day");
     EXPECT_EQ(Text("PlayDailyLabel"), "Play it again");
+    // The statistics count the streak and the best one.
+    const std::vector<StatisticsRow> rows = StatisticsRows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[rows.size() - 2].label, LanguageKey::stats_daily_streak);
+    EXPECT_EQ(rows[rows.size() - 2].values, std::vector<std::string>{"1"});
+    EXPECT_EQ(rows.back().values, std::vector<std::string>{"1"});
 
     // Played again the same day: won, but nothing more is paid or counted.
     PlayToday();

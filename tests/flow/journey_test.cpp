@@ -21,12 +21,7 @@ protected:
         for (const auto& tip : level->tips) Bend(tip[0], tip[1], tip[2]);
     }
     // From the menu through the level list onto the board of `level`.
-    void StartFromMenu(int mode, int level) {
-        Press("GotoSelectLevel", std::to_string(mode));
-        Seconds(1.0f);
-        Press("OnClick", std::to_string(level));
-        Seconds(3.5f);  // the fade, the card's slide and the segments' growth
-    }
+    void StartFromMenu(int mode, int level) { Enter(mode, level); }
     bool Winning() const { return GameControl::instance->isWinSequenceRunning(); }
 };
 
@@ -51,7 +46,7 @@ TEST_F(Journey, FromTheMenuToAWonLevelAndOnToTheNext) {
     Seconds(1.0f);
     Press("Next");
     EXPECT_EQ(GameManager::gameState(), GameState::Playing);
-    Seconds(3.5f);
+    ASSERT_TRUE(WaitUntilLaidOut());
     EXPECT_EQ(GameManager::currentLevel, 3);
     EXPECT_EQ(GameManager::currenLevelModule,
               GameManager::LevelDataDict.at(GameMode::Normal).at(3));
@@ -65,7 +60,7 @@ TEST_F(Journey, AReplayedLevelPaysNothingAndTheModesLastLevelLeadsToTheMenu) {
     // A mode of two levels, so that level 2 is its last.
     auto& levels = GameManager::LevelDataDict.at(GameMode::Normal);
     levels.erase(levels.upper_bound(2), levels.end());
-    Seconds(1.0f);
+    ASSERT_TRUE(WaitForPopup(PopupName::Menu));
     StartFromMenu(0, 2);
     Solve();
     // The win waits two seconds after the winning bend.
@@ -75,8 +70,7 @@ TEST_F(Journey, AReplayedLevelPaysNothingAndTheModesLastLevelLeadsToTheMenu) {
     Seconds(1.0f);
     Press("Next");
     EXPECT_EQ(GameManager::gameState(), GameState::Menu);
-    Seconds(1.0f);
-    EXPECT_TRUE(Shown(PopupName::Menu));
+    EXPECT_TRUE(WaitForPopup(PopupName::Menu));
     EXPECT_FALSE(Shown(PopupName::GamePlay));
     EXPECT_FALSE(Shown(PopupName::Win));
 
@@ -99,9 +93,9 @@ TEST_F(Journey, ContinueFromThePausePopupLeavesTheBoardAsItWas) {
     const size_t undo = GameControl::instance->listUndoModuleInitLine1.size();
     ASSERT_EQ(undo, 1u);
     Press("PauseButton");
-    Seconds(0.8f);
+    ASSERT_TRUE(WaitForPopup(PopupName::Pause));
     Press("Continue");
-    Seconds(2.5f);
+    ASSERT_TRUE(WaitUntilInPlay());
     EXPECT_EQ(Segments(), before);
     EXPECT_EQ(GameControl::instance->listUndoModuleInitLine1.size(), undo);
     EXPECT_EQ(GameManager::currentLevel, 60);
@@ -118,15 +112,14 @@ TEST_P(RefusedPause, DuringTheWinWaitAndTheFadeBackIntoPlay) {
     Press(GetParam());  // in play: it pauses
     EXPECT_EQ(GameManager::gameState(), GameState::Pause);
     EXPECT_GT(SoundsPlaying(), 0);
-    Seconds(0.8f);
+    ASSERT_TRUE(WaitForPopup(PopupName::Pause));
 
     // Continue fades back into play; the pause button is still under the finger.
     Press("Continue");
     Silence();
     Press(GetParam());
     EXPECT_EQ(SoundsPlaying(), 0);
-    Seconds(1.2f);
-    EXPECT_EQ(GameManager::gameState(), GameState::Playing);
+    EXPECT_TRUE(WaitUntilInPlay());
     EXPECT_FALSE(Shown(PopupName::Pause));
 
     // The winning bend starts the 2-s wait before the win popup.
@@ -152,13 +145,12 @@ TEST_F(Journey, TheBoardsCoinCounterOpensTheShopDuringPlay) {
     StartFromMenu(0, 2);
     Press("OpenShop");
     EXPECT_EQ(GameManager::gameState(), GameState::Shopping);
-    Seconds(0.8f);
+    ASSERT_TRUE(WaitForPopup(PopupName::Shop));
     Press("BuyByCoin");
     EXPECT_EQ(GameManager::dataSave.coinCount, 50);
     EXPECT_EQ(GameManager::dataSave.hintCount, 1);
-    Seconds(1.2f);
+    EXPECT_TRUE(WaitUntilInPlay());
     EXPECT_FALSE(Shown(PopupName::Shop));
-    EXPECT_EQ(GameManager::gameState(), GameState::Playing);
 }
 
 TEST_F(Journey, EscapeDuringTheWinWaitIsRefused) {
@@ -186,13 +178,13 @@ TEST_F(Layers, TheDimmingLayerBlocksTheBoardsButtonsUnderIt) {
     BootToMenu();
     StartFromMenu(0, 2);
     PressKey(Key::Escape);
-    Seconds(0.8f);
+    ASSERT_TRUE(WaitForPopup(PopupName::Pause));
     Press("Hint");
     EXPECT_EQ(GameManager::dataSave.hintCount, 3);
     EXPECT_FALSE(GameControl::instance->isHinting);
     // Back in play the same press takes a hint.
     Press("Continue");
-    Seconds(1.2f);
+    ASSERT_TRUE(WaitUntilInPlay());
     Press("Hint");
     EXPECT_EQ(GameManager::dataSave.hintCount, 2);
 }
@@ -204,12 +196,11 @@ TEST_F(Layers, AResizedWindowKeepsEveryControlWorking) {
     BootToMenu();
     engine.camera().SetScreenSize(1600, 900);  // landscape: pillarboxed
     Press("GotoSelectLevel", "0");
-    Seconds(1.0f);
-    EXPECT_EQ(GameManager::gameState(), GameState::SelectLevel);
+    ASSERT_TRUE(WaitForPopup(PopupName::SelectLevel));
     engine.camera().SetScreenSize(720, 1560);  // a tall phone: letterboxed
     Press("OnClick", "2");
-    Seconds(3.5f);
-    ASSERT_TRUE(Shown(PopupName::GamePlay));
+    ASSERT_TRUE(WaitUntilInPlay());
+    ASSERT_TRUE(WaitUntilLaidOut());
     Solve();
     EXPECT_TRUE(Winning());
 }
@@ -231,11 +222,10 @@ TEST_F(Journey, MenuFromAPauseDuringATutorialHidesTheTutorial) {
     Press("PauseButton");
     EXPECT_EQ(GameManager::gameState(), GameState::Playing);  // refused under the tutorial
     GameManager::gameState(GameState::Pause);
-    Seconds(0.8f);
+    ASSERT_TRUE(WaitForPopup(PopupName::Pause));
     Press("Menu");
     EXPECT_FALSE(tutorial->gameObject()->activeSelf());
-    Seconds(1.0f);
-    EXPECT_TRUE(Shown(PopupName::Menu));
+    EXPECT_TRUE(WaitForPopup(PopupName::Menu));
 }
 
 }  // namespace

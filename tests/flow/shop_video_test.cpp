@@ -11,9 +11,9 @@ protected:
     void OpenShop() {
         LaunchAnswered();
         GameManager::gameState(GameState::Playing);
-        Frames(70);
+        ASSERT_TRUE(WaitUntilInPlay());
         GameManager::gameState(GameState::Shopping);
-        Frames(50);
+        ASSERT_TRUE(WaitForPopup(PopupName::Shop));
     }
     bool ShopShown() const { return PopupManager::instance->GetPopupStruct(PopupName::Shop)->popupObject->activeSelf(); }
 };
@@ -25,22 +25,22 @@ TEST_F(ShopVideo, AWatchedVideoGivesOneHintSavesAndReturnsToPlay) {
     Press("ShowVideo");
     EXPECT_EQ(Card(), HouseAds::Card::Rewarded);
     EXPECT_EQ(GameManager::gameState(), GameState::Shopping);
-    Frames(75);  // the countdown of the rewarded video
-    EXPECT_EQ(GameManager::dataSave.hintCount, hints + 1);
+    EXPECT_TRUE(WaitUntil([hints] { return GameManager::dataSave.hintCount == hints + 1; },
+                          FramesIn(network.simulation().rewardedSeconds) + 15, "the video's hint"));
     EXPECT_NE(engine.prefs().GetString("Data").find("\"hintCount\":" + std::to_string(hints + 1)), std::string::npos);
     EXPECT_EQ(GameManager::gameState(), GameState::Playing);
     Press("CloseAd");
-    Frames(70);
-    EXPECT_FALSE(ShopShown());
+    EXPECT_TRUE(WaitUntil([this] { return !ShopShown(); }, 120, "the shop to go"));
 }
 
 TEST_F(ShopVideo, AVideoClosedEarlyGivesNothingAndLeavesTheShopShown) {
     OpenShop();
     const int hints = GameManager::dataSave.hintCount;
     Press("ShowVideo");
-    Frames(20);
+    const int countdown = FramesIn(network.simulation().rewardedSeconds);
+    Frames(countdown / 3);
     Press("CloseAd");
-    Frames(90);
+    Frames(countdown);  // past the countdown's end
     EXPECT_EQ(GameManager::dataSave.hintCount, hints);
     EXPECT_EQ(GameManager::gameState(), GameState::Shopping);
     EXPECT_TRUE(ShopShown());

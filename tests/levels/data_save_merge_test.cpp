@@ -64,6 +64,52 @@ TEST(DataSaveMerge, MembersThisVersionDoesNotKnowAreKept) {
     EXPECT_EQ(MergeDataSave(deep, Record(1, 1, 0, 30), deep), Record(1, 1, 0, 30));
 }
 
+// A star earned in either copy stays, whatever order or repeats the other's text holds.
+TEST(DataSaveMerge, StarsMergeByUnion) {
+    struct Case {
+        const char* what;
+        std::string base, mine, theirs, merged;
+    };
+    const std::string none = R"({"normalLevelMax":5})";
+    const Case cases[] = {
+        {"each earned one", none, R"({"normalLevelMax":5,"normalStars":[2]})", R"({"normalLevelMax":5,"normalStars":[4]})",
+         R"([2,4])"},
+        {"both earned the same", none, R"({"normalLevelMax":5,"normalStars":[3]})", R"({"normalLevelMax":5,"normalStars":[3]})",
+         R"([3])"},
+        {"the other's written before stars", R"({"normalLevelMax":5,"normalStars":[1]})",
+         R"({"normalLevelMax":5,"normalStars":[1,3]})", none, R"([1,3])"},
+        {"the other's out of order, with a repeat", none, R"({"normalLevelMax":5,"normalStars":[2]})",
+         R"({"normalLevelMax":5,"normalStars":[4,1,4]})", R"([1,2,4])"},
+        {"the other's damaged", none, R"({"normalLevelMax":5,"normalStars":[2]})",
+         R"({"normalLevelMax":5,"normalStars":"2"})", R"([2])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataSaveModule merged;
+        ASSERT_TRUE(FromJson(MergeDataSave(c.base, c.mine, c.theirs), merged));
+        DataSaveModule expected;
+        ASSERT_TRUE(FromJson(std::string(R"({"normalStars":)") + c.merged + "}", expected));
+        EXPECT_EQ(merged.normalStars, expected.normalStars);
+        EXPECT_TRUE(merged.copyStars.empty() && merged.doubleStars.empty()) << "each mode's own";
+        EXPECT_EQ(merged.normalLevelMax, 5);
+    }
+    // Modes stay apart.
+    DataSaveModule merged;
+    ASSERT_TRUE(FromJson(MergeDataSave(none, R"({"copyStars":[1]})", R"({"doubleStars":[1]})"), merged));
+    EXPECT_TRUE(merged.normalStars.empty());
+    EXPECT_EQ(merged.copyStars, std::vector<int32_t>{1});
+    EXPECT_EQ(merged.doubleStars, std::vector<int32_t>{1});
+}
+
+// Hints used, as a count: two windows that each used some add up.
+TEST(DataSaveMerge, HintsUsedAddUpAcrossCopies) {
+    DataSaveModule merged;
+    ASSERT_TRUE(FromJson(MergeDataSave(R"({"hintsUsed":4})", R"({"hintsUsed":6})", R"({"hintsUsed":5})"), merged));
+    EXPECT_EQ(merged.hintsUsed, 7);
+    ASSERT_TRUE(FromJson(MergeDataSave("", R"({"hintsUsed":1})", R"({"hintsUsed":9})"), merged));
+    EXPECT_EQ(merged.hintsUsed, 10) << "a first run's own use on top of the other's";
+}
+
 TEST(DataSaveMerge, ShareListsAreJoinedWhicheverCopySavesFirst) {
     auto lists = [](std::vector<std::string> made, std::vector<std::string> shared) {
         DataSaveModule d;

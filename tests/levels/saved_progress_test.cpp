@@ -212,6 +212,39 @@ TEST_F(SavedProgress, ImpossibleValuesAreClampedWithOneWarningAndTheTextKept) {
     GameManager::LevelDataDict.clear();
 }
 
+TEST_F(SavedProgress, StarsReadAsTheyWereSavedAndADamagedListGoesAloneWithAWarning) {
+    for (int32_t n : {1, 2, 3}) GameManager::LevelDataDict[GameMode::Normal][n] = std::make_shared<LevelModule>();
+    // A record from before stars: no stars, and everything else as it was.
+    store->SetString("Data", R"({"normalLevelMax":3,"coinCount":12,"hintCount":2})");
+    GameManager::LoadDataSave();
+    EXPECT_TRUE(GameManager::dataSave.normalStars.empty() && GameManager::dataSave.copyStars.empty() &&
+                GameManager::dataSave.doubleStars.empty());
+    EXPECT_EQ(GameManager::dataSave.normalLevelMax, 3);
+    EXPECT_EQ(FirstWarning(), "");
+    store->SetString("Data", R"({"normalLevelMax":3,"normalStars":[1,3],"copyStars":[2]})");
+    GameManager::LoadDataSave();
+    EXPECT_EQ(GameManager::dataSave.normalStars, (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(GameManager::dataSave.copyStars, std::vector<int32_t>{2}) << "Copy's levels are not loaded here";
+
+    struct Case {
+        const char* text;
+        std::vector<int32_t> normal;
+    };
+    const Case cases[] = {
+        {R"({"normalLevelMax":3,"coinCount":12,"normalStars":"1,2"})", {}},
+        {R"({"normalLevelMax":3,"coinCount":12,"normalStars":[1,"2"]})", {}},
+        {R"({"normalLevelMax":3,"coinCount":12,"normalStars":[3,0,1,9,1]})", {1, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LoadDamaged(c.text);
+        EXPECT_EQ(GameManager::dataSave.normalStars, c.normal);
+        EXPECT_EQ(GameManager::dataSave.normalLevelMax, 3);
+        EXPECT_EQ(GameManager::dataSave.coinCount, 12);
+    }
+    GameManager::LevelDataDict.clear();
+}
+
 TEST(SavedBalances, AdditionsStopAtTheTopOfTheRange) {
     EXPECT_EQ(AddSaturating(5, 10), 15);
     EXPECT_EQ(AddSaturating(2147483640, 10), 2147483647);

@@ -13,9 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/PointerInjection.h"
 #include "platform/prefs/SettingsStore.h"
-#include "platform/sdl/SdlBackend.h"
-#include "scenes/MainScene.h"
-#include "TestWindow.h"
+#include "AdsGame.h"
 
 namespace {
 
@@ -30,43 +28,11 @@ Rgb At(const FrameImage& f, int x, int y) {
 int PxX(float canvasX) { return int(270 + canvasX * 0.5f); }
 int PxY(float canvasY) { return int(480 - canvasY * 0.5f); }
 
-class AdsScreensTest : public ::testing::Test {
+class AdsScreensTest : public AdsGame {
 protected:
-    void SetUp() override {
-        log.echoToStderr(false);
-        const SdlWindowConfig config = TestWindow();
-        std::string error;
-        window = SdlBackend::Create(config, &error);
-        ASSERT_TRUE(window) << error;
-        engine = std::make_unique<Engine>(window.get());
-        AdSimulation quick;
-        quick.initFrames = 3;
-        quick.loadFrames = 3;
-        network = std::make_unique<AdNetwork>(*engine, quick);
-        activity = std::make_unique<android::Activity>(*engine);
-        engine->RegisterScene(1, "Main", BuildMainScene);
-    }
-    void TearDown() override {
-        activity.reset();
-        network.reset();
-        engine.reset();
-        window.reset();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->Step(1.0f / 60.0f);
-    }
-    FrameImage Shot(const char* name) {
-        if (const char* dir = std::getenv("DOTBEND_SHOTS"))
-            window->SaveScreenshot(*engine, std::string(dir) + "/" + name + ".png");
-        return window->Capture(*engine);
-    }
+    void SetUp() override { Open(540, 960); }
+    void TearDown() override { Close(); }
     void Tap(float canvasX, float canvasY) { PointerInjection::Tap(*engine, {canvasX / 100, canvasY / 100}); }
-
-    Log::Sink log;
-    std::unique_ptr<SdlBackend> window;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<AdNetwork> network;
-    std::unique_ptr<android::Activity> activity;
 };
 
 TEST_F(AdsScreensTest, ConsentCardThenInterstitialThenToast) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FirstBend.h"
+#include "PlayHints.h"
 #include "board/GameControl.h"
 #include "data/CalendarDay.h"
 #include "flow/GameManager.h"
@@ -37,11 +38,12 @@ protected:
         ASSERT_TRUE(backend) << error;
         engine = std::make_unique<Engine>(backend.get());
         engine->UseResources(std::make_unique<ResourceStore>(DOTBEND_BINARY_DIR "/assets"));
-        // A player some way into Normal mode, with coins for the shop, who has solved the daily
-        // puzzle on most days this month; it is Thursday 14 January 2027.
+        // A player some way into Normal mode, with coins for the shop, some levels won perfectly,
+        // and the daily puzzle solved on most days this month; it is Thursday 14 January 2027.
         engine->time().today(DayNumber({2027, 1, 14}));
         engine->prefs().SetString("Data", R"({"normalLevelMax":17,"copyLevelMax":4,"doubleLevelMax":1,)"
                                           R"("coinCount":120,"hintCount":2,"isSoundOn":true,"isMusicOn":true,)"
+                                          R"("normalStars":[1,2,3,5,6,8,9,11,13,14,16],"copyStars":[1,3],)"
                                           R"("daily":{"solved":[20270102,20270103,20270104,20270105,20270106,)"
                                           R"(20270107,20270109,20270111,20270112,20270113],"streak":3,"best":6}})");
         engine->prefs().SetInt("First", 1);
@@ -82,6 +84,11 @@ protected:
 TEST_F(ScreensRender, EveryScreenAsThePlayerMeetsIt) {
     Seconds(2.0f);  // the menu in place and its progress counted up
     Shot("menu");
+    Press("OpenStatistics");
+    Seconds(1.0f);
+    Shot("statistics");
+    Press("CloseStatistics");
+    Seconds(1.0f);
 
     Press("GotoSelectLevel", "0");
     Seconds(1.0f);
@@ -114,10 +121,20 @@ TEST_F(ScreensRender, EveryScreenAsThePlayerMeetsIt) {
     Press("Close");
     Seconds(1.2f);
 
-    // The win popup as a first win shows it.
-    if (GameControl::instance && GameControl::instance->blackLayer) GameControl::instance->blackLayer->SetActive(true);
-    GameManager::gameState(GameState::Win);
-    Seconds(1.2f);
+    // A first win short of perfect: the popup's coins, and its star missed.
+    GameControl::instance->RestartLevel();
+    Seconds(0.5f);
+    ASSERT_TRUE(WinShortOfPerfect());
+    Seconds(3.5f);
+    ASSERT_EQ(GameManager::gameState(), GameState::Win);
+    Shot("win-over-par");
+
+    // The next level won in its par.
+    Press("Next");
+    Seconds(3.5f);
+    ASSERT_TRUE(PlayMoves(HintMoves()));
+    Seconds(3.5f);
+    ASSERT_EQ(GameManager::gameState(), GameState::Win);
     Shot("win");
 }
 

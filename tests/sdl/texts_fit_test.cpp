@@ -17,6 +17,8 @@
 #include "TestWindow.h"
 #include "data/Language.h"
 #include "FirstBend.h"
+#include "PlayHints.h"
+#include "ads/AdManager.h"
 #include "board/GameControl.h"
 #include "flow/GameManager.h"
 #include "platform/ads/AdNetwork.h"
@@ -119,6 +121,13 @@ protected:
         Seconds(0.1f);
     }
 
+    // Closes a full-screen ad that came up over the game, once it may be closed.
+    void CloseAd() {
+        for (int i = 0; i < 40 && AdManager::Instance && AdManager::Instance->IsFullScreenAdShowing(); ++i) {
+            TapControl(*engine, "CloseAd");
+            Seconds(0.5f);
+        }
+    }
     // Draws the frame and checks where its texts were set.
     void Check(const std::string& screen) {
         backend->Capture(*engine);
@@ -171,6 +180,21 @@ TEST_P(TextsFit, OnEveryScreen) {
     Press("Accept");
     Seconds(2.0f);
     Check("menu");
+    Press("OpenStatistics");
+    Seconds(1.0f);
+    Check("statistics");
+    Press("CloseStatistics");
+    Seconds(1.0f);
+
+    // The share screen, and the line that says why a code cannot be played.
+    Press("ShowShare");
+    Seconds(1.0f);
+    Check("share");
+    Press("Play");
+    Seconds(0.5f);
+    Check("share-refused");
+    Press("Back");
+    Seconds(1.0f);
 
     Press("GotoSelectLevel", "0");
     Seconds(1.0f);
@@ -216,9 +240,19 @@ TEST_P(TextsFit, OnEveryScreen) {
     Press("Close");
     Seconds(1.2f);
 
-    // The win card as a first win shows it.
-    GameManager::gameState(GameState::Win);
-    Seconds(1.5f);
+    // The win card of a first win short of perfect, and of one in the par.
+    GameControl::instance->RestartLevel();
+    Seconds(0.5f);
+    ASSERT_TRUE(WinShortOfPerfect());
+    Seconds(3.5f);
+    CloseAd();
+    Check("win-over-par");
+    Press("Next");
+    Seconds(3.5f);
+    CloseAd();
+    ASSERT_TRUE(PlayMoves(HintMoves()));
+    Seconds(3.5f);
+    CloseAd();
     Check("win");
 }
 

@@ -1,5 +1,6 @@
 // Start-up work behind the first frame: nothing runs before that frame is drawn, then one job
-// a frame, across a scene load; the content check among them ends the run on broken content.
+// a frame, across a scene load; the content check among them, a part a frame, ends the run on
+// broken content.
 #include <filesystem>
 #include <vector>
 
@@ -51,11 +52,15 @@ TEST_F(AfterFirstFrameTest, TheContentCheckFillsTheTablesOrEndsTheRunNamingTheFi
         ResetGameData();
         if (c.level) assets.Write("LevelData/NormalMode/Level_02.json", c.level);
         ContentCheckOutcome outcome;
-        AfterFirstFrame::Create(engine).Add(ContentCheckJob(outcome));
+        AfterFirstFrame& after = AfterFirstFrame::Create(engine);
+        for (auto& job : ContentCheckJobs(outcome)) after.Add(std::move(job));
         engine.Boot(0);
         Frames(1);
         EXPECT_FALSE(outcome.ran);
+        // A part a frame: Normal's levels first, so its broken level ends the run at once.
         Frames(1);
+        EXPECT_EQ(outcome.ran, c.level != nullptr);
+        Frames(3);
         ASSERT_TRUE(outcome.ran);
         EXPECT_EQ(outcome.fault.value_or(""), c.fault);
         EXPECT_EQ(engine.quitting(), c.level != nullptr);

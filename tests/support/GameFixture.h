@@ -216,9 +216,9 @@ protected:
         return true;
     }
     // Until the card is at rest and its segments have grown.
+    bool LaidOut() { return !CardSliding() && !board().listLine.empty() && Grown(); }
     [[nodiscard]] ::testing::AssertionResult WaitUntilLaidOut(int limit = 300) {
-        return WaitUntil([this] { return !CardSliding() && !board().listLine.empty() && Grown(); }, limit,
-                         "the card's slide and the segments' growth");
+        return WaitUntil([this] { return LaidOut(); }, limit, "the card's slide and the segments' growth");
     }
     // No segment is held or springs back, and each touch area is straight again (it follows
     // the drawing in the frame after a spring back's end).

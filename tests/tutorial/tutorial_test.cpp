@@ -33,7 +33,14 @@ protected:
     // segments are still growing then.
     void EnterUntilBuilt(GameMode mode, int level) {
         StartLevel(mode, level);
-        Frames(62);  // the card's slide
+        EXPECT_TRUE(WaitUntilCardRests());
+    }
+    // Until the tutorial is at `step` and has set it up (its routine does so in the next frame).
+    [[nodiscard]] ::testing::AssertionResult WaitForStep(int step, int limit = 200) {
+        auto reached = WaitUntil([this, step] { return tutorial().tutorialStep == step; }, limit,
+                                 "the tutorial's step " + std::to_string(step));
+        if (reached) Frames(1);
+        return reached;
     }
     // The dots the current step names, as ids (-1 for none).
     std::array<int, 3> StepDots() {
@@ -83,7 +90,7 @@ protected:
     void LeaveToMenuThroughPause() {
         tutorial().gameObject()->SetActive(false);
         GameManager::gameState(GameState::Menu);
-        Frames(60);
+        EXPECT_TRUE(WaitForPopup(PopupName::Menu));
     }
 };
 
@@ -109,19 +116,20 @@ TEST_F(TutorialTest, NormalLevelOneIsPlayedThroughItsTutorial) {
     EXPECT_TRUE(Near(HandPosition(), board().listPointCellGoal[23]->transform().position()));
     EXPECT_FALSE(HandMoving());
 
-    // The introduction: for 2 s nothing can be picked, not even the first step's segment.
+    // The introduction: for its time nothing can be picked, not even the first step's segment.
     const Pairs start{{6, 8}, {6, 16}, {8, 18}, {16, 18}};
-    Frames(70);  // grown
+    const int intro = FramesIn(TutorialControl::kIntroductionTime);
+    int since = FramesUntil([this] { return Grown(); }, intro);  // frames since the tutorial began
     ASSERT_EQ(Segments(), start);
     Press(Middle(6, 8));
     EXPECT_FALSE(board().selectedLine);
     MoveTo(Below(2));
     Lift(Below(2));
+    since += 3;
     EXPECT_EQ(Segments(), start);
+    Frames(intro - since - 3);
     EXPECT_EQ(tutorial().tutorialStep, 0);
-    Frames(50);  // 2 s after the start
-    ASSERT_EQ(tutorial().tutorialStep, 1);
-    Frames(1);
+    ASSERT_TRUE(WaitForStep(1, 6)) << "the introduction's length";
 
     Pairs segments = start;
     for (size_t i = 0; i < std::size(kNormalSteps); ++i) {
@@ -157,7 +165,7 @@ TEST_F(TutorialTest, NormalLevelOneIsPlayedThroughItsTutorial) {
             Lift(Middle(other.pc1, other.pc2));
         }
         Bend(step.pc1, step.pc2, 12);
-        Frames(60);  // the spring back
+        ASSERT_TRUE(WaitUntilSettled());
         EXPECT_EQ(Segments(), segments);
         EXPECT_EQ(tutorial().tutorialStep, int(i) + 1);
 
@@ -175,31 +183,29 @@ TEST_F(TutorialTest, NormalLevelOneIsPlayedThroughItsTutorial) {
     EXPECT_TRUE(board().bottomObj->activeSelf());
     EXPECT_FALSE(HandMoving());
     EXPECT_TRUE(board().isWinSequenceRunning());
-    Seconds(2.5f);
-    EXPECT_EQ(GameManager::gameState(), GameState::Win);
+    EXPECT_TRUE(WaitForState(GameState::Win, 200));
 }
 
 TEST_F(TutorialTest, AReplayStartsAgainWithNothingToPickDuringTheIntroduction) {
     EnterUntilBuilt(GameMode::Normal, 1);
-    Seconds(2.1f);
+    ASSERT_TRUE(WaitForStep(1));
     for (const Step& step : kNormalSteps) Bend(step.pc1, step.pc2, step.target);
     ASSERT_FALSE(tutorial().haveTutorial);
-    Seconds(2.5f);
+    ASSERT_TRUE(WaitForState(GameState::Win, 200));
     GameManager::gameState(GameState::Menu);
-    Frames(60);
+    ASSERT_TRUE(WaitForPopup(PopupName::Menu));
 
     EnterUntilBuilt(GameMode::Normal, 1);
     ASSERT_TRUE(tutorial().haveTutorial);
     EXPECT_EQ(tutorial().tutorialStep, 0);
     EXPECT_EQ(StepDots(), (std::array<int, 3>{-1, -1, -1}));
-    Frames(70);
+    ASSERT_TRUE(WaitUntil([this] { return Grown(); }, 120, "the segments' growth"));
     // The last run's final move, 6-16 onto 10, is not open during the introduction.
     QuickBend(6, 16, 10);
     EXPECT_FALSE(FindLine(6, 10));
     EXPECT_TRUE(FindLine(6, 16));
     EXPECT_EQ(tutorial().tutorialStep, 0);
-    Frames(60);
-    EXPECT_EQ(tutorial().tutorialStep, 1);
+    EXPECT_TRUE(WaitForStep(1));
     EXPECT_EQ(StepDots(), (std::array<int, 3>{6, 8, 2}));
 }
 
@@ -245,20 +251,19 @@ TEST_F(TutorialTest, TheDoubleTutorialAdvancesOnTheDoubleTapOnlyAtStepOne) {
     Bend(16, 18, 12);
     EXPECT_FALSE(tutorial().haveTutorial);
     EXPECT_FALSE(OverlayShown());
-    Seconds(2.5f);
-    EXPECT_EQ(GameManager::gameState(), GameState::Win);
+    EXPECT_TRUE(WaitForState(GameState::Win, 200));
 }
 
 TEST_F(TutorialTest, LeavingThroughThePausePopupEndsTheTutorialAndLevelTwoPlaysFreely) {
     EnterUntilBuilt(GameMode::Normal, 1);
     ASSERT_TRUE(tutorial().haveTutorial);
-    Frames(30);  // step 0's delayed call is still pending
+    Frames(FramesIn(TutorialControl::kIntroductionTime) / 4);  // step 0's delayed call is still pending
     LeaveToMenuThroughPause();
     EXPECT_FALSE(tutorial().haveTutorial);
     EXPECT_FALSE(OverlayShown());
     EXPECT_TRUE(board().bottomObj->activeSelf());
     EXPECT_FALSE(HandMoving());
-    Seconds(3);
+    Frames(FramesIn(TutorialControl::kIntroductionTime));
     EXPECT_EQ(tutorial().tutorialStep, 0);  // the delayed call was cancelled
 
     // Level 2 of the tests wins with one bend; level 3 stays open for the buttons.
@@ -266,10 +271,9 @@ TEST_F(TutorialTest, LeavingThroughThePausePopupEndsTheTutorialAndLevelTwoPlaysF
     EXPECT_FALSE(tutorial().haveTutorial);
     Bend(6, 8, 2);
     EXPECT_TRUE(FindLine(2, 6));
-    Seconds(2.5f);
-    EXPECT_EQ(GameManager::gameState(), GameState::Win);
+    EXPECT_TRUE(WaitForState(GameState::Win, 200));
     GameManager::gameState(GameState::Menu);
-    Frames(60);
+    ASSERT_TRUE(WaitForPopup(PopupName::Menu));
 
     Enter(GameMode::Normal, 3);
     Bend(0, 2, 6);
@@ -284,7 +288,7 @@ TEST_F(TutorialTest, LeavingThroughThePausePopupEndsTheTutorialAndLevelTwoPlaysF
 
 TEST_F(TutorialTest, LeavingMidStepStopsTheHandAndTheNextLevelOneStartsAfresh) {
     EnterUntilBuilt(GameMode::Normal, 1);
-    Seconds(2.1f);
+    ASSERT_TRUE(WaitForStep(1));
     Bend(6, 8, 2);
     ASSERT_EQ(tutorial().tutorialStep, 2);
     ASSERT_TRUE(HandMoving());
@@ -296,7 +300,7 @@ TEST_F(TutorialTest, LeavingMidStepStopsTheHandAndTheNextLevelOneStartsAfresh) {
     EXPECT_TRUE(tutorial().haveTutorial);
     EXPECT_EQ(tutorial().tutorialStep, 0);
     EXPECT_EQ(Notice(), LanguageManager::GetText(LanguageKey::normal_step_1));
-    Seconds(2.1f);
+    ASSERT_TRUE(WaitForStep(1));
     EXPECT_EQ(StepDots(), (std::array<int, 3>{6, 8, 2}));
 }
 
@@ -313,7 +317,7 @@ TEST_F(TutorialTest, OnlyLevelOneOfNormalAndDoubleHasATutorial) {
         EXPECT_FALSE(OverlayShown());
         EXPECT_TRUE(board().bottomObj->activeSelf());
         GameManager::gameState(GameState::Menu);
-        Frames(60);
+        ASSERT_TRUE(WaitForPopup(PopupName::Menu));
     }
 }
 
@@ -338,13 +342,14 @@ protected:
     // The step's move with the pointer of this test: the bend, or the double tap.
     void MakeTheMove() {
         const TutorialControl& t = tutorial();
+        const int next = t.tutorialStep + 1;
         if (GetParam().mode == GameMode::Double && t.tutorialStep == 1) {
             const Vector2 spot{t.tutorialHand->position().x, t.tutorialHand->position().y};
             for (int i = 0; i < 2; ++i) {
                 Send(PointerEvent::Kind::Down, spot);
                 Send(PointerEvent::Kind::Up, spot);
             }
-            Frames(30);
+            EXPECT_TRUE(WaitForStep(next, 60));
             return;
         }
         const Vector2 from = Middle(t.pc1->id, t.pc2->id);
@@ -353,7 +358,8 @@ protected:
         Send(PointerEvent::Kind::Move, (from + to) * 0.5f);
         Send(PointerEvent::Kind::Move, to);
         Send(PointerEvent::Kind::Up, to);
-        Frames(30);
+        EXPECT_TRUE(WaitForStep(next, 60));
+        Frames(kPastMultiTap);  // the next step's press is a first tap
     }
     // The hand's square around its fingertip (the shape's tip sits at (-0.07, 0.455) of it).
     static std::vector<Vector2> HandOutline(Vector3 tip) {
@@ -390,7 +396,7 @@ TEST_P(TutorialSightTest, TheHandIsInSightInEveryStepAndTheKeysStayHiddenWithout
         ExpectHandInSight(step);
         EXPECT_FALSE(tutorial().keyHint->gameObject()->activeInHierarchy()) << "no key used, step " << step;
         if (step == 0 && GetParam().mode == GameMode::Normal) {
-            Seconds(1);  // the introduction moves on by itself
+            ASSERT_TRUE(WaitForStep(1));  // the introduction moves on by itself
             continue;
         }
         MakeTheMove();
@@ -422,7 +428,9 @@ TEST_F(TutorialTest, TheKeyHintShowsAfterAKeyAndNeverCoversTheSpotToPress) {
     for (const Way& way : ways) {
         SCOPED_TRACE(way.mode == GameMode::Normal ? "Normal" : "Double");
         EnterUntilBuilt(way.mode, 1);
-        if (way.mode == GameMode::Normal) Seconds(2.2f);
+        if (way.mode == GameMode::Normal) {
+            ASSERT_TRUE(WaitForStep(1));
+        }
         PressKey(Key::U);  // undo: nothing in a tutorial, but a key
         const RectTransform* hint = tutorial().keyHint->rectTransform();
         for (const auto& keys : way.moves) {
@@ -438,10 +446,9 @@ TEST_F(TutorialTest, TheKeyHintShowsAfterAKeyAndNeverCoversTheSpotToPress) {
                 EXPECT_FALSE(hint->Contains({target.x, target.y})) << "step " << step;
             }
             for (Key key : keys) PressKey(key);
-            Frames(30);
-            EXPECT_EQ(tutorial().tutorialStep, step + 1);
+            EXPECT_TRUE(WaitForStep(step + 1, 60));
         }
-        Seconds(3);
+        EXPECT_TRUE(WaitForState(GameState::Win, 200));
         LeaveToMenuThroughPause();
     }
 }

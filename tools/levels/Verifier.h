@@ -27,9 +27,10 @@ struct VerifyOptions {
     std::uint64_t looseNodes = 20'000'000;  // bound on the search for a wrong-picture win
     std::uint64_t oneSetNodes = 5'000'000;  // bound on the search for a Double win by one set alone
     int pageSize = 12;  // the level list's page; difficulty rises from page to page
-    // Mode goals the table reports but the check does not fail on, while the levels are redone: an
-    // id for every mode ("tight") or one mode's ("Copy:tight").
-    std::vector<std::string> reportedGoals = {"Normal:tight", "Copy:order", "readable", "pictures", "taught"};
+    // Mode goals the table reports but the check does not fail on, for a mode whose levels are
+    // being redone: an id for every mode ("tight") or one mode's ("Copy:tight"). The shipped
+    // levels meet every goal.
+    std::vector<std::string> reportedGoals;
 };
 
 struct ModeGoals {

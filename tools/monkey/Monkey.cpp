@@ -16,6 +16,7 @@
 #include "board/GameControl.h"
 #include "board/Line.h"
 #include "board/PointCell.h"
+#include "flow/StatisticsCard.h"
 #include "flow/GameManager.h"
 #include "flow/PopupManager.h"
 #include "looks/GameConfig.h"
@@ -337,7 +338,8 @@ private:
         bool promotionWaited = false;
         // A house ad's Play waits for the menu and then opens its mode's list: the player
         // who pressed it lets it, and goes home anew from there, with 10 s of its own.
-        while (GameManager::gameState() != GameState::Menu || ConsentUp() || PromotionWaits()) {
+        while (GameManager::gameState() != GameState::Menu || StatisticsCard::isOpen() || ConsentUp() ||
+               PromotionWaits()) {
             const bool waits = PromotionWaits() && GameManager::gameState() == GameState::Menu;
             if (promotionWaited && !waits) start = result_.frames;
             promotionWaited = waits;
@@ -402,7 +404,7 @@ private:
             case GameState::Sharing: return "Back";
             case GameState::Daily: return "Back";
             case GameState::Playing: return GameManager::CanPause() ? "PauseButton" : nullptr;
-            case GameState::Menu: return nullptr;
+            case GameState::Menu: return StatisticsCard::isOpen() ? "CloseStatistics" : nullptr;
         }
         return nullptr;
     }

@@ -12,6 +12,7 @@
 #include "board/PointCell.h"
 #include "flow/GameManager.h"
 #include "flow/PopupManager.h"
+#include "flow/StatisticsCard.h"
 #include "looks/GameCanvas.h"
 #include "looks/GameConfig.h"
 #include "platform/audio/AudioSource.h"
@@ -217,7 +218,8 @@ void MonkeyChecks::CheckScreens(std::vector<std::string>& faults) const {
     };
     switch (state) {
         case GameState::Menu:
-            need(Shown(PopupName::Menu), "the menu is hidden");
+            // The statistics screen stands in the menu's place while it is open.
+            need(Shown(StatisticsCard::isOpen() ? PopupName::Statistics : PopupName::Menu), "the menu is hidden");
             need(MusicIs(AudioClipType::AC_BGM_MENU), "the menu's music does not play");
             break;
         case GameState::SelectLevel: need(Shown(PopupName::SelectLevel), "the level list is hidden"); break;

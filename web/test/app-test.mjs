@@ -117,7 +117,7 @@ try {
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
-  const { state, until, locate, tap, winLevelOne, shot } = hands(page, shots);
+  const { state, until, locate, tap, winLevelOne, shot, pixel } = hands(page, shots);
   await page.goto("about:blank");
   const start = sent();
   await page.goto(address, { waitUntil: "load" });
@@ -274,6 +274,27 @@ try {
   await page.goBack();
   const left = await page.waitForFunction(() => location.href === "about:blank", { timeout: 10000 }).then(() => true, () => false);
   check(left, "Back on the menu leaves the page", page.url());
+
+  // ---- a tall phone with a notch: no bands, the banner on the safe area's foot
+  const notch = { top: 47, right: 0, bottom: 34, left: 0 };
+  await client.send("Emulation.setSafeAreaInsetsOverride", { insets: notch });
+  await page.goto(address, { waitUntil: "load" });
+  await until((s) => s.showingPopup === "Menu" && s.ads.banner, 30);
+  await sleep(2000);
+  await shot("11-tall-phone");
+  const [top, bottom] = [await pixel(195, 0), await pixel(100, phone.height - 1)];
+  const bar = [0x1e, 0x20, 0x52];  // the Normal mode's bars beside the picture
+  check(top.some((c, i) => Math.abs(c - bar[i]) > 6) && bottom.every((c) => c > 220),
+        "a tall phone: the background reaches the top edge and the banner's white the bottom one", `${top} ${bottom}`);
+  const unit = phone.width / 1080;  // CSS pixels per canvas unit: the picture keeps its full width
+  const play = await locate("control", "PlayBannerAd");
+  check(Math.abs(play.y - (phone.height - notch.bottom - 75 * unit)) < 2, "the banner sits on the safe area's foot", JSON.stringify(play));
+  const controls = [];
+  for (const [handler, argument] of [["GotoSelectLevel", "0"], ["GotoSelectLevel", "2"], ["AdsButtonPressed", ""], ["PlayBannerAd", ""]])
+    controls.push(await locate("control", handler, argument));
+  check(controls.every((c) => c.y > notch.top && c.y < phone.height - notch.bottom),
+        "the menu's controls lie inside the safe area", JSON.stringify(controls));
+  await client.send("Emulation.setSafeAreaInsetsOverride", { insets: {} });
 
   // ---- a phone on its side is asked to turn upright
   await page.goto(address, { waitUntil: "load" });

@@ -86,7 +86,8 @@ std::unique_ptr<PageGame> StartGame(std::string* error) {
     engine.RegisterScene(1, "Main", BuildMainScene);
     BrowserPage::CatchBackButton();
     BrowserPage::PauseWhileHidden();
-    AfterFirstFrame::Create(engine).Add(ContentCheckJob(game->content));
+    AfterFirstFrame& afterFirstFrame = AfterFirstFrame::Create(engine);
+    for (auto& job : ContentCheckJobs(game->content)) afterFirstFrame.Add(std::move(job));
     engine.Boot(0);
     return game;
 }
@@ -99,6 +100,7 @@ bool RunFrame(PageGame& game) {
     // Browsers let a page sound only after the player has touched it; until then the mixer
     // keeps time by itself, so what would have played is simply not heard.
     if (!game.audio && BrowserPage::userHasInteracted()) game.audio = std::make_unique<BrowserAudio>(engine.audio());
+    game.window->SafeArea(BrowserPage::SafeArea());
     game.window->PumpEvents(engine);  // a page is never closed from inside
     if (BrowserPage::TakeBackPresses() > 0) {
         if (KeyboardShortcuts::BackLeavesGame()) {

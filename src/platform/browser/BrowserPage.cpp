@@ -70,6 +70,12 @@ EM_JS(void, PageFrameDrawn, (double workMs), {
     if (Array.isArray(Module.dotbendFrameTimes)) Module.dotbendFrameTimes.push(workMs);
 });
 
+// The page keeps the insets up to date (Module.dotbendInsets: top, right, bottom, left).
+EM_JS(void, PageSafeArea, (int* out), {
+    const insets = Module.dotbendInsets || [0, 0, 0, 0];
+    for (let i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = Math.round(insets[i]);
+});
+
 namespace BrowserPage {
 bool userHasInteracted() { return PageUserActivated() != 0; }
 void CatchBackButton() { PageCatchBack(); }
@@ -78,4 +84,9 @@ void KeepCatchingBack() { PageKeepBack(); }
 void LeaveByBack() { PageLeave(); }
 void PauseWhileHidden() { PagePauseWhileHidden(); }
 void FrameDrawn(double workMs) { PageFrameDrawn(workMs); }
+ScreenInsets SafeArea() {
+    int out[4] = {0, 0, 0, 0};
+    PageSafeArea(out);
+    return {out[0], out[1], out[2], out[3]};
+}
 }  // namespace BrowserPage

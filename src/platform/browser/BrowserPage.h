@@ -3,6 +3,8 @@
 // hidden and shown again.
 #pragma once
 
+#include "platform/render/Camera.h"
+
 namespace BrowserPage {
 // True once the player has pressed, touched or typed on the page.
 bool userHasInteracted();
@@ -21,4 +23,6 @@ void PauseWhileHidden();
 // Tells the page a frame was drawn after `workMs` of work (it notes the time of the first
 // one, and keeps the work times while Module.dotbendFrameTimes is a list).
 void FrameDrawn(double workMs);
+// The screen's safe area (CSS env(safe-area-inset-*)), in CSS pixels from each side.
+ScreenInsets SafeArea();
 }  // namespace BrowserPage

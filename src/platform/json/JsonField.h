@@ -6,7 +6,9 @@ template <class Record, class T>
 struct JsonField {
     const char* name;
     T Record::*member;
-    bool onlyWhenAny = false;  // an empty list is not written: the record reads as it did before the list
+    // An empty list, or a count of nothing, is not written: the record reads as it did before
+    // the member was added.
+    bool onlyWhenAny = false;
 };
 
 template <class Record, class T>
@@ -14,7 +16,7 @@ constexpr JsonField<Record, T> Field(const char* name, T Record::*member) {
     return {name, member};
 }
 
-// A list member written only while it holds something.
+// A list member written only while it holds something, or a count only while it is above 0.
 template <class Record, class T>
 constexpr JsonField<Record, T> FieldIfAny(const char* name, T Record::*member) {
     return {name, member, true};

@@ -38,7 +38,8 @@ concept Record = requires { T::JsonFields(); };
 template <class T>
 nlohmann::ordered_json Write(const T& value);
 
-// The record's fields into `root`, in their order; an empty optional is left out.
+// The record's fields into `root`, in their order; an empty optional is left out, and so is an
+// empty list or a zero marked FieldIfAny.
 template <class R>
 void WriteFields(const R& record, nlohmann::ordered_json& root) {
     std::apply(
@@ -49,6 +50,8 @@ void WriteFields(const R& record, nlohmann::ordered_json& root) {
                     if (member) root[f.name] = Write(*member);
                 } else if constexpr (IsVector<std::decay_t<decltype(member)>>::value) {
                     if (!(f.onlyWhenAny && member.empty())) root[f.name] = Write(member);
+                } else if constexpr (std::is_integral_v<std::decay_t<decltype(member)>>) {
+                    if (!(f.onlyWhenAny && member == 0)) root[f.name] = Write(member);
                 } else {
                     root[f.name] = Write(member);
                 }

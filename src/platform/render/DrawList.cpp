@@ -13,6 +13,7 @@ uint64_t Fingerprint(const DrawItem& item) {
     for (float f : {t.a, t.b, t.c, t.d, t.tx, t.ty}) h.Add(f);
     h.Add(item.color), h.Add(item.endColor);
     h.Add(int(item.clipped)), h.Add(item.clipMin.x), h.Add(item.clipMin.y), h.Add(item.clipMax.x), h.Add(item.clipMax.y);
+    h.Add(int(item.bleed));
     const Sprite& s = item.sprite;
     h.Add(int(s.shape)), h.Add(s.cornerRadius), h.Add(s.thickness), h.Add(s.secondColor), h.Add(s.texture), h.Add(s.softness), h.Add(s.outline);
     h.Add(item.size.x), h.Add(item.size.y), h.Add(item.fillAmount);

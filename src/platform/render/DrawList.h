@@ -27,6 +27,9 @@ struct DrawItem {
     // When set, the item shows only inside this box of world units (a scrolled view).
     bool clipped = false;
     Vector2 clipMin, clipMax;
+    // Drawn beyond the portrait picture too, up to the screen's edges (a full-screen layer,
+    // the banner at the foot of a tall screen); everything else shows only inside it.
+    bool bleed = false;
 
     // Sprite and Mask: the sprite over a local rectangle of `size` centred on the origin.
     Sprite sprite;

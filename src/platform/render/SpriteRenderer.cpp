@@ -1,7 +1,9 @@
 // A sprite renderer's item in the frame's draw list.
 #include "platform/render/SpriteRenderer.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/ScreenEdge.h"
 
 void SpriteRenderer::Draw(DrawList& list) const {
     DrawItem& item = list.items.emplace_back();
@@ -13,4 +15,5 @@ void SpriteRenderer::Draw(DrawList& list) const {
     item.mask = maskInteraction_;
     item.sprite = sprite_;
     item.size = size_;
+    if (const ScreenEdge* edge = ScreenEdge::Over(*gameObject())) edge->Apply(*gameObject(), item);
 }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -180,10 +181,14 @@ void SdlBackend::NoteWindowedPlace() {
 void SdlBackend::UpdateCamera(Engine& engine) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (w != lastW_ || h != lastH_) redrawAll_ = true;
-    lastW_ = w, lastH_ = h;
+    if (w != lastW_ || h != lastH_ || safe_ != lastSafe_) redrawAll_ = true;
+    lastW_ = w, lastH_ = h, lastSafe_ = safe_;
     // Letterboxing: only the mapping to pixels changes; world and canvas positions stay.
     engine.camera().SetScreenSize(w, h);
+    const Vector2 scale = windowToPixels();
+    const auto px = [](int inset, float s) { return int(std::lround(float(inset) * s)); };
+    engine.camera().SetSafeArea(
+        {px(safe_.top, scale.y), px(safe_.right, scale.x), px(safe_.bottom, scale.y), px(safe_.left, scale.x)});
 }
 
 bool SdlBackend::PumpEvents(Engine& engine) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Backend.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/FrameReport.h"
 
@@ -77,6 +78,9 @@ public:
 
     // Drawable pixels per window coordinate (above 1 on high-DPI screens).
     Vector2 windowToPixels() const;
+    // The window's edges a notch, rounded corners or the system's bars may hide, in window
+    // coordinates from each side; the picture keeps inside the rest.
+    void SafeArea(ScreenInsets window) { safe_ = window; }
     SDL_Window* window() const { return window_; }
     WindowPlace place() const;
     // F11: full screen (the desktop's size) on and off.
@@ -108,6 +112,7 @@ private:
     bool redrawAll_ = true;     // the kept frame is lost or the wrong size
     bool presentNeeded_ = true; // the window must be shown its picture again
     int lastW_ = 0, lastH_ = 0;
+    ScreenInsets safe_, lastSafe_;  // in window coordinates
     PixelRect windowed_;  // the last place and size out of full screen
     uint64_t framesDrawn_ = 0;
     std::string pendingScreenshot_;

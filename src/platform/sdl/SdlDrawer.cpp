@@ -267,13 +267,15 @@ void SdlDrawer::Redraw(const SDL_Rect& damage, std::size_t still) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-// Items draw only inside the portrait picture; the bars beside it keep the clear colour.
-// What an opaque item drawn later hides (a card's shadow under the card, a screen under the
-// next one) is not drawn.
+// Items draw only inside the portrait picture, but for those that reach the screen's top and
+// bottom edges; the bars beside it keep the clear colour. What an opaque item drawn later
+// hides (a card's shadow under the card, a screen under the next one) is not drawn.
 void SdlDrawer::DrawItems(std::size_t from, std::size_t to, const SDL_Rect& area) {
-    SDL_Rect picture, inside;
+    SDL_Rect picture, inside, everywhere;
     camera_->PictureRect(picture.x, picture.y, picture.w, picture.h);
-    if (!SDL_IntersectRect(&area, &picture, &inside)) return;
+    const SDL_Rect column{picture.x, 0, picture.w, height_};
+    if (!SDL_IntersectRect(&area, &column, &everywhere)) return;
+    if (!SDL_IntersectRect(&area, &picture, &inside)) inside = {0, 0, 0, 0};
     covers_.clear();
     for (std::size_t i = from; i < to; ++i) {
         const Prepared& p = prepared_[i];
@@ -281,20 +283,23 @@ void SdlDrawer::DrawItems(std::size_t from, std::size_t to, const SDL_Rect& area
         for (const TexturePiece& piece : p.pieces) {
             SDL_Rect r = OpaqueRect(piece);
             if (p.clipped && !SDL_IntersectRect(&r, &p.clip, &r)) continue;
+            if (!p.bleed && !SDL_IntersectRect(&r, &picture, &r)) continue;  // it hides nothing beside the picture
             if (int64_t(r.w) * r.h > int64_t(best.w) * best.h) best = r;
         }
         if (best.w > 0 && best.h > 0) covers_.push_back({i, best});
     }
-    SDL_RenderSetClipRect(renderer_, &inside);
-    auto above = covers_.begin();  // the covers of the items after this one
+    const SDL_Rect* set = nullptr;  // the clip rectangle the renderer has
+    auto above = covers_.begin();   // the covers of the items after this one
     for (std::size_t i = from; i < to; ++i) {
         while (above != covers_.end() && above->item <= i) ++above;
         const Prepared& p = prepared_[i];
-        if (!SDL_HasIntersection(&p.rect, &inside)) continue;
-        SDL_Rect own = inside;
-        if (p.clipped) {
-            if (!SDL_IntersectRect(&inside, &p.clip, &own)) continue;
+        const SDL_Rect& region = p.bleed ? everywhere : inside;
+        if (!SDL_HasIntersection(&p.rect, &region)) continue;
+        SDL_Rect own = region;
+        if (p.clipped && !SDL_IntersectRect(&region, &p.clip, &own)) continue;
+        if (p.clipped || set != &region) {
             SDL_RenderSetClipRect(renderer_, &own);
+            set = p.clipped ? nullptr : &region;
         }
         // By offset: the browser's C++ library has no span from two vector iterators.
         const auto later = std::span<const Cover>(covers_).subspan(std::size_t(above - covers_.begin()));
@@ -307,7 +312,6 @@ void SdlDrawer::DrawItems(std::size_t from, std::size_t to, const SDL_Rect& area
             SDL_Rect shown;
             if (SDL_IntersectRect(&piece.dst, &own, &shown) && !Hidden(shown, later)) DrawPiece(piece, own, later);
         }
-        if (p.clipped) SDL_RenderSetClipRect(renderer_, &inside);
     }
 }
 
@@ -423,6 +427,7 @@ bool SdlDrawer::Reuse(const DrawItem& item, Prepared& out) {
 void SdlDrawer::Prepare(const DrawItem& item, Prepared& out) {
     out.signature = Fingerprint(item);
     out.clipped = item.clipped;
+    out.bleed = item.bleed;
     if (item.clipped) {
         const Vector2 a = camera_->WorldToScreenPoint({item.clipMin.x, item.clipMax.y, 0});
         const Vector2 b = camera_->WorldToScreenPoint({item.clipMax.x, item.clipMin.y, 0});

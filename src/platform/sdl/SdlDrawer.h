@@ -70,6 +70,7 @@ private:
         bool approximate = false;  // copied at a rounded place or scale: drawn exactly once still
         bool clipped = false;
         SDL_Rect clip{0, 0, 0, 0};  // pixels it may draw in, when clipped
+        bool bleed = false;         // drawn beyond the picture, to the screen's edges
     };
     // A moving masked item's whole image, before masking, placed from its anchor: its pixels,
     // or a soft light reduced.

@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/render/ScreenEdge.h"
 
 namespace {
 Affine Translation(Vector2 v) {
@@ -79,5 +80,6 @@ bool Graphic::Place(DrawItem& item) const {
         item.clipMin = {std::min(a.x, b.x), std::min(a.y, b.y)};
         item.clipMax = {std::max(a.x, b.x), std::max(a.y, b.y)};
     }
+    if (const ScreenEdge* edge = ScreenEdge::Over(*gameObject())) edge->Apply(*gameObject(), item);
     return true;
 }

@@ -52,10 +52,6 @@ void WinPopupControl::OnEnable() {
     t.localScale({0, 0, 0});
     Tween::Scale(gameObject(), 1.0f, kPopTime).Ease(Ease::OutElastic, kPopAmplitude, kPopPeriod);
 
-    if (GameManager::currenLevelModule && GameManager::currenLevelModule == gameData.dailyLevel) {
-        ShowDailyWin();
-        return;
-    }
     if (tCaption) tCaption->text = LanguageManager::GetText(LanguageKey::level);
     if (tCompleted) tCompleted->text = LanguageManager::GetText(LanguageKey::succeed);
     const auto score = GameControl::instance ? GameControl::instance->winScore() : std::nullopt;
@@ -63,6 +59,11 @@ void WinPopupControl::OnEnable() {
     if (tScore) tScore->text = score ? ScoreLine(*score) : "";
     if (starEarned) starEarned->SetActive(perfect);
     if (starMissed) starMissed->SetActive(!perfect);
+    if (GameManager::currenLevelModule && GameManager::currenLevelModule == gameData.dailyLevel) {
+        // Its score against its par shows; the day counts, a level's star does not.
+        ShowDailyWin();
+        return;
+    }
     if (gameData.codeLevel) {
         // A level from a code is no step of a mode's list: no frontier moves, nothing is paid,
         // and no star is kept.

@@ -23,7 +23,7 @@ constexpr std::array kHandlers = {
     "Next",            "Share",    "BuyByCoin", "ShowVideo",         "Close",             "ShowPP",
     "Accept",          "Cancle",   "ChangeSoundStatus", "ChangeMusicStatus", "OpenShop",  "ClickAD",
     "AdsButtonPressed", "CloseAd",  "PlayBannerAd", "PlayHouseAd", "ClosePolicy", "ShowShare", "Play", "Paste",
-    "PlayListed",
+    "PlayListed", "MakeLevel", "PickMode", "PickLayer", "TapDot", "Clear", "Check", "CopyCode",
     "OpenStatistics",
     "CloseStatistics",
     "GotoDaily",

@@ -12,6 +12,7 @@ const char* PopupNameName(PopupName name) {
         case PopupName::Shop: return "Shop";
         case PopupName::Share: return "Share";
         case PopupName::Statistics: return "Statistics";
+        case PopupName::Editor: return "Editor";
         case PopupName::Daily: return "Daily";
     }
     return "Unknown";

@@ -58,6 +58,10 @@ void GameManager::gameState(GameState value) {
             Background(true, 0.4f);
             ShowPopup(PopupName::Share, true, true, true, false);
             break;
+        case GameState::Making:
+            Background(true, 0.4f);
+            ShowPopup(PopupName::Editor, true, true, true, false);
+            break;
         case GameState::Daily:
             if (GameControl::instance) GameControl::instance->LeaveLevel();
             gameData.dailyLevel.reset();

@@ -7,6 +7,7 @@
 #include "flow/PauseButton.h"
 #include "flow/PausePopup.h"
 #include "flow/PopupManager.h"
+#include "flow/EditorControl.h"
 #include "flow/SelectLevelControl.h"
 #include "flow/ShareControl.h"
 #include "flow/ShopControl.h"
@@ -44,6 +45,9 @@ void KeyboardShortcuts::Update() {
             break;
         case GameState::Sharing:
             if (share && share->isActiveAndEnabled()) share->Back();
+            break;
+        case GameState::Making:
+            if (EditorControl::instance && EditorControl::instance->isActiveAndEnabled()) EditorControl::instance->Back();
             break;
         case GameState::Menu:
             if (StatisticsCard::isOpen()) StatisticsCard::Close();

@@ -5,6 +5,7 @@
 
 #include "audio/AudioManager.h"
 #include "flow/GameManager.h"
+#include "levels/MadeLevelCheck.h"
 #include "levels/ShareCode.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Engine.h"
@@ -70,7 +71,9 @@ bool ShareControl::Open(std::string_view text) {
         if (data.sharedWithMe.size() > kMaxKeptCodes) data.sharedWithMe.erase(data.sharedWithMe.begin());
         GameManager::SaveData();
     }
-    gameData.codeLevel = GameData::CodeLevel{code, std::make_shared<LevelModule>(ToLevelModule(*read.level))};
+    // The solver's shortest solution gives the level its hints (a bounded search, as in the editor).
+    const MadeLevelCheck check = CheckMadeLevel(*read.level);
+    gameData.codeLevel = GameData::CodeLevel{code, std::make_shared<LevelModule>(PlayableLevel(*read.level, check))};
     GameManager::currentGameMode = read.level->mode;
     if (instance) {
         instance->field_.clear();

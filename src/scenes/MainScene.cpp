@@ -98,6 +98,7 @@ void BuildMainScene(Engine& engine) {
     GameObject* selectLevel = BuildSelectLevelScreen(engine, canvas);
     GameObject* share = BuildShareScreen(engine, canvas);
     GameObject* statistics = BuildStatisticsScreen(engine, canvas);
+    GameObject* editor = BuildEditorScreen(engine, canvas);
     GameObject* daily = BuildDailyScreen(engine, canvas);
     // The dimming layer lies over the board and under the pause popup and the shop.
     Image* dim = SceneKit::Panel(engine, canvas, "BlackLayer", {0, 0}, {1080, 1920}, Palette::kDim, 0);
@@ -128,5 +129,5 @@ void BuildMainScene(Engine& engine) {
                           {PopupName::GamePlay, gamePlay.screen, {}}, {PopupName::Win, win, {}},
                           {PopupName::Pause, pause, {}},     {PopupName::Shop, shop, {}},
                           {PopupName::Share, share, {}},     {PopupName::Statistics, statistics, {}},
-                          {PopupName::Daily, daily, {}}};
+                          {PopupName::Editor, editor, {}},     {PopupName::Daily, daily, {}}};
 }

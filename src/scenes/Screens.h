@@ -13,4 +13,5 @@ GameObject* BuildWinPopup(Engine& engine, Transform& canvas);
 GameObject* BuildPausePopup(Engine& engine, Transform& canvas);
 GameObject* BuildShopPopup(Engine& engine, Transform& canvas);
 GameObject* BuildShareScreen(Engine& engine, Transform& canvas);
+GameObject* BuildEditorScreen(Engine& engine, Transform& canvas);
 GameObject* BuildDailyScreen(Engine& engine, Transform& canvas);

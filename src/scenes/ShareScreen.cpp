@@ -1,8 +1,9 @@
-// The share screen: back and the title at the top, the code field with Paste and Play under
+// The share screen: back and the title at the top, the way into the editor, the code field with Paste and Play under
 // it, the line that says why a code cannot be played, then "Made by me" and "Shared with me",
 // the newest three of each as rows that play their level.
 #include <string>
 
+#include "flow/EditorControl.h"
 #include "flow/ShareControl.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
@@ -49,28 +50,35 @@ GameObject* BuildShareScreen(Engine& engine, Transform& canvas) {
     auto* control = root->AddComponent<ShareControl>();
     Transform& at = root->transform();
 
-    Text* title = SceneKit::Label(engine, at, "ShareTitle", {40, 700}, {700, 130}, "", 80, Palette::kTextLight, true);
+    Text* title = SceneKit::Label(engine, at, "ShareTitle", {40, 780}, {700, 120}, "", 80, Palette::kTextLight, true);
     FillFromTable(*title, LanguageKey::share_title);
-    Button* back = ScreenKit::RoundButton(engine, at, "ShareBack", {-420, 700}, 120, ShapeKind::IconBack, Palette::kPopup,
+    Button* back = ScreenKit::RoundButton(engine, at, "ShareBack", {-420, 780}, 120, ShapeKind::IconBack, Palette::kPopup,
                                           Palette::kTextDark, [control] { control->Back(); });
     back->gameObject()->AddComponent<HandlerTag>("Back");
 
-    Image* field = ScreenKit::Card(engine, at, "CodeField", {0, 500}, {860, 150}, Palette::kPopup, 40);
+    Text* makeLabel = nullptr;
+    Button* make = ScreenKit::PillButton(engine, at, "MakeLevel", {0, 630}, {600, 110}, "", 48, Palette::kAccent[0],
+                                         Palette::kTextLight, ShapeKind::IconShare, [] { EditorControl::Show(); },
+                                         &makeLabel);
+    FillFromTable(*makeLabel, LanguageKey::editor_title);
+    make->gameObject()->AddComponent<HandlerTag>("MakeLevel");
+
+    Image* field = ScreenKit::Card(engine, at, "CodeField", {0, 470}, {860, 150}, Palette::kPopup, 40);
     control->tField = SceneKit::Label(engine, field->transform(), "Code", {0, 0}, {800, 110}, "", 60,
                                       Palette::kTextDark, true);
     Text* pasteLabel = nullptr;
-    Button* paste = ScreenKit::PillButton(engine, at, "SharePaste", {-220, 320}, {400, 120}, "", 48, Palette::kPopup,
+    Button* paste = ScreenKit::PillButton(engine, at, "SharePaste", {-220, 315}, {400, 120}, "", 48, Palette::kPopup,
                                           Palette::kTextDark, ShapeKind::Rect, [control] { control->Paste(); },
                                           &pasteLabel);
     FillFromTable(*pasteLabel, LanguageKey::share_paste);
     paste->gameObject()->AddComponent<HandlerTag>("Paste");
     Text* playLabel = nullptr;
-    Button* play = ScreenKit::PillButton(engine, at, "SharePlay", {220, 320}, {400, 120}, "", 48, Palette::kAccent[0],
+    Button* play = ScreenKit::PillButton(engine, at, "SharePlay", {220, 315}, {400, 120}, "", 48, Palette::kAccent[0],
                                          Palette::kTextLight, ShapeKind::IconPlay, [control] { control->Play(); },
                                          &playLabel);
     FillFromTable(*playLabel, LanguageKey::share_play);
     play->gameObject()->AddComponent<HandlerTag>("Play");
-    control->tMessage = SceneKit::Label(engine, at, "Problem", {0, 190}, {900, 110}, "", 40, Palette::kTextLight, false);
+    control->tMessage = SceneKit::Label(engine, at, "Problem", {0, 195}, {900, 110}, "", 40, Palette::kTextLight, false);
 
     BuildList(engine, at, control, true, 50);
     BuildList(engine, at, control, false, -390);

@@ -154,4 +154,28 @@ TEST_F(ScreensRender, TheDailyPuzzleAsThePlayerMeetsIt) {
     Shot("daily-win");
 }
 
+TEST_F(ScreensRender, TheShareScreenAndTheEditor) {
+    engine->prefs().SetString("Data", R"({"madeByMe":["8885C10GDM"],"sharedWithMe":["CG8K8HC4K8514PR","ACGNS9B1AJ0J1"]})");
+    GameManager::LoadDataSave();
+    Seconds(2.0f);
+    Press("ShowShare");
+    Seconds(1.2f);
+    Shot("share");
+
+    Press("MakeLevel");
+    Seconds(1.2f);
+    // A level drawn by taps: a goal of five strokes, and the one segment it starts from.
+    const std::pair<int, int> goal[] = {{7, 12}, {11, 12}, {11, 15}, {13, 17}, {15, 17}};
+    for (const auto& [a, b] : goal) {
+        Press("TapDot", std::to_string(a));
+        Press("TapDot", std::to_string(b));
+    }
+    Press("PickLayer", "Start");
+    Press("TapDot", "7");
+    Press("TapDot", "13");
+    Press("Check");
+    Seconds(0.5f);
+    Shot("editor");
+}
+
 }  // namespace

@@ -21,6 +21,7 @@
 #include "ads/AdManager.h"
 #include "board/GameControl.h"
 #include "flow/GameManager.h"
+#include "flow/ShareControl.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/android/Activity.h"
 #include "platform/core/Engine.h"
@@ -254,6 +255,36 @@ TEST_P(TextsFit, OnEveryScreen) {
     Seconds(3.5f);
     CloseAd();
     Check("win");
+
+    // The share screen with both lists and a damaged code's reason, the editor with the longest
+    // refusal and with an accepted level's code.
+    GameManager::dataSave.madeByMe = {"8885C10GDM"};
+    GameManager::dataSave.sharedWithMe = {"CG8K8HC4K8514PR", "ACGNS9B1AJ0J1"};
+    GameManager::gameState(GameState::Menu);
+    Seconds(1.5f);
+    Press("ShowShare");
+    Seconds(1.2f);
+    ShareControl::Open("8885C10GDN");
+    Seconds(0.2f);
+    Check("share");
+    Press("MakeLevel");
+    Seconds(1.2f);
+    Press("PickMode", "Double");
+    for (const char* layer : {"Goal", "Start", "Second"}) {
+        Press("PickLayer", layer);
+        Press("TapDot", "2");
+        Press("TapDot", "6");
+    }
+    Press("Check");
+    Check("editor-refused");
+    Press("Clear");
+    Press("PickMode", "Normal");
+    Press("PickLayer", "Goal");
+    for (const char* dot : {"2", "6", "2", "8"}) Press("TapDot", dot);
+    Press("PickLayer", "Start");
+    for (const char* dot : {"6", "8"}) Press("TapDot", dot);
+    Press("Check");
+    Check("editor");
 }
 
 std::vector<std::string> Languages() {

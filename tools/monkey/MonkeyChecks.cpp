@@ -224,6 +224,7 @@ void MonkeyChecks::CheckScreens(std::vector<std::string>& faults) const {
             break;
         case GameState::SelectLevel: need(Shown(PopupName::SelectLevel), "the level list is hidden"); break;
         case GameState::Sharing: need(Shown(PopupName::Share), "the share screen is hidden"); break;
+        case GameState::Making: need(Shown(PopupName::Editor), "the editor is hidden"); break;
         case GameState::Daily:
             need(Shown(PopupName::Daily), "the daily screen is hidden");
             need(MusicIs(AudioClipType::AC_BGM_MENU), "the menu's music does not play");

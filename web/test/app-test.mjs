@@ -249,6 +249,12 @@ try {
   await winLevelOne();
   s = await until((s) => s.gameState === "Win");
   check(s?.gameState === "Win", "offline, Normal level 1 is played and won", s?.gameState);
+  // A link with a share code opens from the kept copy too: the code is after the "#".
+  await page.waitForFunction(() => !window.dotbend.saving(), { timeout: 10000 });  // the win is kept first
+  await page.goto("about:blank");
+  await page.goto(address + "#play=8885C10GDM", { waitUntil: "load" });
+  s = await until((s) => s.gameState === "Playing" && s.board.lines.length === 1, 30);
+  check(s?.labels.tLevel === "Shared level", "offline, a #play= link opens the code's level", JSON.stringify(s?.board));
 
   // ---- a new version takes over cleanly: its page at once, its files kept, the old dropped
   const newBuild = path.join(work, "build"), newSite = path.join(work, "site");

@@ -105,7 +105,7 @@ try {
   });
   // A phone held upright: 405 × 720 CSS pixels at two device pixels each.
   await page.setViewport({ width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-  const { state, until, locate, tap, winLevelOne, pixel, shot } = hands(page, shots);
+  const { state, until, locate, tap, drag, winLevelOne, pixel, shot } = hands(page, shots);
 
   // ---- a first visit
   await page.goto(address, { waitUntil: "load" });
@@ -190,6 +190,32 @@ try {
   check(s.showingPopup === "Menu", "Back on the level list goes back to the menu", s.showingPopup);
   check(page.url() === address, "Back stays on the page", page.url());
 
+  // ---- a link with a share code opens its level; it is won and kept, and a damaged one is refused
+  const code = "8885C10GDM";  // Normal: 6-8 bent onto 2 draws a roof
+  await page.goto("about:blank");
+  await page.goto(address + "#play=" + code, { waitUntil: "load" });
+  s = await until((s) => s.gameState === "Playing" && s.board.lines.length === 1, 30);
+  check(s?.labels.tLevel === "Shared level" && JSON.stringify(s.board.goal) === "[[2,6],[2,8]]",
+        "a #play= link opens the code's level", JSON.stringify(s?.board));
+  check(page.url() === address, "the link's code is taken off the address, so a reload does not open it again", page.url());
+  await sleep(3000);  // the card and its segment come in
+  await drag(6, 8, 2);
+  s = await until((s) => s.gameState === "Win", 10);
+  check(s?.gameState === "Win" && s.dataSave.normalLevelMax === 2 && s.dataSave.coinCount === 10 &&
+        JSON.stringify(s.dataSave.sharedWithMe) === JSON.stringify([code]),
+        "the shared level is won, pays nothing and is kept under Shared with me", JSON.stringify(s?.dataSave));
+  await sleep(1000);
+  await shot("5-shared-win");
+  await page.waitForFunction(() => !window.dotbend.saving(), { timeout: 10000 });
+  await page.goto("about:blank");
+  await page.goto(address + "#play=8885C10GDN", { waitUntil: "load" });
+  s = await until((s) => s.showingPopup === "Share", 30);
+  check(s?.showingPopup === "Share" && s.log.some((line) => line.includes("share code \"8885C10GDN\" not opened: the share code is damaged")),
+        "a damaged link shows the share screen and why, changing nothing", `${s?.showingPopup} ${JSON.stringify(s?.dataSave)}`);
+  check(JSON.stringify(s?.dataSave.sharedWithMe) === JSON.stringify([code]), "a damaged link is kept nowhere", JSON.stringify(s?.dataSave));
+  await sleep(1000);
+  await shot("6-damaged-link");
+
   // ---- another window shape: the picture fits, crisp at the pixel ratio
   await page.setViewport({ width: 900, height: 500, deviceScaleFactor: 1.5, isMobile: true, hasTouch: true });  // the same kind of device: no reload
   await sleep(800);
@@ -197,7 +223,7 @@ try {
                                               cw: innerWidth, ch: innerHeight, ratio: devicePixelRatio }));
   check(Math.abs(canvas.w - canvas.cw * canvas.ratio) <= 1 && Math.abs(canvas.h - canvas.ch * canvas.ratio) <= 1,
         "a landscape window: the canvas has a pixel for each device pixel", JSON.stringify(canvas));
-  await shot("5-landscape");
+  await shot("7-landscape");
 
   // ---- two tabs of the game: wins and purchases in both, none lost to the other
   await twoTabs(page);

@@ -12,6 +12,7 @@
 #include "app/BoardProbe.h"
 #include "app/ControlFinder.h"
 #include "app/StateDump.h"
+#include "data/GameData.h"
 #include "flow/KeyboardShortcuts.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/android/Activity.h"
@@ -84,6 +85,7 @@ std::unique_ptr<PageGame> StartGame(std::string* error) {
     game->activity = std::make_unique<android::Activity>(engine);
     engine.RegisterScene(0, "Splash", BuildSplashScene);
     engine.RegisterScene(1, "Main", BuildMainScene);
+    gameData.codeToOpen = BrowserPage::TakeLinkedCode();
     BrowserPage::CatchBackButton();
     BrowserPage::PauseWhileHidden();
     AfterFirstFrame& afterFirstFrame = AfterFirstFrame::Create(engine);

@@ -3,6 +3,8 @@
 
 #include <emscripten.h>
 
+#include <string>
+
 // Set by the page's own listeners on the events that let a page start sound.
 EM_JS(int, PageUserActivated, (), { return Module.dotbendTouched ? 1 : 0; });
 
@@ -70,6 +72,22 @@ EM_JS(void, PageFrameDrawn, (double workMs), {
     if (Array.isArray(Module.dotbendFrameTimes)) Module.dotbendFrameTimes.push(workMs);
 });
 
+// A link to the page ending in "#play=CODE" hands the game a share code. The part after "#"
+// never reaches a server, so the link works offline too. The hash is read once and taken off
+// the address, so a reload does not open the level again.
+EM_JS(int, PageTakeLinkedCode, (char* out, int size), {
+    const found = /^#play=([^&]*)/.exec(location.hash);
+    if (!found) return 0;
+    let code = found[1];
+    try {
+        code = decodeURIComponent(code);
+    } catch (e) {
+    }
+    history.replaceState(history.state, "", location.pathname + location.search);
+    stringToUTF8(code, out, size);
+    return 1;
+});
+
 // The page keeps the insets up to date (Module.dotbendInsets: top, right, bottom, left).
 EM_JS(void, PageSafeArea, (int* out), {
     const insets = Module.dotbendInsets || [0, 0, 0, 0];
@@ -84,6 +102,11 @@ void KeepCatchingBack() { PageKeepBack(); }
 void LeaveByBack() { PageLeave(); }
 void PauseWhileHidden() { PagePauseWhileHidden(); }
 void FrameDrawn(double workMs) { PageFrameDrawn(workMs); }
+std::string TakeLinkedCode() {
+    char code[64] = {};
+    return PageTakeLinkedCode(code, sizeof code) ? std::string(code) : std::string();
+}
+
 ScreenInsets SafeArea() {
     int out[4] = {0, 0, 0, 0};
     PageSafeArea(out);

@@ -1,7 +1,9 @@
 // What the page around the game's canvas tells it: whether the player has touched the page
 // yet (browsers start sound only after that), the browser's Back button, and the page being
-// hidden and shown again.
+// hidden and shown again, and the link it was opened by.
 #pragma once
+
+#include <string>
 
 #include "platform/render/Camera.h"
 
@@ -23,6 +25,8 @@ void PauseWhileHidden();
 // Tells the page a frame was drawn after `workMs` of work (it notes the time of the first
 // one, and keeps the work times while Module.dotbendFrameTimes is a list).
 void FrameDrawn(double workMs);
+// The share code of the link the page was opened by ("…#play=CODE"), once; empty without one.
+std::string TakeLinkedCode();
 // The screen's safe area (CSS env(safe-area-inset-*)), in CSS pixels from each side.
 ScreenInsets SafeArea();
 }  // namespace BrowserPage

@@ -13,8 +13,10 @@ public:
     virtual bool PumpEvents(Engine& engine) = 0;
     // Draws the frame as the scene now stands.
     virtual void Render(Engine& engine) = 0;
-    // The text on the system's clipboard, or none; a platform without one has none.
+    // The text on the system's clipboard, and putting some there; a platform without a
+    // clipboard has none and keeps nothing.
     virtual std::string ClipboardText() { return {}; }
+    virtual void SetClipboardText(const std::string&) {}
 };
 
 // No window, no drawing, no sound: tests and headless runs.

@@ -279,3 +279,5 @@ std::string SdlBackend::ClipboardText() {
     SDL_free(clip);
     return text;
 }
+
+void SdlBackend::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }

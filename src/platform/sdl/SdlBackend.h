@@ -68,6 +68,7 @@ public:
     // so a still screen costs almost nothing.
     void Render(Engine& engine) override;
     std::string ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
 
     // Draws the scene as it stands now and returns its pixels (nothing is presented).
     FrameImage Capture(Engine& engine);

@@ -132,7 +132,8 @@ TEST_F(Daily, TheStreakGrowsOnConsecutiveDaysAndABreakStartsItAgain) {
     bool booted = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetGameData();
+        // The saved record of the day before; the scene loaded anew reads it (the old scene
+        // keeps its text table until it goes).
         SavedRecord(std::string(R"({"coinCount":0,"daily":)") + c.daily + "}");
         if (booted) {
             engine.LoadScene(1);  // the game started anew on this record

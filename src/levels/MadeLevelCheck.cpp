@@ -66,5 +66,6 @@ LevelModule PlayableLevel(const SharedLevel& level, const MadeLevelCheck& check)
     };
     out.tips = entries(check.tips);
     if (out.tips_2) out.tips_2 = entries(check.tips2);
+    if (check.verdict == MadeLevelVerdict::Accepted) out.least_bends = check.leastBends;
     return out;
 }

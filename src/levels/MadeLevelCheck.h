@@ -40,5 +40,5 @@ struct MadeLevelLimits {
 MadeLevelCheck CheckMadeLevel(const SharedLevel& level, const MadeLevelLimits& limits = {});
 
 // The level record the board builds from a shared level, with the check's solution as its hint
-// steps (none when the check refused it).
+// steps and its length as the par (neither when the check refused it).
 LevelModule PlayableLevel(const SharedLevel& level, const MadeLevelCheck& check);

@@ -7,6 +7,7 @@
 #include "flow/ShareControl.h"
 #include "levels/MadeLevelCheck.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "scenes/HandlerTag.h"
 
 namespace {
@@ -74,7 +75,9 @@ TEST_F(EditorTest, ALevelDrawnAndCheckedGetsItsCodeAndPlaysFromMadeByMe) {
     Frames(5);
     EXPECT_TRUE(board().isHinting);
     Bend(6, 8, 2);
-    EXPECT_TRUE(WaitForState(GameState::Win, 200));
+    ASSERT_TRUE(WaitForState(GameState::Win, 200));
+    Seconds(0.5f);
+    EXPECT_EQ(engine.FindObject("tScore")->GetComponent<Text>()->text, "1 bend · hint used") << "the solver's least bends are the par";
     EXPECT_EQ(GameManager::dataSave.sharedWithMe, std::vector<std::string>{}) << "my own level is not shared with me";
 }
 

@@ -35,11 +35,6 @@ protected:
     int32_t Coins() const { return GameManager::dataSave.coinCount; }
     int32_t Hints() const { return GameManager::dataSave.hintCount; }
     int32_t BuildCounter() { return engine.prefs().GetInt("Count", 0); }
-    // Steps frames until the state is `state`, for at most `seconds`.
-    bool WaitFor(GameState state, float seconds) {
-        for (int i = 0; i < int(seconds * 60) && GameManager::gameState() != state; ++i) Frames(1);
-        return GameManager::gameState() == state;
-    }
 };
 
 // With the desktop ads network, so interstitials and the consent question are real.
@@ -65,7 +60,7 @@ TEST_F(QuickPresses, ARestartDuringTheWinWaitIsRefusedSoTheWinShowsOnePopupAndPa
     Press("RestartLevel");
     Seconds(1.0f);   // still within the win's wait
     ASSERT_EQ(Segments(), (std::vector<std::pair<int, int>>{{2, 6}, {2, 8}})) << "the won figure was rebuilt";
-    ASSERT_TRUE(WaitFor(GameState::Win, 3.0f));
+    ASSERT_TRUE(WaitForState(GameState::Win, FramesIn(3.0)));
     EXPECT_EQ(GameManager::dataSave.copyLevelMax, 2);
     EXPECT_EQ(Coins(), 10);
 
@@ -114,7 +109,7 @@ TEST_F(QuickPresses, DuringTheWinWaitTheLitFigureTakesNeitherAnUndoNorABend) {
     Bend(6, 8, 2);  // won; the light sweeps the figure for 2 s
     Press("Undo");
     Bend(2, 8, 12);
-    ASSERT_TRUE(WaitFor(GameState::Win, 2.0f));
+    ASSERT_TRUE(WaitForState(GameState::Win, FramesIn(2.0)));
     EXPECT_EQ(Segments(), (std::vector<std::pair<int, int>>{{2, 6}, {2, 8}}));
     EXPECT_EQ(GameManager::dataSave.normalLevelMax, 3);
 }
@@ -156,7 +151,7 @@ TEST_P(AfterTheLastLevel, TheBoardsBarTakesNoPressWhileTheMenuSlidesIn) {
     BootToMenu();
     Enter(0, 2);  // the last level of Normal here
     Bend(6, 8, 2);
-    ASSERT_TRUE(WaitFor(GameState::Win, 3.0f));
+    ASSERT_TRUE(WaitForState(GameState::Win, FramesIn(3.0)));
     Seconds(0.5f);
     const int32_t hints = Hints(), builds = BuildCounter();
     Press("Next");
@@ -183,9 +178,8 @@ TEST_F(QuickPressesWithAds, EscapeUnderTheConsentQuestionLeavesThePausePopupAndT
 
     PressKey(Key::Escape);
     PressKey(Key::Back);
-    Frames(60);
+    EXPECT_TRUE(WaitForPopup(PopupName::Pause));
     EXPECT_EQ(GameManager::gameState(), GameState::Pause);
-    EXPECT_TRUE(Shown(PopupName::Pause));
     EXPECT_TRUE(ConsentUp());
 
     // The answer closes the question; the pause popup is still there to be left.

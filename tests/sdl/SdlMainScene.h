@@ -15,6 +15,7 @@
 #include "platform/resources/ResourceStore.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/MainScene.h"
+#include "support/Waits.h"
 #include "TestWindow.h"
 
 class SdlMainScene : public ::testing::Test {
@@ -40,6 +41,15 @@ protected:
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine->Step(1.0f / 60);
+    }
+    template <class Condition>
+    [[nodiscard]] ::testing::AssertionResult WaitUntil(Condition done, int limit, const std::string& what) {
+        return Waits::StepUntil(*engine, done, limit, what);
+    }
+    // Until the level's card is at rest and its segments have grown.
+    [[nodiscard]] ::testing::AssertionResult WaitUntilLaidOut() {
+        return WaitUntil([] { return GameControl::instance && Waits::LaidOut(*GameControl::instance); }, 400,
+                         "the card's slide and the segments' growth");
     }
     // The pixel of a frame at a world point.
     uint32_t PixelAt(const FrameImage& image, Vector2 world) {

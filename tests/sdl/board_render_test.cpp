@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/GameControl.h"
+#include "board/HintLine.h"
 #include "board/Line.h"
 #include "board/PointCell.h"
 #include "flow/GameManager.h"
@@ -49,7 +50,7 @@ TEST_F(BoardRenderTest, ALevelADragAndTheWinLightAreDrawn) {
     GameManager::currentGameMode = GameMode::Normal;
     GameManager::currentLevel = 2;
     GameManager::gameState(GameState::Playing);
-    Frames(62 + 62 + 92);
+    ASSERT_TRUE(WaitUntilLaidOut());
     GameControl& board = *GameControl::instance;
     ASSERT_FALSE(board.listLine.empty());
     Save("rest");
@@ -73,7 +74,7 @@ TEST_F(BoardRenderTest, ALevelADragAndTheWinLightAreDrawn) {
     }
     Save("drag");
     PointerInjection::Up(*engine, middle - Vector2{0, 9});
-    Frames(80);
+    ASSERT_TRUE(WaitUntil([&board] { return Waits::Settled(board); }, 200, "the spring back"));
 
     // The level's hint steps solve it.
     for (const auto& step : tips) {
@@ -99,10 +100,10 @@ TEST_F(BoardRenderTest, DoubleModesTwoSetsAndTheHintArrowAreDrawn) {
     GameManager::currentGameMode = GameMode::Double;
     GameManager::currentLevel = 2;
     GameManager::gameState(GameState::Playing);
-    Frames(62 + 62 + 92);
+    ASSERT_TRUE(WaitUntilLaidOut());
     GameControl& board = *GameControl::instance;
     board.Hint();
-    Frames(40);
+    ASSERT_TRUE(WaitUntil([&board] { return board.hintLine->arrow->enabled(); }, 120, "the hint's arrow"));
     ASSERT_TRUE(board.isHinting);
     Save("double-hint");
     FrameImage frame = backend->Capture(*engine);

@@ -23,14 +23,13 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerInjection.h"
-#include "platform/physics/Collider2D.h"
 #include "platform/prefs/SettingsStore.h"
 #include "platform/resources/ResourceStore.h"
-#include "platform/tween/Tween.h"
 #include "platform/tween/TweenSystem.h"
 #include "scenes/HandlerTag.h"
 #include "scenes/MainScene.h"
 #include "support/TempFolder.h"
+#include "support/Waits.h"
 #include "texts/LanguageManager.h"
 
 // The frames of 1/60 s that `seconds` of game time take, the last one begun counted whole.
@@ -93,9 +92,7 @@ protected:
     template <class Condition>
     [[nodiscard]] ::testing::AssertionResult WaitUntil(Condition done, int limit,
                                                        const std::string& what = "the awaited condition") {
-        for (int i = 0; i < limit && !done(); ++i) engine.Step(kFrame);
-        if (done()) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "waited " << limit << " frames for " << what << "; it did not come";
+        return Waits::StepUntil(engine, done, limit, what);
     }
     // Steps frames until `done()` holds, at most `limit`; how many it took (limit + 1: never).
     // For the tests of how long something takes.
@@ -205,29 +202,17 @@ protected:
         Frames(kPastMultiTap);
     }
 
-    static bool CardSliding() { return Tween::IsTweening(GameControl::kCardSlide); }
+    static bool CardSliding() { return Waits::CardSliding(); }
     [[nodiscard]] ::testing::AssertionResult WaitUntilCardRests(int limit = 200) {
         return WaitUntil([] { return !CardSliding(); }, limit, "the card's slide to end");
     }
-    // Every segment reaches from its first dot to its second.
-    bool Grown() {
-        for (const Line* line : board().listLine)
-            if (Vector3::Distance(line->point2, line->pc2->transform().position()) > 1e-4f) return false;
-        return true;
-    }
+    bool Grown() { return Waits::Grown(board()); }
+    bool LaidOut() { return Waits::LaidOut(board()); }
     // Until the card is at rest and its segments have grown.
-    bool LaidOut() { return !CardSliding() && !board().listLine.empty() && Grown(); }
     [[nodiscard]] ::testing::AssertionResult WaitUntilLaidOut(int limit = 300) {
         return WaitUntil([this] { return LaidOut(); }, limit, "the card's slide and the segments' growth");
     }
-    // No segment is held or springs back, and each touch area is straight again (it follows
-    // the drawing in the frame after a spring back's end).
-    bool Settled() {
-        if (board().selectedLine) return false;
-        for (const Line* line : board().listLine)
-            if (line->haveMidPoint || !line->canChooseThisLine || line->col->points.size() != 2) return false;
-        return true;
-    }
+    bool Settled() { return Waits::Settled(board()); }
     [[nodiscard]] ::testing::AssertionResult WaitUntilSettled(int limit = 200) {
         return WaitUntil([this] { return Settled(); }, limit, "the segments to come to rest");
     }

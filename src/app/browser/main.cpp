@@ -133,8 +133,8 @@ void MainLoop(void* arg) {
             page.failed = true;
             ShowFailure(error.c_str());
             emscripten_cancel_main_loop();
-            return;
         }
+        return;  // the first frame in a task of its own, so the page answers in between
     }
     if (!RunFrame(*page.game)) {
         page.failed = true;

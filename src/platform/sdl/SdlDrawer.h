@@ -93,6 +93,7 @@ private:
     void Clear(const SDL_Rect& rect);
     static FrameDamage::Footprint FootprintOf(const Prepared& p);
     void KeepForNextFrame();
+    void GatherCovers(std::size_t from, std::size_t to, const SDL_Rect& picture);
     void DrawItems(std::size_t from, std::size_t to, const SDL_Rect& area);
     uint64_t PrefixKey(std::size_t count) const;
     bool BuildBase(std::size_t count, const SDL_Rect& damage, bool& inPlace);

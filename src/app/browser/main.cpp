@@ -28,6 +28,7 @@
 #include "platform/render/Camera.h"
 #include "platform/resources/ResourceStore.h"
 #include "platform/sdl/SdlBackend.h"
+#include "puzzles/DailyPuzzle.h"
 #include "scenes/MainScene.h"
 #include "scenes/SplashScene.h"
 #include "startup/ContentCheckJob.h"
@@ -55,6 +56,7 @@ struct PageGame {
 struct Page {
     std::unique_ptr<PageGame> game;
     bool failed = false;
+    std::string dailyAnswer;  // the text the daily hook last answered with, kept for the page to read
 };
 
 // The one page of this process, for the state hook the page calls from outside.
@@ -192,6 +194,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dotbend_locate(const char* kind, con
     }
     game.answer = out.dump();
     return game.answer.c_str();
+}
+
+// The daily puzzle of a date, as `dotbend --daily` prints it; made here, without the running game.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* dotbend_daily(int year, int month, int day) {
+    if (!thePage) return "";
+    const CalendarDate date{year, month, day};
+    thePage->dailyAnswer = IsDateKey(DateKey(date)) ? puzzles::DailyText(puzzles::MakeDailyPuzzle(date)) : "no such date";
+    return thePage->dailyAnswer.c_str();
 }
 
 int main() {

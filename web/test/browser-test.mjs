@@ -215,11 +215,23 @@ try {
   check(JSON.stringify(s?.dataSave.sharedWithMe) === JSON.stringify([code]), "a damaged link is kept nowhere", JSON.stringify(s?.dataSave));
   await sleep(1000);
   await shot("6-damaged-link");
-  // The open page sent to a link (the installed app following one) opens it without a reload.
-  await page.evaluate((code) => { location.hash = "#play=" + code; }, code);
+  // The open page sent to a link (the installed app following one) opens it without a reload,
+  // from the menu with nothing open, where a Back would leave the page.
+  await page.goto(address, { waitUntil: "load" });
+  await until((s) => s.showingPopup === "Menu", 30);
+  await sleep(1500);
+  await page.evaluate((code) => {
+    window.dotbendLeaving = 0;  // the page's ways of leaving, counted
+    const back = history.back.bind(history);
+    history.back = () => { window.dotbendLeaving++; back(); };
+    window.close = () => { window.dotbendLeaving++; };
+    location.hash = "#play=" + code;
+  }, code);
   s = await until((s) => s.gameState === "Playing" && s.board.lines.length === 1, 30);
   check(s?.labels.tLevel === "Shared level" && page.url() === address,
         "a #play= link the open page is sent to opens its level", `${s?.gameState} ${page.url()}`);
+  check(await page.evaluate(() => window.dotbendLeaving) === 0, "the link is not taken for Back: the page stays",
+        String(await page.evaluate(() => window.dotbendLeaving)));
 
   // ---- another window shape: the picture fits, crisp at the pixel ratio
   await page.setViewport({ width: 900, height: 500, deviceScaleFactor: 1.5, isMobile: true, hasTouch: true });  // the same kind of device: no reload

@@ -15,6 +15,8 @@ EM_JS(void, PageCatchBack, (), {
     const back = Module.dotbendBack = {presses : 0, caught : true};
     if (!(history.state && history.state.dotbend)) history.pushState({dotbend : true}, "");
     window.addEventListener("popstate", function() {
+        // The open page sent to a "#play=" link is a step forward, not Back.
+        if (/^#play=/.test(location.hash)) return;
         if (!back.caught) return;
         back.caught = false;
         back.presses++;

@@ -42,6 +42,8 @@ const char* Usage() {
            "  --dump-state FILE      write the game's state as JSON at exit\n"
            "  --screenshot FILE      write a PNG of the last frame at exit (needs a window)\n"
            "  --play CODE            open the level of a share code\n"
+           "  --daily YYYY-MM-DD     print that day's daily puzzle and exit\n"
+           "  --today YYYY-MM-DD     play as if it were that day (UTC)\n"
            "exit status: 0 done, 2 bad command line, 3 script error, 4 broken game content,\n"
            "             130 or 143 cut short by SIGINT or SIGTERM (the files asked for are written)\n";
 }
@@ -106,6 +108,18 @@ bool Seed(Options& o, Words& words) {
     return true;
 }
 
+// A date as YYYY-MM-DD that names a real day.
+template <std::optional<CalendarDate> Options::*field>
+bool Date(Options& o, Words& words) {
+    std::string_view v;
+    int32_t y = 0, m = 0, d = 0;
+    if (!words.Value(v) || v.size() != 10 || v[4] != '-' || v[7] != '-' || !ParseNumber(v.substr(0, 4), y) ||
+        !ParseNumber(v.substr(5, 2), m) || !ParseNumber(v.substr(8, 2), d) || !IsDateKey(DateKey({y, m, d})))
+        return false;
+    o.*field = CalendarDate{y, m, d};
+    return true;
+}
+
 bool Frames(Options& o, Words& words) {
     std::string_view v;
     return words.Value(v) && ParseNumber(v, o.frames) && o.frames >= 0;
@@ -128,6 +142,8 @@ constexpr OptionVerb kVerbs[] = {
     {"--dump-state", Path<&Options::dumpState>, "--dump-state needs one file name"},
     {"--screenshot", Path<&Options::screenshot>, "--screenshot needs one file name"},
     {"--play", Path<&Options::play>, "--play needs one share code"},
+    {"--daily", Date<&Options::daily>, "--daily needs a date such as 2027-01-04"},
+    {"--today", Date<&Options::today>, "--today needs a date such as 2027-01-04"},
 };
 
 // Options that do not go together, and why.

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "data/CalendarDay.h"
+
 struct Options {
     bool help = false;
     bool version = false;
@@ -22,6 +24,8 @@ struct Options {
     std::string dumpState;  // write the state JSON here at exit
     std::string screenshot;
     std::string play;  // a share code whose level opens once the menu is up, as read
+    std::optional<CalendarDate> daily;  // print this day's puzzle and exit
+    std::optional<CalendarDate> today;  // the game's calendar day instead of the clock's
 
     // Runs that step fixed 1/60-s frames through the automation driver.
     bool automated() const { return !script.empty() || !record.empty() || !replay.empty(); }

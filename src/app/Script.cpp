@@ -26,6 +26,8 @@ constexpr std::array kHandlers = {
     "PlayListed", "MakeLevel", "PickMode", "PickLayer", "TapDot", "Clear", "Check", "CopyCode",
     "OpenStatistics",
     "CloseStatistics",
+    "GotoDaily",
+    "PlayDaily",
 };
 
 std::vector<std::string> Words(std::string_view line) {

@@ -27,6 +27,7 @@
 #include "platform/resources/ResourceStore.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
+#include "puzzles/DailyPuzzle.h"
 #include "scenes/MainScene.h"
 #include "scenes/SplashScene.h"
 #include "startup/AfterFirstFrame.h"
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
     }
     if (options->version) {
         std::cout << "dotbend " << DOTBEND_VERSION << '\n';
+        return kExitDone;
+    }
+    if (options->daily) {
+        std::cout << puzzles::DailyText(puzzles::MakeDailyPuzzle(*options->daily)) << '\n';
         return kExitDone;
     }
     CatchInterruptions();
@@ -93,6 +98,7 @@ int main(int argc, char** argv) {
     ContentCheckOutcome content;
     Engine engine(window.get());
     engine.random().Seed(plan.seed);
+    if (options->today) engine.time().today(DayNumber(*options->today));
     engine.UseResources(std::make_unique<ResourceStore>(assetsFolder));
     engine.UsePrefs(std::move(prefs));
     engine.systemLanguages(SystemLanguages());

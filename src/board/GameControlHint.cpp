@@ -18,9 +18,11 @@
 namespace {
 constexpr int32_t kHintPrice = 50;
 
-// The record of the level in play, or nullptr when the table has none (the run then ends).
+// The record of the level in play (the day's puzzle, or the table's), or nullptr when the table
+// has none (the run then ends).
 const LevelModule* CurrentLevelRecord() {
     if (gameData.codeLevel) return gameData.codeLevel->level.get();
+    if (gameData.dailyLevel) return gameData.dailyLevel.get();
     const auto& levels = gameData.LevelDataDict[gameData.currentGameMode];
     const auto found = levels.find(gameData.currentLevel);
     return found == levels.end() ? nullptr : found->second.get();

@@ -83,7 +83,7 @@ void GameControl::StartNewLevel() {
         // A restart or a hint's rebuild has laid the level out, or the player has left it.
         if (build != buildCount_) return;
         InitNewtLevel();
-        if (gameData.currentLevel == 1 && !gameData.codeLevel) StartTutorialWhenSeen();
+        if (gameData.currentLevel == 1 && !gameData.codeLevel && !gameData.dailyLevel) StartTutorialWhenSeen();
     });
 
     ApplyModeLook();
@@ -180,6 +180,8 @@ void GameControl::ClearOldLevel() {
     const auto found = levels.find(gameData.currentLevel);
     if (gameData.codeLevel) {
         gameData.currenLevelModule = gameData.codeLevel->level;
+    } else if (gameData.dailyLevel) {
+        gameData.currenLevelModule = gameData.dailyLevel;
     } else if (found != levels.end() && found->second) {
         gameData.currenLevelModule = found->second;
     } else {
@@ -206,8 +208,9 @@ void GameControl::ClearOldLevel() {
 
 void GameControl::ShowLevelLabel() {
     if (!tLevel) return;
-    tLevel->text = gameData.codeLevel ? LanguageManager::GetText(LanguageKey::shared_level)
-                                      : LanguageManager::GetText(LanguageKey::level) + std::to_string(gameData.currentLevel);
+    tLevel->text = gameData.codeLevel    ? LanguageManager::GetText(LanguageKey::shared_level)
+                   : gameData.dailyLevel ? LanguageManager::GetText(LanguageKey::daily_title)
+                                         : LanguageManager::GetText(LanguageKey::level) + std::to_string(gameData.currentLevel);
 }
 
 void GameControl::InitGoalLines() {

@@ -5,11 +5,27 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <optional>
 #include <tuple>
 #include <vector>
 
 #include "data/Language.h"
 #include "platform/json/JsonField.h"
+
+// The daily puzzles solved, as date keys (yyyymmdd, UTC days) in rising order; the streak of
+// days in a row that ends with the last of them, and the longest streak so far
+// (data/DailyRecord.h keeps the three in step).
+struct DailyProgress {
+    std::vector<int32_t> solved{};
+    int32_t streak = 0;
+    int32_t best = 0;
+
+    static auto JsonFields() {
+        return std::tuple{Field("solved", &DailyProgress::solved), Field("streak", &DailyProgress::streak),
+                          Field("best", &DailyProgress::best)};
+    }
+    friend bool operator==(const DailyProgress&, const DailyProgress&) = default;
+};
 
 struct DataSaveModule {
     int32_t normalLevelMax = 1;  // level frontier of each mode: the highest playable level
@@ -31,6 +47,9 @@ struct DataSaveModule {
     std::vector<int32_t> doubleStars;
     int32_t hintsUsed = 0;  // hint runs started, for the statistics
 
+    // The daily puzzles; absent until the first one is solved, so older records keep their text.
+    std::optional<DailyProgress> daily{};
+
     static auto JsonFields() {
         return std::tuple{Field("normalLevelMax", &DataSaveModule::normalLevelMax),
                           Field("copyLevelMax", &DataSaveModule::copyLevelMax),
@@ -45,7 +64,8 @@ struct DataSaveModule {
                           FieldIfAny("normalStars", &DataSaveModule::normalStars),
                           FieldIfAny("copyStars", &DataSaveModule::copyStars),
                           FieldIfAny("doubleStars", &DataSaveModule::doubleStars),
-                          FieldIfAny("hintsUsed", &DataSaveModule::hintsUsed)};
+                          FieldIfAny("hintsUsed", &DataSaveModule::hintsUsed),
+                          Field("daily", &DataSaveModule::daily)};
     }
 };
 

@@ -33,6 +33,11 @@ struct GameData {
     std::optional<CodeLevel> codeLevel;
     // A share code to open as soon as the menu is up (--play, a #play= link).
     std::string codeToOpen;
+    // A level from outside the level table, the day's puzzle of `dailyDay` (days since
+    // 1970-01-01): while set, the board plays it instead of the table's level, and its win
+    // counts for that day, not for the mode's list. Every screen but the board's lets it go.
+    std::shared_ptr<LevelModule> dailyLevel;
+    int32_t dailyDay = 0;
     // The game's flow (GameManager) while it lives; the subsystems below it reach the game
     // state through it.
     GameFlow* flow = nullptr;

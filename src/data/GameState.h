@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-enum class GameState : int32_t { Menu = 0, SelectLevel = 1, Playing = 2, Win = 3, Pause = 4, Shopping = 5, Sharing = 6, Making = 7 };
+enum class GameState : int32_t {
+    Menu = 0, SelectLevel = 1, Playing = 2, Win = 3, Pause = 4, Shopping = 5, Sharing = 6, Making = 7, Daily = 8 };
 
 inline const char* GameStateName(GameState state) {
     switch (state) {
@@ -16,6 +17,7 @@ inline const char* GameStateName(GameState state) {
         case GameState::Shopping: return "Shopping";
         case GameState::Sharing: return "Sharing";
         case GameState::Making: return "Making";
+        case GameState::Daily: return "Daily";
     }
     return "Unknown";
 }

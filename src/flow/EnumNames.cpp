@@ -13,6 +13,7 @@ const char* PopupNameName(PopupName name) {
         case PopupName::Share: return "Share";
         case PopupName::Statistics: return "Statistics";
         case PopupName::Editor: return "Editor";
+        case PopupName::Daily: return "Daily";
     }
     return "Unknown";
 }

@@ -11,6 +11,7 @@
 #include "audio/AudioManager.h"
 #include "data/Stars.h"
 #include "flow/ShareControl.h"
+#include "data/DailyRecord.h"
 #include "levels/DataSaveMerge.h"
 #include "levels/ShareCode.h"
 #include "platform/input/Input.h"
@@ -95,6 +96,7 @@ void Clamp(DataSaveModule& record, std::vector<std::string>& problems) {
     stars(GameMode::Normal, "normalStars");
     stars(GameMode::Copy, "copyStars");
     stars(GameMode::Double, "doubleStars");
+    if (TidyDaily(record)) problems.push_back("the daily days and streaks were out of step; they follow the days solved");
 }
 
 }  // namespace

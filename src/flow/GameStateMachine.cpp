@@ -36,11 +36,13 @@ void GameManager::gameState(GameState value) {
         case GameState::Menu:
             // Whatever the board still had pending ends here, not later on the menu.
             if (GameControl::instance) GameControl::instance->LeaveLevel();
+            gameData.dailyLevel.reset();
             AudioManager::PlayMusic(AudioClipType::AC_BGM_MENU);
             ShowPopup(PopupName::Menu, true, true, true, true);
             Background(true, 0.4f);
             break;
         case GameState::SelectLevel:
+            gameData.dailyLevel.reset();
             Background(true, 0.4f);
             ShowPopup(PopupName::SelectLevel, true, true, true, true);
             break;
@@ -52,12 +54,20 @@ void GameManager::gameState(GameState value) {
         case GameState::Pause: ShowPopup(PopupName::Pause, false, false, true, false); break;
         case GameState::Shopping: ShowPopup(PopupName::Shop, false, false, true, false); break;
         case GameState::Sharing:
+            gameData.dailyLevel.reset();
             Background(true, 0.4f);
             ShowPopup(PopupName::Share, true, true, true, false);
             break;
         case GameState::Making:
             Background(true, 0.4f);
             ShowPopup(PopupName::Editor, true, true, true, false);
+            break;
+        case GameState::Daily:
+            if (GameControl::instance) GameControl::instance->LeaveLevel();
+            gameData.dailyLevel.reset();
+            AudioManager::PlayMusic(AudioClipType::AC_BGM_MENU);
+            Background(true, 0.4f);
+            ShowPopup(PopupName::Daily, true, true, true, true);
             break;
     }
     instance->_gameState = value;

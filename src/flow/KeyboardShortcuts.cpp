@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "board/GameControl.h"
+#include "flow/DailyControl.h"
 #include "flow/GameManager.h"
 #include "flow/PauseButton.h"
 #include "flow/PausePopup.h"
@@ -32,6 +33,9 @@ void KeyboardShortcuts::Update() {
             break;
         case GameState::SelectLevel:
             if (selectLevel && selectLevel->isActiveAndEnabled()) selectLevel->Back();
+            break;
+        case GameState::Daily:
+            if (daily && daily->isActiveAndEnabled()) daily->Back();
             break;
         case GameState::Pause:
             if (pausePopup && pausePopup->isActiveAndEnabled()) pausePopup->Continue();

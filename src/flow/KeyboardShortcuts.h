@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 
 class PausePopup;
+class DailyControl;
 class SelectLevelControl;
 class ShareControl;
 class ShopControl;
@@ -16,6 +17,7 @@ class ShopControl;
 class KeyboardShortcuts : public Component {
 public:
     SelectLevelControl* selectLevel = nullptr;
+    DailyControl* daily = nullptr;
     PausePopup* pausePopup = nullptr;
     ShopControl* shop = nullptr;
     ShareControl* share = nullptr;

@@ -58,7 +58,8 @@ void PopupManager::ShowPopup(PopupName name, bool closeOtherPopup, bool transiti
             .Ease(Ease::InBack)
             .OnComplete([this, oldObject, newObject, name, transitionEffectNew, shownBefore] {
                 if (showings_[oldObject] == shownBefore) oldObject->SetActive(false);
-                if (name == PopupName::Menu) {
+                // Screens that lead away from the board take it down with the win popup over it.
+                if (name == PopupName::Menu || name == PopupName::Daily) {
                     Hide(PopupName::GamePlay);
                     Hide(PopupName::Win);
                 }

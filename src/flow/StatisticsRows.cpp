@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 
+#include "data/DailyRecord.h"
 #include "data/GameData.h"
 #include "data/Stars.h"
+#include "platform/core/Engine.h"
 
 namespace {
 
@@ -34,9 +36,12 @@ std::vector<std::string> PerMode(Count count) {
     return values;
 }
 
-// The daily puzzle's rows, the streak of days solved and the best streak, belong here once the
-// record keeps them.
-std::vector<StatisticsRow> DailyRows() { return {}; }
+// The daily puzzle's streak as the player has it today (broken once a day is missed), and the best.
+std::vector<StatisticsRow> DailyRows() {
+    const DataSaveModule& record = gameData.dataSave;
+    return {{LanguageKey::stats_daily_streak, {std::to_string(CurrentStreak(record, Engine::Current().time().today()))}},
+            {LanguageKey::stats_best_streak, {std::to_string(BestStreak(record))}}};
+}
 
 }  // namespace
 

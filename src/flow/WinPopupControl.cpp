@@ -4,6 +4,8 @@
 
 #include "audio/AudioManager.h"
 #include "board/GameControl.h"
+#include "data/CalendarDay.h"
+#include "data/DailyRecord.h"
 #include "data/Stars.h"
 #include "flow/GameManager.h"
 #include "flow/PopupManager.h"
@@ -50,12 +52,18 @@ void WinPopupControl::OnEnable() {
     t.localScale({0, 0, 0});
     Tween::Scale(gameObject(), 1.0f, kPopTime).Ease(Ease::OutElastic, kPopAmplitude, kPopPeriod);
 
+    if (tCaption) tCaption->text = LanguageManager::GetText(LanguageKey::level);
     if (tCompleted) tCompleted->text = LanguageManager::GetText(LanguageKey::succeed);
     const auto score = GameControl::instance ? GameControl::instance->winScore() : std::nullopt;
     const bool perfect = score && score->perfect();
     if (tScore) tScore->text = score ? ScoreLine(*score) : "";
     if (starEarned) starEarned->SetActive(perfect);
     if (starMissed) starMissed->SetActive(!perfect);
+    if (GameManager::currenLevelModule && GameManager::currenLevelModule == gameData.dailyLevel) {
+        // Its score against its par shows; the day counts, a level's star does not.
+        ShowDailyWin();
+        return;
+    }
     if (gameData.codeLevel) {
         // A level from a code is no step of a mode's list: no frontier moves, nothing is paid,
         // and no star is kept.
@@ -85,6 +93,21 @@ void WinPopupControl::OnEnable() {
     if (save) GameManager::SaveData();
 }
 
+void WinPopupControl::ShowDailyWin() {
+    DataSaveModule& data = GameManager::dataSave;
+    const bool first = RecordDailySolved(data, gameData.dailyDay);
+    if (tCaption) tCaption->text = LanguageManager::GetText(LanguageKey::daily_title);
+    if (tLevel) tLevel->text = std::to_string(DateOfDay(gameData.dailyDay).day);
+    if (tCompleted) tCompleted->text = LanguageManager::GetPlural(LanguageKey::daily_streak, data.daily->streak);
+    EnableCoinLine(*this, first);
+    if (!first) return;
+    if (tFirstTimeCoins) tFirstTimeCoins->text = LanguageManager::GetText(LanguageKey::earn_money);
+    AudioManager::PlaySound(AudioClipType::AC_GET_COIN);
+    // The day and its coins reach the disk in one save.
+    data.coinCount = AddSaturating(data.coinCount, kFirstWinCoins);
+    GameManager::SaveData();
+}
+
 void WinPopupControl::OnDisable() {
     if (touchBlocker) touchBlocker->SetActive(false);
 }
@@ -95,6 +118,10 @@ void WinPopupControl::Next() {
     if (PopupManager::instance) PopupManager::instance->HidePopup(PopupName::Win);
     if (gameData.codeLevel) {
         GameManager::gameState(GameState::Menu);
+        return;
+    }
+    if (gameData.dailyLevel) {
+        GameManager::gameState(GameState::Daily);
         return;
     }
     const auto levels = GameManager::LevelDataDict.find(GameManager::currentGameMode);

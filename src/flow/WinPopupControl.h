@@ -1,6 +1,8 @@
 // The win popup over the board: names the won level and its score against the par, gives a
-// perfect win its star, unlocks the next level and pays the first-win coins as it opens, and leads on to the next level, or to the menu after the
-// mode's last level.
+// perfect win its star, unlocks the next level and pays the first-win coins as it opens, and
+// leads on to the next level, or to the menu after the mode's last level. A daily puzzle's win
+// marks its day solved instead (the first time paying the same coins), shows the streak and
+// leads back to the daily screen.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -10,6 +12,7 @@ class Text;
 
 class WinPopupControl : public Component {
 public:
+    Text* tCaption = nullptr;  // "Level" over the number, or the daily puzzle's name
     Text* tLevel = nullptr;
     Text* tCompleted = nullptr;
     Text* tFirstTimeCoins = nullptr;
@@ -30,4 +33,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    void ShowDailyWin();
 };

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <iterator>
 
+#include "data/DailyRecord.h"
 #include "data/DataSaveModule.h"
 #include "data/Stars.h"
 #include "platform/json/RecordJson.h"
@@ -56,5 +58,16 @@ std::string MergeDataSave(const std::string& base, const std::string& mine, cons
     merged.copyStars = StarUnion(m.copyStars, t.copyStars);
     merged.doubleStars = StarUnion(m.doubleStars, t.doubleStars);
     merged.hintsUsed = Moved(b.hintsUsed, m.hintsUsed, t.hintsUsed);
+    // Days solved by either copy stay solved; the streaks follow from them.
+    TidyDaily(m);
+    TidyDaily(t);
+    if (m.daily || t.daily) {
+        const DailyProgress mine = m.daily.value_or(DailyProgress{}), their = t.daily.value_or(DailyProgress{});
+        DailyProgress& days = merged.daily.emplace();
+        std::set_union(mine.solved.begin(), mine.solved.end(), their.solved.begin(), their.solved.end(),
+                       std::back_inserter(days.solved));
+        days.best = std::max(mine.best, their.best);
+        TidyDaily(merged);
+    }
     return ToJsonKeeping(merged, theirs);
 }

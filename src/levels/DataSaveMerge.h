@@ -9,6 +9,7 @@
 // Frontiers only grow, so the higher one stands; coins and hints move by this copy's own
 // gains and spendings since `base`, on top of the other's balance, and the count of hints used
 // adds this copy's uses to the other's; a switch this copy changed is this copy's; the lists of
-// share codes are joined, and a star earned in either copy stays. Members the record does not
-// know are kept from `theirs`.
+// share codes are joined, a star earned in either copy stays, and the days of daily puzzles
+// solved are joined, their streaks worked out anew. Members the record does not know are kept
+// from `theirs`.
 std::string MergeDataSave(const std::string& base, const std::string& mine, const std::string& theirs);

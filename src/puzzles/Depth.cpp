@@ -52,13 +52,19 @@ double OrderShare(const Puzzle& level, Rng& rng) {
 // and drawing only goal pieces.
 double ObviousShare(const Puzzle& level, Rng& rng) {
     const std::vector<int> goalPieces = rules::FigureKey(level.goal_line);
-    auto onFigure = [&](Segment s) {
-        bool related = false;
-        for (const Segment& g : level.goal_line) related = related || rules::IsRelated(s, g);
-        if (!related) return false;
-        const std::vector<int> mine = rules::FigureKey({s});
-        return std::includes(goalPieces.begin(), goalPieces.end(), mine.begin(), mine.end());
-    };
+    // Asked of every leg of every bend of every play: answered once per pair of dots.
+    std::vector<bool> strokes(rules::kDotCount * rules::kDotCount, false);
+    for (int a = 0; a < rules::kDotCount; ++a) {
+        for (int b = a + 1; b < rules::kDotCount; ++b) {
+            bool related = false;
+            for (const Segment& g : level.goal_line) related = related || rules::IsRelated({a, b}, g);
+            if (!related) continue;
+            const std::vector<int> mine = rules::FigureKey({{a, b}});
+            strokes[a * rules::kDotCount + b] = strokes[b * rules::kDotCount + a] =
+                std::includes(goalPieces.begin(), goalPieces.end(), mine.begin(), mine.end());
+        }
+    }
+    auto onFigure = [&](Segment s) { return bool(strokes[s.pc1 * rules::kDotCount + s.pc2]); };
     const int least = static_cast<int>(level.tips.size() + level.tips_2.value_or(std::vector<Step>{}).size());
     const int plays = 300;
     int wins = 0;

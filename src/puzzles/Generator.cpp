@@ -86,7 +86,6 @@ std::optional<GeneratedLevel> Finish(std::string name, GameMode mode, const Segm
     // The colours must matter: neither set may win alone, however long it takes.
     if (!CheckPuzzle(mode, level.file, limits.maxNodes, std::min<std::uint64_t>(limits.maxNodes, 200'000)).empty())
         return std::nullopt;
-    level.depth = MeasureDepth(level.file);
     return level;
 }
 

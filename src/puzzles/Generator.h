@@ -20,7 +20,7 @@ struct GeneratedLevel {
     std::string name;    // the picture, or a description of the abstract figure
     Puzzle file;
     SolveResult result;  // drawing the goal exactly
-    Depth depth;
+    Depth depth;         // left unmeasured here: MeasureDepth is for those who keep the level
 };
 
 // A puzzle from a goal figure: the figure is cut into chains of at most maxChain segments, each

@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "audio/SoundBank.h"
 #include "audio/SoundBankLoader.h"
+#include "flow/DailyControl.h"
 #include "flow/GameManager.h"
 #include "flow/KeyboardShortcuts.h"
 #include "flow/PausePopup.h"
@@ -98,6 +99,7 @@ void BuildMainScene(Engine& engine) {
     GameObject* share = BuildShareScreen(engine, canvas);
     GameObject* statistics = BuildStatisticsScreen(engine, canvas);
     GameObject* editor = BuildEditorScreen(engine, canvas);
+    GameObject* daily = BuildDailyScreen(engine, canvas);
     // The dimming layer lies over the board and under the pause popup and the shop.
     Image* dim = SceneKit::Panel(engine, canvas, "BlackLayer", {0, 0}, {1080, 1920}, Palette::kDim, 0);
     dim->rectTransform()->Stretch();
@@ -116,6 +118,7 @@ void BuildMainScene(Engine& engine) {
     BuildFocusRing(engine);
     auto* keys = managers->AddComponent<KeyboardShortcuts>();
     keys->selectLevel = selectLevel->GetComponent<SelectLevelControl>();
+    keys->daily = daily->GetComponent<DailyControl>();
     keys->pausePopup = pause->GetComponent<PausePopup>();
     keys->shop = shop->GetComponent<ShopControl>();
     keys->share = share->GetComponent<ShareControl>();
@@ -126,5 +129,5 @@ void BuildMainScene(Engine& engine) {
                           {PopupName::GamePlay, gamePlay.screen, {}}, {PopupName::Win, win, {}},
                           {PopupName::Pause, pause, {}},     {PopupName::Shop, shop, {}},
                           {PopupName::Share, share, {}},     {PopupName::Statistics, statistics, {}},
-                          {PopupName::Editor, editor, {}}};
+                          {PopupName::Editor, editor, {}},     {PopupName::Daily, daily, {}}};
 }

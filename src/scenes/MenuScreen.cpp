@@ -1,11 +1,13 @@
 // The menu: the game's name under its bent-line mark, one wide card per mode with the
-// mode's name, the player's progress and stars and a bar, and the Statistics and "Ad choices"
-// buttons at the bottom.
+// mode's name, the player's progress and stars and a bar, the daily puzzle's card (today's date
+// on its badge, today solved or the streak), and the Statistics and "Ad choices" buttons at the
+// bottom.
 #include <array>
 #include <string>
 
 #include "ads/AdManager.h"
 #include "audio/AudioManager.h"
+#include "flow/DailyControl.h"
 #include "flow/MenuControl.h"
 #include "flow/StatisticsCard.h"
 #include "flow/SelectModeButton.h"
@@ -32,7 +34,7 @@ struct ModeCard {
 void BuildModeCard(Engine& engine, Transform& at, MenuControl* menu, const ModeCard& m) {
     const size_t i = size_t(m.mode);
     const std::string name = std::string("Mode") + GameModeName(m.mode);
-    const Vector2 size{880, 250};
+    const Vector2 size{880, 210};
     ScreenKit::Shadow(engine, at, name + "Shadow", {0, m.y}, size, 60);
     Image* card = SceneKit::Panel(engine, at, name, {0, m.y}, size, Palette::kPopup, 60);
     auto* button = card->gameObject()->AddComponent<Button>();
@@ -75,6 +77,38 @@ void BuildModeCard(Engine& engine, Transform& at, MenuControl* menu, const ModeC
     ScreenKit::Icon(engine, c, name + "Go", {392, 0}, 48, ShapeKind::IconArrowRight, Palette::kTextMuted);
 }
 
+// Keeps the Daily card's day and line up to date whenever the menu shows.
+class DailyCardText : public Component {
+public:
+    Text* day = nullptr;
+    Text* line = nullptr;
+
+protected:
+    void OnEnable() override { DailyControl::RefreshCard(day, line, engine().time().today()); }
+};
+
+void BuildDailyCard(Engine& engine, Transform& at, float y) {
+    const Vector2 size{880, 150};
+    ScreenKit::Shadow(engine, at, "DailyShadow", {0, y}, size, 56);
+    Image* card = SceneKit::Panel(engine, at, "DailyCard", {0, y}, size, Palette::kPopup, 56);
+    auto* button = card->gameObject()->AddComponent<Button>();
+    button->onClick.AddListener([] { DailyControl::GotoDaily(); });
+    card->gameObject()->AddComponent<HandlerTag>("GotoDaily");
+    Transform& c = card->transform();
+    auto* text = card->gameObject()->AddComponent<DailyCardText>();
+    // A calendar page: today's number on the gold badge.
+    Image* badge = ScreenKit::Icon(engine, c, "DailyBadge", {-330, 0}, 120, ShapeKind::Disc, Palette::kCoin);
+    text->day = SceneKit::Label(engine, badge->transform(), "DailyBadgeDay", {0, 0}, {110, 80}, "", 56,
+                                Palette::kTextDark, true);
+    Text* name = SceneKit::Label(engine, c, "DailyName", {80, 28}, {560, 80}, "Daily puzzle", 52, Palette::kTextDark, true);
+    name->alignment = TextAlign::Left;
+    FillFromTable(*name, LanguageKey::daily_title);
+    text->line = SceneKit::Label(engine, c, "DailyLine", {80, -38}, {560, 60}, "", 38, Palette::kTextMuted, false);
+    text->line->alignment = TextAlign::Left;
+    OnLanguageChange(*card->gameObject(), [text] { DailyControl::RefreshCard(text->day, text->line, text->engine().time().today()); });
+    ScreenKit::Icon(engine, c, "DailyGo", {392, 0}, 48, ShapeKind::IconArrowRight, Palette::kTextMuted);
+}
+
 }  // namespace
 
 GameObject* BuildMenuScreen(Engine& engine, Transform& canvas) {
@@ -82,21 +116,22 @@ GameObject* BuildMenuScreen(Engine& engine, Transform& canvas) {
     auto* menu = root->AddComponent<MenuControl>();
     Transform& at = root->transform();
 
-    ScreenKit::Glow(engine, at, "LogoGlow", {0, 560}, 620, Color(1, 1, 1, 0.16f));
-    ScreenKit::BendGlyph(engine, at, "Logo", {0, 600}, 230, Palette::kLineColors[0], Palette::kLineColors[1],
+    ScreenKit::Glow(engine, at, "LogoGlow", {0, 620}, 620, Color(1, 1, 1, 0.16f));
+    ScreenKit::BendGlyph(engine, at, "Logo", {0, 660}, 220, Palette::kLineColors[0], Palette::kLineColors[1],
                          Palette::kTextLight);
-    SceneKit::Label(engine, at, "Title", {0, 400}, {900, 150}, "dotbend", 120, Palette::kTextLight, true);
+    SceneKit::Label(engine, at, "Title", {0, 485}, {900, 150}, "dotbend", 120, Palette::kTextLight, true);
     auto* subtitle = root->AddComponent<TableText>();
     subtitle->key = LanguageKey::mode_hint;
-    subtitle->label = SceneKit::Label(engine, at, "Subtitle", {0, 300}, {900, 70}, "Choose a mode", 44,
+    subtitle->label = SceneKit::Label(engine, at, "Subtitle", {0, 395}, {900, 70}, "Choose a mode", 44,
                                       Palette::kTextLightMuted, false);
 
     static constexpr std::array<ModeCard, 3> kModes = {
-        {{GameMode::Normal, 130}, {GameMode::Copy, -155}, {GameMode::Double, -440}}};
+        {{GameMode::Normal, 240}, {GameMode::Copy, 10}, {GameMode::Double, -220}}};
     for (const ModeCard& m : kModes) BuildModeCard(engine, at, menu, m);
+    BuildDailyCard(engine, at, -420);
 
     Text* shareLabel = nullptr;
-    Button* share = ScreenKit::PillButton(engine, at, "MakeAndShare", {0, -632}, {560, 100}, "Make and share", 44,
+    Button* share = ScreenKit::PillButton(engine, at, "MakeAndShare", {0, -575}, {560, 100}, "Make and share", 44,
                                           Palette::kPopup, Palette::kTextDark, ShapeKind::IconShare,
                                           [] { ShareControl::Show(); }, &shareLabel);
     FillFromTable(*shareLabel, LanguageKey::share_title);

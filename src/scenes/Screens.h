@@ -14,3 +14,4 @@ GameObject* BuildPausePopup(Engine& engine, Transform& canvas);
 GameObject* BuildShopPopup(Engine& engine, Transform& canvas);
 GameObject* BuildShareScreen(Engine& engine, Transform& canvas);
 GameObject* BuildEditorScreen(Engine& engine, Transform& canvas);
+GameObject* BuildDailyScreen(Engine& engine, Transform& canvas);

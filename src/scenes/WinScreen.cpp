@@ -51,7 +51,7 @@ GameObject* BuildWinPopup(Engine& engine, Transform& canvas) {
 
     Text* caption =
         SceneKit::Label(engine, c, "WinCaption", {0, 330 + top}, {600, 70}, "Level", 48, Palette::kTextMuted, true);
-    FillFromTable(*caption, LanguageKey::level);
+    popup->tCaption = caption;  // "Level" or the daily puzzle's name, as the popup opens
     popup->tLevel = SceneKit::Label(engine, c, "tLevel", {0, 220 + top}, {600, 160}, "", 150, Palette::kTextDark, true);
     popup->tCompleted =
         SceneKit::Label(engine, c, "tCompleted", {0, 95 + top}, {760, 90}, "", 60, Palette::kTextDark, true);

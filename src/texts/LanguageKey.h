@@ -136,9 +136,21 @@ enum class LanguageKey : int32_t {
     editor_wrong_picture = 127,
     editor_one_colour = 128,
     editor_too_hard = 129,
+    daily_title = 130,
+    daily_play = 131,
+    daily_again = 132,
+    daily_streak = 133,
+    daily_best = 134,
+    daily_new = 135,
+    daily_done = 136,
+    month_names = 137,
+    weekday_initials = 138,
+    month_year = 139,
+    stats_daily_streak = 140,
+    stats_best_streak = 141,
 };
 
-inline constexpr int32_t kLanguageKeyCount = 130;
+inline constexpr int32_t kLanguageKeyCount = 142;
 
 // The identifier of every key, by value.
 inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNames = {
@@ -272,13 +284,26 @@ inline constexpr std::array<std::string_view, kLanguageKeyCount> kLanguageKeyNam
     "editor_wrong_picture",
     "editor_one_colour",
     "editor_too_hard",
+    "daily_title",
+    "daily_play",
+    "daily_again",
+    "daily_streak",
+    "daily_best",
+    "daily_new",
+    "daily_done",
+    "month_names",
+    "weekday_initials",
+    "month_year",
+    "stats_daily_streak",
+    "stats_best_streak",
 };
 
 // Keys whose text shows a count: the table holds one form per plural category of its
 // language, under the key string, a dot and the category ("coin_price.one"), and "{n}" in a
 // form stands for the count.
-inline constexpr std::array<LanguageKey, 3> kPluralKeys = {LanguageKey::coin_price, LanguageKey::reward_countdown,
-                                                           LanguageKey::bends_made};
+inline constexpr std::array<LanguageKey, 5> kPluralKeys = {LanguageKey::coin_price, LanguageKey::reward_countdown,
+                                                           LanguageKey::bends_made, LanguageKey::daily_streak,
+                                                           LanguageKey::daily_best};
 
 inline constexpr bool IsPluralKey(LanguageKey key) {
     for (LanguageKey k : kPluralKeys)

@@ -9,7 +9,8 @@ TEST(CommandLine, HelpAndVersionExitZero) {
     const ProcessResult help = DotbendProcess::Run({"--help"}, work);
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--headless", "--script", "--record", "--replay", "--dump-state", "--screenshot",
-                               "--seed", "--data-dir", "--assets", "--window", "--fullscreen", "--play"})
+                               "--seed", "--data-dir", "--assets", "--window", "--fullscreen", "--play",
+                               "--daily", "--today"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const ProcessResult version = DotbendProcess::Run({"--version"}, work);
     EXPECT_EQ(version.status, 0);
@@ -45,6 +46,9 @@ TEST(CommandLine, BadCommandLinesExitTwoNamingTheProblem) {
         {{"--play", "8885C10GDN"}, "--play 8885C10GDN: the share code is damaged"},
         {{"--play", "8885C"}, "8 to 24 letters and digits"},
         {{"--play", "8885U10GDM"}, "\"U\" is not a sign of a share code"},
+        {{"--daily", "2027-02-29"}, "--daily needs a date such as 2027-01-04"},
+        {{"--daily", "2027-1-4"}, "--daily needs a date such as 2027-01-04"},
+        {{"--today"}, "--today needs a date such as 2027-01-04"},
         {{"--headless", "--script", missing}, "the script " + missing + " cannot be read"},
         {{"--headless", "--replay", missing}, "missing.txt: the recording cannot be read"},
         // An endless file is refused at its limit, not read until the memory runs out.

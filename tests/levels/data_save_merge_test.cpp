@@ -134,3 +134,50 @@ TEST(DataSaveMerge, ShareListsAreJoinedWhicheverCopySavesFirst) {
     EXPECT_EQ(merged.sharedWithMe.front(), "T1");
     EXPECT_EQ(merged.sharedWithMe.back(), "NEW");
 }
+
+namespace {
+
+std::string Days(std::vector<int32_t> keys, int32_t streak, int32_t best) {
+    DataSaveModule d;
+    d.daily = DailyProgress{std::move(keys), streak, best};
+    return ToJson(d);
+}
+
+DataSaveModule Read(const std::string& text) {
+    DataSaveModule d;
+    EXPECT_TRUE(FromJson(text, d));
+    return d;
+}
+
+}  // namespace
+
+TEST(DataSaveMerge, DailyDaysByUnionWithTheStreaksWorkedOutAnew) {
+    struct Case {
+        const char* what;
+        std::string base, mine, theirs;
+        std::vector<int32_t> days;
+        int32_t streak, best;
+    };
+    const std::string none = ToJson(DataSaveModule{});
+    const Case cases[] = {
+        {"each copy solved another day: together they make a run", none, Days({20270104}, 1, 1),
+         Days({20270105}, 1, 1), {20270104, 20270105}, 2, 2},
+        {"the same day from both counts once", Days({20270103}, 1, 1), Days({20270103, 20270104}, 2, 2),
+         Days({20270103, 20270104}, 2, 2), {20270103, 20270104}, 2, 2},
+        {"a run across a month's end, with an older best kept", none, Days({20270130, 20270131}, 2, 5),
+         Days({20270201}, 1, 1), {20270130, 20270131, 20270201}, 3, 5},
+        {"a gap leaves the later run the streak", none, Days({20270101, 20270102, 20270103}, 3, 3),
+         Days({20270105}, 1, 1), {20270101, 20270102, 20270103, 20270105}, 1, 3},
+        {"a record of before the daily puzzle keeps this copy's days", R"({"coinCount":5})",
+         Days({20270104}, 1, 1), R"({"coinCount":5})", {20270104}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const DataSaveModule merged = Read(MergeDataSave(c.base, c.mine, c.theirs));
+        ASSERT_TRUE(merged.daily) << c.what;
+        EXPECT_EQ(merged.daily->solved, c.days) << c.what;
+        EXPECT_EQ(merged.daily->streak, c.streak) << c.what;
+        EXPECT_EQ(merged.daily->best, c.best) << c.what;
+    }
+    // Neither copy has played a daily puzzle: the record stays without one, as its text was.
+    EXPECT_EQ(MergeDataSave(Record(1, 1, 3, 0), Record(2, 1, 3, 0), Record(1, 2, 3, 0)), Record(2, 2, 3, 0));
+}

@@ -373,3 +373,34 @@ TEST(SavedProgressOnDisk, MembersOfTheRecordThisVersionDoesNotKnowAreKept) {
     EXPECT_EQ(GameManager::dataSave.coinCount, 30);
     GameManager::dataSave = DataSaveModule{};
 }
+
+TEST_F(SavedProgress, DailyPuzzlesAreReadWhereTheyAreAndMendedWhereDamaged) {
+    // A record with days solved loads them and saves back the same text.
+    const std::string played = std::string(kFirstRunText).substr(0, std::string(kFirstRunText).size() - 1) +
+                               R"(,"daily":{"solved":[20270104,20270105],"streak":2,"best":4}})";
+    store->SetString("Data", played);
+    GameManager::LoadDataSave();
+    EXPECT_EQ(GameManager::dataSave.daily, (DailyProgress{{20270104, 20270105}, 2, 4}));
+    EXPECT_EQ(ToJson(GameManager::dataSave), played);
+    EXPECT_EQ(FirstWarning(), "");
+
+    struct Case {
+        const char* text;
+        std::optional<DailyProgress> daily;
+        int32_t coins;
+    };
+    const Case cases[] = {
+        // Not a record of days: the rest is read, the daily puzzles start afresh.
+        {R"({"coinCount":7,"daily":{"solved":"yesterday","streak":1}})", std::nullopt, 7},
+        {R"({"coinCount":7,"daily":[20270104]})", std::nullopt, 7},
+        // Days out of order, repeated or impossible, and a streak that does not follow from them.
+        {R"({"coinCount":7,"daily":{"solved":[20270106,20270105,20270105,20270230],"streak":9,"best":1}})",
+         DailyProgress{{20270105, 20270106}, 2, 2}, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LoadDamaged(c.text);
+        EXPECT_EQ(GameManager::dataSave.daily, c.daily);
+        EXPECT_EQ(GameManager::dataSave.coinCount, c.coins);
+    }
+}

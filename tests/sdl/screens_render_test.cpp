@@ -11,6 +11,7 @@
 #include "FirstBend.h"
 #include "PlayHints.h"
 #include "board/GameControl.h"
+#include "data/CalendarDay.h"
 #include "flow/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -37,10 +38,14 @@ protected:
         ASSERT_TRUE(backend) << error;
         engine = std::make_unique<Engine>(backend.get());
         engine->UseResources(std::make_unique<ResourceStore>(DOTBEND_BINARY_DIR "/assets"));
-        // A player some way into Normal mode, with coins for the shop and some levels won perfectly.
+        // A player some way into Normal mode, with coins for the shop, some levels won perfectly,
+        // and the daily puzzle solved on most days this month; it is Thursday 14 January 2027.
+        engine->time().today(DayNumber({2027, 1, 14}));
         engine->prefs().SetString("Data", R"({"normalLevelMax":17,"copyLevelMax":4,"doubleLevelMax":1,)"
                                           R"("coinCount":120,"hintCount":2,"isSoundOn":true,"isMusicOn":true,)"
-                                          R"("normalStars":[1,2,3,5,6,8,9,11,13,14,16],"copyStars":[1,3]})");
+                                          R"("normalStars":[1,2,3,5,6,8,9,11,13,14,16],"copyStars":[1,3],)"
+                                          R"("daily":{"solved":[20270102,20270103,20270104,20270105,20270106,)"
+                                          R"(20270107,20270109,20270111,20270112,20270113],"streak":3,"best":6}})");
         engine->prefs().SetInt("First", 1);
         engine->prefs().SetInt("npa", 0);  // consent answered
         engine->RegisterScene(1, "Main", BuildMainScene);
@@ -131,6 +136,22 @@ TEST_F(ScreensRender, EveryScreenAsThePlayerMeetsIt) {
     Seconds(3.5f);
     ASSERT_EQ(GameManager::gameState(), GameState::Win);
     Shot("win");
+}
+
+TEST_F(ScreensRender, TheDailyPuzzleAsThePlayerMeetsIt) {
+    Seconds(2.0f);
+    Press("GotoDaily");
+    Seconds(1.2f);
+    Shot("daily");
+
+    Press("PlayDaily");
+    Seconds(4.0f);
+    Shot("daily-board");
+
+    if (GameControl::instance && GameControl::instance->blackLayer) GameControl::instance->blackLayer->SetActive(true);
+    GameManager::gameState(GameState::Win);
+    Seconds(1.2f);
+    Shot("daily-win");
 }
 
 TEST_F(ScreensRender, TheShareScreenAndTheEditor) {

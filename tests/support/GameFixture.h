@@ -57,6 +57,8 @@ protected:
         GameManager::currentLevel = 1;
         gameData.codeLevel.reset();
         gameData.codeToOpen.clear();
+        gameData.dailyLevel.reset();
+        gameData.dailyDay = 0;
         LanguageManager::languageDict.clear();
     }
 

@@ -10,6 +10,7 @@
 #include "levels/LoadDataControl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "puzzles/LevelRecord.h"
 #include "platform/resources/ResourceStore.h"
 
 namespace levels {
@@ -17,31 +18,6 @@ namespace levels {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The game's loader has checked every entry for its ids (two or three of 0–24), so the first
-// two or three numbers are the segment and the step.
-std::vector<Segment> Segments(const LevelEntries& entries) {
-    std::vector<Segment> out;
-    for (const auto& e : entries) out.push_back({e[0], e[1]});
-    return out;
-}
-
-std::vector<Step> Steps(const LevelEntries& entries) {
-    std::vector<Step> out;
-    for (const auto& e : entries) out.push_back({e[0], e[1], e[2]});
-    return out;
-}
-
-LevelFile FromRecord(const LevelModule& record) {
-    LevelFile level;
-    level.goal_line = Segments(record.goal_line);
-    level.init_line = Segments(record.init_line);
-    level.tips = Steps(record.tips);
-    if (record.init_line_2) level.init_line_2 = Segments(*record.init_line_2);
-    if (record.tips_2) level.tips_2 = Steps(*record.tips_2);
-    level.least_bends = record.least_bends;
-    return level;
-}
 
 // Swaps the game's level table out for the time of one load and puts it back afterwards.
 class TableAside {
@@ -84,7 +60,7 @@ std::map<int, LevelFile> LoadWithGame(const std::string& levelDataDir, Mode mode
     } catch (const ContentError& e) {
         errors.push_back(std::string("the game's loader stops at ") + e.what());
     }
-    for (const auto& [number, record] : GameManager::LevelDataDict[mode]) levels.emplace(number, FromRecord(*record));
+    for (const auto& [number, record] : GameManager::LevelDataDict[mode]) levels.emplace(number, puzzles::PuzzleOf(*record));
     return levels;
 }
 

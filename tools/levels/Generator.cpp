@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "levels/Depth.h"
 #include "levels/Symmetry.h"
 
 namespace levels {
@@ -49,6 +50,7 @@ int GenerateCandidates(Mode mode, int bends, int count, std::uint64_t seed, cons
         if (!level || (bends > 0 && level->result.leastBends != bends)) continue;
         if (!puzzles.insert(PuzzleKey(level->file, mode == Mode::Double)).second) continue;
         if (mode != Mode::Copy && !figures.insert(GoalKey(level->file.goal_line)).second) continue;
+        level->depth = MeasureDepth(level->file);
         found(*level);
         ++made;
     }

@@ -403,6 +403,7 @@ private:
             case GameState::SelectLevel: return "Back";
             case GameState::Sharing: return "Back";
             case GameState::Making: return "Back";
+            case GameState::Daily: return "Back";
             case GameState::Playing: return GameManager::CanPause() ? "PauseButton" : nullptr;
             case GameState::Menu: return StatisticsCard::isOpen() ? "CloseStatistics" : nullptr;
         }

@@ -99,6 +99,8 @@ MonkeyChecks::Snapshot MonkeyChecks::Take() {
     s.coins = GameManager::dataSave.coinCount;
     s.level = GameManager::currentLevel;
     s.mode = int(GameManager::currentGameMode);
+    s.daily = gameData.dailyLevel != nullptr;
+    s.dailyDays = GameManager::dataSave.daily ? GameManager::dataSave.daily->solved.size() : 0;
     s.manager = GameManager::instance;
     if (GameManager::instance) s.managerAlive = GameManager::instance->life().Watch();
     return s;
@@ -142,6 +144,15 @@ void MonkeyChecks::CheckWin(const Snapshot& now, std::vector<std::string>& fault
     if (GameControl* board = GameControl::instance) {
         if (!rules::IsWon(board->boardModel(), board->goalModel()) || board->listLine.empty())
             faults.push_back("a win of " + level + " with the board not won");
+    }
+    if (before_.daily) {
+        // The day's puzzle: its day is solved (paying once), and the level lists stay as they were.
+        const bool first = now.dailyDays == before_.dailyDays + 1;
+        if (!first && now.dailyDays != before_.dailyDays) faults.push_back("a daily win changed the days solved by more than one");
+        if (now.coins != before_.coins + (first ? 10 : 0))
+            faults.push_back("a daily win paid " + std::to_string(now.coins - before_.coins) + " coins");
+        if (now.frontiers != before_.frontiers || now.level != before_.level) faults.push_back("a daily win moved a level list");
+        return;
     }
     if (now.level != before_.level + 1) faults.push_back("the win of " + level + " did not name the next level");
     const size_t m = size_t(before_.mode);
@@ -214,11 +225,16 @@ void MonkeyChecks::CheckScreens(std::vector<std::string>& faults) const {
         case GameState::SelectLevel: need(Shown(PopupName::SelectLevel), "the level list is hidden"); break;
         case GameState::Sharing: need(Shown(PopupName::Share), "the share screen is hidden"); break;
         case GameState::Making: need(Shown(PopupName::Editor), "the editor is hidden"); break;
+        case GameState::Daily:
+            need(Shown(PopupName::Daily), "the daily screen is hidden");
+            need(MusicIs(AudioClipType::AC_BGM_MENU), "the menu's music does not play");
+            break;
         case GameState::Playing:
             if (GameManager::fadingIntoPlay()) break;
             need(Shown(PopupName::GamePlay), "the board is hidden");
             need(!Shown(PopupName::Pause) && !Shown(PopupName::Shop) && !Shown(PopupName::Win), "a popup is over the board");
-            need(!Shown(PopupName::Menu) && !Shown(PopupName::SelectLevel), "the menu or the level list shows");
+            need(!Shown(PopupName::Menu) && !Shown(PopupName::SelectLevel) && !Shown(PopupName::Daily),
+                 "the menu, the level list or the daily screen shows");
             need(MusicIs(AudioClipType::AC_BGM_GAME_1) || MusicIs(AudioClipType::AC_BGM_GAME_2),
                  "no level music plays");
             break;

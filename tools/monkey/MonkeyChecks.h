@@ -35,6 +35,8 @@ private:
         int32_t coins = 0;
         int32_t level = 0;
         int mode = 0;
+        bool daily = false;    // the day's puzzle is in play
+        size_t dailyDays = 0;  // days solved
         // The main scene's game manager; a new one may take the old one's address, so its
         // lifetime tells a load apart.
         const void* manager = nullptr;

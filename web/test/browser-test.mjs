@@ -1,7 +1,7 @@
 // The browser version in headless Chromium (Debian's), as a player meets it: the page loads,
 // consent is answered with a pointer, Normal level 1 is played through its tutorial with touch,
-// the win popup shows, and a reload keeps the progress; then the Back button, another window
-// shape, two tabs saving in turns and a damaged store. Screenshots go to SHOTS (default build/web/screenshots).
+// the win popup shows, and a reload keeps the progress; the daily puzzles of the golden dates;
+// then the Back button, another window shape, two tabs saving in turns and a damaged store. Screenshots go to SHOTS (default build/web/screenshots).
 //   node web/test/browser-test.mjs SITE-FOLDER
 import fs from "node:fs";
 import path from "node:path";
@@ -13,6 +13,10 @@ const site = process.argv[2] ?? "build/web/site";
 // Level 2's hint script of a mode, as the shipped level file gives it.
 const levelTips = (mode) => JSON.parse(fs.readFileSync(
   new URL(`../../assets/LevelData/${mode}/Level_02.json`, import.meta.url), "utf8")).tips;
+
+// The daily puzzles of a few fixed dates, one line each, as the desktop's dotbend --daily prints them.
+const goldenDailies = fs.readFileSync(new URL("../../tests/puzzles/daily_puzzles.txt", import.meta.url), "utf8")
+  .split("\n").filter((line) => line.length > 0);
 
 // Two tabs on one store, each saving while its record is stale: tab A wins Normal 2 and buys a
 // hint in the shop, tab B wins Copy 2 and buys one, in turns. Every win and coin is kept, and
@@ -168,6 +172,15 @@ try {
   await sleep(1500);
   await shot("4-menu-after-reload");
 
+  // ---- the daily puzzle: the page makes each golden date's puzzle byte for byte as the desktop
+  // executable prints it (tests/puzzles/daily_puzzles.txt, which ctest's daily.golden holds it to)
+  for (const line of goldenDailies) {
+    const key = line.slice(0, 8);
+    const date = `${key.slice(0, 4)}-${key.slice(4, 6)}-${key.slice(6, 8)}`;
+    const made = await page.evaluate((d) => window.dotbend.daily(d), date);
+    check(made === line, `the page makes ${date}'s daily puzzle as the desktop does`, made);
+  }
+
   // ---- the browser's Back button is the game's Back
   await tap("GotoSelectLevel", "0");
   await until((s) => s.showingPopup === "SelectLevel");
@@ -202,6 +215,11 @@ try {
   check(JSON.stringify(s?.dataSave.sharedWithMe) === JSON.stringify([code]), "a damaged link is kept nowhere", JSON.stringify(s?.dataSave));
   await sleep(1000);
   await shot("6-damaged-link");
+  // The open page sent to a link (the installed app following one) opens it without a reload.
+  await page.evaluate((code) => { location.hash = "#play=" + code; }, code);
+  s = await until((s) => s.gameState === "Playing" && s.board.lines.length === 1, 30);
+  check(s?.labels.tLevel === "Shared level" && page.url() === address,
+        "a #play= link the open page is sent to opens its level", `${s?.gameState} ${page.url()}`);
 
   // ---- another window shape: the picture fits, crisp at the pixel ratio
   await page.setViewport({ width: 900, height: 500, deviceScaleFactor: 1.5, isMobile: true, hasTouch: true });  // the same kind of device: no reload

@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "ads/AdsSettingsStore.h"
 #include "app/BoardProbe.h"
@@ -27,6 +28,7 @@
 #include "platform/render/Camera.h"
 #include "platform/resources/ResourceStore.h"
 #include "platform/sdl/SdlBackend.h"
+#include "puzzles/DailyPuzzle.h"
 #include "scenes/MainScene.h"
 #include "scenes/SplashScene.h"
 #include "startup/ContentCheckJob.h"
@@ -54,6 +56,7 @@ struct PageGame {
 struct Page {
     std::unique_ptr<PageGame> game;
     bool failed = false;
+    std::string dailyAnswer;  // the text the daily hook last answered with, kept for the page to read
 };
 
 // The one page of this process, for the state hook the page calls from outside.
@@ -84,6 +87,7 @@ std::unique_ptr<PageGame> StartGame(std::string* error) {
     engine.RegisterScene(0, "Splash", BuildSplashScene);
     engine.RegisterScene(1, "Main", BuildMainScene);
     gameData.codeToOpen = BrowserPage::TakeLinkedCode();
+    BrowserPage::WatchLinks();
     BrowserPage::CatchBackButton();
     BrowserPage::PauseWhileHidden();
     AfterFirstFrame& afterFirstFrame = AfterFirstFrame::Create(engine);
@@ -102,6 +106,8 @@ bool RunFrame(PageGame& game) {
     if (!game.audio && BrowserPage::userHasInteracted()) game.audio = std::make_unique<BrowserAudio>(engine.audio());
     game.window->SafeArea(BrowserPage::SafeArea());
     game.window->PumpEvents(engine);  // a page is never closed from inside
+    // Opens on the menu, as a code from the start does; a level in play is not left for it.
+    if (std::string code = BrowserPage::TakeNewLinkedCode(); !code.empty()) gameData.codeToOpen = std::move(code);
     if (BrowserPage::TakeBackPresses() > 0) {
         if (KeyboardShortcuts::BackLeavesGame()) {
             BrowserPage::LeaveByBack();
@@ -188,6 +194,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dotbend_locate(const char* kind, con
     }
     game.answer = out.dump();
     return game.answer.c_str();
+}
+
+// The daily puzzle of a date, as `dotbend --daily` prints it; made here, without the running game.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* dotbend_daily(int year, int month, int day) {
+    if (!thePage) return "";
+    const CalendarDate date{year, month, day};
+    thePage->dailyAnswer = IsDateKey(DateKey(date)) ? puzzles::DailyText(puzzles::MakeDailyPuzzle(date)) : "no such date";
+    return thePage->dailyAnswer.c_str();
 }
 
 int main() {

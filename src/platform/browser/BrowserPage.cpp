@@ -88,6 +88,20 @@ EM_JS(int, PageTakeLinkedCode, (char* out, int size), {
     return 1;
 });
 
+// A page already open that is sent to a "#play=" link (a link followed in the installed app, a
+// code pasted into the address) changes only its hash: the page stays and notes the change.
+EM_JS(void, PageWatchLinks, (), {
+    window.addEventListener("hashchange", function() {
+        Module.dotbendLinkChanged = true;
+    });
+});
+
+EM_JS(int, PageTakeLinkChange, (), {
+    const changed = Module.dotbendLinkChanged === true;
+    Module.dotbendLinkChanged = false;
+    return changed ? 1 : 0;
+});
+
 // The page keeps the insets up to date (Module.dotbendInsets: top, right, bottom, left).
 EM_JS(void, PageSafeArea, (int* out), {
     const insets = Module.dotbendInsets || [0, 0, 0, 0];
@@ -106,6 +120,8 @@ std::string TakeLinkedCode() {
     char code[64] = {};
     return PageTakeLinkedCode(code, sizeof code) ? std::string(code) : std::string();
 }
+void WatchLinks() { PageWatchLinks(); }
+std::string TakeNewLinkedCode() { return PageTakeLinkChange() ? TakeLinkedCode() : std::string(); }
 
 ScreenInsets SafeArea() {
     int out[4] = {0, 0, 0, 0};

@@ -27,6 +27,10 @@ void PauseWhileHidden();
 void FrameDrawn(double workMs);
 // The share code of the link the page was opened by ("…#play=CODE"), once; empty without one.
 std::string TakeLinkedCode();
+// From then on, notes a "#play=" link the open page is sent to.
+void WatchLinks();
+// The share code of a link the open page was sent to since the last call; empty without one.
+std::string TakeNewLinkedCode();
 // The screen's safe area (CSS env(safe-area-inset-*)), in CSS pixels from each side.
 ScreenInsets SafeArea();
 }  // namespace BrowserPage

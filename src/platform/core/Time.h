@@ -2,7 +2,9 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <optional>
 
 class Time {
 public:
@@ -16,6 +18,14 @@ public:
     float timeScale() const { return timeScale_; }
     void timeScale(float s) { timeScale_ = std::max(0.0f, s); }
     int64_t frameCount() const { return frameCount_; }
+    // The calendar day it is in UTC, as days since 1970-01-01: the system clock's, unless a day
+    // was set (tests, --today), which then stays.
+    int32_t today() const {
+        if (fixedDay_) return *fixedDay_;
+        const auto now = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+        return int32_t(now.time_since_epoch().count());
+    }
+    void today(int32_t dayNumber) { fixedDay_ = dayNumber; }
 
     void Advance(float realDt) {
         unscaledDeltaTime_ = std::clamp(realDt, 0.0f, kMaxDeltaTime);
@@ -29,4 +39,5 @@ private:
     float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
     double time_ = 0, unscaledTime_ = 0;
     int64_t frameCount_ = 0;
+    std::optional<int32_t> fixedDay_;
 };

@@ -2,12 +2,15 @@
 // `static auto JsonFields()` returning a tuple of JsonField; ToJson writes them compactly in
 // that order, FromJson reads members by name. Absent members keep the record's defaults,
 // unknown members are ignored, and a member of the wrong type keeps its default and is
-// reported.
+// reported. A field may itself be such a record (a nested object, read whole or not at all),
+// and a std::optional field is written only when it holds a value, so a member added later
+// leaves the texts of records without it as they were.
 #pragma once
 
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -25,8 +28,46 @@ template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
 template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+concept Record = requires { T::JsonFields(); };
+
+template <class T>
+nlohmann::ordered_json Write(const T& value);
+
+// The record's fields into `root`, in their order; an empty optional is left out, and so is an
+// empty list or a zero marked FieldIfAny.
+template <class R>
+void WriteFields(const R& record, nlohmann::ordered_json& root) {
+    std::apply(
+        [&](const auto&... field) {
+            auto writeOne = [&](const auto& f) {
+                const auto& member = record.*f.member;
+                if constexpr (IsOptional<std::decay_t<decltype(member)>>::value) {
+                    if (member) root[f.name] = Write(*member);
+                } else if constexpr (IsVector<std::decay_t<decltype(member)>>::value) {
+                    if (!(f.onlyWhenAny && member.empty())) root[f.name] = Write(member);
+                } else if constexpr (std::is_integral_v<std::decay_t<decltype(member)>>) {
+                    if (!(f.onlyWhenAny && member == 0)) root[f.name] = Write(member);
+                } else {
+                    root[f.name] = Write(member);
+                }
+            };
+            (writeOne(field), ...);
+        },
+        R::JsonFields());
+}
+
+template <class T>
 nlohmann::ordered_json Write(const T& value) {
-    if constexpr (std::is_enum_v<T>) {
+    if constexpr (Record<T>) {
+        nlohmann::ordered_json object = nlohmann::ordered_json::object();
+        WriteFields(value, object);
+        return object;
+    } else if constexpr (std::is_enum_v<T>) {
         return static_cast<std::underlying_type_t<T>>(value);
     } else if constexpr (IsVector<T>::value) {
         nlohmann::ordered_json array = nlohmann::ordered_json::array();
@@ -40,7 +81,27 @@ nlohmann::ordered_json Write(const T& value) {
 // Reads `json` into `out`; false (and `out` untouched) when the type does not fit.
 template <class T>
 bool Read(const nlohmann::json& json, T& out) {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (IsOptional<T>::value) {
+        typename T::value_type value{};
+        if (!Read(json, value)) return false;
+        out = std::move(value);
+        return true;
+    } else if constexpr (Record<T>) {
+        if (!json.is_object()) return false;
+        T record = out;
+        bool whole = true;
+        std::apply(
+            [&](const auto&... field) {
+                auto readOne = [&](const auto& f) {
+                    const auto it = json.find(f.name);
+                    if (it != json.end() && !Read(*it, record.*f.member)) whole = false;
+                };
+                (readOne(field), ...);
+            },
+            T::JsonFields());
+        if (whole) out = std::move(record);
+        return whole;
+    } else if constexpr (std::is_same_v<T, bool>) {
         if (!json.is_boolean()) return false;
         out = json.get<bool>();
         return true;
@@ -86,16 +147,7 @@ bool Read(const nlohmann::json& json, T& out) {
 template <class Record>
 std::string ToJson(const Record& record) {
     nlohmann::ordered_json root = nlohmann::ordered_json::object();
-    auto writeOne = [&](const auto& field) {
-        const auto& value = record.*field.member;
-        if constexpr (record_json::IsVector<std::decay_t<decltype(value)>>::value) {
-            if (field.onlyWhenAny && value.empty()) return;
-        } else if constexpr (std::is_integral_v<std::decay_t<decltype(value)>>) {
-            if (field.onlyWhenAny && value == 0) return;
-        }
-        root[field.name] = record_json::Write(value);
-    };
-    std::apply([&](const auto&... field) { (writeOne(field), ...); }, Record::JsonFields());
+    record_json::WriteFields(record, root);
     return root.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

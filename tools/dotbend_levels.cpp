@@ -68,34 +68,53 @@ int Usage() {
     return 2;
 }
 
+// The options that take a value, each with where it goes.
+struct ValueOption {
+    const char* name;
+    void (*set)(Options&, const std::string&);
+};
+const ValueOption kValueOptions[] = {
+    {"--levels", [](Options& o, const std::string& v) { o.levelsDir = v; }},
+    {"--manifest", [](Options& o, const std::string& v) { o.manifestPath = v; }},
+    {"--mode", [](Options& o, const std::string& v) { o.mode = v; }},
+    {"--seed", [](Options& o, const std::string& v) { o.seed = std::strtoull(v.c_str(), nullptr, 10); }},
+    {"--count", [](Options& o, const std::string& v) { o.count = std::atoi(v.c_str()); }},
+    {"--bends", [](Options& o, const std::string& v) { o.bends = std::atoi(v.c_str()); }},
+    {"--out", [](Options& o, const std::string& v) { o.out = v; }},
+    {"--picture", [](Options& o, const std::string& v) { o.picture = v; }},
+    {"--from", [](Options& o, const std::string& v) { o.from = v; }},
+    {"--nodes", [](Options& o, const std::string& v) { o.nodes = std::strtoull(v.c_str(), nullptr, 10); }},
+    {"--longest-chain", [](Options& o, const std::string& v) { o.longestChain = std::atoi(v.c_str()); }},
+    {"--jobs", [](Options& o, const std::string& v) { o.jobs = unsigned(std::strtoul(v.c_str(), nullptr, 10)); }},
+};
+
+// The options that stand alone.
+struct FlagOption {
+    const char* name;
+    bool Options::*flag;
+};
+const FlagOption kFlagOptions[] = {
+    {"--check", &Options::check}, {"--goals-only", &Options::goalsOnly}, {"--order-matters", &Options::orderMatters}};
+
 bool ParseArgs(int argc, char** argv, Options& o) {
     if (argc < 2) return false;
     o.command = argv[1];
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&](std::string& out) {
+        const auto valued = std::find_if(std::begin(kValueOptions), std::end(kValueOptions),
+                                         [&](const ValueOption& option) { return arg == option.name; });
+        const auto flag = std::find_if(std::begin(kFlagOptions), std::end(kFlagOptions),
+                                       [&](const FlagOption& option) { return arg == option.name; });
+        if (valued != std::end(kValueOptions)) {
             if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (arg == "--levels") { if (!value(o.levelsDir)) return false; }
-        else if (arg == "--manifest") { if (!value(o.manifestPath)) return false; }
-        else if (arg == "--mode") { if (!value(o.mode)) return false; }
-        else if (arg == "--seed") { if (!value(v)) return false; o.seed = std::strtoull(v.c_str(), nullptr, 10); }
-        else if (arg == "--count") { if (!value(v)) return false; o.count = std::atoi(v.c_str()); }
-        else if (arg == "--bends") { if (!value(v)) return false; o.bends = std::atoi(v.c_str()); }
-        else if (arg == "--out") { if (!value(o.out)) return false; }
-        else if (arg == "--picture") { if (!value(o.picture)) return false; }
-        else if (arg == "--from") { if (!value(o.from)) return false; }
-        else if (arg == "--nodes") { if (!value(v)) return false; o.nodes = std::strtoull(v.c_str(), nullptr, 10); }
-        else if (arg == "--check") o.check = true;
-        else if (arg == "--goals-only") o.goalsOnly = true;
-        else if (arg == "--order-matters") o.orderMatters = true;
-        else if (arg == "--longest-chain") { if (!value(v)) return false; o.longestChain = std::atoi(v.c_str()); }
-        else if (arg == "--jobs") { if (!value(v)) return false; o.jobs = unsigned(std::strtoul(v.c_str(), nullptr, 10)); }
-        else if (arg.rfind("--", 0) == 0) return false;
-        else o.files.push_back(arg);
+            valued->set(o, argv[++i]);
+        } else if (flag != std::end(kFlagOptions)) {
+            o.*(flag->flag) = true;
+        } else if (arg.rfind("--", 0) == 0) {
+            return false;
+        } else {
+            o.files.push_back(arg);
+        }
     }
     return true;
 }

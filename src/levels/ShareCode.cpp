@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "platform/core/Utf8.h"
@@ -249,8 +250,11 @@ std::optional<std::string> MakeShareCode(const SharedLevel& level) {
     return code;
 }
 
-ShareCodeRead ReadShareCode(std::string_view text) {
-    std::vector<int> signs;
+namespace {
+
+// The code's signs, past the spaces and dashes between them; a failure when a character is no
+// sign or the code is far too long already (no need to keep reading a pasted page).
+std::optional<ShareCodeRead> ReadSigns(std::string_view text, std::vector<int>& signs) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == ' ' || c == '-' || c == '\t' || c == '\n' || c == '\r') continue;
@@ -260,10 +264,23 @@ ShareCodeRead ReadShareCode(std::string_view text) {
             read.badCharacter = CharacterAt(text, i);
             return read;
         }
-        // Far too long already: no need to keep reading a pasted page.
         if (signs.size() > kShareCodeMaxLength) return Failed(ShareCodeError::BadLength);
         signs.push_back(value);
     }
+    return std::nullopt;
+}
+
+// The padding after the lists: fewer bits than one sign, all zero.
+bool PaddingClean(const Bits& bits) {
+    const std::size_t left = bits.bits.size() - bits.at;
+    return left < 5 && std::none_of(bits.bits.begin() + std::ptrdiff_t(bits.at), bits.bits.end(), [](bool b) { return b; });
+}
+
+}  // namespace
+
+ShareCodeRead ReadShareCode(std::string_view text) {
+    std::vector<int> signs;
+    if (auto failed = ReadSigns(text, signs)) return *std::move(failed);
     if (signs.empty()) return Failed(ShareCodeError::Empty);
     if (signs.size() < kShareCodeMinLength || signs.size() > kShareCodeMaxLength) return Failed(ShareCodeError::BadLength);
 
@@ -298,10 +315,7 @@ ShareCodeRead ReadShareCode(std::string_view text) {
         }
         for (int index : Unrank(rank, counts[i])) lists[i]->push_back(PairAt(index));
     }
-    // The padding: fewer bits than one sign, all zero.
-    const std::size_t left = bits.bits.size() - bits.at;
-    if (left >= 5 || std::any_of(bits.bits.begin() + std::ptrdiff_t(bits.at), bits.bits.end(), [](bool b) { return b; }))
-        return Failed(ShareCodeError::Damaged);
+    if (!PaddingClean(bits)) return Failed(ShareCodeError::Damaged);
     if (std::string reason = ImpossibleReason(level); !reason.empty()) {
         read.error = ShareCodeError::Impossible;
         read.reason = std::move(reason);

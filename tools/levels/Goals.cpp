@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "levels/Depth.h"
@@ -128,6 +129,244 @@ double Median(std::vector<int> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
+// What every goal reads: one mode's levels in order, their measures, and its pages.
+struct ModeLevels {
+    Mode mode;
+    const std::vector<LevelFile>& levels;
+    const std::vector<LevelMeasures>& measures;
+    int count, pageSize, pages;
+    std::string page(int p) const { return "page " + std::to_string(p + 1); }
+};
+
+void BothSets(const ModeLevels& m, std::vector<GoalResult>& goals) {
+    GoalResult g{"both-sets", "both sets needed (no win by one set alone, at any length)", "", {}};
+    for (int i = 0; i < m.count; ++i)
+        if (m.measures[i].oneSet != OneSet::NeedsBoth) g.problems.push_back(LevelName(m.mode, i + 1) + ": " + m.measures[i].oneSetHow);
+    g.measured = std::to_string(m.count - static_cast<int>(g.problems.size())) + " of " + std::to_string(m.count);
+    goals.push_back(std::move(g));
+}
+
+void Crossings(const ModeLevels& m, std::vector<GoalResult>& goals) {
+    GoalResult c{"crossings", "colours cross or meet mid-stroke in most levels", "", {}};
+    // The tutorial's two V's only meet at their tips, as it wants them to.
+    int crossing = 0, counted = 0;
+    for (int i = 0; i < m.count; ++i) {
+        if (IsTutorial(m.mode, i + 1)) continue;
+        ++counted;
+        crossing += m.measures[i].colourCrossings > 0 ? 1 : 0;
+    }
+    c.measured = std::to_string(crossing) + " of " + std::to_string(counted);
+    if (counted > 0 && crossing * 2 <= counted) c.problems.push_back(GameModeName(m.mode) + std::string(": the colours cross in ") + c.measured);
+    goals.push_back(std::move(c));
+}
+
+void NearCopies(const ModeLevels& m, std::vector<GoalResult>& goals) {
+    GoalResult g{"near-copies", "no near copies (90% inside another, adding at most 25%)", "", {}};
+    for (int j = 0; j < m.count; ++j)
+        for (int i = 0; i < j; ++i)
+            if (NearCopy(m.levels[i].goal_line, m.levels[j].goal_line))
+                g.problems.push_back(LevelName(m.mode, j + 1) + ": a near copy of level " + std::to_string(i + 1));
+    g.measured = std::to_string(g.problems.size()) + " pairs";
+    goals.push_back(std::move(g));
+}
+
+void Starts(const ModeLevels& m, std::vector<GoalResult>& goals) {
+    GoalResult g{"starts", "no start board more than twice", "", {}};
+    std::map<std::vector<int>, std::vector<int>> starts;
+    for (int i = 0; i < m.count; ++i) starts[StartKey(m.levels[i])].push_back(i + 1);
+    std::size_t most = 0;
+    for (const auto& [key, numbers] : starts) {
+        most = std::max(most, numbers.size());
+        if (numbers.size() <= 2) continue;
+        std::string list;
+        for (int n : numbers) list += (list.empty() ? "" : ", ") + std::to_string(n);
+        g.problems.push_back(std::string(GameModeName(m.mode)) + ": levels " + list + " start from one board");
+    }
+    g.measured = std::to_string(starts.size()) + " starts, one used " + std::to_string(most) + "x";
+    goals.push_back(std::move(g));
+}
+
+void PageRise(const ModeLevels& m, std::vector<GoalResult>& goals) {
+    // The tutorial's fixed board stays out of its page's mean and order.
+    GoalResult g{"page-rise", "page means of least bends rise by 0.5 or more", "", {}};
+    double previous = 0;
+    for (int p = 0; p < m.pages; ++p) {
+        double sum = 0;
+        int n = 0;
+        for (int i = p * m.pageSize; i < std::min(m.count, (p + 1) * m.pageSize); ++i) {
+            if (IsTutorial(m.mode, i + 1)) continue;
+            sum += m.measures[i].least;
+            ++n;
+        }
+        const double mean = n ? sum / n : 0;
+        g.measured += (p ? " " : "") + OneDecimal(mean);
+        if (p > 0 && mean < previous + 0.5 - 1e-9)
+            g.problems.push_back(std::string(GameModeName(m.mode)) + " " + m.page(p) + ": " + OneDecimal(mean) + " bends on average, " +
+                                 m.page(p - 1) + " " + OneDecimal(previous));
+        previous = mean;
+    }
+    goals.push_back(std::move(g));
+}
+
+void NoDropAndOneBend(const ModeLevels& m, std::vector<GoalResult>& goals) {
+    GoalResult drop{"no-drop", "after level 12 none more than 2 bends below the hardest before", "", {}};
+    GoalResult one{"one-bend", "no one-bend level after level 3", "", {}};
+    int hardest = 0;
+    for (int i = 0; i < m.count; ++i) {
+        const int least = m.measures[i].least;
+        if (i >= m.pageSize && least < hardest - 2)
+            drop.problems.push_back(LevelName(m.mode, i + 1) + ": " + std::to_string(least) + " bends after a level of " +
+                                    std::to_string(hardest));
+        if (i >= 3 && least <= 1) one.problems.push_back(LevelName(m.mode, i + 1) + ": one bend");
+        hardest = std::max(hardest, least);
+    }
+    drop.measured = std::to_string(drop.problems.size()) + " levels";
+    one.measured = std::to_string(one.problems.size()) + " levels";
+    goals.push_back(std::move(drop));
+    goals.push_back(std::move(one));
+}
+
+void DepthOrder(const ModeLevels& m, std::vector<GoalResult>& goals) {
+    GoalResult g{"depth-order", "within a page, by depth", "", {}};
+    for (int p = 0; p < m.pages; ++p) {
+        int last = -1;
+        for (int i = p * m.pageSize; i < std::min(m.count, (p + 1) * m.pageSize); ++i) {
+            if (IsTutorial(m.mode, i + 1)) continue;
+            if (m.measures[i].depth < last)
+                g.problems.push_back(LevelName(m.mode, i + 1) + ": depth " + std::to_string(m.measures[i].depth) +
+                                     " after depth " + std::to_string(last));
+            last = std::max(last, m.measures[i].depth);
+        }
+    }
+    g.measured = std::to_string(g.problems.size()) + " out of order";
+    goals.push_back(std::move(g));
+}
+
+void Tight(const ModeLevels& m, std::vector<GoalResult>& goals) {
+    GoalResult g{"tight", "pages 4-5: median shortest solutions 12 or fewer, none over 100", "", {}};
+    for (int p = 3; p < m.pages; ++p) {
+        std::vector<int> counts;
+        for (int i = p * m.pageSize; i < std::min(m.count, (p + 1) * m.pageSize); ++i) {
+            counts.push_back(m.measures[i].solutions);
+            if (m.measures[i].solutions > kMostSolutions)
+                g.problems.push_back(LevelName(m.mode, i + 1) + ": over " + std::to_string(kMostSolutions) + " shortest solutions");
+        }
+        const double median = Median(counts);
+        g.measured += (g.measured.empty() ? "" : ", ") + m.page(p) + " " + OneDecimal(median);
+        if (median > 12) g.problems.push_back(std::string(GameModeName(m.mode)) + " " + m.page(p) + ": a median of " + OneDecimal(median) + " shortest solutions");
+    }
+    goals.push_back(std::move(g));
+}
+
+void Order(const ModeLevels& m, std::vector<GoalResult>& goals) {
+    GoalResult g{"order", "pages 3-5: order matters in half the levels or more", "", {}};
+    for (int p = 2; p < m.pages; ++p) {
+        int n = 0, matters = 0;
+        for (int i = p * m.pageSize; i < std::min(m.count, (p + 1) * m.pageSize); ++i, ++n) matters += m.measures[i].orderMatters ? 1 : 0;
+        g.measured += (g.measured.empty() ? "" : ", ") + m.page(p) + " " + std::to_string(matters) + "/" + std::to_string(n);
+        if (matters * 2 < n)
+            g.problems.push_back(std::string(GameModeName(m.mode)) + " " + m.page(p) + ": order matters in " + std::to_string(matters) +
+                                 " of " + std::to_string(n));
+    }
+    goals.push_back(std::move(g));
+}
+
+void Mirrors(const ModeLevels& m, std::vector<GoalResult>& goals) {
+    // A mirrored board is a breather in any m.mode; Normal, whose figures are often symmetric,
+    // is held to at most three a page.
+    GoalResult g{"mirrors", m.mode == Mode::Normal ? "at most 3 mirrored boards a page" : "mirrored boards a page (reported)", "", {}};
+    for (int p = 0; p < m.pages; ++p) {
+        int mirrored = 0;
+        for (int i = p * m.pageSize; i < std::min(m.count, (p + 1) * m.pageSize); ++i) mirrored += m.measures[i].mirroredBoard ? 1 : 0;
+        g.measured += (p ? " " : "") + std::to_string(mirrored);
+        if (m.mode == Mode::Normal && mirrored > 3)
+            g.problems.push_back(std::string(GameModeName(m.mode)) + " " + m.page(p) + ": " + std::to_string(mirrored) + " mirrored boards");
+    }
+    goals.push_back(std::move(g));
+}
+
+void Symmetric(const ModeLevels& m, std::vector<GoalResult>& goals) {
+    GoalResult g{"symmetric", "symmetric goal figures (reported)", "", {}};
+    int symmetric = 0;
+    for (int i = 0; i < m.count; ++i) symmetric += m.measures[i].symmetricGoal ? 1 : 0;
+    g.measured = std::to_string(symmetric) + " of " + std::to_string(m.count);
+    goals.push_back(std::move(g));
+}
+
+void Readable(const ModeLevels& m, std::vector<GoalResult>& goals) {
+    // A figure the player can hold in mind: symmetric, or a glyph with a name.
+    GoalResult g{"readable", "figures symmetric or a named glyph", "", {}};
+    for (int i = 0; i < m.count; ++i)
+        if (!m.measures[i].symmetricGoal && m.measures[i].picture.empty())
+            g.problems.push_back(LevelName(m.mode, i + 1) + ": an asymmetric figure that is no named glyph");
+    g.measured = std::to_string(m.count - static_cast<int>(g.problems.size())) + " of " + std::to_string(m.count);
+    goals.push_back(std::move(g));
+}
+
+void Pictures(const ModeLevels& m, std::vector<GoalResult>& goals) {
+    // Letters and digits wait for the last two m.pages: the player first meets things to name.
+    GoalResult g{"pictures", "named pictures, letters and digits only on pages 4-5", "", {}};
+    const int late = std::max(0, m.pages - 2) * m.pageSize;
+    int named = 0, early = 0;
+    for (int i = 0; i < m.count; ++i) {
+        if (m.measures[i].picture.empty()) {
+            g.problems.push_back(LevelName(m.mode, i + 1) + ": a figure that is no named picture");
+            continue;
+        }
+        ++named;
+        if (m.measures[i].character && i < late) {
+            ++early;
+            g.problems.push_back(LevelName(m.mode, i + 1) + ": " + m.measures[i].picture + " before page " + std::to_string(late / m.pageSize + 1));
+        }
+    }
+    g.measured = std::to_string(named) + " of " + std::to_string(m.count) + " named, " + std::to_string(early) + " characters early";
+    goals.push_back(std::move(g));
+}
+
+void Taught(const ModeLevels& m, std::vector<GoalResult>& goals) {
+    // Each idea is met first on its own, near the start of a page, so the player can tell
+    // what the new trick was; ideas taught before may come along.
+    GoalResult g{"taught", "each idea first met alone, in the first 4 levels of its page", "", {}};
+    unsigned taught = 0;
+    for (int i = 0; i < m.count; ++i) {
+        const unsigned fresh = m.measures[i].ideas & ~taught;
+        if (!fresh) continue;
+        for (unsigned idea : kIdeas) {
+            if (!(fresh & idea)) continue;
+            g.measured += (g.measured.empty() ? "" : ", ") + std::string(IdeaName(idea)) + " " + std::to_string(i + 1);
+            if (fresh != idea)
+                g.problems.push_back(LevelName(m.mode, i + 1) + ": " + IdeaName(idea) + " first met beside another new idea");
+            else if (i % m.pageSize >= 4)
+                g.problems.push_back(LevelName(m.mode, i + 1) + ": " + IdeaName(idea) + " first met as level " +
+                                     std::to_string(i % m.pageSize + 1) + " of its page");
+        }
+        taught |= fresh;
+    }
+    goals.push_back(std::move(g));
+}
+
+// The goals in the order the table lists them; some hold in one mode only.
+struct ModeGoal {
+    std::optional<Mode> only;
+    void (*check)(const ModeLevels&, std::vector<GoalResult>&);
+};
+const ModeGoal kModeGoals[] = {
+    {Mode::Double, BothSets},
+    {Mode::Double, Crossings},
+    {std::nullopt, NearCopies},
+    {std::nullopt, Starts},
+    {std::nullopt, PageRise},
+    {std::nullopt, NoDropAndOneBend},
+    {std::nullopt, DepthOrder},
+    {std::nullopt, Tight},
+    {std::nullopt, Order},
+    {std::nullopt, Mirrors},
+    {std::nullopt, Symmetric},
+    {Mode::Normal, Readable},
+    {Mode::Copy, Pictures},
+    {std::nullopt, Taught},
+};
+
 }  // namespace
 
 const char* IdeaName(unsigned idea) {
@@ -184,204 +423,11 @@ LevelMeasures MeasureLevel(Mode mode, const LevelFile& level, int least, int dep
 
 std::vector<GoalResult> CheckModeGoals(Mode mode, const std::vector<LevelFile>& levels,
                                        const std::vector<LevelMeasures>& measures, int pageSize) {
-    std::vector<GoalResult> goals;
     const int count = static_cast<int>(std::min(levels.size(), measures.size()));
-    const int pages = (count + pageSize - 1) / pageSize;
-    auto page = [&](int p) { return "page " + std::to_string(p + 1); };
-
-    if (mode == Mode::Double) {
-        GoalResult g{"both-sets", "both sets needed (no win by one set alone, at any length)", "", {}};
-        for (int i = 0; i < count; ++i)
-            if (measures[i].oneSet != OneSet::NeedsBoth) g.problems.push_back(LevelName(mode, i + 1) + ": " + measures[i].oneSetHow);
-        g.measured = std::to_string(count - static_cast<int>(g.problems.size())) + " of " + std::to_string(count);
-        goals.push_back(std::move(g));
-
-        GoalResult c{"crossings", "colours cross or meet mid-stroke in most levels", "", {}};
-        // The tutorial's two V's only meet at their tips, as it wants them to.
-        int crossing = 0, counted = 0;
-        for (int i = 0; i < count; ++i) {
-            if (IsTutorial(mode, i + 1)) continue;
-            ++counted;
-            crossing += measures[i].colourCrossings > 0 ? 1 : 0;
-        }
-        c.measured = std::to_string(crossing) + " of " + std::to_string(counted);
-        if (counted > 0 && crossing * 2 <= counted) c.problems.push_back(GameModeName(mode) + std::string(": the colours cross in ") + c.measured);
-        goals.push_back(std::move(c));
-    }
-
-    {
-        GoalResult g{"near-copies", "no near copies (90% inside another, adding at most 25%)", "", {}};
-        for (int j = 0; j < count; ++j)
-            for (int i = 0; i < j; ++i)
-                if (NearCopy(levels[i].goal_line, levels[j].goal_line))
-                    g.problems.push_back(LevelName(mode, j + 1) + ": a near copy of level " + std::to_string(i + 1));
-        g.measured = std::to_string(g.problems.size()) + " pairs";
-        goals.push_back(std::move(g));
-    }
-    {
-        GoalResult g{"starts", "no start board more than twice", "", {}};
-        std::map<std::vector<int>, std::vector<int>> starts;
-        for (int i = 0; i < count; ++i) starts[StartKey(levels[i])].push_back(i + 1);
-        std::size_t most = 0;
-        for (const auto& [key, numbers] : starts) {
-            most = std::max(most, numbers.size());
-            if (numbers.size() <= 2) continue;
-            std::string list;
-            for (int n : numbers) list += (list.empty() ? "" : ", ") + std::to_string(n);
-            g.problems.push_back(std::string(GameModeName(mode)) + ": levels " + list + " start from one board");
-        }
-        g.measured = std::to_string(starts.size()) + " starts, one used " + std::to_string(most) + "x";
-        goals.push_back(std::move(g));
-    }
-    {
-        // The tutorial's fixed board stays out of its page's mean and order.
-        GoalResult g{"page-rise", "page means of least bends rise by 0.5 or more", "", {}};
-        double previous = 0;
-        for (int p = 0; p < pages; ++p) {
-            double sum = 0;
-            int n = 0;
-            for (int i = p * pageSize; i < std::min(count, (p + 1) * pageSize); ++i) {
-                if (IsTutorial(mode, i + 1)) continue;
-                sum += measures[i].least;
-                ++n;
-            }
-            const double mean = n ? sum / n : 0;
-            g.measured += (p ? " " : "") + OneDecimal(mean);
-            if (p > 0 && mean < previous + 0.5 - 1e-9)
-                g.problems.push_back(std::string(GameModeName(mode)) + " " + page(p) + ": " + OneDecimal(mean) + " bends on average, " +
-                                     page(p - 1) + " " + OneDecimal(previous));
-            previous = mean;
-        }
-        goals.push_back(std::move(g));
-    }
-    {
-        GoalResult drop{"no-drop", "after level 12 none more than 2 bends below the hardest before", "", {}};
-        GoalResult one{"one-bend", "no one-bend level after level 3", "", {}};
-        int hardest = 0;
-        for (int i = 0; i < count; ++i) {
-            const int least = measures[i].least;
-            if (i >= pageSize && least < hardest - 2)
-                drop.problems.push_back(LevelName(mode, i + 1) + ": " + std::to_string(least) + " bends after a level of " +
-                                        std::to_string(hardest));
-            if (i >= 3 && least <= 1) one.problems.push_back(LevelName(mode, i + 1) + ": one bend");
-            hardest = std::max(hardest, least);
-        }
-        drop.measured = std::to_string(drop.problems.size()) + " levels";
-        one.measured = std::to_string(one.problems.size()) + " levels";
-        goals.push_back(std::move(drop));
-        goals.push_back(std::move(one));
-    }
-    {
-        GoalResult g{"depth-order", "within a page, by depth", "", {}};
-        for (int p = 0; p < pages; ++p) {
-            int last = -1;
-            for (int i = p * pageSize; i < std::min(count, (p + 1) * pageSize); ++i) {
-                if (IsTutorial(mode, i + 1)) continue;
-                if (measures[i].depth < last)
-                    g.problems.push_back(LevelName(mode, i + 1) + ": depth " + std::to_string(measures[i].depth) +
-                                         " after depth " + std::to_string(last));
-                last = std::max(last, measures[i].depth);
-            }
-        }
-        g.measured = std::to_string(g.problems.size()) + " out of order";
-        goals.push_back(std::move(g));
-    }
-    {
-        GoalResult g{"tight", "pages 4-5: median shortest solutions 12 or fewer, none over 100", "", {}};
-        for (int p = 3; p < pages; ++p) {
-            std::vector<int> counts;
-            for (int i = p * pageSize; i < std::min(count, (p + 1) * pageSize); ++i) {
-                counts.push_back(measures[i].solutions);
-                if (measures[i].solutions > kMostSolutions)
-                    g.problems.push_back(LevelName(mode, i + 1) + ": over " + std::to_string(kMostSolutions) + " shortest solutions");
-            }
-            const double median = Median(counts);
-            g.measured += (g.measured.empty() ? "" : ", ") + page(p) + " " + OneDecimal(median);
-            if (median > 12) g.problems.push_back(std::string(GameModeName(mode)) + " " + page(p) + ": a median of " + OneDecimal(median) + " shortest solutions");
-        }
-        goals.push_back(std::move(g));
-    }
-    {
-        GoalResult g{"order", "pages 3-5: order matters in half the levels or more", "", {}};
-        for (int p = 2; p < pages; ++p) {
-            int n = 0, matters = 0;
-            for (int i = p * pageSize; i < std::min(count, (p + 1) * pageSize); ++i, ++n) matters += measures[i].orderMatters ? 1 : 0;
-            g.measured += (g.measured.empty() ? "" : ", ") + page(p) + " " + std::to_string(matters) + "/" + std::to_string(n);
-            if (matters * 2 < n)
-                g.problems.push_back(std::string(GameModeName(mode)) + " " + page(p) + ": order matters in " + std::to_string(matters) +
-                                     " of " + std::to_string(n));
-        }
-        goals.push_back(std::move(g));
-    }
-    {
-        // A mirrored board is a breather in any mode; Normal, whose figures are often symmetric,
-        // is held to at most three a page.
-        GoalResult g{"mirrors", mode == Mode::Normal ? "at most 3 mirrored boards a page" : "mirrored boards a page (reported)", "", {}};
-        for (int p = 0; p < pages; ++p) {
-            int mirrored = 0;
-            for (int i = p * pageSize; i < std::min(count, (p + 1) * pageSize); ++i) mirrored += measures[i].mirroredBoard ? 1 : 0;
-            g.measured += (p ? " " : "") + std::to_string(mirrored);
-            if (mode == Mode::Normal && mirrored > 3)
-                g.problems.push_back(std::string(GameModeName(mode)) + " " + page(p) + ": " + std::to_string(mirrored) + " mirrored boards");
-        }
-        goals.push_back(std::move(g));
-    }
-    {
-        GoalResult g{"symmetric", "symmetric goal figures (reported)", "", {}};
-        int symmetric = 0;
-        for (int i = 0; i < count; ++i) symmetric += measures[i].symmetricGoal ? 1 : 0;
-        g.measured = std::to_string(symmetric) + " of " + std::to_string(count);
-        goals.push_back(std::move(g));
-    }
-    if (mode == Mode::Normal) {
-        // A figure the player can hold in mind: symmetric, or a glyph with a name.
-        GoalResult g{"readable", "figures symmetric or a named glyph", "", {}};
-        for (int i = 0; i < count; ++i)
-            if (!measures[i].symmetricGoal && measures[i].picture.empty())
-                g.problems.push_back(LevelName(mode, i + 1) + ": an asymmetric figure that is no named glyph");
-        g.measured = std::to_string(count - static_cast<int>(g.problems.size())) + " of " + std::to_string(count);
-        goals.push_back(std::move(g));
-    }
-    if (mode == Mode::Copy) {
-        // Letters and digits wait for the last two pages: the player first meets things to name.
-        GoalResult g{"pictures", "named pictures, letters and digits only on pages 4-5", "", {}};
-        const int late = std::max(0, pages - 2) * pageSize;
-        int named = 0, early = 0;
-        for (int i = 0; i < count; ++i) {
-            if (measures[i].picture.empty()) {
-                g.problems.push_back(LevelName(mode, i + 1) + ": a figure that is no named picture");
-                continue;
-            }
-            ++named;
-            if (measures[i].character && i < late) {
-                ++early;
-                g.problems.push_back(LevelName(mode, i + 1) + ": " + measures[i].picture + " before page " + std::to_string(late / pageSize + 1));
-            }
-        }
-        g.measured = std::to_string(named) + " of " + std::to_string(count) + " named, " + std::to_string(early) + " characters early";
-        goals.push_back(std::move(g));
-    }
-    {
-        // Each idea is met first on its own, near the start of a page, so the player can tell
-        // what the new trick was; ideas taught before may come along.
-        GoalResult g{"taught", "each idea first met alone, in the first 4 levels of its page", "", {}};
-        unsigned taught = 0;
-        for (int i = 0; i < count; ++i) {
-            const unsigned fresh = measures[i].ideas & ~taught;
-            if (!fresh) continue;
-            for (unsigned idea : kIdeas) {
-                if (!(fresh & idea)) continue;
-                g.measured += (g.measured.empty() ? "" : ", ") + std::string(IdeaName(idea)) + " " + std::to_string(i + 1);
-                if (fresh != idea)
-                    g.problems.push_back(LevelName(mode, i + 1) + ": " + IdeaName(idea) + " first met beside another new idea");
-                else if (i % pageSize >= 4)
-                    g.problems.push_back(LevelName(mode, i + 1) + ": " + IdeaName(idea) + " first met as level " +
-                                         std::to_string(i % pageSize + 1) + " of its page");
-            }
-            taught |= fresh;
-        }
-        goals.push_back(std::move(g));
-    }
+    const ModeLevels m{mode, levels, measures, count, pageSize, (count + pageSize - 1) / pageSize};
+    std::vector<GoalResult> goals;
+    for (const ModeGoal& goal : kModeGoals)
+        if (!goal.only || *goal.only == mode) goal.check(m, goals);
     return goals;
 }
 

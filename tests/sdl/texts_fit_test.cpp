@@ -186,6 +186,11 @@ TEST_P(TextsFit, OnEveryScreen) {
     Check("statistics");
     Press("CloseStatistics");
     Seconds(1.0f);
+    Press("GotoDaily");
+    Seconds(1.0f);
+    Check("daily");
+    Press("Back");
+    Seconds(1.0f);
 
     // The share screen, and the line that says why a code cannot be played.
     Press("ShowShare");

@@ -82,7 +82,7 @@ TEST(ShareCode, APlayerMayTypeItLooselyOrPasteItWithSpaces) {
     EXPECT_EQ(*read.level, kDouble);
 }
 
-TEST(ShareCode, MostShippedLevelsFit) {
+TEST(ShareCode, EveryShippedNormalLevelFitsAndMostOthersDo) {
     for (GameMode mode : {GameMode::Normal, GameMode::Copy, GameMode::Double}) {
         int fit = 0, all = 0;
         const auto folder = std::filesystem::path(DOTBEND_SOURCE_DIR) / "assets" / LoadDataControl::LevelFolder(mode);
@@ -105,7 +105,7 @@ TEST(ShareCode, MostShippedLevelsFit) {
         gameData.currenLevelModule.reset();
         EXPECT_EQ(all, 60);
         // Double's biggest levels hold up to 20 segments; the code keeps room for its checksum.
-        EXPECT_GE(fit, mode == GameMode::Double ? 50 : mode == GameMode::Copy ? 59 : 55) << GameModeName(mode);
+        EXPECT_GE(fit, mode == GameMode::Double ? 50 : mode == GameMode::Copy ? 59 : 60) << GameModeName(mode);
     }
 }
 

@@ -30,9 +30,7 @@ GameObject* BuildDailyScreen(Engine& engine, Transform& canvas) {
 
     Text* title = SceneKit::Label(engine, at, "DailyTitle", {0, 700}, {640, 130}, "Daily puzzle", 80, Palette::kTextLight, true);
     FillFromTable(*title, LanguageKey::daily_title);
-    Button* back = ScreenKit::RoundButton(engine, at, "Back", {-420, 700}, 120, ShapeKind::IconBack, Palette::kPopup,
-                                          Palette::kTextDark, [control] { control->Back(); });
-    back->gameObject()->AddComponent<HandlerTag>("Back");
+    ScreenKit::BackButton(engine, at, "Back", 700, "Back", [control] { control->Back(); });
 
     Image* card = ScreenKit::Card(engine, at, "CalendarCard", {0, kCardY}, {900, 920}, Palette::kPopup, 56);
     Transform& c = card->transform();

@@ -45,9 +45,7 @@ GameObject* BuildEditorScreen(Engine& engine, Transform& canvas) {
 
     Text* title = SceneKit::Label(engine, at, "EditorTitle", {40, 780}, {700, 120}, "", 80, Palette::kTextLight, true);
     FillFromTable(*title, LanguageKey::editor_title);
-    Button* back = ScreenKit::RoundButton(engine, at, "EditorBack", {-420, 780}, 120, ShapeKind::IconBack,
-                                          Palette::kPopup, Palette::kTextDark, [control] { control->Back(); });
-    back->gameObject()->AddComponent<HandlerTag>("Back");
+    ScreenKit::BackButton(engine, at, "EditorBack", 780, "Back", [control] { control->Back(); });
 
     for (GameMode mode : {GameMode::Normal, GameMode::Copy, GameMode::Double}) {
         const int i = int(mode);

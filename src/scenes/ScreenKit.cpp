@@ -4,11 +4,14 @@
 #include <numbers>
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/HandlerTag.h"
 #include "scenes/IconBesideLabel.h"
+#include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 
 namespace ScreenKit {
@@ -85,6 +88,14 @@ Button* RoundButton(Engine& engine, Transform& parent, const std::string& name, 
     Image* shadow = Shadow(engine, parent, name + "Shadow", position, {diameter, diameter}, 0, 0.22f);
     shadow->sprite.shape = ShapeKind::Disc;
     return SceneKit::IconButton(engine, parent, name, position, diameter, icon, fill, ink, std::move(onClick));
+}
+
+Button* BackButton(Engine& engine, Transform& parent, const std::string& name, float y, const std::string& tag,
+                   std::function<void()> onBack) {
+    Button* back = RoundButton(engine, parent, name, {-420, y}, 120, ShapeKind::IconBack, Palette::kPopup,
+                               Palette::kTextDark, std::move(onBack));
+    back->gameObject()->AddComponent<HandlerTag>(tag);
+    return back;
 }
 
 void BendGlyph(Engine& engine, Transform& parent, const std::string& name, Vector2 position, float size, Color legA,

@@ -40,6 +40,9 @@ Button* PillButton(Engine& engine, Transform& parent, const std::string& name, V
 // A round button with an icon and a soft shadow.
 Button* RoundButton(Engine& engine, Transform& parent, const std::string& name, Vector2 position, float diameter,
                     ShapeKind icon, Color fill, Color ink, std::function<void()> onClick);
+// The screens' way back: a round arrow at the top left (height `y`), found by `tag`.
+Button* BackButton(Engine& engine, Transform& parent, const std::string& name, float y, const std::string& tag,
+                   std::function<void()> onBack);
 // The game's mark: a segment bent onto a third dot (two legs and three dots), `size` wide.
 void BendGlyph(Engine& engine, Transform& parent, const std::string& name, Vector2 position, float size, Color legA,
                Color legB, Color dots);

@@ -106,9 +106,7 @@ GameObject* BuildSelectLevelScreen(Engine& engine, Transform& canvas) {
     Transform& at = root->transform();
 
     look->modeTitle = SceneKit::Label(engine, at, "ModeTitle", {0, 700}, {640, 130}, "", 90, Palette::kTextLight, true);
-    Button* back = ScreenKit::RoundButton(engine, at, "Back", {-420, 700}, 120, ShapeKind::IconBack, Palette::kPopup,
-                                          Palette::kTextDark, [control] { control->Back(); });
-    back->gameObject()->AddComponent<HandlerTag>("Back");
+    ScreenKit::BackButton(engine, at, "Back", 700, "Back", [control] { control->Back(); });
 
     // The page group rests at the screen's centre, world y 0, as the page slide expects.
     RectTransform* group = CreateRect(engine, "LevelGroup", at, {0, 0}, {1080, 1100});

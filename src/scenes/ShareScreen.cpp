@@ -52,9 +52,7 @@ GameObject* BuildShareScreen(Engine& engine, Transform& canvas) {
 
     Text* title = SceneKit::Label(engine, at, "ShareTitle", {40, 780}, {700, 120}, "", 80, Palette::kTextLight, true);
     FillFromTable(*title, LanguageKey::share_title);
-    Button* back = ScreenKit::RoundButton(engine, at, "ShareBack", {-420, 780}, 120, ShapeKind::IconBack, Palette::kPopup,
-                                          Palette::kTextDark, [control] { control->Back(); });
-    back->gameObject()->AddComponent<HandlerTag>("Back");
+    ScreenKit::BackButton(engine, at, "ShareBack", 780, "Back", [control] { control->Back(); });
 
     Text* makeLabel = nullptr;
     Button* make = ScreenKit::PillButton(engine, at, "MakeLevel", {0, 630}, {600, 110}, "", 48, Palette::kAccent[0],

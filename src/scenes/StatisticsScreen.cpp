@@ -32,9 +32,7 @@ GameObject* BuildStatisticsScreen(Engine& engine, Transform& canvas) {
     Text* title = SceneKit::Label(engine, at, "StatisticsTitle", {0, 700}, {640, 130}, "Statistics", 90,
                                   Palette::kTextLight, true);
     FillFromTable(*title, LanguageKey::statistics);
-    Button* back = ScreenKit::RoundButton(engine, at, "Back", {-420, 700}, 120, ShapeKind::IconBack, Palette::kPopup,
-                                          Palette::kTextDark, [] { StatisticsCard::Close(); });
-    back->gameObject()->AddComponent<HandlerTag>("CloseStatistics");
+    ScreenKit::BackButton(engine, at, "Back", 700, "CloseStatistics", [] { StatisticsCard::Close(); });
 
     const std::vector<StatisticsRow> rows = StatisticsRows();
     const float height = kHeadRoom + kRowStep * float(rows.size()) + kBottomRoom;
